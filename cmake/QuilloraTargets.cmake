@@ -1,0 +1,39 @@
+# ql_subsystem(<folder> [DEPENDS <targets>...])
+# Builds the static library ql_<folder> from every .cpp under src/<folder>/.
+# Headers are included from src/ ("model/QLElement.h").
+function(ql_subsystem folder)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "${excluded}")
+  endforeach()
+  add_library(ql_${folder} STATIC ${sources})
+  target_include_directories(ql_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(ql_${folder} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# ql_test_suite(<folder> [QAPP|QCOREAPP] [DEPENDS <targets>...])
+# One GoogleTest executable per subsystem, labelled with the folder name.
+# QAPP gives the tests a QApplication (offscreen), QCOREAPP a QCoreApplication.
+function(ql_test_suite folder)
+  cmake_parse_arguments(ARG "QAPP;QCOREAPP" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(target ${folder}_tests)
+  add_executable(${target} ${sources})
+  if(ARG_QAPP)
+    target_link_libraries(${target} PRIVATE ql_testsupport_qapp)
+  elseif(ARG_QCOREAPP)
+    target_link_libraries(${target} PRIVATE ql_testsupport_qcoreapp)
+  else()
+    target_link_libraries(${target} PRIVATE ql_testsupport_main)
+  endif()
+  target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} ql_testsupport GTest::gtest GTest::gmock)
+  target_compile_definitions(${target} PRIVATE
+    QL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    QL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${target}
+    PROPERTIES LABELS ${folder}
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILLORA_RESOURCES_DIR=${PROJECT_SOURCE_DIR}/resources"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace testsupport {
+
+// Gives the test process a private HOME, TMPDIR and XDG folders, removed at exit.
+// Called by the test mains before any test runs.
+void setUpPrivateEnvironment();
+void tearDownPrivateEnvironment();
+
+// The private HOME of this test process.
+std::string testHome();
+
+}  // namespace testsupport
