@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The text for key from <resourcesFolder()>/strings/<table>.strings; the key itself when
+// the table or the key is missing. Tables are read once and kept. Thread-safe.
+QString localizedString(const QString& key, const QString& table = QStringLiteral("Localizable"));
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#include "platform/NotificationCenter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+using platform::Notification;
+using platform::NotificationCenter;
+using platform::ObserverToken;
+
+namespace {
+const int kFirst = 1;
+const int kSecond = 2;
+}  // namespace
+
+TEST(NotificationCenter, DeliversByNameAndSenderFilter)
+{
+    NotificationCenter center;
+    std::vector<QString> seen;
+    auto byName = center.addObserver("A", nullptr, [&](const Notification& n) {
+        seen.push_back("name:" + n.userInfo.value("k").toString());
+    });
+    auto bySender = center.addObserver("A", &kFirst, [&](const Notification& n) {
+        EXPECT_EQ(n.sender, &kFirst);
+        seen.push_back("sender");
+    });
+    auto any = center.addObserver({}, nullptr, [&](const Notification& n) { seen.push_back("any:" + n.name); });
+
+    center.post("A", &kFirst, {{"k", "1"}});
+    center.post("A", &kSecond, {{"k", "2"}});
+    center.post("B", &kFirst);
+
+    EXPECT_EQ(seen, (std::vector<QString>{"name:1", "sender", "any:A", "name:2", "any:A", "any:B"}));
+}
+
+TEST(NotificationCenter, DestroyedTokenRemovesObserver)
+{
+    NotificationCenter center;
+    int calls = 0;
+    {
+        auto token = center.addObserver("A", nullptr, [&](const Notification&) { ++calls; });
+        center.post("A");
+        ObserverToken moved = std::move(token);
+        center.post("A");
+    }
+    center.post("A");
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(NotificationCenter, ObserversRemovedDuringDeliveryAreNotCalled)
+{
+    NotificationCenter center;
+    std::vector<QString> seen;
+    ObserverToken self, victim;
+    self = center.addObserver("A", nullptr, [&](const Notification&) {
+        seen.push_back("self");
+        self.reset();
+        victim.reset();
+    });
+    victim = center.addObserver("A", nullptr, [&](const Notification&) { seen.push_back("victim"); });
+    auto late = std::make_shared<ObserverToken>();
+    auto adder = center.addObserver("A", nullptr, [&](const Notification&) {
+        if (!late->isActive())
+            *late = center.addObserver("A", nullptr, [&](const Notification&) { seen.push_back("late"); });
+    });
+
+    center.post("A");
+    center.post("A");
+    EXPECT_EQ(seen, (std::vector<QString>{"self", "late"}));
+}
+
+TEST(NotificationCenter, TokenOutlivingItsCentreIsHarmless)
+{
+    std::optional<NotificationCenter> center(std::in_place);
+    ObserverToken token = center->addObserver("A", nullptr, [](const Notification&) {});
+    center.reset();
+    token.reset();
+    EXPECT_FALSE(token.isActive());
+}
+
+TEST(NotificationCenter, DefaultCenterIsShared)
+{
+    EXPECT_EQ(&NotificationCenter::defaultCenter(), &NotificationCenter::defaultCenter());
+}
