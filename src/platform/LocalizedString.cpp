@@ -1,0 +1,40 @@
+#include "platform/LocalizedString.h"
+
+#include "platform/StandardFolders.h"
+#include "platform/StringsTable.h"
+
+#include <QFile>
+
+#include <map>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+QHash<QString, QString> readTable(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("strings table %s: %s", qPrintable(path), qPrintable(file.errorString()));
+        return {};
+    }
+    return parseStringsTable(file.readAll(), path);
+}
+
+}  // namespace
+
+QString localizedString(const QString& key, const QString& table)
+{
+    static std::mutex mutex;
+    static std::map<QString, QHash<QString, QString>> tables;  // by file path
+
+    const QString path = resourcesFolder() + QStringLiteral("/strings/") + table + QStringLiteral(".strings");
+    std::lock_guard lock(mutex);
+    auto found = tables.find(path);
+    if (found == tables.end())
+        found = tables.emplace(path, readTable(path)).first;
+    return found->second.value(key, key);
+}
+
+}  // namespace platform

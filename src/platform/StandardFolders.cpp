@@ -1,0 +1,124 @@
+#include "platform/StandardFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QtDebug>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+QString environmentFolder(const char* name)
+{
+    return QDir::cleanPath(qEnvironmentVariable(name));
+}
+
+bool isPrivateFolderOfUser(const struct stat& info)
+{
+    return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0;
+}
+
+QString makeUniquePrivateFolder(const QString& base)
+{
+    QByteArray pattern = QFile::encodeName(base + QStringLiteral("/quillora-XXXXXX"));
+    if (!mkdtemp(pattern.data()))
+        return {};
+    return QFile::decodeName(pattern);
+}
+
+QString findPrivateTemporaryRoot()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    struct stat runtimeInfo {};
+    if (QDir::isAbsolutePath(runtime) && lstat(QFile::encodeName(runtime).constData(), &runtimeInfo) == 0
+        && isPrivateFolderOfUser(runtimeInfo)) {
+        const QString root = runtime + QStringLiteral("/quillora");
+        if (ensurePrivateFolder(root))
+            return root;
+    }
+    const QString temp = QDir::tempPath();
+    const QString shared = temp + QStringLiteral("/quillora-") + QString::number(geteuid());
+    if (ensurePrivateFolder(shared))
+        return shared;
+    qWarning("%s is not a private folder of this user; using a fresh one", qPrintable(shared));
+    const QString fresh = makeUniquePrivateFolder(temp);
+    if (fresh.isEmpty())
+        qWarning("cannot create a private temporary folder under %s", qPrintable(temp));
+    return fresh;
+}
+
+}  // namespace
+
+QString resourcesFolder()
+{
+    const QString fromEnvironment = environmentFolder("QUILLORA_RESOURCES_DIR");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const QString installed = QStringLiteral(QL_INSTALLED_DATA_DIR);
+    if (QFileInfo(installed).isDir())
+        return installed;
+    return QStringLiteral(QL_SOURCE_RESOURCES_DIR);
+}
+
+QString customResourcesFolder()
+{
+    const QString fromEnvironment = environmentFolder("QUILLORA_CUSTOM_RESOURCES_DIR");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return documentsFolder() + QStringLiteral("/Halvern/Quillora");
+}
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString applicationSupportFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+bool ensurePrivateFolder(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    // Opened without following links, so what is checked is what the name refers to.
+    const int fd = open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    const bool ok = fstat(fd, &info) == 0 && isPrivateFolderOfUser(info);
+    close(fd);
+    return ok;
+}
+
+QString privateTemporaryRoot()
+{
+    static const QString root = findPrivateTemporaryRoot();
+    return root;
+}
+
+QString bundleResourcesPath(const QString& bundle)
+{
+    return QStringLiteral(":/") + bundle;
+}
+
+QString pathForResource(const QString& bundle, const QString& name, const QString& type)
+{
+    if (name.isEmpty() || QDir::isAbsolutePath(name) || name.split('/').contains(QStringLiteral("..")))
+        return {};
+    QString path = bundleResourcesPath(bundle) + '/' + name;
+    if (!type.isEmpty())
+        path += '.' + type;
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+}  // namespace platform
