@@ -1,0 +1,221 @@
+#include "platform/KeyedArchiver.h"
+
+#include "platform/ArchiveFormat.h"
+#include "platform/Precondition.h"
+
+#include <QCborArray>
+#include <QDateTime>
+
+namespace platform {
+
+namespace fmt = archive_format;
+
+namespace {
+
+QCborValue namedValue(const QString& name, const QCborValue& payload)
+{
+    return QCborValue(fmt::kValueTag, QCborArray{name, payload});
+}
+
+QCborArray numbers(std::initializer_list<double> values)
+{
+    QCborArray array;
+    for (double value : values)
+        array.append(value);
+    return array;
+}
+
+}  // namespace
+
+KeyedArchiver::KeyedArchiver(const ArchiveRegistry& registry)
+    : mRegistry(registry)
+{
+}
+
+QByteArray KeyedArchiver::archivedData(const ArchiveRegistry& registry, const Archivable& root)
+{
+    KeyedArchiver archiver(registry);
+    const QCborValue top = archiver.reference(root);
+    return archiver.finish(top);
+}
+
+QByteArray KeyedArchiver::archivedData(const ArchiveRegistry& registry,
+                                       const QList<const Archivable*>& roots)
+{
+    KeyedArchiver archiver(registry);
+    QCborArray top;
+    for (const Archivable* root : roots) {
+        QL_PRECONDITION(root != nullptr);
+        top.append(archiver.reference(*root));
+    }
+    return archiver.finish(top);
+}
+
+QByteArray KeyedArchiver::finish(const QCborValue& top)
+{
+    for (const PendingConditional& pending : mConditionals) {
+        QCborMap& owner = mObjects[pending.ownerIndex];
+        const auto it = mIndexes.constFind(pending.object);
+        if (it == mIndexes.cend())
+            owner.remove(pending.key);
+        else
+            owner.insert(pending.key, QCborValue(fmt::kReferenceTag, *it));
+    }
+    QCborMap archive;
+    archive.insert(fmt::archiverKey(), fmt::archiverName());
+    archive.insert(fmt::versionKey(), fmt::kVersion);
+    QCborArray objects;
+    for (const QCborMap& body : std::as_const(mObjects))
+        objects.append(body);
+    archive.insert(fmt::objectsKey(), objects);
+    archive.insert(fmt::topKey(), top);
+    return QCborValue(archive).toCbor();
+}
+
+QCborValue KeyedArchiver::reference(const Archivable& object)
+{
+    const auto known = mIndexes.constFind(&object);
+    if (known != mIndexes.cend())
+        return QCborValue(fmt::kReferenceTag, *known);
+    const qsizetype index = mObjects.size();
+    mObjects.append(QCborMap());
+    mIndexes.insert(&object, index);
+
+    QCborMap body;
+    body.insert(fmt::classKey(), object.archiveClassName());
+    mBodies.push_back(&body);
+    mBodyIndexes.push_back(index);
+    object.encodeWithCoder(*this);
+    mBodies.pop_back();
+    mBodyIndexes.pop_back();
+    mObjects[index] = body;
+    return QCborValue(fmt::kReferenceTag, index);
+}
+
+QCborMap& KeyedArchiver::current()
+{
+    QL_PRECONDITION(!mBodies.empty());
+    return *mBodies.back();
+}
+
+void KeyedArchiver::put(const QString& key, const QCborValue& value)
+{
+    QL_PRECONDITION(!key.isEmpty() && !key.startsWith(u'$'));
+    current().insert(key, value);
+}
+
+void KeyedArchiver::encodeBool(const QString& key, bool value) { put(key, value); }
+void KeyedArchiver::encodeInt(const QString& key, qint64 value) { put(key, value); }
+void KeyedArchiver::encodeDouble(const QString& key, double value) { put(key, value); }
+
+void KeyedArchiver::encodeString(const QString& key, const QString& value)
+{
+    if (!value.isNull())
+        put(key, value);
+}
+
+void KeyedArchiver::encodeBytes(const QString& key, const QByteArray& value) { put(key, value); }
+
+void KeyedArchiver::encodePoint(const QString& key, QPointF value)
+{
+    put(key, numbers({value.x(), value.y()}));
+}
+
+void KeyedArchiver::encodeSize(const QString& key, QSizeF value)
+{
+    put(key, numbers({value.width(), value.height()}));
+}
+
+void KeyedArchiver::encodeRect(const QString& key, const QRectF& value)
+{
+    put(key, numbers({value.x(), value.y(), value.width(), value.height()}));
+}
+
+void KeyedArchiver::encodeVariant(const QString& key, const QVariant& value)
+{
+    if (value.isValid())
+        put(key, valueFromVariant(value));
+}
+
+void KeyedArchiver::encodeObject(const QString& key, const Archivable* object)
+{
+    if (object != nullptr) {
+        const QCborValue ref = reference(*object);
+        put(key, ref);
+    }
+}
+
+void KeyedArchiver::encodeConditionalObject(const QString& key, const Archivable* object)
+{
+    if (object == nullptr)
+        return;
+    put(key, QCborValue(QCborValue::Null));
+    mConditionals.append({mBodyIndexes.back(), key, object});
+}
+
+void KeyedArchiver::encodeObjects(const QString& key, const QList<const Archivable*>& objects)
+{
+    QCborArray array;
+    for (const Archivable* object : objects) {
+        QL_PRECONDITION(object != nullptr);
+        array.append(reference(*object));
+    }
+    put(key, array);
+}
+
+QCborValue KeyedArchiver::valueFromVariant(const QVariant& value) const
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return value.toLongLong();
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return value.toDouble();
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::QByteArray:
+        return value.toByteArray();
+    case QMetaType::QStringList:
+    case QMetaType::QVariantList: {
+        QCborArray array;
+        for (const QVariant& item : value.toList())
+            array.append(valueFromVariant(item));
+        return array;
+    }
+    case QMetaType::QVariantMap: {
+        QCborMap map;
+        const QVariantMap source = value.toMap();
+        for (auto it = source.cbegin(); it != source.cend(); ++it)
+            map.insert(it.key(), valueFromVariant(it.value()));
+        return map;
+    }
+    case QMetaType::QPointF: {
+        const QPointF p = value.toPointF();
+        return namedValue(fmt::pointType(), numbers({p.x(), p.y()}));
+    }
+    case QMetaType::QSizeF: {
+        const QSizeF s = value.toSizeF();
+        return namedValue(fmt::sizeType(), numbers({s.width(), s.height()}));
+    }
+    case QMetaType::QRectF: {
+        const QRectF r = value.toRectF();
+        return namedValue(fmt::rectType(), numbers({r.x(), r.y(), r.width(), r.height()}));
+    }
+    case QMetaType::QDateTime:
+        return namedValue(fmt::dateType(), value.toDateTime().toMSecsSinceEpoch());
+    default:
+        break;
+    }
+    const ArchiveRegistry::ValueType* valueType = mRegistry.valueTypeFor(value.metaType());
+    QL_PRECONDITION(valueType != nullptr);
+    return namedValue(valueType->name, valueType->encode(value));
+}
+
+}  // namespace platform

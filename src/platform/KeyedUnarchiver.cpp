@@ -1,0 +1,416 @@
+#include "platform/KeyedUnarchiver.h"
+
+#include "platform/ArchiveFormat.h"
+#include "platform/Precondition.h"
+
+#include <QCborArray>
+#include <QCborParserError>
+#include <QDateTime>
+
+#include <cmath>
+#include <limits>
+
+namespace platform {
+
+namespace fmt = archive_format;
+
+namespace {
+
+// Deep enough for nested groups, shallow enough to keep the stack safe.
+constexpr int kMaxObjectDepth = 256;
+constexpr int kMaxValueDepth = 64;
+
+}  // namespace
+
+KeyedUnarchiver::KeyedUnarchiver(const ArchiveRegistry& registry, QList<QCborValue> bodies)
+    : mRegistry(registry)
+    , mBodies(std::move(bodies))
+    , mEntries(static_cast<size_t>(mBodies.size()))
+{
+}
+
+std::optional<QList<QCborValue>> KeyedUnarchiver::readTop(const QByteArray& data, QCborValue& top)
+{
+    QCborParserError error;
+    const QCborValue archive = QCborValue::fromCbor(data, &error);
+    if (error.error != QCborError::NoError || !archive.isMap())
+        return std::nullopt;
+    const QCborMap map = archive.toMap();
+    if (map.value(fmt::archiverKey()) != QCborValue(fmt::archiverName())
+        || map.value(fmt::versionKey()) != QCborValue(fmt::kVersion)
+        || !map.value(fmt::objectsKey()).isArray())
+        return std::nullopt;
+    top = map.value(fmt::topKey());
+    const QCborArray objects = map.value(fmt::objectsKey()).toArray();
+    QList<QCborValue> bodies;
+    bodies.reserve(objects.size());
+    for (const QCborValue& body : objects)
+        bodies.append(body);
+    return bodies;
+}
+
+std::shared_ptr<Archivable> KeyedUnarchiver::unarchiveRoot(const ArchiveRegistry& registry,
+                                                           const QByteArray& data)
+{
+    QCborValue top;
+    auto bodies = readTop(data, top);
+    if (!bodies)
+        return nullptr;
+    KeyedUnarchiver unarchiver(registry, std::move(*bodies));
+    try {
+        auto root = unarchiver.claim(top);
+        return unarchiver.mMalformed ? nullptr : root;
+    } catch (const PreconditionFailure&) {
+        // A setter refused a decoded value: the archive is not one we wrote.
+        return nullptr;
+    }
+}
+
+std::optional<QList<std::shared_ptr<Archivable>>> KeyedUnarchiver::unarchiveRoots(
+    const ArchiveRegistry& registry, const QByteArray& data)
+{
+    QCborValue top;
+    auto bodies = readTop(data, top);
+    if (!bodies || !top.isArray())
+        return std::nullopt;
+    KeyedUnarchiver unarchiver(registry, std::move(*bodies));
+    QList<std::shared_ptr<Archivable>> roots;
+    try {
+        for (const QCborValue& reference : top.toArray()) {
+            roots.append(unarchiver.claim(reference));
+            if (unarchiver.mMalformed)
+                return std::nullopt;
+        }
+    } catch (const PreconditionFailure&) {
+        return std::nullopt;
+    }
+    return roots;
+}
+
+std::optional<qsizetype> KeyedUnarchiver::referenceIndex(const QCborValue& value)
+{
+    if (!value.isTag() || value.tag() != fmt::kReferenceTag || !value.taggedValue().isInteger()) {
+        markMalformed();
+        return std::nullopt;
+    }
+    const qint64 index = value.taggedValue().toInteger();
+    if (index < 0 || index >= mBodies.size()) {
+        markMalformed();
+        return std::nullopt;
+    }
+    return static_cast<qsizetype>(index);
+}
+
+std::shared_ptr<Archivable> KeyedUnarchiver::claim(const QCborValue& reference)
+{
+    if (mMalformed)
+        return nullptr;
+    const auto index = referenceIndex(reference);
+    if (!index)
+        return nullptr;
+    Entry& entry = mEntries[static_cast<size_t>(*index)];
+    const QCborValue& body = mBodies[*index];
+    if (entry.state != State::Unclaimed || mCurrent.size() >= static_cast<size_t>(kMaxObjectDepth) || !body.isMap()) {
+        markMalformed();
+        return nullptr;
+    }
+    const QCborValue className = body.toMap().value(fmt::classKey());
+    auto object = className.isString() ? mRegistry.makeObject(className.toString()) : nullptr;
+    if (!object) {
+        markMalformed();
+        return nullptr;
+    }
+    entry.state = State::InProgress;
+    entry.object = object;
+    mCurrent.push_back(body.toMap());
+    object->initWithCoder(*this);
+    mCurrent.pop_back();
+    // The table keeps no reference: the owner holds the object from here on.
+    mEntries[static_cast<size_t>(*index)] = {State::Done, nullptr};
+    return object;
+}
+
+QCborValue KeyedUnarchiver::valueFor(const QString& key) const
+{
+    QL_PRECONDITION(!mCurrent.empty());
+    return mCurrent.back().value(key);
+}
+
+bool KeyedUnarchiver::containsValueForKey(const QString& key) const
+{
+    QL_PRECONDITION(!mCurrent.empty());
+    return mCurrent.back().contains(key);
+}
+
+std::optional<QCborValue> KeyedUnarchiver::valueOfType(const QString& key,
+                                                      bool (QCborValue::*isType)() const)
+{
+    const QCborValue value = valueFor(key);
+    if (value.isUndefined())
+        return std::nullopt;
+    if (!(value.*isType)()) {
+        markMalformed();
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool KeyedUnarchiver::decodeBool(const QString& key)
+{
+    const auto value = valueOfType(key, &QCborValue::isBool);
+    return value && value->toBool();
+}
+
+qint64 KeyedUnarchiver::decodeInt64(const QString& key)
+{
+    const auto value = valueOfType(key, &QCborValue::isInteger);
+    return value ? value->toInteger() : 0;
+}
+
+int KeyedUnarchiver::decodeInt(const QString& key)
+{
+    const qint64 value = decodeInt64(key);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        markMalformed();
+        return 0;
+    }
+    return static_cast<int>(value);
+}
+
+std::optional<double> KeyedUnarchiver::number(const QCborValue& value)
+{
+    if (value.isInteger() || value.isDouble()) {
+        const double result = value.toDouble();
+        if (std::isfinite(result))
+            return result;
+    }
+    markMalformed();
+    return std::nullopt;
+}
+
+std::optional<QList<double>> KeyedUnarchiver::numbers(const QCborValue& value, qsizetype count)
+{
+    if (!value.isArray() || value.toArray().size() != count) {
+        markMalformed();
+        return std::nullopt;
+    }
+    QList<double> result;
+    for (const QCborValue& item : value.toArray()) {
+        const auto n = number(item);
+        if (!n)
+            return std::nullopt;
+        result.append(*n);
+    }
+    return result;
+}
+
+std::optional<QList<double>> KeyedUnarchiver::decodeNumbers(const QString& key, qsizetype count)
+{
+    const QCborValue value = valueFor(key);
+    if (value.isUndefined())
+        return std::nullopt;
+    return numbers(value, count);
+}
+
+double KeyedUnarchiver::decodeDouble(const QString& key)
+{
+    const QCborValue value = valueFor(key);
+    return value.isUndefined() ? 0.0 : number(value).value_or(0.0);
+}
+
+QString KeyedUnarchiver::decodeString(const QString& key)
+{
+    const auto value = valueOfType(key, &QCborValue::isString);
+    return value ? value->toString() : QString();
+}
+
+QByteArray KeyedUnarchiver::decodeBytes(const QString& key)
+{
+    const auto value = valueOfType(key, &QCborValue::isByteArray);
+    return value ? value->toByteArray() : QByteArray();
+}
+
+QPointF KeyedUnarchiver::decodePoint(const QString& key)
+{
+    const auto n = decodeNumbers(key, 2);
+    return n ? QPointF((*n)[0], (*n)[1]) : QPointF();
+}
+
+QSizeF KeyedUnarchiver::decodeSize(const QString& key)
+{
+    const auto n = decodeNumbers(key, 2);
+    return n ? QSizeF((*n)[0], (*n)[1]) : QSizeF(0, 0);
+}
+
+QRectF KeyedUnarchiver::decodeRect(const QString& key)
+{
+    const auto n = decodeNumbers(key, 4);
+    return n ? QRectF((*n)[0], (*n)[1], (*n)[2], (*n)[3]) : QRectF();
+}
+
+QVariant KeyedUnarchiver::decodeVariant(const QString& key)
+{
+    const QCborValue value = valueFor(key);
+    if (value.isUndefined())
+        return {};
+    return variantFromValue(value, 0);
+}
+
+QVariantMap KeyedUnarchiver::decodeVariantMap(const QString& key)
+{
+    const QVariant value = decodeVariant(key);
+    if (!value.isValid())
+        return {};
+    if (value.metaType() != QMetaType::fromType<QVariantMap>()) {
+        markMalformed();
+        return {};
+    }
+    return value.toMap();
+}
+
+QStringList KeyedUnarchiver::decodeStringList(const QString& key)
+{
+    const auto value = valueOfType(key, &QCborValue::isArray);
+    if (!value)
+        return {};
+    QStringList result;
+    for (const QCborValue& item : value->toArray()) {
+        if (!item.isString()) {
+            markMalformed();
+            return {};
+        }
+        result.append(item.toString());
+    }
+    return result;
+}
+
+QVariant KeyedUnarchiver::variantFromValue(const QCborValue& value, int depth)
+{
+    if (mMalformed)
+        return {};
+    if (depth > kMaxValueDepth) {
+        markMalformed();
+        return {};
+    }
+    switch (value.type()) {
+    case QCborValue::False:
+    case QCborValue::True:
+        return value.toBool();
+    case QCborValue::Integer:
+        return QVariant::fromValue<qlonglong>(value.toInteger());
+    case QCborValue::Double: {
+        const auto n = number(value);
+        return n ? QVariant(*n) : QVariant();
+    }
+    case QCborValue::String:
+        return value.toString();
+    case QCborValue::ByteArray:
+        return value.toByteArray();
+    case QCborValue::Array: {
+        QVariantList list;
+        for (const QCborValue& item : value.toArray()) {
+            list.append(variantFromValue(item, depth + 1));
+            if (mMalformed)
+                return {};
+        }
+        return list;
+    }
+    case QCborValue::Map: {
+        QVariantMap map;
+        const QCborMap source = value.toMap();
+        for (auto it = source.cbegin(); it != source.cend(); ++it) {
+            if (!it.key().isString()) {
+                markMalformed();
+                return {};
+            }
+            map.insert(it.key().toString(), variantFromValue(it.value(), depth + 1));
+            if (mMalformed)
+                return {};
+        }
+        return map;
+    }
+    case QCborValue::Tag:
+        return namedVariant(value);
+    default:
+        markMalformed();
+        return {};
+    }
+}
+
+QVariant KeyedUnarchiver::namedVariant(const QCborValue& tagged)
+{
+    const QCborValue content = tagged.taggedValue();
+    if (tagged.tag() != fmt::kValueTag || !content.isArray() || content.toArray().size() != 2
+        || !content.toArray().at(0).isString()) {
+        markMalformed();
+        return {};
+    }
+    const QString name = content.toArray().at(0).toString();
+    const QCborValue payload = content.toArray().at(1);
+    if (name == fmt::pointType()) {
+        const auto n = numbers(payload, 2);
+        return n ? QVariant(QPointF((*n)[0], (*n)[1])) : QVariant();
+    }
+    if (name == fmt::sizeType()) {
+        const auto n = numbers(payload, 2);
+        return n ? QVariant(QSizeF((*n)[0], (*n)[1])) : QVariant();
+    }
+    if (name == fmt::rectType()) {
+        const auto n = numbers(payload, 4);
+        return n ? QVariant(QRectF((*n)[0], (*n)[1], (*n)[2], (*n)[3])) : QVariant();
+    }
+    if (name == fmt::dateType()) {
+        if (!payload.isInteger()) {
+            markMalformed();
+            return {};
+        }
+        const QDateTime date = QDateTime::fromMSecsSinceEpoch(payload.toInteger(), Qt::UTC);
+        if (!date.isValid())
+            markMalformed();
+        return date.isValid() ? QVariant(date) : QVariant();
+    }
+    const ArchiveRegistry::ValueType* valueType = mRegistry.valueTypeNamed(name);
+    const QVariant result = valueType ? valueType->decode(payload) : QVariant();
+    if (!result.isValid() || result.metaType() != valueType->type) {
+        markMalformed();
+        return {};
+    }
+    return result;
+}
+
+std::shared_ptr<Archivable> KeyedUnarchiver::decodeOwnedObject(const QString& key)
+{
+    const QCborValue value = valueFor(key);
+    if (value.isUndefined())
+        return nullptr;
+    return claim(value);
+}
+
+QList<std::shared_ptr<Archivable>> KeyedUnarchiver::decodeOwnedObjects(const QString& key)
+{
+    const auto value = valueOfType(key, &QCborValue::isArray);
+    if (!value)
+        return {};
+    QList<std::shared_ptr<Archivable>> result;
+    for (const QCborValue& reference : value->toArray()) {
+        auto object = claim(reference);
+        if (mMalformed)
+            return {};
+        result.append(std::move(object));
+    }
+    return result;
+}
+
+std::shared_ptr<Archivable> KeyedUnarchiver::decodeReferencedOwner(const QString& key)
+{
+    const QCborValue value = valueFor(key);
+    if (value.isUndefined() || mMalformed)
+        return nullptr;
+    const auto index = referenceIndex(value);
+    if (!index)
+        return nullptr;
+    const Entry& entry = mEntries[static_cast<size_t>(*index)];
+    return entry.state == State::InProgress ? entry.object : nullptr;
+}
+
+}  // namespace platform

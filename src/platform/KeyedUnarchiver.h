@@ -1,0 +1,160 @@
+#pragma once
+
+#include "platform/ArchiveRegistry.h"
+#include "platform/Archivable.h"
+
+#include <QByteArray>
+#include <QCborMap>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+// Reads what KeyedArchiver wrote. Archives also come from other programs, so any fault
+// (not CBOR, unknown class, wrong type under a key, an object owned twice or by itself,
+// nesting too deep) makes the whole result null. A missing key gives the type's zero.
+//
+// Every object has one owner: decodeObject/decodeObjects claim it. A back reference
+// (decodeBackReference, for what encodeConditionalObject wrote) resolves only to an
+// object that is still being decoded, that is to an owner up the chain; any other
+// back reference reads as null.
+class KeyedUnarchiver {
+public:
+    template <class T>
+    static std::shared_ptr<T> unarchiveObject(const ArchiveRegistry& registry, const QByteArray& data)
+    {
+        return std::dynamic_pointer_cast<T>(unarchiveRoot(registry, data));
+    }
+    // The roots of an archive written from a list; nullopt when it is not readable or an
+    // element is not a T.
+    template <class T>
+    static std::optional<QList<std::shared_ptr<T>>> unarchiveObjects(const ArchiveRegistry& registry,
+                                                                   const QByteArray& data)
+    {
+        const auto roots = unarchiveRoots(registry, data);
+        if (!roots)
+            return std::nullopt;
+        QList<std::shared_ptr<T>> typed;
+        for (const auto& root : *roots) {
+            auto object = std::dynamic_pointer_cast<T>(root);
+            if (!object)
+                return std::nullopt;
+            typed.append(std::move(object));
+        }
+        return typed;
+    }
+
+    bool containsValueForKey(const QString& key) const;
+
+    bool decodeBool(const QString& key);
+    // Integers outside the int range are a fault.
+    int decodeInt(const QString& key);
+    qint64 decodeInt64(const QString& key);
+    // Finite numbers only.
+    double decodeDouble(const QString& key);
+    // Null when the key is missing.
+    QString decodeString(const QString& key);
+    QByteArray decodeBytes(const QString& key);
+    QPointF decodePoint(const QString& key);
+    QSizeF decodeSize(const QString& key);
+    QRectF decodeRect(const QString& key);
+    // Invalid when the key is missing.
+    QVariant decodeVariant(const QString& key);
+    QVariantMap decodeVariantMap(const QString& key);
+    QStringList decodeStringList(const QString& key);
+    // A value of one registry type; nullopt when missing, a fault when of another type.
+    template <class T>
+    std::optional<T> decodeValue(const QString& key)
+    {
+        const QVariant value = decodeVariant(key);
+        if (!value.isValid())
+            return std::nullopt;
+        if (value.metaType() != QMetaType::fromType<T>()) {
+            markMalformed();
+            return std::nullopt;
+        }
+        return value.value<T>();
+    }
+
+    template <class T>
+    std::shared_ptr<T> decodeObject(const QString& key)
+    {
+        return typed<T>(decodeOwnedObject(key));
+    }
+    template <class T>
+    QList<std::shared_ptr<T>> decodeObjects(const QString& key)
+    {
+        QList<std::shared_ptr<T>> result;
+        for (const auto& object : decodeOwnedObjects(key)) {
+            auto typedObject = typed<T>(object);
+            if (!typedObject)
+                return {};
+            result.append(std::move(typedObject));
+        }
+        return result;
+    }
+    template <class T>
+    std::shared_ptr<T> decodeBackReference(const QString& key)
+    {
+        return typed<T>(decodeReferencedOwner(key));
+    }
+
+    // Lets a class reject values that decode but make no sense to it.
+    void markMalformed() { mMalformed = true; }
+    bool isMalformed() const { return mMalformed; }
+
+private:
+    enum class State { Unclaimed, InProgress, Done };
+    struct Entry {
+        State state = State::Unclaimed;
+        std::shared_ptr<Archivable> object;
+    };
+
+    KeyedUnarchiver(const ArchiveRegistry& registry, QList<QCborValue> bodies);
+    static std::shared_ptr<Archivable> unarchiveRoot(const ArchiveRegistry& registry,
+                                                     const QByteArray& data);
+    static std::optional<QList<std::shared_ptr<Archivable>>> unarchiveRoots(
+        const ArchiveRegistry& registry, const QByteArray& data);
+    static std::optional<QList<QCborValue>> readTop(const QByteArray& data, QCborValue& top);
+
+    template <class T>
+    std::shared_ptr<T> typed(const std::shared_ptr<Archivable>& object)
+    {
+        if (!object)
+            return nullptr;
+        auto result = std::dynamic_pointer_cast<T>(object);
+        if (!result)
+            markMalformed();
+        return result;
+    }
+
+    QCborValue valueFor(const QString& key) const;
+    // The value under the key when it has the type; nullopt when missing (or a fault).
+    std::optional<QCborValue> valueOfType(const QString& key, bool (QCborValue::*isType)() const);
+    std::optional<QList<double>> decodeNumbers(const QString& key, qsizetype count);
+    std::shared_ptr<Archivable> decodeOwnedObject(const QString& key);
+    QList<std::shared_ptr<Archivable>> decodeOwnedObjects(const QString& key);
+    std::shared_ptr<Archivable> decodeReferencedOwner(const QString& key);
+    std::optional<qsizetype> referenceIndex(const QCborValue& value);
+    std::shared_ptr<Archivable> claim(const QCborValue& reference);
+    std::optional<double> number(const QCborValue& value);
+    std::optional<QList<double>> numbers(const QCborValue& value, qsizetype count);
+    QVariant variantFromValue(const QCborValue& value, int depth);
+    QVariant namedVariant(const QCborValue& tagged);
+
+    const ArchiveRegistry& mRegistry;
+    QList<QCborValue> mBodies;
+    std::vector<Entry> mEntries;
+    std::vector<QCborMap> mCurrent;
+    bool mMalformed = false;
+};
+
+}  // namespace platform
