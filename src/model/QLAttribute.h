@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/QLBaseElement.h"
+
+#include <string>
+
+// An XML attribute held as its fixed XML name and its value text.
+// The model never interprets the value; any text is stored unchanged.
+class QLAttribute : public QLBaseElement {
+public:
+    std::string name() const override { return mName; }
+
+    const std::string& text() const { return mText; }
+    void setText(const std::string& text) { mText = text; }
+
+protected:
+    QLAttribute(std::string xmlName, std::string text)
+        : mName(std::move(xmlName)), mText(std::move(text))
+    {
+    }
+
+private:
+    const std::string mName;
+    std::string mText;
+};
+
+// An attribute class with a constant default: the XML name, the default value text, and the
+// accessor and setter named after the attribute (QLWidth::width / QLWidth::setWidth).
+#define QL_ATTRIBUTE_MEMBERS(Class, xmlName, defaultText, accessor, setter) \
+public:                                                                     \
+    Class() : QLAttribute(xmlName, defaultText) {}                          \
+    std::string accessor() const { return text(); }                         \
+    void setter(const std::string& value) { setText(value); }
+
+#define QL_ATTRIBUTE(Class, xmlName, defaultText, accessor, setter)          \
+    class Class : public QLAttribute {                                       \
+        QL_ATTRIBUTE_MEMBERS(Class, xmlName, defaultText, accessor, setter)  \
+    };
+
+// The same with a constructor from the value text.
+#define QL_ATTRIBUTE_WITH_TEXT_CONSTRUCTOR(Class, xmlName, defaultText, accessor, setter) \
+    class Class : public QLAttribute {                                                    \
+        QL_ATTRIBUTE_MEMBERS(Class, xmlName, defaultText, accessor, setter)               \
+        explicit Class(const std::string& value) : QLAttribute(xmlName, value) {}         \
+    };

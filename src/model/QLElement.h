@@ -1,0 +1,89 @@
+#pragma once
+
+#include "model/QLAttributeRecords.h"
+#include "model/QLBaseElement.h"
+#include "model/QLCommonAttributes.h"
+
+#include <libxml/tree.h>
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+
+class QLBehaviors;
+class QLEffectModel;
+class QLReflection;
+class QLSource;
+class QLStroke;
+
+// Base of every element of the lesson XML. Holds the nine common attributes, each created
+// with its default (a fresh Id included) and owned by the element.
+//
+// Ownership conventions of all elements: an element owns what it holds through its own
+// pointers and frees it when it goes; a replacing setter frees the object held before (never
+// the one it is given again); a copying setter copies the value and leaves the argument with
+// the caller; "current" pointers own nothing.
+class QLElement : public QLBaseElement {
+public:
+    ~QLElement() override;
+
+    // A new node for the element and its whole subtree; the caller attaches it (libxml2 then
+    // owns it) or frees it.
+    virtual xmlNodePtr createNode() = 0;
+
+    // Slots through which the reader and the document factory hand an element its parts
+    // without knowing its class. Each returns true when the element took the argument over;
+    // on false (an element that holds no such part) the caller still owns it.
+    virtual bool setBehaviors(QLBehaviors* behaviors);
+    virtual void setCurrentElement(QLElement* element);
+    virtual bool setStroke(QLStroke* stroke);
+    virtual bool setSource(QLSource* source);
+    virtual QLSource* source() const;
+    virtual QLReflection* reflectionElement() const;
+    virtual bool setEffect(QLEffectModel* effect);
+
+    QLId* idElement() const { return mId.get(); }
+    QLRotateAngle* rotateAngleElement() const { return mRotateAngle.get(); }
+    QLLeft* leftElement() const { return mLeft.get(); }
+    QLTop* topElement() const { return mTop.get(); }
+    QLWidth* widthElement() const { return mWidth.get(); }
+    QLHeight* heightElement() const { return mHeight.get(); }
+    QLOpacity* opacityElement() const { return mOpacity.get(); }
+    QLIsLocked* isLockedElement() const { return mIsLocked.get(); }
+    QLLockState* lockStateElement() const { return mLockState.get(); }
+
+    // A new node named `name` carrying the nine common attributes, always all nine, in the
+    // order Id, RotateAngle, Left, Top, Width, Height, Opacity, IsLocked, LockStateValue.
+    xmlNodePtr createNodeForElementName(const std::string& name) const;
+
+    // Used by the reader on runs: true until the first piece of a run's text has arrived.
+    bool parsingXMLMarkerChrStateFirst() const { return mParsingXMLMarkerChrStateFirst; }
+    void setParsingXMLMarkerChrStateFirst(bool first) { mParsingXMLMarkerChrStateFirst = first; }
+
+protected:
+    QLElement();
+
+    // Stores a record named like a common attribute ("LockState" is accepted for
+    // "LockStateValue"); false for any other name.
+    bool readCommonAttribute(const QLAttributeRecord& record);
+
+    // The reading convention: each record, in document order, goes to the common attribute
+    // or to the attribute among `own` of the same XML name; the others are ignored.
+    void readAttributes(const xmlChar** attributes, int count,
+                        std::initializer_list<QLAttribute*> own = {});
+
+private:
+    // The nine, in writing order.
+    std::array<QLAttribute*, 9> commonAttributes() const;
+
+    std::unique_ptr<QLId> mId;
+    std::unique_ptr<QLRotateAngle> mRotateAngle;
+    std::unique_ptr<QLLeft> mLeft;
+    std::unique_ptr<QLTop> mTop;
+    std::unique_ptr<QLWidth> mWidth;
+    std::unique_ptr<QLHeight> mHeight;
+    std::unique_ptr<QLOpacity> mOpacity;
+    std::unique_ptr<QLIsLocked> mIsLocked;
+    std::unique_ptr<QLLockState> mLockState;
+    bool mParsingXMLMarkerChrStateFirst = true;
+};

@@ -1,0 +1,7 @@
+#include "model/QLCommonAttributes.h"
+
+#include "model/QLUtility.h"
+
+QLId::QLId() : QLAttribute("Id", QLUtility::CreateNewUUID())
+{
+}
