@@ -6,8 +6,8 @@
 #include <vector>
 
 // The model's list: a growable array of T (a pointer type, a text or a number).
-// The list never owns what its pointers designate: destroying or clearing a list, and
-// removing an entry, deletes nothing. Whoever owns the objects deletes them.
+// The list never owns what its pointers designate: destroying a list or removing an entry
+// deletes nothing. Whoever owns the objects deletes them.
 // Reading outside 0 .. Count() - 1 gives T{}: null, the empty text or 0.
 template <typename T>
 class QLList {
@@ -61,7 +61,6 @@ public:
     }
 
     void setCompareFunction(CompareFunction compare) { mCompare = std::move(compare); }
-    const CompareFunction& compareFunction() const { return mCompare; }
 
     // Inserts after the last item that `item` does not sort before (at 0 when it sorts
     // before all) and returns its index; without a compare function appends and returns 0.
