@@ -1,0 +1,55 @@
+#include "iwb/IWBGeometry.h"
+
+#include "iwb/IWBDocumentRecords.h"
+#include "iwb/IWBFieldAccess.h"
+
+
+namespace {
+
+// Points and sizes are both a type word and two floats.
+template <typename Record>
+IWBHandle createPair(std::int32_t type, float first, float second)
+{
+    Record* record = nullptr;
+    IWBHandle handle = IWBP_CreateRecord<Record>(type, &record);
+    if (record)
+        *record = {{type}, first, second};
+    return handle;
+}
+
+}  // namespace
+
+IWBHandle IWBP_PointCreate(float x, float y)
+{
+    return createPair<IWBPointRecord>(IWBTypePoint, x, y);
+}
+
+IWBHandle IWBP_SizeCreate(float width, float height)
+{
+    return createPair<IWBSizeRecord>(IWBTypeSize, width, height);
+}
+
+float IWB_PointGetX(IWBHandle point)
+{
+    return IWBP_ReadField(point, IWBTypePoint, &IWBPointRecord::x);
+}
+
+float IWB_PointGetY(IWBHandle point)
+{
+    return IWBP_ReadField(point, IWBTypePoint, &IWBPointRecord::y);
+}
+
+float IWB_SizeGetWidth(IWBHandle size)
+{
+    return IWBP_ReadField(size, IWBTypeSize, &IWBSizeRecord::width);
+}
+
+float IWB_SizeGetHeight(IWBHandle size)
+{
+    return IWBP_ReadField(size, IWBTypeSize, &IWBSizeRecord::height);
+}
+
+bool IWBP_IsValidExtent(float value)
+{
+    return value >= 0.0f;  // false for NaN as well
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "iwb/IWBTypes.h"
+
+// Points (view-box origin, line ends, polyline vertices) and sizes.
+
+IWBHandle IWBP_PointCreate(float x, float y);
+IWBHandle IWBP_SizeCreate(float width, float height);
+
+// -21.0 for a handle of another kind.
+float IWB_PointGetX(IWBHandle point);
+float IWB_PointGetY(IWBHandle point);
+float IWB_SizeGetWidth(IWBHandle size);
+float IWB_SizeGetHeight(IWBHandle size);
+
+// A size that a setter accepts: not negative and a number.
+bool IWBP_IsValidExtent(float value);

@@ -1,0 +1,155 @@
+#include "iwb/IWBHashTable.h"
+
+#include "iwb/IWBArray.h"
+#include "iwb/IWBMemory.h"
+#include "iwb/IWBString.h"
+#include "iwb/IWBValueRecords.h"
+
+#include <cstring>
+
+namespace {
+
+IWBHashEntry*& chainFor(IWBHashTableRecord* record, IWBHandle key)
+{
+    return record->buckets[IWBP_Hash(IWBP_StringGetUTF8(key), record->bucketCount)];
+}
+
+bool isString(IWBHandle handle)
+{
+    return IWBP_CheckRefFunc(handle, IWBTypeString) == 0;
+}
+
+}  // namespace
+
+std::uint32_t IWBP_Hash(const char* text, std::uint32_t bucketCount)
+{
+    std::uint32_t h = 0;
+    for (const char* cursor = text; *cursor; ++cursor) {
+        auto c = std::uint32_t(std::int32_t(static_cast<signed char>(*cursor)));
+        h = (h << 6) ^ (h & 0xFC000000u) ^ c;
+    }
+    return h % bucketCount;
+}
+
+int IWBP_CompareKey(IWBHandle a, IWBHandle b)
+{
+    if (a == b)
+        return 0;
+    return std::strcmp(IWBP_StringGetUTF8(a), IWBP_StringGetUTF8(b));
+}
+
+IWBHashEntry* IWBP_Find(IWBHashEntry* chain, IWBHandle key)
+{
+    for (IWBHashEntry* entry = chain; entry; entry = entry->next)
+        if (IWBP_CompareKey(entry->key, key) == 0)
+            return entry;
+    return nullptr;
+}
+
+IWBHandle IWBP_HashTableCreate(std::uint32_t bucketCount)
+{
+    if (bucketCount == 0)
+        return IWBErrorInvalidArguments;
+    auto* buckets = static_cast<IWBHashEntry**>(IWBP_AllocateMemory(sizeof(IWBHashEntry*) * bucketCount));
+    if (!buckets)
+        return IWBErrorMemoryAllocation;
+    IWBHashTableRecord* record = nullptr;
+    IWBHandle handle = IWBP_CreateRecord<IWBHashTableRecord>(IWBTypeHashTable, &record);
+    if (handle < 0) {
+        IWBP_FreeMemory(buckets);
+        return handle;
+    }
+    record->buckets = buckets;
+    record->bucketCount = bucketCount;
+    return handle;
+}
+
+int IWBP_HashTableAdd(IWBHandle table, IWBHandle key, std::int32_t value)
+{
+    IWBHashTableRecord* record = nullptr;
+    if (int status = IWBP_GetRecord(table, IWBTypeHashTable, &record))
+        return status;
+    if (!isString(key))
+        return IWBErrorRefInvalid;
+    IWBHashEntry*& chain = chainFor(record, key);
+    if (IWBHashEntry* entry = IWBP_Find(chain, key)) {
+        entry->value = value;
+        return 0;
+    }
+    auto* entry = static_cast<IWBHashEntry*>(IWBP_AllocateMemory(sizeof(IWBHashEntry)));
+    if (!entry)
+        return IWBErrorMemoryAllocation;
+    *entry = {chain, key, value};
+    chain = entry;
+    IWBP_StringMarkAsKey(key);
+    return 0;
+}
+
+int IWBP_HashTableHasKey(IWBHandle table, IWBHandle key)
+{
+    auto* record = IWBP_RecordIf<IWBHashTableRecord>(table, IWBTypeHashTable);
+    if (!record || !isString(key))
+        return 0;
+    return IWBP_Find(chainFor(record, key), key) ? 1 : 0;
+}
+
+std::int32_t IWBP_HashTableGetValue(IWBHandle table, IWBHandle key)
+{
+    IWBHashTableRecord* record = nullptr;
+    if (int status = IWBP_GetRecord(table, IWBTypeHashTable, &record))
+        return status;
+    if (!isString(key))
+        return IWBErrorInvalidArguments;
+    IWBHashEntry* entry = IWBP_Find(chainFor(record, key), key);
+    return entry ? entry->value : IWBErrorInvalidKey;
+}
+
+IWBHandle IWBP_HashtableGetKeys(IWBHandle table)
+{
+    IWBHashTableRecord* record = nullptr;
+    if (int status = IWBP_GetRecord(table, IWBTypeHashTable, &record))
+        return status;
+    IWBHandle keys = IWB_ArrayCreate();
+    if (keys < 0)
+        return keys;
+    for (std::uint32_t bucket = 0; bucket < record->bucketCount; ++bucket)
+        for (IWBHashEntry* entry = record->buckets[bucket]; entry; entry = entry->next)
+            if (int status = IWBP_ArrayAppend(keys, entry->key))
+                return status;
+    return keys;
+}
+
+int IWBP_HashtableRemove(IWBHandle table, IWBHandle key)
+{
+    IWBHashTableRecord* record = nullptr;
+    if (int status = IWBP_GetRecord(table, IWBTypeHashTable, &record))
+        return status;
+    if (!isString(key))
+        return IWBErrorRefInvalid;
+    for (IWBHashEntry** link = &chainFor(record, key); *link; link = &(*link)->next) {
+        if (IWBP_CompareKey((*link)->key, key) == 0) {
+            IWBHashEntry* entry = *link;
+            *link = entry->next;
+            IWBP_FreeMemory(entry);
+            return 0;
+        }
+    }
+    return IWBErrorInvalidKey;
+}
+
+void IWBP_HashTableFree(IWBHandle table)
+{
+    auto* record = IWBP_RecordIf<IWBHashTableRecord>(table, IWBTypeHashTable);
+    if (!record)
+        return;
+    for (std::uint32_t bucket = 0; bucket < record->bucketCount; ++bucket) {
+        for (IWBHashEntry* entry = record->buckets[bucket]; entry;) {
+            IWBHashEntry* next = entry->next;
+            IWBP_FreeMemory(entry);
+            entry = next;
+        }
+    }
+    IWBP_FreeMemory(record->buckets);
+    record->buckets = nullptr;
+    record->bucketCount = 0;
+}

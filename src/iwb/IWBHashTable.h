@@ -1,0 +1,38 @@
+#pragma once
+
+#include "iwb/IWBTypes.h"
+
+// Hash tables from string keys (compared by text) to 32-bit values. A fixed bucket
+// count; each chain lists its newest entry first.
+
+struct IWBHashEntry;
+
+IWBHandle IWBP_HashTableCreate(std::uint32_t bucketCount);
+// Replaces the value of an entry with equal key text, else adds a new entry and
+// marks the key string as a key.
+int IWBP_HashTableAdd(IWBHandle table, IWBHandle key, std::int32_t value);
+int IWBP_HashTableHasKey(IWBHandle table, IWBHandle key);
+// The value; -21 when the key is not a string, -17 when absent.
+std::int32_t IWBP_HashTableGetValue(IWBHandle table, IWBHandle key);
+// A new array of the key handles, bucket 0 first, each chain from its head.
+IWBHandle IWBP_HashtableGetKeys(IWBHandle table);
+int IWBP_HashtableRemove(IWBHandle table, IWBHandle key);
+// Frees the entries and buckets (session end).
+void IWBP_HashTableFree(IWBHandle table);
+
+std::uint32_t IWBP_Hash(const char* text, std::uint32_t bucketCount);
+// 0 when both strings hold the same text (at once for the same handle).
+int IWBP_CompareKey(IWBHandle a, IWBHandle b);
+IWBHashEntry* IWBP_Find(IWBHashEntry* chain, IWBHandle key);
+
+inline IWBHandle IWB_HashTableCreate() { return IWBP_HashTableCreate(16); }
+inline int IWB_HashTableAdd(IWBHandle table, IWBHandle key, std::int32_t value)
+{
+    return IWBP_HashTableAdd(table, key, value);
+}
+inline int IWB_HashTableHasKey(IWBHandle table, IWBHandle key) { return IWBP_HashTableHasKey(table, key); }
+inline std::int32_t IWB_HashTableGetValue(IWBHandle table, IWBHandle key)
+{
+    return IWBP_HashTableGetValue(table, key);
+}
+inline IWBHandle IWB_HashTableGetKeys(IWBHandle table) { return IWBP_HashtableGetKeys(table); }

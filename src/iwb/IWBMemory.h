@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstddef>
+
+// Heap blocks of the library; every block is zero-filled when allocated.
+void* IWBP_AllocateMemory(std::size_t size);
+// Null when the block cannot be resized (the old block then stays valid).
+void* IWBP_ReallocateMemory(void* block, std::size_t size);
+void IWBP_FreeMemory(void* block);

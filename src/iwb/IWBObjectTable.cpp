@@ -1,0 +1,122 @@
+#include "iwb/IWBObjectTable.h"
+
+#include "iwb/IWBMemory.h"
+
+#include <new>
+#include <vector>
+
+namespace {
+
+constexpr int kNoTableCount = 5;
+constexpr int kGrowthStep = 1024;
+
+// Slot n holds the object of handle n, or null once it was freed. New slots are
+// cleared, so a walk over handles 1 to 5 is safe even before the stock colours exist.
+std::vector<void*> gObjectTable;
+int gObjectCount = kNoTableCount;
+
+bool ensureSlot(IWBHandle handle)
+{
+    if (handle < int(gObjectTable.size()) - 1)
+        return true;
+    try {
+        gObjectTable.resize(gObjectTable.size() + kGrowthStep, nullptr);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return handle < int(gObjectTable.size());
+}
+
+}  // namespace
+
+bool IWBP_TypeFits(std::int32_t stored, std::int32_t requested)
+{
+    return requested == stored || requested == ((requested & stored) & ~0xFF);
+}
+
+IWBHandle IWBP_AllocFunc(std::size_t size, std::int32_t type)
+{
+    IWBHandle handle = IWBP_AllocFuncEx(size, type, gObjectCount + 1);
+    if (handle > 0)
+        gObjectCount = handle;
+    return handle;
+}
+
+IWBHandle IWBP_AllocFuncEx(std::size_t size, std::int32_t type, IWBHandle handle)
+{
+    if (handle <= 0 || !ensureSlot(handle))
+        return IWBErrorMemoryAllocation;
+    auto* object = static_cast<IWBObjectRecord*>(IWBP_AllocateMemory(size));
+    if (!object)
+        return IWBErrorMemoryAllocation;
+    object->type = type;
+    gObjectTable[handle] = object;
+    return handle;
+}
+
+int IWBP_GetAddressCheck(IWBHandle handle, std::int32_t type, void** out)
+{
+    if (handle == 0)
+        return IWBErrorRefIsNull;
+    if (handle < 0)
+        return handle;
+    if (handle > gObjectCount || gObjectCount == kNoTableCount)
+        return IWBErrorRefNotAllocated;
+    void* object = gObjectTable[handle];
+    if (!object)
+        return IWBErrorRefDeallocated;
+    if (!IWBP_TypeFits(static_cast<IWBObjectRecord*>(object)->type, type))
+        return IWBErrorRefIncorrectType;
+    if (out)
+        *out = object;
+    return 0;
+}
+
+int IWBP_CheckRefFunc(IWBHandle handle, std::int32_t type)
+{
+    return IWBP_GetAddressCheck(handle, type, nullptr);
+}
+
+void* IWBP_GetAddress(IWBHandle handle)
+{
+    return gObjectTable[handle];
+}
+
+int IWBP_IsSameType(IWBHandle handle, std::int32_t type)
+{
+    return static_cast<IWBObjectRecord*>(IWBP_GetAddress(handle))->type == type ? 1 : 0;
+}
+
+int IWBP_IsSubType(IWBHandle handle, std::int32_t type)
+{
+    return IWBP_TypeFits(static_cast<IWBObjectRecord*>(IWBP_GetAddress(handle))->type, type) ? 1 : 0;
+}
+
+void IWBP_FreeObject(IWBHandle handle)
+{
+    if (handle <= 0 || handle > gObjectCount || gObjectCount == kNoTableCount)
+        return;
+    IWBP_FreeMemory(gObjectTable[handle]);
+    gObjectTable[handle] = nullptr;
+}
+
+void IWBP_FreeObjectTable()
+{
+    std::vector<void*>().swap(gObjectTable);
+    gObjectCount = kNoTableCount;
+}
+
+int IWBP_GetObjectCount()
+{
+    return gObjectCount;
+}
+
+int IWBP_GetObjectTableSize()
+{
+    return int(gObjectTable.size());
+}
+
+int IWB_GetError(int value)
+{
+    return value < 0 ? 1 : 0;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "iwb/IWBMemory.h"
+#include "iwb/IWBValueRecords.h"
+
+// Shared growth of handle arrays and float arrays.
+
+template <typename Item, typename Record>
+IWBHandle IWBP_SlotsCreate(std::int32_t type, std::int32_t capacity)
+{
+    if (capacity < 1)
+        return IWBErrorInvalidArguments;
+    auto* items = static_cast<Item*>(IWBP_AllocateMemory(sizeof(Item) * std::size_t(capacity)));
+    if (!items)
+        return IWBErrorMemoryAllocation;
+    Record* record = nullptr;
+    IWBHandle handle = IWBP_CreateRecord<Record>(type, &record);
+    if (handle < 0) {
+        IWBP_FreeMemory(items);
+        return handle;
+    }
+    record->slots = {items, 0, capacity, capacity};
+    return handle;
+}
+
+// Makes room for one more slot; false (nothing changed) when memory fails.
+template <typename Item>
+bool IWBP_SlotsReserveOne(IWBSlots<Item>& slots)
+{
+    if (slots.count < slots.capacity)
+        return true;
+    std::int32_t capacity = slots.capacity + slots.step;
+    void* grown = IWBP_ReallocateMemory(slots.items, sizeof(Item) * std::size_t(capacity));
+    if (!grown)
+        return false;
+    slots.items = static_cast<Item*>(grown);
+    slots.capacity = capacity;
+    return true;
+}
+
+template <typename Item>
+int IWBP_SlotsAppend(IWBSlots<Item>& slots, Item item)
+{
+    if (!IWBP_SlotsReserveOne(slots))
+        return IWBErrorMemoryAllocation;
+    slots.items[slots.count++] = item;
+    return 0;
+}
+
+template <typename Item>
+void IWBP_SlotsFree(IWBSlots<Item>& slots)
+{
+    IWBP_FreeMemory(slots.items);
+    slots = {};
+}
+
+template <typename Item, typename Record>
+int IWBP_SlotsAppendTo(IWBHandle handle, std::int32_t type, Item item)
+{
+    Record* record = nullptr;
+    if (int status = IWBP_GetRecord(handle, type, &record))
+        return status;
+    return IWBP_SlotsAppend(record->slots, item);
+}
+
+template <typename Record>
+int IWBP_SlotsCount(IWBHandle handle, std::int32_t type)
+{
+    Record* record = nullptr;
+    if (int status = IWBP_GetRecord(handle, type, &record))
+        return status;
+    return record->slots.count;
+}

@@ -1,0 +1,184 @@
+#include "iwb/IWBZipExtractor.h"
+
+#include "iwb/IWBContainerLayout.h"
+#include "iwb/IWBDocument.h"
+#include "iwb/IWBDocumentRecords.h"
+#include "iwb/IWBPathUtility.h"
+#include "iwb/IWBString.h"
+#include "iwb/IWBZipOwners.h"
+
+#include <climits>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <memory>
+#include <new>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t kCopyBufferSize = 16384;
+
+struct CurrentEntry {
+    std::string name;
+    tm_unz date;
+};
+
+int readCurrentEntry(unzFile zip, CurrentEntry& entry)
+{
+    unz_file_info64 info;
+    if (int status = unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0))
+        return status;
+    if (info.size_filename > PATH_MAX)
+        return IWBErrorInvalidArguments;
+    entry.name.assign(info.size_filename, '\0');
+    if (int status = unzGetCurrentFileInfo64(zip, &info, entry.name.data(), entry.name.size() + 1, nullptr, 0,
+                                             nullptr, 0))
+        return status;
+    entry.date = info.tmu_date;
+    return 0;
+}
+
+// Creates the output file without following a link planted at its place.
+IWBFileOwner createOutput(const std::string& path)
+{
+    int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return nullptr;
+    IWBFileOwner file(fdopen(descriptor, "wb"));
+    if (!file)
+        close(descriptor);
+    return file;
+}
+
+int copyEntry(unzFile zip, std::FILE* output)
+{
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kCopyBufferSize]);
+    if (!buffer)
+        return IWBErrorMemoryAllocation;
+    for (;;) {
+        int read = unzReadCurrentFile(zip, buffer.get(), unsigned(kCopyBufferSize));
+        if (read < 0)
+            return read;
+        if (read == 0)
+            return 0;
+        if (std::fwrite(buffer.get(), 1, std::size_t(read), output) != std::size_t(read))
+            return IWBErrorUnzipFileWrite;
+    }
+}
+
+// The folder an entry lies in: the part between its last two separators.
+std::string folderNameOf(const std::string& entryName, int lastSeparator)
+{
+    std::string folderPart = entryName.substr(0, std::size_t(lastSeparator));
+    return folderPart.substr(std::size_t(IWBP_GetLastSeparator(folderPart) + 1));
+}
+
+int registerFile(const std::string& path, const std::string& folder)
+{
+    if (folder.empty())
+        return 0;
+    int kind = IWBP_FileKindForFolder(folder);
+    if (kind < 0 && folder != kIWBThumbnailFolder)
+        return IWBErrorInvalidArguments;
+    IWBHandle pathString = IWBP_StringFromUTF8(path.c_str());
+    if (pathString < 0)
+        return pathString;
+    IWBHandle file = IWB_FileCreate(pathString);
+    if (file < 0)
+        return file;
+    return kind < 0 ? IWB_SetThumbnail(file) : IWB_DocumentAddFile(file, kind);
+}
+
+}  // namespace
+
+void IWBP_ChangeFileDate(const std::string& path, const tm_unz& date)
+{
+    std::tm local{};
+    local.tm_sec = int(date.tm_sec);
+    local.tm_min = int(date.tm_min);
+    local.tm_hour = int(date.tm_hour);
+    local.tm_mday = int(date.tm_mday);
+    local.tm_mon = int(date.tm_mon);
+    local.tm_year = date.tm_year > 1900 ? int(date.tm_year) - 1900 : int(date.tm_year);
+    local.tm_isdst = -1;
+    timeval times[2] = {{mktime(&local), 0}, {}};
+    times[1] = times[0];
+    utimes(path.c_str(), times);
+}
+
+int IWBP_ExtractCurrentfile(unzFile zip, const int* withoutPaths, const char* password, const char* destination,
+                            eIWBExtractRegistration registration)
+{
+    CurrentEntry entry;
+    if (int status = readCurrentEntry(zip, entry))
+        return status;
+    if (!IWBP_IsSafeEntryName(entry.name))
+        return IWBErrorInvalidArguments;
+    bool keepPaths = !withoutPaths || *withoutPaths == 0;
+    std::string folder = destination ? destination : ".";
+    std::string outputPath = folder;
+    IWBP_AppendPathSeparator(outputPath);
+
+    int lastSeparator = IWBP_GetLastSeparator(entry.name);
+    std::string fileName = entry.name.substr(std::size_t(lastSeparator + 1));
+    if (fileName.empty()) {
+        if (keepPaths && IWBP_IsInsideFolder(folder, outputPath + entry.name))
+            IWBP_MakeFolders(outputPath + entry.name);
+        return 0;
+    }
+    outputPath += keepPaths ? entry.name : fileName;
+    if (!IWBP_IsInsideFolder(folder, outputPath))
+        return IWBErrorInvalidArguments;
+
+    IWBCurrentEntryOwner current(zip);
+    if (int status = current.open(password))
+        return status;
+    IWBFileOwner output = createOutput(outputPath);
+    int folderEnd = IWBP_GetLastIndex(outputPath, '/');
+    if (!output && keepPaths && lastSeparator >= 0 && folderEnd > 0
+        && IWBP_MakeFolders(outputPath.substr(0, std::size_t(folderEnd))))
+        output = createOutput(outputPath);
+    if (!output)
+        return IWBErrorFileOpen;
+    int status = copyEntry(zip, output.get());
+    if (std::fclose(output.release()) != 0 && status == 0)
+        status = IWBErrorUnzipFileWrite;
+    if (status == 0)
+        status = current.close();  // reports a CRC mismatch
+    if (status != 0) {
+        std::remove(outputPath.c_str());  // no cut or damaged file is left behind
+        return status;
+    }
+    IWBP_ChangeFileDate(outputPath, entry.date);
+    if (registration == IWBExtractRegisterFiles && lastSeparator >= 0)
+        return registerFile(outputPath, folderNameOf(entry.name, lastSeparator));
+    return 0;
+}
+
+int IWBP_Extract(unzFile zip, const int* withoutPaths, const char* password, const char* destination)
+{
+    int status = unzGoToFirstFile(zip);
+    while (status == UNZ_OK) {
+        if (int extracted = IWBP_ExtractCurrentfile(zip, withoutPaths, password, destination))
+            return extracted;
+        status = unzGoToNextFile(zip);
+    }
+    return status == UNZ_END_OF_LIST_OF_FILE ? 0 : status;
+}
+
+int IWBP_FileRead(const IWBDocumentRecord& document, IWBHandle inputPath)
+{
+    const char* input = IWBP_StringGetUTF8(inputPath);
+    if (!input)
+        return IWBErrorUnzipFailed;
+    const char* workingFolder = IWBP_StringGetUTF8(document.workingFolder);
+    if (!workingFolder)
+        return IWBErrorLibraryNotInitialized;
+    IWBUnzipOwner zip(input);
+    if (!zip)
+        return IWBErrorUnzipFailed;
+    int keepPaths = 0;
+    return IWBP_Extract(zip.get(), &keepPaths, nullptr, workingFolder);
+}

@@ -1,0 +1,200 @@
+#include "iwb/IWBZipWriter.h"
+
+#include "iwb/IWBArray.h"
+#include "iwb/IWBContainerLayout.h"
+#include "iwb/IWBDocument.h"
+#include "iwb/IWBDocumentRecords.h"
+#include "iwb/IWBPathUtility.h"
+#include "iwb/IWBString.h"
+#include "iwb/IWBZipOwners.h"
+
+#include <climits>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+namespace {
+
+constexpr std::size_t kCopyBufferSize = 16384;
+
+int copyIntoEntry(zipFile zip, std::FILE* source)
+{
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kCopyBufferSize]);
+    if (!buffer)
+        return IWBErrorMemoryAllocation;
+    for (;;) {
+        std::size_t read = std::fread(buffer.get(), 1, kCopyBufferSize, source);
+        if (read > 0 && zipWriteInFileInZip(zip, buffer.get(), unsigned(read)) != ZIP_OK)
+            return IWBErrorZipFileWrite;
+        if (read < kCopyBufferSize)
+            return std::feof(source) ? 0 : IWBErrorFileRead;
+    }
+}
+
+bool hasResources(const IWBDocumentRecord& document)
+{
+    if (document.thumbnail != 0)
+        return true;
+    for (int kind : kIWBContainerWriteOrder)
+        if (IWBP_ArrayGetCount(document.*IWBP_FileListMember(kind)) > 0)
+            return true;
+    return false;
+}
+
+int addFileList(zipFile zip, IWBHandle files, int kind)
+{
+    std::string prefix = std::string(gFolderTypeArray[kind]) + "/";
+    int count = IWBP_ArrayGetCount(files);
+    for (int index = 0; index < count; ++index)
+        if (int status = IWBP_AddFileToZip(zip, IWBP_ArrayGetAtIndex(files, index), prefix))
+            return status;
+    return 0;
+}
+
+int writeContainer(const IWBDocumentRecord& document, const std::string& outputPath, std::string_view xml)
+{
+    const char* workingFolder = IWBP_StringGetUTF8(document.workingFolder);
+    if (!workingFolder)
+        return IWBErrorLibraryNotInitialized;
+    std::string contentPath = workingFolder;
+    IWBP_AppendPathSeparator(contentPath);
+    contentPath += kIWBContentFileName;
+    if (int status = IWBP_XmlFileWrite(contentPath, xml))
+        return status;
+    IWBZipWriterOwner zip(outputPath.c_str());
+    if (!zip)
+        return IWBErrorZipFileCreate;
+    int status = 0;
+    if (document.thumbnail != 0)
+        status = IWBP_AddFileToZip(zip.get(), document.thumbnail, std::string(kIWBThumbnailFolder) + "/");
+    for (int kind : kIWBContainerWriteOrder)
+        if (status == 0)
+            status = addFileList(zip.get(), document.*IWBP_FileListMember(kind), kind);
+    if (status == 0)
+        status = IWBP_ContentFileAdd(zip.get(), contentPath, kIWBContentFileName);
+    if (zip.close() != ZIP_OK && status == 0)
+        status = IWBErrorZipFileWrite;
+    return status;
+}
+
+// A file beside the output that replaces it only when the whole file was written.
+class ReplacingOutput {
+public:
+    explicit ReplacingOutput(const std::string& outputPath) : mOutputPath(outputPath)
+    {
+        std::string pattern = outputPath + ".XXXXXX";
+        int descriptor = mkstemp(pattern.data());
+        if (descriptor < 0)
+            return;
+        mode_t mask = umask(0);
+        umask(mask);
+        fchmod(descriptor, 0666 & ~mask);
+        close(descriptor);
+        mTemporaryPath = pattern;
+    }
+    ~ReplacingOutput()
+    {
+        if (!mTemporaryPath.empty())
+            std::remove(mTemporaryPath.c_str());
+    }
+    ReplacingOutput(const ReplacingOutput&) = delete;
+    ReplacingOutput& operator=(const ReplacingOutput&) = delete;
+
+    bool isReady() const { return !mTemporaryPath.empty(); }
+    const std::string& path() const { return mTemporaryPath; }
+    bool commit()
+    {
+        if (std::rename(mTemporaryPath.c_str(), mOutputPath.c_str()) != 0)
+            return false;
+        mTemporaryPath.clear();
+        return true;
+    }
+
+private:
+    std::string mOutputPath;
+    std::string mTemporaryPath;
+};
+
+}  // namespace
+
+int IWBP_FileTime(const std::string& path, tm_zip* date)
+{
+    std::time_t modified = 0;
+    int found = 0;
+    if (path != "-") {
+        std::string examined = path;
+        if (!examined.empty() && examined.back() == '/')
+            examined.pop_back();
+        struct stat info;
+        if (stat(examined.c_str(), &info) == 0) {
+            modified = info.st_mtime;
+            found = 1;
+        }
+    }
+    std::tm local{};
+    localtime_r(&modified, &local);
+    *date = {uInt(local.tm_sec), uInt(local.tm_min), uInt(local.tm_hour),
+             uInt(local.tm_mday), uInt(local.tm_mon), uInt(local.tm_year)};
+    return found;
+}
+
+int IWBP_ContentFileAdd(zipFile zip, const std::string& sourcePath, const std::string& entryName)
+{
+    if (!zip || entryName.empty() || entryName.size() > PATH_MAX || entryName.find('\0') != std::string::npos)
+        return IWBErrorZipFileCreate;
+    zip_fileinfo info{};
+    IWBP_FileTime(sourcePath, &info.tmz_date);
+    IWBFileOwner source(std::fopen(sourcePath.c_str(), "rb"));
+    if (!source)
+        return IWBErrorFileOpen;
+    if (zipOpenNewFileInZip3(zip, entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0, 0,
+                             -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0)
+        != ZIP_OK)
+        return IWBErrorZipFileCreate;
+    int status = copyIntoEntry(zip, source.get());
+    if (zipCloseFileInZip(zip) != ZIP_OK && status == 0)
+        status = IWBErrorZipFileWrite;
+    return status;
+}
+
+int IWBP_AddFileToZip(zipFile zip, IWBHandle file, const std::string& folderPrefix)
+{
+    if (int status = IWBP_CheckRefFunc(file, IWBTypeFile))
+        return status;
+    const char* path = IWBP_StringGetUTF8(IWB_FileGetPath(file));
+    if (!path)
+        return IWBErrorInvalidArguments;
+    std::string name = IWBP_BaseName(path);
+    if (folderPrefix == std::string(kIWBThumbnailFolder) + "/")
+        name = IWBP_ThumbnailEntryName(name);
+    return IWBP_ContentFileAdd(zip, path, folderPrefix + name);
+}
+
+int IWBP_XmlFileWrite(const std::string& path, std::string_view xml)
+{
+    IWBFileOwner file(std::fopen(path.c_str(), "w"));
+    if (!file)
+        return IWBErrorFileOpen;
+    bool written = std::fwrite(xml.data(), 1, xml.size(), file.get()) == xml.size();
+    return std::fclose(file.release()) == 0 && written ? 0 : IWBErrorFileOpen;
+}
+
+int IWBP_FileWrite(const IWBDocumentRecord& document, IWBHandle outputPath, std::string_view xml)
+{
+    const char* output = IWBP_StringGetUTF8(outputPath);
+    if (!output)
+        return IWBErrorInvalidArguments;
+    bool container = hasResources(document);
+    int createFailure = container ? IWBErrorZipFileCreate : IWBErrorFileOpen;
+    ReplacingOutput replacing(output);
+    if (!replacing.isReady())
+        return createFailure;
+    int status = container ? writeContainer(document, replacing.path(), xml) : IWBP_XmlFileWrite(replacing.path(), xml);
+    if (status == 0 && !replacing.commit())
+        status = createFailure;
+    return status;
+}

@@ -1,0 +1,229 @@
+#include "IWBTestSession.h"
+
+#include "iwb/IWBArray.h"
+#include "iwb/IWBDocument.h"
+#include "iwb/IWBDocumentRecords.h"
+#include "iwb/IWBZipOwners.h"
+#include "iwb/IWBZipWriter.h"
+#include "support/ZipBuilder.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <cstdio>
+#include <ctime>
+#include <sstream>
+#include <sys/time.h>
+#include <zlib.h>
+
+using testing::ElementsAre;
+using testsupport::readFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+namespace {
+
+std::time_t localTime(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return mktime(&local);
+}
+
+void setModificationTime(const std::filesystem::path& path, std::time_t time)
+{
+    timeval times[2] = {{time, 0}, {time, 0}};
+    ASSERT_EQ(utimes(path.c_str(), times), 0);
+}
+
+std::string runCommand(const std::string& command)
+{
+    std::string output;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return output;
+    std::array<char, 512> buffer;
+    while (std::fgets(buffer.data(), int(buffer.size()), pipe))
+        output += buffer.data();
+    pclose(pipe);
+    return output;
+}
+
+// The listing line of `unzip -v` for one entry, split into its columns.
+std::vector<std::string> unzipListing(const std::filesystem::path& archive, const std::string& entry)
+{
+    std::istringstream lines(runCommand("unzip -v '" + archive.string() + "'"));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream columns(line);
+        std::vector<std::string> fields;
+        for (std::string field; columns >> field;)
+            fields.push_back(field);
+        if (fields.size() == 8 && fields[7] == entry)
+            return fields;
+    }
+    return {};
+}
+
+std::string crcText(const std::string& bytes)
+{
+    char text[9];
+    std::snprintf(text, sizeof text, "%08lx", crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
+    return text;
+}
+
+}  // namespace
+
+TEST(ContentFileAdd, StoresAFileAsOneEntryDatedWithItsModificationTime)
+{
+    TempDir folder;
+    std::string bytes(40000, '\0');
+    for (std::size_t index = 0; index < bytes.size(); ++index)
+        bytes[index] = char(index * 7 + index / 251);
+    writeFile(folder / "source.bin", bytes);
+    setModificationTime(folder / "source.bin", localTime(2021, 3, 4, 5, 6, 8));
+
+    {
+        IWBZipWriterOwner zip((folder / "out.zip").c_str());
+        ASSERT_TRUE(zip);
+        EXPECT_EQ(IWBP_ContentFileAdd(zip.get(), (folder / "source.bin").string(), "resources/source.bin"), 0);
+        ASSERT_EQ(zip.close(), ZIP_OK);
+    }
+
+    std::vector<std::string> listing = unzipListing(folder / "out.zip", "resources/source.bin");
+    ASSERT_EQ(listing.size(), 8u) << runCommand("unzip -v " + (folder / "out.zip").string());
+    EXPECT_EQ(listing[0], "40000");
+    EXPECT_EQ(listing[1], "Stored");
+    EXPECT_EQ(listing[2], "40000");
+    EXPECT_EQ(listing[4], "2021-03-04");
+    EXPECT_EQ(listing[5], "05:06");
+    EXPECT_EQ(listing[6], crcText(bytes));
+    EXPECT_EQ(runCommand("unzip -tq '" + (folder / "out.zip").string() + "'").rfind("No errors", 0), 0u);
+}
+
+TEST(ContentFileAdd, ReportsEachFailureWithItsCode)
+{
+    TempDir folder;
+    writeFile(folder / "source.txt", "text");
+    IWBZipWriterOwner zip((folder / "out.zip").c_str());
+    ASSERT_TRUE(zip);
+
+    EXPECT_EQ(IWBP_ContentFileAdd(zip.get(), (folder / "missing.txt").string(), "missing.txt"), IWBErrorFileOpen);
+    EXPECT_EQ(IWBP_ContentFileAdd(nullptr, (folder / "source.txt").string(), "a.txt"), IWBErrorZipFileCreate);
+    EXPECT_EQ(IWBP_ContentFileAdd(zip.get(), (folder / "source.txt").string(), ""), IWBErrorZipFileCreate);
+    EXPECT_EQ(IWBP_ContentFileAdd(zip.get(), (folder / "source.txt").string(), std::string(PATH_MAX + 1, 'n')),
+              IWBErrorZipFileCreate);
+    EXPECT_EQ(IWBP_ContentFileAdd(zip.get(), folder.str(), "folder"), IWBErrorFileRead);
+    EXPECT_EQ(IWBP_ContentFileAdd(zip.get(), (folder / "source.txt").string(), "kept.txt"), 0);
+    ASSERT_EQ(zip.close(), ZIP_OK);
+
+    // A source that cannot be opened leaves no empty entry behind.
+    EXPECT_THAT(testsupport::zipEntryNames((folder / "out.zip").string()), ElementsAre("folder", "kept.txt"));
+}
+
+TEST(FileTime, DatesADashAndAMissingFileWithTimeZero)
+{
+    std::time_t zero = 0;
+    std::tm epoch{};
+    localtime_r(&zero, &epoch);
+    for (const char* path : {"-", "/nonexistent/quillora-file"}) {
+        tm_zip date{};
+        EXPECT_EQ(IWBP_FileTime(path, &date), 0) << path;
+        EXPECT_EQ(date.tm_year, uInt(epoch.tm_year)) << path;
+        EXPECT_EQ(date.tm_mday, uInt(epoch.tm_mday)) << path;
+        EXPECT_EQ(date.tm_hour, uInt(epoch.tm_hour)) << path;
+    }
+}
+
+TEST(FileTime, ReadsAFolderPathWithATrailingSlash)
+{
+    TempDir folder;
+    setModificationTime(folder.path(), localTime(2019, 12, 31, 23, 58, 2));
+    tm_zip date{};
+    EXPECT_EQ(IWBP_FileTime(folder.str() + "/", &date), 1);
+    EXPECT_EQ(date.tm_year, 119u);
+    EXPECT_EQ(date.tm_mon, 11u);
+    EXPECT_EQ(date.tm_mday, 31u);
+    EXPECT_EQ(date.tm_min, 58u);
+}
+
+class FileWriteTest : public IWBSessionTest {
+protected:
+    IWBHandle fileAt(const std::string& name, const std::string& bytes = "data")
+    {
+        writeFile(mResources / name, bytes);
+        return IWB_FileCreate(IWB_StringFromUTF8((mResources / name).c_str()));
+    }
+    int save() { return IWBP_FileWrite(gDocument, IWB_StringFromUTF8(mOutput.c_str()), "<iwb/>\n"); }
+
+    TempDir mResources;
+    std::filesystem::path mOutput = mResources / "out.iwb";
+};
+
+TEST_F(FileWriteTest, WritesTheContentAloneWithoutResources)
+{
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(readFile(mOutput), "<iwb/>\n");
+}
+
+TEST_F(FileWriteTest, AThumbnailAloneMakesAContainerOfTwoEntries)
+{
+    IWB_SetThumbnail(fileAt("page1.jpg"));
+    EXPECT_EQ(save(), 0);
+    EXPECT_THAT(testsupport::zipEntryNames(mOutput.string()),
+                ElementsAre("thumbnails/thumbnailpage1.jpg", "content.xml"));
+    EXPECT_EQ(readFile(mWorkingFolder / "content.xml"), "<iwb/>\n");
+}
+
+TEST_F(FileWriteTest, StoresTheListsInContainerOrderWithContentLast)
+{
+    IWB_SetThumbnail(fileAt("Thumbnail_1.jpg"));
+    IWB_DocumentAddFile(fileAt("clip.mp3"), IWBFileKindAudio);
+    IWB_DocumentAddFile(fileAt("notes.pdf"), IWBFileKindAdditional);
+    IWB_DocumentAddFile(fileAt("movie.swf"), IWBFileKindFlash);
+    IWB_DocumentAddFile(fileAt("film.mpg"), IWBFileKindVideos);
+    IWB_DocumentAddFile(fileAt("b.png"), IWBFileKindImages);
+    IWB_DocumentAddFile(fileAt("a.png"), IWBFileKindImages);
+
+    EXPECT_EQ(save(), 0);
+    auto entries = testsupport::zipEntryMethods(mOutput.string());
+    std::vector<std::string> names;
+    for (auto& [name, method] : entries) {
+        names.push_back(name);
+        EXPECT_EQ(method, 0) << name;
+    }
+    EXPECT_THAT(names, ElementsAre("thumbnails/Thumbnail_1.jpg", "images/b.png", "images/a.png", "videos/film.mpg",
+                                   "flash/movie.swf", "additional/notes.pdf", "audio/clip.mp3", "content.xml"));
+}
+
+TEST_F(FileWriteTest, AMissingResourceFailsAndLeavesNoOutput)
+{
+    IWB_DocumentAddFile(fileAt("a.png"), IWBFileKindImages);
+    IWB_DocumentAddFile(IWB_FileCreate(IWB_StringFromUTF8((mResources / "gone.png").c_str())), IWBFileKindImages);
+
+    EXPECT_EQ(save(), IWBErrorFileOpen);
+    EXPECT_FALSE(std::filesystem::exists(mOutput));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mResources.path()), {}), 1);  // only a.png
+}
+
+TEST_F(FileWriteTest, AFailedSaveKeepsTheFormerFile)
+{
+    writeFile(mOutput, "former");
+    IWB_DocumentAddFile(IWB_FileCreate(IWB_StringFromUTF8((mResources / "gone.png").c_str())), IWBFileKindImages);
+
+    EXPECT_EQ(save(), IWBErrorFileOpen);
+    EXPECT_EQ(readFile(mOutput), "former");
+}
+
+TEST_F(FileWriteTest, AnUnwritableOutputFolderFailsCleanly)
+{
+    mOutput = mResources / "no-such-folder" / "out.iwb";
+    EXPECT_EQ(save(), IWBErrorFileOpen);
+    IWB_SetThumbnail(fileAt("page1.jpg"));
+    EXPECT_EQ(save(), IWBErrorZipFileCreate);
+}
