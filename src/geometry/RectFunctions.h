@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+// Rectangles from points and sizes; each returns a new rectangle.
+
+// Spans the two points whichever corner comes first.
+QRectF NSRectFromTwoPoints(QPointF a, QPointF b);
+// Negative widths and heights made positive, the origin moved back by them.
+QRectF NormalizedRect(const QRectF& r);
+QRectF CentreRectOnPoint(const QRectF& r, QPointF p);
+QRectF CentreRectInRect(const QRectF& r, const QRectF& container);
+// The largest rectangle of the size's aspect ratio inside fit, centred in it; it may be
+// larger than the size. Callers pass a size and a rectangle of non-zero extent.
+QRectF ScaledRectForSize(QSizeF s, const QRectF& fit);
