@@ -16,9 +16,23 @@ endfunction()
 # ql_test_suite(<folder> [QAPP|QCOREAPP] [DEPENDS <targets>...])
 # One GoogleTest executable per subsystem, labelled with the folder name.
 # QAPP gives the tests a QApplication (offscreen), QCOREAPP a QCoreApplication.
+# A sub-folder with a CMakeLists.txt of its own holds a suite of its own: its sources are
+# left out here and the sub-folder is added.
 function(ql_test_suite folder)
   cmake_parse_arguments(ARG "QAPP;QCOREAPP" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB suite_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  set(suite_dirs)
+  foreach(suite_file ${suite_files})
+    get_filename_component(suite_dir ${suite_file} DIRECTORY)
+    list(APPEND suite_dirs ${suite_dir})
+    foreach(source ${sources})
+      string(FIND "${source}" "${suite_dir}/" position)
+      if(position EQUAL 0)
+        list(REMOVE_ITEM sources ${source})
+      endif()
+    endforeach()
+  endforeach()
   set(target ${folder}_tests)
   add_executable(${target} ${sources})
   if(ARG_QAPP)
@@ -36,4 +50,7 @@ function(ql_test_suite folder)
     PROPERTIES LABELS ${folder}
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILLORA_RESOURCES_DIR=${PROJECT_SOURCE_DIR}/resources"
     DISCOVERY_TIMEOUT 60)
+  foreach(suite_dir ${suite_dirs})
+    add_subdirectory(${suite_dir})
+  endforeach()
 endfunction()
