@@ -21,6 +21,10 @@ class Responder {
 public:
     using Handler = std::function<void(const void* sender)>;
 
+    Responder() = default;
+    // Handlers capture their responder, so responders are not copied.
+    Responder(const Responder&) = delete;
+    Responder& operator=(const Responder&) = delete;
     virtual ~Responder() = default;
 
     bool respondsTo(const QString& command) const;

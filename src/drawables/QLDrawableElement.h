@@ -1,0 +1,251 @@
+#pragma once
+
+#include "drawables/QLElementAction.h"
+#include "drawables/QLElementEffect.h"
+#include "platform/Archivable.h"
+#include "platform/gui/Color.h"
+#include "platform/gui/MouseEvent.h"
+#include "platform/gui/Responder.h"
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QTransform>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLDrawableOwner;
+class QLDrawablePage;
+class QLDrawableParent;
+
+namespace platform {
+class UndoManager;
+}
+
+// Lock states of canvas objects.
+inline constexpr int kQLLockStateNone = 0;
+inline constexpr int kQLLockStateLocked = 1;
+inline constexpr int kQLLockStateClone = 2;
+
+// Element-type code of a line with a start arrow; 1 to 9 are the line kinds.
+inline constexpr int kQLElementTypeLineWithStartArrow = 2;
+
+// Base of every object on a canvas page. It holds what all objects share (owner and
+// parent, identifier, element type, colours, stroke, opacity, lock state, action, effect,
+// metadata), answers the geometry, hit-testing and mouse operations that subclasses
+// override with a base behaviour, and archives and copies itself.
+//
+// The undoable setters do nothing for an equal value; otherwise they register the old
+// value with the page's undo manager, store the new one and, where noted, refresh. An
+// object outside a layer has no undo manager and registers nothing. Undo steps hold the
+// object weakly: a step whose object is gone does nothing.
+class QLDrawableElement : public platform::Archivable, public platform::Responder {
+public:
+    // Margin added around a line with a start arrow when it is repainted.
+    static constexpr double kSelectionOffset = 6.0;
+
+    QLDrawableElement();
+    QLDrawableElement(const QLDrawableElement&) = delete;
+    QLDrawableElement& operator=(const QLDrawableElement&) = delete;
+    ~QLDrawableElement() override;
+
+    // A new object of the same class with a new identifier and the same parent; visibility,
+    // index, snapping and picking flags and the geometry of this base are not copied.
+    virtual std::shared_ptr<QLDrawableElement> copy() const;
+
+    QString archiveClassName() const override;
+    void encodeWithCoder(platform::KeyedArchiver& coder) const override;
+    void initWithCoder(platform::KeyedUnarchiver& coder) override;
+
+    // Owner, parent and what is reached through them.
+    QLDrawableOwner* owner() const;
+    virtual void setOwner(QLDrawableOwner* owner);
+    QLDrawableParent* parent() const;
+    void setParent(QLDrawableParent* parent);
+    QLDrawablePage* drawing() const;
+    platform::UndoManager* undoManager() const;
+    bool selected() const;
+
+    // Plain properties.
+    int elementType() const { return mElementType; }
+    void setElementType(int type) { mElementType = type; }
+    QString elementID() const { return mElementID; }
+    void setElementID(const QString& identifier) { mElementID = identifier; }
+    int elementIndex() const { return mElementIndex; }
+    void setElementIndex(int index) { mElementIndex = index; }
+    bool canFillPath() const { return mCanFillPath; }
+    void setCanFillPath(bool canFill) { mCanFillPath = canFill; }
+    bool groupedTemporarly() const { return mGroupedTemporarly; }
+    void setGroupedTemporarly(bool temporary) { mGroupedTemporarly = temporary; }
+    bool mouseSnappingEnabled() const { return mSnapEnable; }
+    void setMouseSnappingEnabled(bool enabled) { mSnapEnable = enabled; }
+    bool objectPickingMode() const { return mObjectPickingMode; }
+    void setObjectPickingMode(bool picking) { mObjectPickingMode = picking; }
+    bool isAcceleratorMenuDispalyed() const { return mIsAcceleratorMenuDispalyed; }
+    void setIsAcceleratorMenuDispalyed(bool displayed) { mIsAcceleratorMenuDispalyed = displayed; }
+    // "Normal", "Highlighter" or "Eraser" for a free-hand stroke; null otherwise.
+    QString penType() const { return mPenType; }
+    void setPenType(const QString& penType) { mPenType = penType; }
+    // Metadata; empty when there is none.
+    QVariantMap userInfo() const { return mUserInfo; }
+    void setUserInfo(const QVariantMap& userInfo) { mUserInfo = userInfo; }
+    QSizeF mouseOffset() const { return mMouseOffset; }
+
+    // Undoable state and style.
+    bool visible() const { return mVisible; }
+    void setVisible(bool visible);
+    int lockState() const { return mLockState; }
+    void setLockState(int lockState);
+    std::optional<platform::Color> fillColor() const { return mFillColor; }
+    virtual void setFillColor(const std::optional<platform::Color>& color);
+    std::optional<platform::Color> strokeColor() const { return mStrokeColor; }
+    virtual void setStrokeColor(const std::optional<platform::Color>& color);
+    int strokeWidth() const { return mStrokeWidth; }
+    virtual void setStrokeWidth(int width);
+    double opacity() const { return mOpacity; }
+    virtual void setOpacityValue(double opacity);
+    // Stores and refreshes without an undo step (the steps of a fade).
+    void setElementOpacity(double opacity);
+    // Registers setOpacityValue(opacity) as an undo step and changes nothing.
+    void registerOpacityForUndo(double opacity);
+    // The opacity times that of each enclosing group, up to a temporary selection group.
+    double opacityIncludingParent() const;
+
+    QLElementAction* behavior() const { return mBehavior.get(); }
+    void setBehavior(std::shared_ptr<QLElementAction> behavior);
+    QLElementEffect* effect() const { return mEffect.get(); }
+    // Targets the new effect at this object and applies it.
+    void setEffect(std::shared_ptr<QLElementEffect> effect);
+    bool hasEffect() const { return mEffect != nullptr; }
+    virtual bool canApplyEffect() const { return true; }
+    virtual bool shouldRenderEffect() const { return true; }
+
+    virtual void objectDidBecomeSelected() {}
+    virtual void objectIsNoLongerSelected();
+
+    // Geometry.
+    virtual QRectF bounds() const { return mBounds; }
+    // Radians.
+    virtual double angle() const { return 0.0; }
+    virtual void rotateToAngle(double) {}
+    virtual void setOffset(QSizeF) {}
+    virtual QSizeF offset() const { return QSizeF(0, 0); }
+    virtual void resetOffset() {}
+    virtual QTransform transform() const { return {}; }
+    virtual QPointF location() const { return logicalBounds().topLeft(); }
+    // Bounds for layout and alignment.
+    virtual QRectF logicalBounds() const { return bounds(); }
+    // Bounds including decorations.
+    virtual QRectF apparentBounds() const { return bounds(); }
+    virtual QSizeF size() const { return logicalBounds().size(); }
+    virtual void setSize(QSizeF size);
+    virtual void moveToPoint(QPointF point);
+    virtual void moveByX(double dx, double dy);
+    // Touching counts; an invisible object meets nothing.
+    virtual bool intersectsRect(const QRectF& rect) const;
+    // The remainder of the angle in degrees after division by 360, keeping its sign.
+    float angleInDegrees() const;
+    float convertLength(float length) const;
+    virtual QList<QPointF> snappingPointsWithOffset(QSizeF offset) const;
+    QList<QPointF> snappingPoints() const { return snappingPointsWithOffset(QSizeF(0, 0)); }
+    // The frame centred on the object's location, in layer coordinates.
+    virtual QRectF visibleFrameWithRespectToLayer() const;
+    // The rectangle the object covers on its layer (repaints and hit tests).
+    virtual QRectF visibleBoundsWithRespectToLayer() const;
+
+    // Hit testing: part codes 0 nothing, -1 the whole object.
+    virtual int hitPart(QPointF point) const;
+    virtual int hitSelectedPart(QPointF point, bool forSnapDetection) const;
+    virtual QPointF pointForPartcode(int partcode) const;
+
+    // Mouse protocol, points in page coordinates.
+    virtual void mouseDownAtPoint(QPointF point, int partcode, const platform::MouseEvent& event);
+    virtual void mouseDraggedAtPoint(QPointF point, int partcode, const platform::MouseEvent& event);
+    virtual void mouseUpAtPoint(QPointF point, int partcode, const platform::MouseEvent& event);
+    virtual void mouseDoubleClickedAtPoint(QPointF, int, const platform::MouseEvent&) {}
+    // Part code dragged while a new object of this class is being created.
+    virtual int initialPartcodeForObjectCreation() const { return 0; }
+    // Snapped to the page's grid and guides (the point itself when snapping is off).
+    QPointF snappedMousePointForSnappingPoints(QPointF point) const;
+    // Snapped by the owner layer (the point itself when snapping is off).
+    QPointF snappedMousePoint(QPointF point) const;
+
+    // Kinds of objects.
+    virtual bool requireRenderingView() const { return false; }
+    virtual bool requireSelectionTool() const { return false; }
+    virtual bool supportsFlippingInRederingView() const { return false; }
+    virtual int toolBarItemType() const { return 0; }
+    virtual bool handlesSoftGrouping() const { return false; }
+    virtual bool isNativeWidget() const { return false; }
+
+    // Repaints the object's area, updates its effect, posts
+    // kQLDrawableDidChangeNotification and marks the page's rendering cache stale.
+    virtual void refresh();
+    void setNeedsDisplayInRect(const QRectF& rect);
+
+    // Diagnostic drawing switches, toggled by "toggleShowBBox:" and its siblings.
+    bool showsBBox() const { return mShowBBox; }
+    bool clipsToBBox() const { return mClipToBBox; }
+    bool showsHitBits() const { return mShowHitBits; }
+    bool showsPartcodes() const { return mShowPartcodes; }
+    bool showsTargets() const { return mShowTargets; }
+
+protected:
+    // Sets the copy's properties from this object; subclasses extend it, base first.
+    virtual void copyInto(QLDrawableElement& copy) const;
+    template <class T>
+    std::shared_ptr<QLDrawableElement> copyAs() const
+    {
+        auto result = std::make_shared<T>();
+        copyInto(*result);
+        return result;
+    }
+    // Registers an undo step that runs on this object while it is alive.
+    template <class T>
+    void registerUndo(std::function<void(T&)> step) const
+    {
+        registerUndoStep([step](QLDrawableElement& self) { step(static_cast<T&>(self)); });
+    }
+    std::weak_ptr<QLDrawableElement> weakSelf() const;
+
+    QRectF mBounds;
+
+private:
+    void registerUndoStep(std::function<void(QLDrawableElement&)> step) const;
+    void addDiagnosticToggle(const QString& command, bool QLDrawableElement::*flag);
+
+    QLDrawableOwner* mOwner = nullptr;
+    std::weak_ptr<platform::Archivable> mOwnerRef;
+    QLDrawableParent* mParent = nullptr;
+    std::weak_ptr<platform::Archivable> mParentRef;
+    QSizeF mMouseOffset = QSizeF(0, 0);
+    bool mMouseEverMoved = false;
+    bool mVisible = true;
+    bool mSnapEnable = true;
+    QVariantMap mUserInfo;
+    int mElementType = 0;
+    bool mCanFillPath = false;
+    bool mShowBBox = false;
+    bool mClipToBBox = false;
+    bool mShowHitBits = false;
+    bool mShowPartcodes = false;
+    bool mShowTargets = false;
+    bool mGroupedTemporarly = false;
+    QString mElementID;
+    std::optional<platform::Color> mFillColor;
+    std::optional<platform::Color> mStrokeColor;
+    int mStrokeWidth = 2;
+    double mOpacity = 1.0;
+    QString mPenType;
+    bool mIsAcceleratorMenuDispalyed = false;
+    int mLockState = kQLLockStateNone;
+    int mElementIndex = 0;
+    std::shared_ptr<QLElementAction> mBehavior;
+    std::shared_ptr<QLElementEffect> mEffect;
+    bool mObjectPickingMode = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+
+class QLDrawableElement;
+class QLDrawablePage;
+
+// What a canvas object asks of the layer that holds it. The layer (canvas) implements it;
+// the owner must be an Archivable held by a std::shared_ptr.
+class QLDrawableOwner {
+public:
+    virtual ~QLDrawableOwner() = default;
+
+    // Null while the layer is on no page.
+    virtual QLDrawablePage* drawablePage() const = 0;
+    virtual void setNeedsDisplayInRect(const QRectF& rect) = 0;
+    virtual bool isSelected(const QLDrawableElement* element) const = 0;
+    // The point snapped to the other objects of the layer, or to the page.
+    virtual QPointF snappedMousePoint(QPointF point, const QLDrawableElement* element) = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QTransform>
+
+class QLDrawableElement;
+
+// What contains a canvas object: its layer, or the group it is a member of. The parent
+// must be an Archivable held by a std::shared_ptr.
+class QLDrawableParent {
+public:
+    virtual ~QLDrawableParent() = default;
+
+    // The group itself when the parent is a group; null for a layer.
+    virtual const QLDrawableElement* parentGroup() const { return nullptr; }
+    // Maps a member's points into the coordinates of the group's own parent.
+    virtual QTransform contentTransform() const { return {}; }
+};

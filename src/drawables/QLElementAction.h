@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Archivable.h"
+
+#include <memory>
+
+class QLDrawableElement;
+
+// The action an object runs when clicked in play mode. The effects and actions subsystem
+// implements it and registers its classes for archiving.
+class QLElementAction : public platform::Archivable {
+public:
+    // 0 none, 1 effect switch, 2 hide or reveal, 3 page link, 4 web-site link, 5 lesson-file
+    // link, 6 other-file link, 7 tool, 8 send backward, 9 send forward.
+    virtual int actionType() const = 0;
+    virtual void setCurrentElement(std::weak_ptr<QLDrawableElement> element) = 0;
+    // 1 when the action did its work.
+    virtual int executeAction() = 0;
+    virtual void revealHiddenObject() = 0;
+    // Same class, action type and current object.
+    virtual std::shared_ptr<QLElementAction> copy() const = 0;
+};

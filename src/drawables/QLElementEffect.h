@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Archivable.h"
+
+#include <memory>
+
+class QLDrawableElement;
+
+// The image effect drawn in place of an object. The effects and actions subsystem
+// implements it and registers its classes for archiving.
+class QLElementEffect : public platform::Archivable {
+public:
+    // 1 to 13.
+    virtual int effectType() const = 0;
+    virtual void setTargetElement(std::weak_ptr<QLDrawableElement> element) = 0;
+    // Renders the effect's output again from the target's image.
+    virtual void applyEffect() = 0;
+    virtual void update() = 0;
+    // The target's size changed.
+    virtual void resize() = 0;
+    virtual std::shared_ptr<QLElementEffect> copy() const = 0;
+};

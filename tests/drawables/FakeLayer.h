@@ -1,0 +1,60 @@
+#pragma once
+
+// A layer and page standing in for the canvas: they record what objects ask of them.
+
+#include "drawables/QLDrawableElement.h"
+#include "drawables/QLDrawableOwner.h"
+#include "drawables/QLDrawablePage.h"
+#include "drawables/QLDrawableParent.h"
+#include "platform/UndoManager.h"
+
+class FakePage : public QLDrawablePage {
+public:
+    platform::UndoManager undo;
+    QPointF gridStep;  // zero: no grid
+    int invalidations = 0;
+
+    FakePage() { undo.setLevelsOfUndo(32); }
+    platform::UndoManager* undoManager() const override { return const_cast<platform::UndoManager*>(&undo); }
+    QPointF snapToGrid(QPointF p) const override
+    {
+        if (gridStep.isNull())
+            return p;
+        return QPointF(std::round(p.x() / gridStep.x()) * gridStep.x(), std::round(p.y() / gridStep.y()) * gridStep.y());
+    }
+    QSizeF snapPointsToGuide(const QList<QPointF>&) const override { return QSizeF(0, 0); }
+    float convertLength(float) const override { return 0.0f; }
+    void invalidateRenderingCache() override { ++invalidations; }
+};
+
+class FakeLayer : public platform::Archivable, public QLDrawableOwner, public QLDrawableParent {
+public:
+    FakePage* page = nullptr;
+    QList<QRectF> repainted;
+
+    QString archiveClassName() const override { return QStringLiteral("FakeLayer"); }
+    void encodeWithCoder(platform::KeyedArchiver&) const override {}
+    void initWithCoder(platform::KeyedUnarchiver&) override {}
+    QLDrawablePage* drawablePage() const override { return page; }
+    void setNeedsDisplayInRect(const QRectF& rect) override { repainted.append(rect); }
+    bool isSelected(const QLDrawableElement*) const override { return false; }
+    QPointF snappedMousePoint(QPointF point, const QLDrawableElement*) override { return point + QPointF(1000, 0); }
+
+    void hold(const std::shared_ptr<QLDrawableElement>& element)
+    {
+        element->setOwner(this);
+        element->setParent(this);
+    }
+};
+
+// A group as the base element sees one: an element that is a parent, with a content
+// transform and its own angle.
+class FakeGroup : public QLDrawableElement, public QLDrawableParent {
+public:
+    QTransform content;
+    double turn = 0.0;
+
+    const QLDrawableElement* parentGroup() const override { return this; }
+    QTransform contentTransform() const override { return content; }
+    double angle() const override { return turn; }
+};
