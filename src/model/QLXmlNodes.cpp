@@ -17,14 +17,25 @@ xmlNodePtr createElementNode(const std::string& name)
 xmlNodePtr createTextElement(const std::string& name, const std::string& text)
 {
     xmlNodePtr node = createElementNode(name);
-    xmlAddChild(node, xmlNewText(xml(text)));
+    addTextNode(node, text);
     return node;
+}
+
+void addTextNode(xmlNodePtr parent, const std::string& text)
+{
+    addChildNode(parent, xmlNewText(xml(text)));
 }
 
 void writeAttribute(xmlNodePtr node, const QLAttribute* attribute)
 {
     if (attribute)
         writeAttribute(node, attribute->name(), attribute->text());
+}
+
+void writeAttributes(xmlNodePtr node, std::initializer_list<const QLAttribute*> attributes)
+{
+    for (const QLAttribute* attribute : attributes)
+        writeAttribute(node, attribute);
 }
 
 void writeAttribute(xmlNodePtr node, const std::string& name, const std::string& value)

@@ -5,6 +5,7 @@
 
 #include <libxml/tree.h>
 
+#include <initializer_list>
 #include <string>
 
 class QLAttribute;
@@ -15,8 +16,14 @@ xmlNodePtr createElementNode(const std::string& name);
 // An element named `name` whose only content is one text node holding `text`.
 xmlNodePtr createTextElement(const std::string& name, const std::string& text);
 
+// Appends one text node holding `text` (also an empty one) to `parent`.
+void addTextNode(xmlNodePtr parent, const std::string& text);
+
 // Sets the XML attribute `name()` = `text()`; an absent attribute writes nothing.
 void writeAttribute(xmlNodePtr node, const QLAttribute* attribute);
+
+// The same for each attribute in order.
+void writeAttributes(xmlNodePtr node, std::initializer_list<const QLAttribute*> attributes);
 
 // Sets the XML attribute `name` = `value`.
 void writeAttribute(xmlNodePtr node, const std::string& name, const std::string& value);
