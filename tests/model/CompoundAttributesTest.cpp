@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-using modeltest::parseStartTags;
+using modeltest::readFirst;
 using modeltest::serialize;
 
 namespace {
@@ -27,17 +27,6 @@ public:
 private:
     int* mDestroyed;
 };
-
-template <typename T>
-std::unique_ptr<T> readFirst(const std::string& xml)
-{
-    std::unique_ptr<T> object;
-    parseStartTags(xml, [&](const xmlChar* name, const xmlChar** attributes, int count) {
-        if (!object)
-            object = std::make_unique<T>(name, attributes, count);
-    });
-    return object;
-}
 
 }  // namespace
 

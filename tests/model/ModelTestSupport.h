@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QLFill;
@@ -19,6 +20,19 @@ std::string serialize(xmlNodePtr node);
 using StartTagHandler =
     std::function<void(const xmlChar* localName, const xmlChar** attributes, int count)>;
 bool parseStartTags(const std::string& xml, const StartTagHandler& onStartTag);
+
+// Builds a T with its reading constructor from the first start tag of `xml`; null when
+// nothing parses.
+template <typename T>
+std::unique_ptr<T> readFirst(const std::string& xml)
+{
+    std::unique_ptr<T> object;
+    parseStartTags(xml, [&](const xmlChar* name, const xmlChar** attributes, int count) {
+        if (!object)
+            object = std::make_unique<T>(name, attributes, count);
+    });
+    return object;
+}
 
 // A plain element with the common attributes and one attribute of its own ("Fill").
 class ProbeElement : public QLElement {
