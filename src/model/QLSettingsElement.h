@@ -5,7 +5,6 @@
 #include "model/QLReplaceHeld.h"
 #include "model/QLXmlNodes.h"
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -48,8 +47,7 @@ protected:
     xmlNodePtr createSettingsNode(std::initializer_list<const QLAttribute*> written) const
     {
         xmlNodePtr node = createElementNode(Name);
-        for (const QLAttribute* attribute : written)
-            writeAttribute(node, attribute);
+        writeAttributes(node, written);
         return node;
     }
 
