@@ -3,6 +3,7 @@
 #include "model/QLAttributeRecords.h"
 #include "model/QLBaseElement.h"
 #include "model/QLCommonAttributes.h"
+#include "model/QLRect.h"
 
 #include <libxml/tree.h>
 
@@ -55,6 +56,10 @@ public:
     // A new node named `name` carrying the nine common attributes, always all nine, in the
     // order Id, RotateAngle, Left, Top, Width, Height, Opacity, IsLocked, LockStateValue.
     xmlNodePtr createNodeForElementName(const std::string& name) const;
+
+    // The axis-aligned box around the element turned by RotateAngle (degrees) about its centre.
+    QLRect renderBound() const;
+    static QLRect getRenderBound(double left, double top, double width, double height, double angle);
 
     // Used by the reader on runs: true until the first piece of a run's text has arrived.
     bool parsingXMLMarkerChrStateFirst() const { return mParsingXMLMarkerChrStateFirst; }
