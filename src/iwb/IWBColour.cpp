@@ -1,6 +1,7 @@
 #include "iwb/IWBColour.h"
 
 #include "iwb/IWBFieldAccess.h"
+#include "iwb/IWBGeometry.h"
 #include "iwb/IWBString.h"
 #include "iwb/IWBStyleRecords.h"
 
@@ -42,7 +43,7 @@ IWBHandle IWB_ColourCreate(int red, int green, int blue, float alpha)
 {
     if (!channelsValid(red, green, blue))
         return IWBErrorInvalidArguments;
-    if (alpha != kIWBNotSetFloat && !(alpha >= 0.0f && alpha <= 1.0f))
+    if (!IWBP_IsUnsetOrFraction(alpha))
         return IWBErrorInvalidArguments;
     IWBHandle name = 0;
     if (red == kIWBNoneChannel) {

@@ -53,3 +53,13 @@ bool IWBP_IsValidExtent(float value)
 {
     return value >= 0.0f;  // false for NaN as well
 }
+
+bool IWBP_IsUnsetOrExtent(float value)
+{
+    return value == kIWBNotSetFloat || IWBP_IsValidExtent(value);
+}
+
+bool IWBP_IsUnsetOrFraction(float value)
+{
+    return value == kIWBNotSetFloat || (value >= 0.0f && value <= 1.0f);
+}

@@ -15,3 +15,7 @@ float IWB_SizeGetHeight(IWBHandle size);
 
 // A size that a setter accepts: not negative and a number.
 bool IWBP_IsValidExtent(float value);
+// -100 (not set) or a valid size.
+bool IWBP_IsUnsetOrExtent(float value);
+// -100 (not set) or a value from 0 to 1 (alphas, opacities).
+bool IWBP_IsUnsetOrFraction(float value);

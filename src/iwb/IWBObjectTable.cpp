@@ -84,12 +84,13 @@ void* IWBP_GetAddress(IWBHandle handle)
 
 int IWBP_IsSameType(IWBHandle handle, std::int32_t type)
 {
-    return static_cast<IWBObjectRecord*>(IWBP_GetAddress(handle))->type == type ? 1 : 0;
+    auto* object = IWBP_RecordIf<IWBObjectRecord>(handle, IWBTypeObject);
+    return object && object->type == type ? 1 : 0;
 }
 
 int IWBP_IsSubType(IWBHandle handle, std::int32_t type)
 {
-    return IWBP_TypeFits(static_cast<IWBObjectRecord*>(IWBP_GetAddress(handle))->type, type) ? 1 : 0;
+    return IWBP_CheckRefFunc(handle, type) == 0 ? 1 : 0;
 }
 
 void IWBP_FreeObject(IWBHandle handle)

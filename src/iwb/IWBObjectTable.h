@@ -21,6 +21,7 @@ int IWBP_GetAddressCheck(IWBHandle handle, std::int32_t type, void** out);
 // Unchecked; only for handles the caller checked or created.
 void* IWBP_GetAddress(IWBHandle handle);
 
+// 1 when the object's code is exactly `type` / fits `type`; 0 also for a handle that names no object.
 int IWBP_IsSameType(IWBHandle handle, std::int32_t type);
 int IWBP_IsSubType(IWBHandle handle, std::int32_t type);
 // Whether an object of type `stored` fits the requested type.

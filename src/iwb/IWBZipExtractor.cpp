@@ -117,7 +117,7 @@ int IWBP_ExtractCurrentfile(unzFile zip, const int* withoutPaths, const char* pa
     if (!IWBP_IsSafeEntryName(entry.name))
         return IWBErrorInvalidArguments;
     bool keepPaths = !withoutPaths || *withoutPaths == 0;
-    std::string folder = destination ? destination : ".";
+    std::string folder = destination && *destination ? destination : ".";
     std::string outputPath = folder;
     IWBP_AppendPathSeparator(outputPath);
 

@@ -20,7 +20,7 @@ enum eIWBExtractRegistration {
 };
 
 // Unpacks the current entry of an open archive into `destination` (the current
-// folder when null). `withoutPaths` (null counts as 0) drops the entry's folders.
+// folder when null or empty). `withoutPaths` (null counts as 0) drops the entry's folders.
 // 0 or a negative code: minizip's own, -21 for an unsafe name, -5 when the output
 // file cannot be created, -33 when writing it fails. When registering, an entry of
 // a folder that is not a container folder is unpacked and then reported as -21.
