@@ -46,6 +46,9 @@ public:
             mItems.erase(found);
     }
 
+    // Empties the list; deletes nothing.
+    void RemoveAllElements() { mItems.clear(); }
+
     // Appends when `index` equals the count, inserts before `index` inside the list,
     // ignores any other index.
     void InsertElementAtIndex(T item, int index)
