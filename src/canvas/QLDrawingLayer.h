@@ -1,0 +1,126 @@
+#pragma once
+
+#include "drawables/QLDrawableOwner.h"
+#include "platform/Archivable.h"
+#include "platform/gui/Color.h"
+#include "platform/gui/Responder.h"
+
+#include <QImage>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QLCanvasDrawing;
+
+namespace platform {
+class UndoManager;
+}
+
+// Base of the layers of a page: its page, name, visibility and lock state (undoable, with
+// notifications), selection colour and the fields of the background rendering cache, and
+// the operations subclasses override, answered neutrally. Layers are made with create()
+// and held by std::shared_ptr; the page they lie on is a weak back reference.
+class QLDrawingLayer : public platform::Archivable, public platform::Responder, public QLDrawableOwner {
+public:
+    // A bare layer, as decoding and copying make it; create() gives a layer on a page.
+    QLDrawingLayer();
+    QLDrawingLayer(const QLDrawingLayer&) = delete;
+    QLDrawingLayer& operator=(const QLDrawingLayer&) = delete;
+    ~QLDrawingLayer() override;
+
+    template <class T>
+    static std::shared_ptr<T> create(QLCanvasDrawing* drawing)
+    {
+        auto layer = std::make_shared<T>();
+        static_cast<QLDrawingLayer*>(layer.get())->initWithDrawing(drawing);
+        return layer;
+    }
+    // A new layer of the same class with the same page, name, colour, lock and visibility.
+    virtual std::shared_ptr<QLDrawingLayer> copy() const;
+
+    QString archiveClassName() const override;
+    void encodeWithCoder(platform::KeyedArchiver& coder) const override;
+    void initWithCoder(platform::KeyedUnarchiver& coder) override;
+
+    QLCanvasDrawing* drawing() const;
+    void setDrawing(QLCanvasDrawing* drawing);
+    platform::UndoManager* undoManager() const;
+    bool isActive() const;
+
+    QString name() const { return mLayerName; }
+    void setName(const QString& name) { mLayerName = name; }
+    bool visible() const { return mLayerVisible; }
+    void setVisible(bool visible);
+    bool locked() const { return mLayerLocked; }
+    virtual void setLocked(bool locked);
+    bool lockedOrHidden() const { return mLayerLocked || !mLayerVisible; }
+    platform::Color selectionColour() const { return mSelectionColour; }
+    void setSelectionColour(const platform::Color& colour);
+
+    void setNeedsDisplay(bool needsDisplay);
+
+    // QLDrawableOwner
+    QLDrawablePage* drawablePage() const override;
+    void setNeedsDisplayInRect(const QRectF& rect) override;
+    bool isSelected(const QLDrawableElement*) const override { return false; }
+    QPointF snappedMousePoint(QPointF point, const QLDrawableElement*) override { return point; }
+
+    // Operations of the layer kinds, neutral here.
+    virtual bool isOpaque() const { return false; }
+    virtual bool shouldDrawToPrinter() const { return true; }
+    virtual bool layerMayBecomeActive() const { return true; }
+    virtual void layerDidBecomeActiveLayer() {}
+    virtual void layerDidResignActiveLayer() {}
+    virtual bool hitLayer(QPointF) const { return false; }
+    virtual void invalidateRenderingCache() {}
+    virtual void becomeActiveDrawingLayer() {}
+    virtual void resignActiveDrawingLayer() {}
+
+    // Read and written by the rendering-cache thread as well.
+    bool canClearCache() const { return mCanClearCache; }
+    void setCanClearCache(bool canClear) { mCanClearCache = canClear; }
+    bool stopCacheUpdate() const { return mStopCacheUpdate; }
+    void setStopCacheUpdate(bool stop) { mStopCacheUpdate = stop; }
+    QImage objectRederingCacheImage() const;
+    void setObjectRederingCacheImage(const QImage& image);
+
+protected:
+    virtual void initWithDrawing(QLCanvasDrawing* drawing);
+    bool validateMenuItem(platform::MenuItem& item) override;
+    // Sets the copy's properties from this layer; subclasses extend it, base first.
+    virtual void copyInto(QLDrawingLayer& copy) const;
+    template <class T>
+    std::shared_ptr<QLDrawingLayer> copyAs() const
+    {
+        auto result = std::make_shared<T>();
+        copyInto(*result);
+        return result;
+    }
+    // Registers an undo step that runs on this layer while it is alive.
+    template <class T>
+    void registerUndo(std::function<void(T&)> step) const
+    {
+        registerUndoStep([step](QLDrawingLayer& self) { step(static_cast<T&>(self)); });
+    }
+
+private:
+    void registerUndoStep(std::function<void(QLDrawingLayer&)> step) const;
+    void setVisibleNamingUndo(bool visible, const QString& actionName);
+    void setLockedNamingUndo(bool locked, const QString& actionName);
+    void addFontPanelCommand(const QString& command, const QString& notification);
+    void resetRenderingCache();
+
+    QLCanvasDrawing* mDrawing = nullptr;
+    std::weak_ptr<platform::Archivable> mDrawingRef;
+    QString mLayerName;
+    platform::Color mSelectionColour;
+    bool mLayerVisible = false;
+    bool mLayerLocked = false;
+    std::atomic<bool> mCanClearCache = true;
+    std::atomic<bool> mStopCacheUpdate = true;
+    mutable std::mutex mCacheImageLock;
+    QImage mObjectRederingCacheImage;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRectF>
+#include <QSizeF>
+
+class QLCanvasDrawing;
+
+// A view a page is shown in, as the page drives it. The canvas view implements it and
+// detaches itself from its page before it is destroyed.
+class QLDrawingView {
+public:
+    virtual ~QLDrawingView() = default;
+
+    virtual void setDrawing(QLCanvasDrawing* drawing) = 0;
+    // YES marks the visible rectangle for redisplay; NO clears the redisplay flag.
+    virtual void setNeedsDisplay(bool needsDisplay) = 0;
+    virtual void setNeedsDisplayInRect(const QRectF& rect) = 0;
+    virtual void scrollRectToVisible(const QRectF& rect) = 0;
+    virtual void endTextEditing() = 0;
+    // Scale 1.0, a frame of the page's size, then zoomed to fit the window and centred.
+    virtual void fitPage(QSizeF pageSize) = 0;
+};

@@ -1,0 +1,355 @@
+#include "canvas/QLElementOwnerLayer.h"
+
+#include "canvas/QLCanvasDocument.h"
+#include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLCanvasNotifications.h"
+#include "drawables/QLDrawableElement.h"
+#include "geometry/PointFunctions.h"
+#include "platform/KeyedArchiver.h"
+#include "platform/KeyedUnarchiver.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Precondition.h"
+#include "platform/UndoManager.h"
+#include "platform/gui/MouseEvent.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kObjectSnapTolerance = 2.0;
+
+}  // namespace
+
+QLElementOwnerLayer::QLElementOwnerLayer()
+{
+    addCommand(QStringLiteral("toggleSnapToObjects:"), [this](const void*) { mAllowSnapToObjects = !mAllowSnapToObjects; });
+}
+
+void QLElementOwnerLayer::initWithDrawing(QLCanvasDrawing* drawing)
+{
+    QLDrawingLayer::initWithDrawing(drawing);
+    mObjects.clear();
+    mAllowEditing = true;
+    mAllowSnapToObjects = true;
+}
+
+std::shared_ptr<QLDrawingLayer> QLElementOwnerLayer::copy() const
+{
+    return copyAs<QLElementOwnerLayer>();
+}
+
+void QLElementOwnerLayer::copyInto(QLDrawingLayer& copy) const
+{
+    QLDrawingLayer::copyInto(copy);
+    auto& layer = static_cast<QLElementOwnerLayer&>(copy);
+    QList<QLDrawableRef> copies;
+    for (const QLDrawableRef& object : mObjects)
+        copies.append(object->copy());
+    // A copy leaves nothing on the page's undo stack.
+    platform::UndoManager* undo = layer.undoManager();
+    if (undo != nullptr)
+        undo->disableUndoRegistration();
+    layer.replaceObjects(copies);
+    if (undo != nullptr)
+        undo->enableUndoRegistration();
+    layer.mAllowEditing = mAllowEditing;
+    layer.mAllowSnapToObjects = mAllowSnapToObjects;
+}
+
+QString QLElementOwnerLayer::archiveClassName() const
+{
+    return QStringLiteral("QLElementOwnerLayer");
+}
+
+void QLElementOwnerLayer::encodeWithCoder(platform::KeyedArchiver& coder) const
+{
+    QLDrawingLayer::encodeWithCoder(coder);
+    // The layer keeps no styles; the key stays for the archive's layout.
+    coder.encodeVariant("all_styles", QVariantList());
+    coder.encodeObjects("objects", mObjects);
+    coder.encodeBool("editable", allowsEditing());
+    coder.encodeBool("snappable", mAllowSnapToObjects);
+}
+
+void QLElementOwnerLayer::initWithCoder(platform::KeyedUnarchiver& coder)
+{
+    QLDrawingLayer::initWithCoder(coder);
+    coder.decodeVariant("all_styles");
+    setObjects(coder.decodeObjects<QLDrawableElement>("objects"));
+    setAllowsEditing(coder.decodeBool("editable"));
+    setAllowsSnapToObjects(coder.decodeBool("snappable"));
+}
+
+qsizetype QLElementOwnerLayer::indexOfObject(const QLDrawableElement* object) const
+{
+    const auto it = std::find_if(mObjects.cbegin(), mObjects.cend(),
+                                 [object](const QLDrawableRef& held) { return held.get() == object; });
+    return it == mObjects.cend() ? -1 : it - mObjects.cbegin();
+}
+
+QLDrawableRef QLElementOwnerLayer::bottomObject() const
+{
+    QL_PRECONDITION(!mObjects.isEmpty());
+    return mObjects.first();
+}
+
+QLDrawableRef QLElementOwnerLayer::topObject() const
+{
+    QL_PRECONDITION(!mObjects.isEmpty());
+    return mObjects.last();
+}
+
+QList<QLDrawableRef> QLElementOwnerLayer::objectsAtIndexesInSet(const QLIndexSet& indexes) const
+{
+    QList<QLDrawableRef> result;
+    for (qsizetype index : indexes)
+        result.append(mObjects.at(index));
+    return result;
+}
+
+QLIndexSet QLElementOwnerLayer::indexSetForObjectsInArray(const QList<QLDrawableRef>& objects) const
+{
+    QLIndexSet result;
+    for (const QLDrawableRef& object : objects) {
+        const qsizetype index = indexOfObject(object.get());
+        if (index >= 0)
+            result.insert(index);
+    }
+    return result;
+}
+
+QList<QLDrawableRef> QLElementOwnerLayer::availableObjects() const
+{
+    QList<QLDrawableRef> result;
+    if (lockedOrHidden())
+        return result;
+    for (const QLDrawableRef& object : mObjects)
+        if (object->visible() && object->lockState() == kQLLockStateNone)
+            result.append(object);
+    return result;
+}
+
+QList<QLDrawableRef> QLElementOwnerLayer::objectsInRect(const QRectF& rect) const
+{
+    QList<QLDrawableRef> result;
+    for (const QLDrawableRef& object : mObjects)
+        if (object->visible() && object->intersectsRect(rect))
+            result.append(object);
+    return result;
+}
+
+void QLElementOwnerLayer::adopt(const QLDrawableRef& object)
+{
+    object->setOwner(this);
+    object->setParent(this);
+    object->refresh();
+}
+
+void QLElementOwnerLayer::markDocumentChanged() const
+{
+    QLCanvasDrawing* page = drawing();
+    if (page != nullptr && page->document() != nullptr)
+        page->document()->updateChangeCount(QLCanvasDocument::kChangeDone);
+}
+
+void QLElementOwnerLayer::addObject(const QLDrawableRef& object)
+{
+    QL_PRECONDITION(object != nullptr);
+    if (containsObject(object.get()) || lockedOrHidden())
+        return;
+    registerUndo<QLElementOwnerLayer>([object](QLElementOwnerLayer& self) { self.removeObject(object); });
+    mObjects.append(object);
+    adopt(object);
+    markDocumentChanged();
+}
+
+void QLElementOwnerLayer::addObjectAtIndex(const QLDrawableRef& object, qsizetype index)
+{
+    QL_PRECONDITION(object != nullptr);
+    if (index >= mObjects.size()) {
+        addObject(object);
+        return;
+    }
+    if (containsObject(object.get()) || lockedOrHidden())
+        return;
+    registerUndo<QLElementOwnerLayer>([object](QLElementOwnerLayer& self) { self.removeObject(object); });
+    mObjects.insert(std::max<qsizetype>(index, 0), object);
+    adopt(object);
+}
+
+void QLElementOwnerLayer::addObjects(const QList<QLDrawableRef>& objects)
+{
+    if (lockedOrHidden())
+        return;
+    for (const QLDrawableRef& object : objects)
+        QL_PRECONDITION(object != nullptr && !containsObject(object.get()));
+    registerUndo<QLElementOwnerLayer>([objects](QLElementOwnerLayer& self) { self.removeObjects(objects); });
+    for (const QLDrawableRef& object : objects) {
+        mObjects.append(object);
+        adopt(object);
+    }
+}
+
+void QLElementOwnerLayer::addObjectsAtIndexesInSet(const QList<QLDrawableRef>& objects, const QLIndexSet& indexes)
+{
+    if (lockedOrHidden() || qsizetype(indexes.size()) != objects.size())
+        return;
+    for (const QLDrawableRef& object : objects)
+        QL_PRECONDITION(object != nullptr && !containsObject(object.get()));
+    auto index = indexes.cbegin();
+    for (const QLDrawableRef& object : objects) {
+        if (*index < mObjects.size())
+            mObjects.insert(std::max<qsizetype>(*index, 0), object);
+        else
+            mObjects.append(object);
+        ++index;
+        adopt(object);
+    }
+    // The undo step removes the objects from where they landed, which differs from the
+    // requested indexes when those lay past the end.
+    const QLIndexSet landed = indexSetForObjectsInArray(objects);
+    registerUndo<QLElementOwnerLayer>([landed](QLElementOwnerLayer& self) { self.removeObjectsAtIndexesInSet(landed); });
+}
+
+void QLElementOwnerLayer::removeObject(const QLDrawableRef& object)
+{
+    const qsizetype index = indexOfObject(object.get());
+    if (index >= 0 && !lockedOrHidden())
+        removeObjectsAtIndexesInSet({index});
+}
+
+void QLElementOwnerLayer::removeObjectAtIndex(qsizetype index)
+{
+    removeObjectsAtIndexesInSet({index});
+}
+
+void QLElementOwnerLayer::removeObjects(const QList<QLDrawableRef>& objects)
+{
+    removeObjectsAtIndexesInSet(indexSetForObjectsInArray(objects));
+}
+
+void QLElementOwnerLayer::removeObjectsAtIndexesInSet(const QLIndexSet& indexes)
+{
+    const bool inRange = indexes.empty() || (*indexes.begin() >= 0 && *indexes.rbegin() < mObjects.size());
+    if (lockedOrHidden() || !inRange)
+        return;
+    const QList<QLDrawableRef> removed = objectsAtIndexesInSet(indexes);
+    registerUndo<QLElementOwnerLayer>([removed, indexes](QLElementOwnerLayer& self) {
+        self.addObjectsAtIndexesInSet(removed, indexes);
+    });
+    for (auto it = indexes.crbegin(); it != indexes.crend(); ++it)
+        mObjects.removeAt(*it);
+    for (const QLDrawableRef& object : removed)
+        object->refresh();
+}
+
+void QLElementOwnerLayer::removeAllObjects()
+{
+    if (lockedOrHidden())
+        return;
+    registerUndo<QLElementOwnerLayer>([previous = mObjects](QLElementOwnerLayer& self) { self.setObjects(previous); });
+    refreshAllObjects();
+    mObjects.clear();
+}
+
+void QLElementOwnerLayer::setObjects(const QList<QLDrawableRef>& objects)
+{
+    registerUndo<QLElementOwnerLayer>([previous = mObjects](QLElementOwnerLayer& self) { self.setObjects(previous); });
+    refreshAllObjects();
+    replaceObjects(objects);
+}
+
+void QLElementOwnerLayer::replaceObjects(const QList<QLDrawableRef>& objects)
+{
+    mObjects.clear();
+    for (const QLDrawableRef& object : objects) {
+        QL_PRECONDITION(object != nullptr);
+        // An object is held once.
+        if (containsObject(object.get()))
+            continue;
+        mObjects.append(object);
+        adopt(object);
+    }
+}
+
+void QLElementOwnerLayer::moveObjectToIndex(const QLDrawableRef& object, qsizetype index)
+{
+    const qsizetype current = indexOfObject(object.get());
+    if (lockedOrHidden() || current < 0)
+        return;
+    index = std::max<qsizetype>(std::min(index, mObjects.size() - 1), 0);
+    if (index == current)
+        return;
+    registerUndo<QLElementOwnerLayer>([object, current](QLElementOwnerLayer& self) { self.moveObjectToIndex(object, current); });
+    mObjects.move(current, index);
+    object->refresh();
+    platform::NotificationCenter::defaultCenter().post(kQLLayerDidReorderObjects, this);
+}
+
+void QLElementOwnerLayer::refreshAllObjects()
+{
+    for (const QLDrawableRef& object : mObjects)
+        object->refresh();
+}
+
+QLDrawableRef QLElementOwnerLayer::hitTest(QPointF point, int* partcode) const
+{
+    for (auto it = mObjects.crbegin(); it != mObjects.crend(); ++it) {
+        const int part = (*it)->hitPart(point);
+        if (part != 0) {
+            if (partcode != nullptr)
+                *partcode = part;
+            return *it;
+        }
+    }
+    if (partcode != nullptr)
+        *partcode = 0;
+    return nullptr;
+}
+
+bool QLElementOwnerLayer::hitLayer(QPointF point) const
+{
+    return hitTest(point) != nullptr;
+}
+
+QPointF QLElementOwnerLayer::snapPoint(QPointF point, const QLDrawableElement* except, double) const
+{
+    if (!mAllowSnapToObjects)
+        return point;
+    for (auto it = mObjects.crbegin(); it != mObjects.crend(); ++it) {
+        if (it->get() == except)
+            continue;
+        const int part = (*it)->hitSelectedPart(point, true);
+        if (part != 0 && part != -1)
+            return (*it)->pointForPartcode(part);
+    }
+    return point;
+}
+
+QPointF QLElementOwnerLayer::snappedMousePoint(QPointF point, const QLDrawableElement* element)
+{
+    if (platform::currentEvent().has(platform::Modifier::Control))
+        return point;
+    const QPointF snapped = snapPoint(point, element, kObjectSnapTolerance);
+    if (snapped != point)
+        return snapped;
+    QLCanvasDrawing* page = drawing();
+    if (page == nullptr)
+        return point;
+    const QPointF guide = page->snapToGuides(point);
+    const QPointF grid = page->snapToGrid(point);
+    if (guide == point)
+        return grid;
+    if (grid == point)
+        return guide;
+    return DiffPointSquaredLength(grid, point) < DiffPointSquaredLength(guide, point) ? grid : guide;
+}
+
+bool QLElementOwnerLayer::validateMenuItem(platform::MenuItem& item)
+{
+    if (item.command == QLatin1String("toggleSnapToObjects:")) {
+        item.state = mAllowSnapToObjects ? 1 : 0;
+        return true;
+    }
+    return QLDrawingLayer::validateMenuItem(item);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "canvas/QLDrawingLayer.h"
+#include "drawables/QLDrawableElement.h"
+#include "drawables/QLDrawableParent.h"
+
+#include <QList>
+
+#include <memory>
+#include <set>
+
+using QLDrawableRef = std::shared_ptr<QLDrawableElement>;
+// Indexes into a layer's object list, ascending.
+using QLIndexSet = std::set<qsizetype>;
+
+// The layer that owns a page's canvas objects in stacking order (index 0 lowest, the last
+// object topmost). It adds, inserts, removes and reorders them with undo, queries and
+// hit-tests them and snaps points to them. Every change of the list is refused without a
+// message while the layer is locked or hidden, except setObjects().
+class QLElementOwnerLayer : public QLDrawingLayer, public QLDrawableParent {
+public:
+    QLElementOwnerLayer();
+
+    std::shared_ptr<QLDrawingLayer> copy() const override;
+    QString archiveClassName() const override;
+    void encodeWithCoder(platform::KeyedArchiver& coder) const override;
+    void initWithCoder(platform::KeyedUnarchiver& coder) override;
+
+    // The list itself, bottom to top.
+    const QList<QLDrawableRef>& objects() const { return mObjects; }
+    qsizetype countObjects() const { return mObjects.size(); }
+    QLDrawableRef objectAtIndex(qsizetype index) const { return mObjects.at(index); }
+    // -1 when the object is not in the layer.
+    qsizetype indexOfObject(const QLDrawableElement* object) const;
+    bool containsObject(const QLDrawableElement* object) const { return indexOfObject(object) >= 0; }
+    // The list must not be empty.
+    QLDrawableRef bottomObject() const;
+    QLDrawableRef topObject() const;
+    QList<QLDrawableRef> objectsAtIndexesInSet(const QLIndexSet& indexes) const;
+    // The indexes of those objects that are in the layer.
+    QLIndexSet indexSetForObjectsInArray(const QList<QLDrawableRef>& objects) const;
+    // Visible and unlocked objects; none while the layer is locked or hidden.
+    QList<QLDrawableRef> availableObjects() const;
+    // Visible objects that meet the rectangle.
+    QList<QLDrawableRef> objectsInRect(const QRectF& rect) const;
+
+    void addObject(const QLDrawableRef& object);
+    void addObjectAtIndex(const QLDrawableRef& object, qsizetype index);
+    void addObjects(const QList<QLDrawableRef>& objects);
+    void addObjectsAtIndexesInSet(const QList<QLDrawableRef>& objects, const QLIndexSet& indexes);
+    void removeObject(const QLDrawableRef& object);
+    void removeObjectAtIndex(qsizetype index);
+    void removeObjects(const QList<QLDrawableRef>& objects);
+    void removeObjectsAtIndexesInSet(const QLIndexSet& indexes);
+    void removeAllObjects();
+    void setObjects(const QList<QLDrawableRef>& objects);
+    void moveObjectToIndex(const QLDrawableRef& object, qsizetype index);
+    void moveObjectToBottom(const QLDrawableRef& object) { moveObjectToIndex(object, 0); }
+    void moveObjectToTop(const QLDrawableRef& object) { moveObjectToIndex(object, mObjects.size() - 1); }
+    void moveDownObject(const QLDrawableRef& object) { moveObjectToIndex(object, indexOfObject(object.get()) - 1); }
+    void moveUpObject(const QLDrawableRef& object) { moveObjectToIndex(object, indexOfObject(object.get()) + 1); }
+    void refreshAllObjects();
+
+    // The topmost object hit at the point, with its part code; null and 0 when none.
+    QLDrawableRef hitTest(QPointF point, int* partcode = nullptr) const;
+    bool hitLayer(QPointF point) const override;
+    // The point of the first knob, from the top down, of an object other than except that
+    // lies under the point; the point itself when none does or snapping to objects is off.
+    QPointF snapPoint(QPointF point, const QLDrawableElement* except, double tolerance) const;
+    QPointF snappedMousePoint(QPointF point, const QLDrawableElement* element) override;
+
+    bool allowsEditing() const { return mAllowEditing && !lockedOrHidden(); }
+    void setAllowsEditing(bool allow) { mAllowEditing = allow; }
+    bool allowsSnapToObjects() const { return mAllowSnapToObjects; }
+    void setAllowsSnapToObjects(bool allow) { mAllowSnapToObjects = allow; }
+
+protected:
+    void initWithDrawing(QLCanvasDrawing* drawing) override;
+    void copyInto(QLDrawingLayer& copy) const override;
+    bool validateMenuItem(platform::MenuItem& item) override;
+
+private:
+    void adopt(const QLDrawableRef& object);
+    void markDocumentChanged() const;
+    void replaceObjects(const QList<QLDrawableRef>& objects);
+
+    QList<QLDrawableRef> mObjects;
+    bool mAllowEditing = false;
+    bool mAllowSnapToObjects = false;
+};
