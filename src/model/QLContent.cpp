@@ -1,0 +1,55 @@
+#include "model/QLContent.h"
+
+#include "model/QLFlowDocument.h"
+#include "model/QLReplaceHeld.h"
+#include "model/QLXmlNodes.h"
+
+namespace {
+struct XmlDocumentFree {
+    void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
+};
+struct XmlMemoryFree {
+    void operator()(xmlChar* memory) const { xmlFree(memory); }
+};
+}  // namespace
+
+QLContent::QLContent() : mFlowDocument(std::make_unique<QLFlowDocument>())
+{
+}
+
+QLContent::~QLContent() = default;
+
+void QLContent::setFlowDocument(QLFlowDocument* flowDocument)
+{
+    replaceHeld(mFlowDocument, flowDocument);
+}
+
+std::string QLContent::serializedFlowDocument(QLFlowDocument& flowDocument)
+{
+    std::unique_ptr<xmlDoc, XmlDocumentFree> document(
+        xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
+    document->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("utf-8"));
+    xmlDocSetRootElement(document.get(), flowDocument.createNode());
+
+    xmlChar* dumped = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemory(document.get(), &dumped, &size, 1);
+    std::unique_ptr<xmlChar, XmlMemoryFree> memory(dumped);
+    if (!memory || size <= 0)
+        return {};
+    std::string text(reinterpret_cast<const char*>(memory.get()), std::size_t(size));
+    // Everything after the XML declaration.
+    std::size_t declarationEnd = text.find('>');
+    return declarationEnd == std::string::npos ? std::string() : text.substr(declarationEnd + 1);
+}
+
+xmlNodePtr QLContent::createNode()
+{
+    xmlNodePtr node = createElementNode(name());
+    if (!mFlowDocument)
+        return node;
+    std::string text = serializedFlowDocument(*mFlowDocument);
+    addChildNode(node, xmlNewCDataBlock(nullptr, reinterpret_cast<const xmlChar*>(text.data()),
+                                        int(text.size())));
+    return node;
+}

@@ -1,0 +1,109 @@
+#include "model/QLFlowDocument.h"
+
+#include "model/QLAttributeMembers.h"
+#include "model/QLElementNameSpace.h"
+#include "model/QLReplaceHeld.h"
+#include "model/QLXmlNodes.h"
+
+namespace {
+constexpr int kNamespaceRecordSize = 2;
+
+bool isWrittenBlock(const QLElement* block)
+{
+    const std::string name = block->name();
+    return name == QLElementNameSpace::paragraph || name == QLElementNameSpace::textList;
+}
+}  // namespace
+
+QLFlowDocument::QLFlowDocument()
+    : mFontFamily(std::make_unique<QLFontFamily>()),
+      mFontSize(std::make_unique<QLFontSize>()),
+      mForeground(std::make_unique<QLForeground>()),
+      mTextAlignment(std::make_unique<QLTextAlignment>()),
+      mFontWeight(std::make_unique<QLFontWeight>()),
+      mPagePadding(std::make_unique<QLPagePadding>()),
+      mAllowDrop(std::make_unique<QLAllowDrop>()),
+      mXmlns(std::make_unique<QLxmlns>())
+{
+}
+
+QLFlowDocument::QLFlowDocument(const xmlChar*, const xmlChar** namespaces, int namespaceCount,
+                               const xmlChar** attributes, int count)
+    : mPagePadding(std::make_unique<QLPagePadding>()),
+      mAllowDrop(std::make_unique<QLAllowDrop>()),
+      mXmlns(std::make_unique<QLxmlns>())
+{
+    for (int index = 0; namespaces && index < namespaceCount; ++index) {
+        const xmlChar* prefix = namespaces[index * kNamespaceRecordSize];
+        const xmlChar* uri = namespaces[index * kNamespaceRecordSize + 1];
+        if (!prefix && uri)
+            mXmlns->setxmlns(reinterpret_cast<const char*>(uri));
+    }
+    for (const QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
+        readOptionalAttributes(record, mFontFamily, mFontSize, mForeground, mTextAlignment,
+                               mFontWeight) ||
+            readAttributeInto(record, {mPagePadding.get(), mAllowDrop.get()});
+    }
+}
+
+QLFlowDocument::~QLFlowDocument() = default;
+
+xmlNodePtr QLFlowDocument::createNode()
+{
+    xmlNodePtr node = createElementNode(name());
+    writeAttributes(node, {mFontFamily.get(), mFontSize.get(), mForeground.get(),
+                           mAllowDrop.get(), mXmlns.get()});
+    for (QLElement* block : mBlocks) {
+        if (isWrittenBlock(block))
+            addChildNode(node, block->createNode());
+    }
+    return node;
+}
+
+void QLFlowDocument::setFontFamily(QLFontFamily* fontFamily)
+{
+    replaceHeld(mFontFamily, fontFamily);
+}
+
+void QLFlowDocument::setFontSize(QLFontSize* fontSize)
+{
+    replaceHeld(mFontSize, fontSize);
+}
+
+void QLFlowDocument::setForeground(QLForeground* foreground)
+{
+    replaceHeld(mForeground, foreground);
+}
+
+void QLFlowDocument::setPagePadding(QLPagePadding* pagePadding)
+{
+    replaceHeld(mPagePadding, pagePadding);
+}
+
+void QLFlowDocument::setAllowDrop(QLAllowDrop* allowDrop)
+{
+    replaceHeld(mAllowDrop, allowDrop);
+}
+
+void QLFlowDocument::setxmlns(QLxmlns* xmlns)
+{
+    replaceHeld(mXmlns, xmlns);
+}
+
+void QLFlowDocument::setTextAlignment(const QLTextAlignment* textAlignment)
+{
+    copyAttributeInto(mTextAlignment, textAlignment);
+}
+
+void QLFlowDocument::setFontWeight(const QLFontWeight* fontWeight)
+{
+    copyAttributeInto(mFontWeight, fontWeight);
+}
+
+void QLFlowDocument::addElement(QLElement* block)
+{
+    if (!block)
+        return;
+    setCurrentElement(block);
+    mBlocks.AddElement(block);
+}

@@ -1,0 +1,49 @@
+#include "model/QLMediaElement.h"
+
+#include "model/QLEffectModel.h"
+#include "model/QLElementNodes.h"
+#include "model/QLReplaceHeld.h"
+#include "model/QLSource.h"
+#include "model/QLXmlNodes.h"
+
+QLMediaElement::QLMediaElement(const QLMediaForm& form)
+    : mForm(form),
+      mReflection(std::make_unique<QLReflection>()),
+      mSource(std::make_unique<QLSource>())
+{
+}
+
+QLMediaElement::QLMediaElement(const QLMediaForm& form, const xmlChar** attributes, int count)
+    : QLMediaElement(form)
+{
+    readAttributes(attributes, count, {mReflection.get()});
+}
+
+QLMediaElement::~QLMediaElement() = default;
+
+xmlNodePtr QLMediaElement::createNode()
+{
+    xmlNodePtr node = createNodeForElementName(name());
+    if (mForm.writesReflection)
+        writeAttribute(node, mReflection.get());
+    if (mForm.effect == QLEffectPlacement::beforeBehaviors)
+        addElementNodes(node, {mEffect.get()});
+    addBehaviorsNode(node);
+    if (mForm.effect == QLEffectPlacement::afterBehaviors)
+        addElementNodes(node, {mEffect.get()});
+    addElementNodes(node, {mSource.get()});
+    return node;
+}
+
+bool QLMediaElement::setSource(QLSource* source)
+{
+    return replaceRequired(mSource, source);
+}
+
+bool QLMediaElement::setEffect(QLEffectModel* effect)
+{
+    if (mForm.effect == QLEffectPlacement::none)
+        return false;
+    replaceHeld(mEffect, effect);
+    return true;
+}

@@ -1,0 +1,77 @@
+#include "model/QLTextList.h"
+
+#include "model/QLAttributeMembers.h"
+#include "model/QLElementNodes.h"
+#include "model/QLParagraph.h"
+#include "model/QLReplaceHeld.h"
+#include "model/QLXmlNodes.h"
+
+QLListItem::QLListItem() : mParagraph(std::make_unique<QLParagraph>())
+{
+}
+
+QLListItem::~QLListItem() = default;
+
+xmlNodePtr QLListItem::createNode()
+{
+    xmlNodePtr node = createElementNode(name());
+    addElementNodes(node, {mParagraph.get()});
+    return node;
+}
+
+void QLListItem::setParagraph(QLParagraph* paragraph)
+{
+    replaceHeld(mParagraph, paragraph);
+}
+
+QLTextList::QLTextList()
+    : mMarkerStyle(std::make_unique<QLMarkerStyle>()), mFontSize(std::make_unique<QLFontSize>())
+{
+}
+
+QLTextList::QLTextList(const xmlChar*, const xmlChar** attributes, int count) : QLTextList()
+{
+    for (const QLAttributeRecord& record : readAttributeRecords(attributes, count))
+        readAttributeInto(record, {mMarkerStyle.get(), mFontSize.get()});
+}
+
+QLTextList::~QLTextList() = default;
+
+xmlNodePtr QLTextList::createNode()
+{
+    xmlNodePtr node = createElementNode(name());
+    writeAttributes(node, {mMarkerStyle.get(), mFontSize.get()});
+    for (QLListItem* item : mItems)
+        addChildNode(node, item->createNode());
+    return node;
+}
+
+void QLTextList::setMarkerStyle(const QLMarkerStyle* markerStyle)
+{
+    copyAttributeInto(mMarkerStyle, markerStyle);
+}
+
+void QLTextList::setFontSize(const QLFontSize* fontSize)
+{
+    copyAttributeInto(mFontSize, fontSize);
+}
+
+void QLTextList::addElement(QLListItem* item)
+{
+    if (item)
+        mItems.AddElement(item);
+}
+
+void QLTextList::addLineBreak(int start, int end)
+{
+    if (mStartPosition >= end || end > mEndPosition)
+        return;
+    if (start == mEndPosition) {
+        ++mLineBreakCount;
+        return;
+    }
+    for (QLListItem* item : mItems) {
+        if (item->paragraph())
+            item->paragraph()->addLineBreak(start, end);
+    }
+}
