@@ -1,5 +1,6 @@
 #include "model/QLStrokedElement.h"
 
+#include "model/QLElementNodes.h"
 #include "model/QLReplaceHeld.h"
 #include "model/QLStroke.h"
 #include "model/QLXmlNodes.h"
@@ -16,7 +17,7 @@ xmlNodePtr QLStrokedElement::createNode()
     for (const QLAttribute* attribute : ownAttributes())
         writeAttribute(node, attribute);
     addBehaviorsAndEffectNodes(node);
-    addChildNode(node, mStroke->createNode());
+    addElementNodes(node, {mStroke.get()});
     return node;
 }
 

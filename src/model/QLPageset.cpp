@@ -1,0 +1,87 @@
+#include "model/QLPageset.h"
+
+#include "model/QLListedObjects.h"
+#include "model/QLPage.h"
+#include "model/QLXmlNodes.h"
+
+#include <cstdlib>
+
+QLPageset::QLPageset() : mPages(std::make_unique<QLList<QLPage*>>())
+{
+}
+
+QLPageset::~QLPageset()
+{
+    mCurrentPage = nullptr;
+    deleteListedObjects(*mPages);
+}
+
+xmlNodePtr QLPageset::createNode()
+{
+    xmlNodePtr node = createElementNode(name());
+    for (QLPage* page : *mPages) {
+        if (page)
+            addChildNode(node, page->createNode());
+    }
+    return node;
+}
+
+xmlNodePtr QLPageset::createNodeForQLE()
+{
+    QLPage* first = mPages->ElementAtIndex(0);
+    return first ? first->createNodeForQLE() : nullptr;
+}
+
+void QLPageset::addPage(const xmlChar* localName, const xmlChar** attributes, int count)
+{
+    auto* page = new QLPage(localName, attributes, count);
+    mPages->AddElement(page);
+    mCurrentPage = page;
+}
+
+bool QLPageset::insertPageAtIndex(QLPage* page, int index)
+{
+    if (!page || index < 0 || index > mPages->Count())
+        return false;
+    mPages->InsertElementAtIndex(page, index);
+    return true;
+}
+
+void QLPageset::deletePage(QLPage* page)
+{
+    mPages->DeleteElement(page);
+}
+
+void QLPageset::deletePageAtIndex(int index)
+{
+    if (index >= 0 && index < mPages->Count())
+        mPages->DeleteElement(mPages->ElementAtIndex(index));
+}
+
+void QLPageset::deleteAllPages()
+{
+    mPages->RemoveAllElements();
+}
+
+int QLPageset::indexOfPage(const QLPage* page) const
+{
+    int index = 0;
+    for (const QLPage* listed : *mPages) {
+        if (listed == page)
+            return index;
+        ++index;
+    }
+    return index;
+}
+
+void QLPageset::swapPagesAtIndices(int first, int second)
+{
+    if (std::llabs(static_cast<long long>(first) - second) == 1)
+        mPages->SwapElementsWithIndices(first, second);
+}
+
+void QLPageset::pageList(QLList<QLPage*>* pages) const
+{
+    if (pages)
+        pages->AddElements(mPages.get());
+}
