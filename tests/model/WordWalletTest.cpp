@@ -31,7 +31,8 @@ class WordRoundTrip : public testing::TestWithParam<const char*> {};
 
 TEST_P(WordRoundTrip, ReadsBackTheTextItWrote)
 {
-    std::string written = serialize(newWord(GetParam())->createNode());
+    std::unique_ptr<QLWord> original(newWord(GetParam()));
+    std::string written = serialize(original->createNode());
     auto word = readFirst<QLWord>(written);
     ASSERT_TRUE(word);
     EXPECT_EQ(word->textElement()->text(), GetParam());
