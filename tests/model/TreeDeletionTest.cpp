@@ -20,25 +20,18 @@ namespace {
 // Models that count how often they are destroyed, by label.
 using Deaths = std::map<std::string, int>;
 
-class CountedEffect : public QLRippleEffectModel {
+template <typename Model>
+class Counted : public Model {
 public:
-    CountedEffect(Deaths& deaths, std::string label) : mDeaths(deaths), mLabel(std::move(label)) {}
-    ~CountedEffect() override { ++mDeaths[mLabel]; }
+    Counted(Deaths& deaths, std::string label) : mDeaths(deaths), mLabel(std::move(label)) {}
+    ~Counted() override { ++mDeaths[mLabel]; }
 
 private:
     Deaths& mDeaths;
     std::string mLabel;
 };
-
-class CountedAction : public QLShowHide {
-public:
-    CountedAction(Deaths& deaths, std::string label) : mDeaths(deaths), mLabel(std::move(label)) {}
-    ~CountedAction() override { ++mDeaths[mLabel]; }
-
-private:
-    Deaths& mDeaths;
-    std::string mLabel;
-};
+using CountedEffect = Counted<QLRippleEffectModel>;
+using CountedAction = Counted<QLShowHide>;
 
 QLBehaviors* behaviorsWith(QLBehaviorModel* action)
 {
