@@ -56,7 +56,8 @@ QLParagraph::~QLParagraph() = default;
 xmlNodePtr QLParagraph::createNode()
 {
     xmlNodePtr node = createElementNode(name());
-    writeAttributes(node, {mTextAlignment.get(), mFontFamily.get(), mFontSize.get(), mXmlLang.get()});
+    writeAttributes(node,
+                    {mTextAlignment.get(), mFontFamily.get(), mFontSize.get(), mXmlLang.get()});
     for (QLRun* run : mRuns)
         addChildNode(node, run->createNode());
     if (!mCharacters.empty())

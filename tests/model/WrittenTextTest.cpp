@@ -30,7 +30,8 @@ Document writtenAndParsed(xmlNodePtr node)
     xmlChar* memory = nullptr;
     int size = 0;
     xmlDocDumpFormatMemoryEnc(written.get(), &memory, &size, "UTF-8", 1);
-    Document parsed(xmlReadMemory(reinterpret_cast<const char*>(memory), size, nullptr, nullptr, 0));
+    Document parsed(
+        xmlReadMemory(reinterpret_cast<const char*>(memory), size, nullptr, nullptr, 0));
     xmlFree(memory);
     return parsed;
 }
