@@ -242,13 +242,6 @@ TEST(Group, NestedGroupBringsTheOpacityOfItsMembers)
     EXPECT_EQ(outer.opacityElement()->opacity(), "0.25");
 }
 
-// An element of a name that no page writes.
-class Paragraph : public QLElement {
-public:
-    std::string name() const override { return "Paragraph"; }
-    xmlNodePtr createNode() override { return createElementNode(name()); }
-};
-
 TEST(Group, DefaultGroupWritesItsCommonAttributesAndBehaviors)
 {
     QLGroup group;
@@ -263,8 +256,9 @@ TEST(Group, WritesMembersInOrderWithNestedGroupsAndLeavesOutOtherKinds)
 {
     QLGroup group;
     group.groupedElements()->AddElement(new QLCross);
-    group.groupedElements()->AddElement(new Paragraph);
+    group.groupedElements()->AddElement(new modeltest::NamedElement("Paragraph"));
     group.groupedElements()->AddElement(nullptr);
+    group.groupedElements()->AddElement(new modeltest::NamedElement("Document"));
     auto* inner = new QLGroup;
     inner->groupedElements()->AddElement(new QLLine);
     group.groupedElements()->AddElement(inner);
@@ -274,7 +268,7 @@ TEST(Group, WritesMembersInOrderWithNestedGroupsAndLeavesOutOtherKinds)
     for (xmlNodePtr child = node->children; child; child = child->next)
         children.push_back(reinterpret_cast<const char*>(child->name));
     xmlNodePtr nested = node->last;
-    EXPECT_EQ(children, (std::vector<std::string>{"Behaviors", "Cross", "Group"}));
+    EXPECT_EQ(children, (std::vector<std::string>{"Behaviors", "Cross", "Document", "Group"}));
     EXPECT_STREQ(reinterpret_cast<const char*>(nested->children->name), "Behaviors");
     EXPECT_STREQ(reinterpret_cast<const char*>(nested->children->next->name), "Line");
     xmlFreeNode(node);

@@ -34,6 +34,17 @@ std::unique_ptr<T> readFirst(const std::string& xml)
     return object;
 }
 
+// An element of any name without attributes, written as a bare element.
+class NamedElement : public QLElement {
+public:
+    explicit NamedElement(std::string name) : mName(std::move(name)) {}
+    std::string name() const override { return mName; }
+    xmlNodePtr createNode() override { return xmlNewNode(nullptr, BAD_CAST mName.c_str()); }
+
+private:
+    std::string mName;
+};
+
 // A plain element with the common attributes and one attribute of its own ("Fill").
 class ProbeElement : public QLElement {
 public:

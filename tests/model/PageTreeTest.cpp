@@ -26,17 +26,6 @@ namespace {
 const char* const kNamespaces = R"( xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance")"
                                 R"( xmlns:xsd="http://www.w3.org/2001/XMLSchema")";
 
-// An element of any name, written as a bare element.
-class Named : public QLElement {
-public:
-    explicit Named(std::string name) : mName(std::move(name)) {}
-    std::string name() const override { return mName; }
-    xmlNodePtr createNode() override { return createElementNode(mName); }
-
-private:
-    std::string mName;
-};
-
 std::string pageText(QLPage& page, const std::string& inner, bool withColor = true)
 {
     return "<" + page.name() + " Id=\"" + page.idElement()->value() + "\"" +
@@ -61,8 +50,8 @@ TEST(PageTree, NewPageWritesIdColorWalletAndSize)
 TEST(PageTree, PageWritesOnlyTheObjectsThatPagesHold)
 {
     QLPage page;
-    page.addElement(new Named("Text"));
-    page.addElement(new Named("Paragraph"));
+    page.addElement(new modeltest::NamedElement("Text"));
+    page.addElement(new modeltest::NamedElement("Paragraph"));
     page.addElement(nullptr);
     page.addElement(new QLGroup);
     std::string written = serialize(page.createNode());
@@ -75,7 +64,7 @@ TEST(PageTree, SavedSelectionHasOnePageWithoutColorSizeOrBackground)
     QLQuillora root(QLElementNameSpace::quilloraContent);
     auto* page = new QLPage(QLElementNameSpace::elements);
     page->setBackgroundImage(std::make_unique<QLBackgroundImage>().get());
-    page->addElement(new Named("Text"));
+    page->addElement(new modeltest::NamedElement("Text"));
     root.pageset()->insertPageAtIndex(page, 0);
     root.setDocumentBackgroundImage(page->backgroundImage());
     EXPECT_EQ(serialize(root.createNodeForQLE()),
