@@ -21,11 +21,17 @@ std::string withoutTrailingSeparators(const std::string& path)
 
 std::array<std::uint8_t, 16> randomBytes()
 {
-    thread_local std::random_device device;
+    // Identifiers need uniqueness, not secrecy: a generator seeded once per thread from the
+    // system's entropy is enough, and far cheaper than a system call per identifier.
+    thread_local std::mt19937_64 generator = [] {
+        std::random_device device;
+        std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
+        return std::mt19937_64(seed);
+    }();
     std::array<std::uint8_t, 16> bytes{};
-    for (std::size_t index = 0; index < bytes.size(); index += 4) {
-        std::uint32_t word = device();
-        for (std::size_t shift = 0; shift < 4; ++shift)
+    for (std::size_t index = 0; index < bytes.size(); index += 8) {
+        std::uint64_t word = generator();
+        for (std::size_t shift = 0; shift < 8; ++shift)
             bytes[index + shift] = std::uint8_t(word >> (8 * shift));
     }
     return bytes;
