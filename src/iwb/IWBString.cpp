@@ -4,6 +4,8 @@
 #include "iwb/IWBUTF8.h"
 #include "iwb/IWBValueRecords.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -16,12 +18,36 @@ char* copyBytes(const char* bytes, std::size_t count)
     return text;
 }
 
+// Counts the characters from byte `offset` on, as IWBP_UTF8CharacterBytes steps.
+void countCharacters(IWBStringRecord* record, std::int32_t offset)
+{
+    const char* cursor = record->text + offset;
+    for (; *cursor; cursor += IWBP_UTF8CharacterBytes(cursor)) {
+        record->lastCharStart = std::int32_t(cursor - record->text);
+        ++record->charLength;
+    }
+}
+
+// Takes `text` (allocated for `capacity` bytes) as the record's new text.
+void adoptText(IWBStringRecord* record, char* text, std::int32_t capacity)
+{
+    IWBP_FreeMemory(record->text);
+    record->text = text;
+    record->capacity = capacity;
+    record->byteLength = std::int32_t(std::strlen(text));
+    record->charLength = 0;
+    record->lastCharStart = record->byteLength;
+    countCharacters(record, 0);
+}
+
 }  // namespace
 
 IWBHandle IWBP_StringFromUTF8AndByteCount(const char* bytes, std::int32_t byteCount)
 {
     if (byteCount < 0 || (!bytes && byteCount > 0))
         return IWBErrorInvalidArguments;
+    if (byteCount == INT32_MAX)
+        return IWBErrorMemoryAllocation;
     char* text = copyBytes(bytes, std::size_t(byteCount));
     if (!text)
         return IWBErrorMemoryAllocation;
@@ -31,7 +57,7 @@ IWBHandle IWBP_StringFromUTF8AndByteCount(const char* bytes, std::int32_t byteCo
         IWBP_FreeMemory(text);
         return handle;
     }
-    record->text = text;
+    adoptText(record, text, byteCount + 1);
     return handle;
 }
 
@@ -56,13 +82,26 @@ int IWBP_StringAppendUTF8(IWBHandle string, const char* text)
         return IWBErrorInvalidArguments;
     if (record->isKey)
         return IWBErrorInvalidOperation;
-    std::size_t oldLength = std::strlen(record->text);
     std::size_t addedLength = std::strlen(text);
-    auto* grown = static_cast<char*>(IWBP_ReallocateMemory(record->text, oldLength + addedLength + 1));
-    if (!grown)
+    std::size_t needed = std::size_t(record->byteLength) + addedLength + 1;
+    if (needed > std::size_t(INT32_MAX))
         return IWBErrorMemoryAllocation;
-    std::memcpy(grown + oldLength, text, addedLength + 1);
-    record->text = grown;
+    if (needed > std::size_t(record->capacity)) {
+        // Doubling keeps a text built from many small pieces linear.
+        std::size_t capacity = std::max(needed, std::min(std::size_t(record->capacity) * 2, std::size_t(INT32_MAX)));
+        auto* grown = static_cast<char*>(IWBP_ReallocateMemory(record->text, capacity));
+        if (!grown)
+            return IWBErrorMemoryAllocation;
+        record->text = grown;
+        record->capacity = std::int32_t(capacity);
+    }
+    std::memcpy(record->text + record->byteLength, text, addedLength + 1);
+    // The former last character may be completed by the appended bytes: count again from its start.
+    if (record->lastCharStart < record->byteLength)
+        --record->charLength;
+    std::int32_t recount = record->lastCharStart;
+    record->byteLength += std::int32_t(addedLength);
+    countCharacters(record, recount);
     return 0;
 }
 
@@ -73,11 +112,13 @@ int IWBP_StringReplace(IWBHandle string, const char* text)
         return status;
     if (!text)
         return IWBErrorInvalidArguments;
-    char* copy = copyBytes(text, std::strlen(text));
+    std::size_t length = std::strlen(text);
+    if (length >= std::size_t(INT32_MAX))
+        return IWBErrorMemoryAllocation;
+    char* copy = copyBytes(text, length);
     if (!copy)
         return IWBErrorMemoryAllocation;
-    IWBP_FreeMemory(record->text);
-    record->text = copy;
+    adoptText(record, copy, std::int32_t(length + 1));
     return 0;
 }
 
@@ -92,7 +133,7 @@ int IWBP_StringGetUTF8ByteLength(IWBHandle string)
     IWBStringRecord* record = nullptr;
     if (int status = IWBP_GetRecord(string, IWBTypeString, &record))
         return status;
-    return int(std::strlen(record->text));
+    return record->byteLength;
 }
 
 int IWBP_StringGetUTF8CharLength(IWBHandle string)
@@ -100,10 +141,7 @@ int IWBP_StringGetUTF8CharLength(IWBHandle string)
     IWBStringRecord* record = nullptr;
     if (int status = IWBP_GetRecord(string, IWBTypeString, &record))
         return status;
-    int length = 0;
-    for (const char* cursor = record->text; *cursor; cursor += IWBP_UTF8CharacterBytes(cursor))
-        ++length;
-    return length;
+    return record->charLength;
 }
 
 std::size_t IWBP_StringGetByteLength(const char* text)
@@ -130,5 +168,6 @@ void IWBP_StringFree(IWBHandle string)
     if (auto* record = IWBP_RecordIf<IWBStringRecord>(string, IWBTypeString)) {
         IWBP_FreeMemory(record->text);
         record->text = nullptr;
+        record->byteLength = record->charLength = record->lastCharStart = record->capacity = 0;
     }
 }

@@ -32,8 +32,14 @@ struct IWBHashTableRecord : IWBObjectRecord {
     std::uint32_t bucketCount;
 };
 
+// The lengths are kept with the text, so that measuring and appending stay cheap for long texts.
 struct IWBStringRecord : IWBObjectRecord {
     char* text;
     // Set once the string is a hash key: its text must not change any more.
     std::int32_t isKey;
+    std::int32_t byteLength;  // up to the first NUL
+    std::int32_t charLength;
+    // Where the last character starts: appended bytes may complete it.
+    std::int32_t lastCharStart;
+    std::int32_t capacity;  // bytes allocated for the text, its NUL included
 };

@@ -188,6 +188,24 @@ TEST_F(IWBTableTest, CharacterLengthsStepByLeadBytes)
     EXPECT_EQ(IWBP_StringGetByteIndex("a\xC3\xA9z", 2), 3u);
 }
 
+TEST_F(IWBTableTest, AppendingKeepsTheLengthsOfTheWholeText)
+{
+    // Pieces that cut characters apart measure as the whole text they make.
+    const char* pieces[] = {"a\xC3", "\xA9\xE2", "\x82", "\xAC", "", "\xF0\x9F\x98\x80x"};
+    IWBHandle string = IWB_StringFromUTF8("");
+    std::string whole;
+    for (const char* piece : pieces) {
+        ASSERT_EQ(IWB_StringAppendUTF8(string, piece), 0);
+        whole += piece;
+        IWBHandle measured = IWB_StringFromUTF8(whole.c_str());
+        EXPECT_EQ(IWB_StringGetUTF8CharLength(string), IWB_StringGetUTF8CharLength(measured)) << whole;
+        EXPECT_EQ(IWB_StringGetUTF8ByteLength(string), int(whole.size()));
+    }
+    EXPECT_EQ(textOf(string), whole);
+    EXPECT_EQ(IWBP_StringReplace(string, "xy"), 0);
+    EXPECT_EQ(IWB_StringGetUTF8CharLength(string), 2);
+}
+
 TEST_F(IWBTableTest, StringsFromCountedText)
 {
     EXPECT_EQ(textOf(IWB_StringFromUTF8AndCharCount("\xC3\xA9" "ab", 1)), "\xC3\xA9");
