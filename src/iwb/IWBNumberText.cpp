@@ -1,0 +1,91 @@
+#include "iwb/IWBNumberText.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool isDigit(char character)
+{
+    return character >= '0' && character <= '9';
+}
+
+bool isSpace(char character)
+{
+    return character == ' ' || (character >= '\t' && character <= '\r');
+}
+
+// The end of the digits starting at `cursor`.
+const char* skipDigits(const char* cursor)
+{
+    while (isDigit(*cursor))
+        ++cursor;
+    return cursor;
+}
+
+}  // namespace
+
+std::string IWBP_FormatNumber(float value)
+{
+    char buffer[32];
+    std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, double(value), std::chars_format::general, 6);
+    return std::string(buffer, result.ptr);
+}
+
+std::size_t IWBP_ParseNumberPrefix(const char* text, float* out)
+{
+    const char* cursor = text;
+    while (isSpace(*cursor))
+        ++cursor;
+    const char* start = cursor;
+    if (*cursor == '+' || *cursor == '-')
+        ++cursor;
+    const char* integerEnd = skipDigits(cursor);
+    const char* end = integerEnd;
+    if (*end == '.')
+        end = skipDigits(end + 1);
+    if (integerEnd == cursor && end - integerEnd < 2)
+        return 0;  // no digit before or after the point
+    if (*end == 'e' || *end == 'E') {
+        const char* exponent = end + 1;
+        if (*exponent == '+' || *exponent == '-')
+            ++exponent;
+        if (isDigit(*exponent))
+            end = skipDigits(exponent);
+    }
+    double value = 0;
+    // from_chars takes no leading "+".
+    std::from_chars_result result = std::from_chars(*start == '+' ? start + 1 : start, end, value);
+    if (result.ec != std::errc() || result.ptr != end)
+        return 0;
+    float narrowed = float(value);
+    if (!std::isfinite(narrowed))
+        return 0;
+    *out = narrowed;
+    return std::size_t(end - text);
+}
+
+bool IWBP_ParseWholeNumber(const char* text, float* out)
+{
+    float value = 0;
+    std::size_t used = IWBP_ParseNumberPrefix(text, &value);
+    if (used == 0 || text[used] != '\0')
+        return false;
+    *out = value;
+    return true;
+}
+
+std::string IWBP_StringNormalise(const char* text)
+{
+    std::string normalised;
+    for (const char* cursor = text; *cursor; ++cursor) {
+        if (isSpace(*cursor))
+            continue;
+        char character = *cursor;
+        if (character >= 'A' && character <= 'Z')
+            character = char(character - 'A' + 'a');
+        normalised += character;
+    }
+    return normalised;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Numbers and value texts of the content XML, always in the C locale.
+
+// "%g" of the value widened to double: at most six significant digits, no trailing zeros.
+std::string IWBP_FormatNumber(float value);
+
+// Reads a decimal number (optional sign, digits with an optional fraction and exponent)
+// after any leading white space. The count of characters used, or 0 when no finite
+// float stands there.
+std::size_t IWBP_ParseNumberPrefix(const char* text, float* out);
+// True when the whole text is one such number.
+bool IWBP_ParseWholeNumber(const char* text, float* out);
+
+// The text lower-cased (ASCII) with every white-space character removed.
+std::string IWBP_StringNormalise(const char* text);
