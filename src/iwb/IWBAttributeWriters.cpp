@@ -1,0 +1,232 @@
+#include "iwb/IWBAttributeWriters.h"
+
+#include "iwb/IWBArray.h"
+#include "iwb/IWBDocumentRecords.h"
+#include "iwb/IWBElementRecords.h"
+#include "iwb/IWBFloatArray.h"
+#include "iwb/IWBFormatNames.h"
+#include "iwb/IWBHashTable.h"
+#include "iwb/IWBKeywordTables.h"
+#include "iwb/IWBNumberText.h"
+#include "iwb/IWBString.h"
+#include "iwb/IWBStyleRecords.h"
+#include "iwb/IWBValueRecords.h"
+
+namespace {
+
+std::string numberList(IWBHandle values, const char* separator)
+{
+    std::string text;
+    int count = IWBP_FloatArrayGetCount(values);
+    for (int index = 0; index < count; ++index) {
+        if (index > 0)
+            text += separator;
+        text += IWBP_FormatNumber(IWBP_FloatArrayGetAtIndex(values, index));
+    }
+    return text;
+}
+
+}  // namespace
+
+void IWBP_WriteStringAttribute(IWBSaveContext& context, const char* name, IWBHandle string)
+{
+    if (const char* text = IWBP_StringGetUTF8(string))
+        IWBP_WriteAttribute(context, name, text);
+}
+
+void IWBP_WriteNumberAttribute(IWBSaveContext& context, const char* name, float value)
+{
+    IWBP_WriteAttribute(context, name, IWBP_FormatNumber(value));
+}
+
+void IWBP_WriteOptionalNumberAttribute(IWBSaveContext& context, const char* name, float value)
+{
+    if (value != kIWBNotSetFloat)
+        IWBP_WriteNumberAttribute(context, name, value);
+}
+
+void IWBP_WriteKeywordAttribute(IWBSaveContext& context, const char* name, int table, int index)
+{
+    const char* keyword = index > 0 ? IWBP_EnumArrayGetKeyword(table, index) : nullptr;
+    if (keyword)
+        IWBP_WriteAttribute(context, name, keyword);
+}
+
+void IWBP_ColourWrite(IWBHandle colour, const char* colourName, const char* opacityName, IWBSaveContext& context)
+{
+    auto* record = IWBP_RecordIf<IWBColourRecord>(colour, IWBTypeColour);
+    if (!record)
+        return;
+    if (const char* name = IWBP_StringGetUTF8(record->name)) {
+        IWBP_WriteAttribute(context, colourName, name);
+        if (record->red == kIWBNoneChannel)
+            return;  // no opacity after "none"
+    } else if (record->red != kIWBNotSet) {
+        IWBP_WriteAttribute(context, colourName,
+                            "rgb(" + std::to_string(record->red) + "," + std::to_string(record->green) + ","
+                                + std::to_string(record->blue) + ")");
+    }
+    if (opacityName)
+        IWBP_WriteOptionalNumberAttribute(context, opacityName, record->alpha);
+}
+
+void IWBP_StrokeWrite(IWBHandle stroke, IWBSaveContext& context, bool withJoin)
+{
+    auto* record = IWBP_RecordIf<IWBStrokeRecord>(stroke, IWBTypeStroke);
+    if (!record)
+        return;
+    IWBP_ColourWrite(record->colour, kIWBStrokeAttribute, kIWBStrokeOpacityAttribute, context);
+    IWBP_WriteOptionalNumberAttribute(context, kIWBStrokeWidthAttribute, record->width);
+    IWBP_WriteKeywordAttribute(context, kIWBStrokeLinecapAttribute, IWBTableLineCap, record->lineCap);
+    if (withJoin)
+        IWBP_WriteKeywordAttribute(context, kIWBStrokeLinejoinAttribute, IWBTableLineJoin, record->lineJoin);
+    // An empty pattern would not read back.
+    if (IWBP_FloatArrayGetCount(record->dashes) > 0)
+        IWBP_WriteAttribute(context, kIWBStrokeDasharrayAttribute, numberList(record->dashes, ", "));
+}
+
+void IWBP_FontWrite(IWBHandle font, IWBSaveContext& context)
+{
+    auto* record = IWBP_RecordIf<IWBFontRecord>(font, IWBTypeFont);
+    if (!record)
+        return;
+    IWBP_WriteStringAttribute(context, kIWBFontFamilyAttribute, record->family);
+    IWBP_WriteOptionalNumberAttribute(context, kIWBFontSizeAttribute, record->size);
+    IWBP_WriteKeywordAttribute(context, kIWBFontStyleAttribute, IWBTableFontStyle, record->style);
+    IWBP_WriteKeywordAttribute(context, kIWBFontWeightAttribute, IWBTableFontWeight, record->weight);
+    IWBP_WriteKeywordAttribute(context, kIWBFontStretchAttribute, IWBTableFontStretch, record->stretch);
+}
+
+std::string IWBP_TransformationText(IWBHandle transformation)
+{
+    auto* record = IWBP_RecordIf<IWBTransformationRecord>(transformation, IWBTypeTransformation);
+    const char* keyword = record ? IWBP_EnumArrayGetKeyword(IWBTableTransformation, record->kind) : nullptr;
+    if (!keyword || !*keyword)
+        return {};
+    int count = record->kind == IWBTransformationRotate ? 3 : 2;
+    std::string text = keyword;
+    for (int index = 0; index < count; ++index)
+        text += (index == 0 ? "(" : ",") + IWBP_FormatNumber(record->values[index]);
+    return text + ")";
+}
+
+void IWBP_TransformArrayWrite(IWBHandle transformations, IWBSaveContext& context)
+{
+    std::string text;
+    int count = IWBP_ArrayGetCount(transformations);
+    for (int index = 0; index < count; ++index) {
+        std::string item = IWBP_TransformationText(IWBP_ArrayGetAtIndex(transformations, index));
+        if (item.empty())
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text += item;
+    }
+    if (!text.empty())
+        IWBP_WriteAttribute(context, kIWBTransformAttribute, text);
+}
+
+void IWBP_TransformWrite(IWBHandle transformation, IWBSaveContext& context)
+{
+    std::string text = IWBP_TransformationText(transformation);
+    if (!text.empty())
+        IWBP_WriteAttribute(context, kIWBTransformAttribute, text);
+}
+
+void IWBP_PointWrite(IWBHandle point, const char* xName, const char* yName, IWBSaveContext& context)
+{
+    auto* record = IWBP_RecordIf<IWBPointRecord>(point, IWBTypePoint);
+    if (!record)
+        return;
+    if (xName)
+        IWBP_WriteNumberAttribute(context, xName, record->x);
+    if (yName)
+        IWBP_WriteNumberAttribute(context, yName, record->y);
+}
+
+void IWBP_SizeWrite(IWBHandle size, IWBSaveContext& context)
+{
+    auto* record = IWBP_RecordIf<IWBSizeRecord>(size, IWBTypeSize);
+    if (!record)
+        return;
+    IWBP_WriteNumberAttribute(context, kIWBWidthAttribute, record->width);
+    IWBP_WriteNumberAttribute(context, kIWBHeightAttribute, record->height);
+}
+
+void IWBP_PolylinePointsWrite(IWBHandle points, IWBSaveContext& context)
+{
+    std::string text;
+    int count = IWBP_ArrayGetCount(points);
+    for (int index = 0; index < count; ++index) {
+        auto* point = IWBP_RecordIf<IWBPointRecord>(IWBP_ArrayGetAtIndex(points, index), IWBTypePoint);
+        if (!point)
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text += IWBP_FormatNumber(point->x) + "," + IWBP_FormatNumber(point->y);
+    }
+    if (!text.empty())
+        IWBP_WriteAttribute(context, kIWBPointsAttribute, text);
+}
+
+void IWBP_ElementAttributesWrite(IWBHandle element, IWBSaveContext& context)
+{
+    auto* record = IWBP_RecordIf<IWBElementRecord>(element, IWBTypeElement);
+    if (!record)
+        return;
+    IWBP_WriteKeywordAttribute(context, kIWBLockedAttribute, IWBTableTriState, record->locked);
+    IWBP_WriteKeywordAttribute(context, kIWBReplicateAttribute, IWBTableTriState, record->replicate);
+}
+
+void IWBP_TextStyleAttributesWrite(IWBHandle textStyle, IWBSaveContext& context)
+{
+    auto* record = IWBP_RecordIf<IWBTextStyleRecord>(textStyle, IWBTypeTextStyle);
+    if (!record)
+        return;
+    IWBP_FontWrite(record->font, context);
+    IWBP_WriteKeywordAttribute(context, kIWBTextAlignAttribute, IWBTableTextAlign, record->alignment);
+    IWBP_WriteKeywordAttribute(context, kIWBTextDecorationAttribute, IWBTableTextDecoration, record->decoration);
+}
+
+void IWBP_ElementTextStyleWrite(IWBHandle textStyle, IWBSaveContext& context)
+{
+    auto* record = IWBP_RecordIf<IWBTextStyleRecord>(textStyle, IWBTypeTextStyle);
+    if (!record)
+        return;
+    IWBP_ColourWrite(record->background, kIWBBackgroundFillAttribute, nullptr, context);
+    IWBP_ColourWrite(record->highlight, kIWBHighlightFillAttribute, nullptr, context);
+    IWBP_ElementTextListStyleWrite(record->listStyle, context);
+}
+
+void IWBP_ElementTextListStyleWrite(IWBHandle listStyle, IWBSaveContext& context)
+{
+    auto* record = IWBP_RecordIf<IWBTextListStyleRecord>(listStyle, IWBTypeTextListStyle);
+    if (!record)
+        return;
+    IWBP_WriteKeywordAttribute(context, kIWBListTypeAttribute, IWBTableListType, record->listType);
+    IWBP_WriteKeywordAttribute(context, kIWBListStyleTypeAttribute, IWBTableListStyleType, record->markerStyle);
+    IWBP_ColourWrite(record->colour, kIWBListStyleFillAttribute, nullptr, context);
+}
+
+void IWBP_MetadataWrite(IWBHandle table, IWBSaveContext& context, const char* elementName, const char* keyName,
+                        const char* valueName)
+{
+    IWBHandle keys = IWBP_HashtableGetKeys(table);
+    int count = IWBP_ArrayGetCount(keys);
+    for (int index = 0; index < count; ++index) {
+        IWBHandle key = IWBP_ArrayGetAtIndex(keys, index);
+        const char* value = IWBP_StringGetUTF8(IWBP_HashTableGetValue(table, key));
+        if (!value)
+            continue;  // a reader would refuse an entry without its content
+        IWBP_StartElement(context, elementName);
+        IWBP_WriteStringAttribute(context, keyName, key);
+        IWBP_WriteAttribute(context, valueName, value);
+        IWBP_EndElement(context);
+    }
+}
+
+int IWBP_IsElementTextStylePresent(IWBHandle textStyle)
+{
+    auto* record = IWBP_RecordIf<IWBTextStyleRecord>(textStyle, IWBTypeTextStyle);
+    return record && (record->background != 0 || record->highlight != 0 || record->listStyle != 0) ? 1 : 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <libxml/xmlreader.h>
+#include <libxml/xmlwriter.h>
+
+#include <memory>
+
+// Owners of the libxml2 objects used by the content reader and writer.
+
+struct IWBXmlBufferFree {
+    void operator()(xmlBuffer* buffer) const { xmlBufferFree(buffer); }
+};
+using IWBXmlBufferOwner = std::unique_ptr<xmlBuffer, IWBXmlBufferFree>;
+
+struct IWBXmlTextWriterFree {
+    void operator()(xmlTextWriter* writer) const { xmlFreeTextWriter(writer); }
+};
+using IWBXmlTextWriterOwner = std::unique_ptr<xmlTextWriter, IWBXmlTextWriterFree>;
+
+struct IWBXmlTextReaderFree {
+    void operator()(xmlTextReader* reader) const { xmlFreeTextReader(reader); }
+};
+using IWBXmlTextReaderOwner = std::unique_ptr<xmlTextReader, IWBXmlTextReaderFree>;
+
+// A text handed out by libxml2 (an attribute value).
+struct IWBXmlCharFree {
+    void operator()(xmlChar* text) const { xmlFree(text); }
+};
+using IWBXmlText = std::unique_ptr<xmlChar, IWBXmlCharFree>;
