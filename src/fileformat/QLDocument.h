@@ -1,0 +1,205 @@
+#pragma once
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <memory>
+#include <string>
+
+class QLBehaviors;
+class QLChildren;
+class QLElement;
+class QLElementState;
+class QLEncoding;
+class QLFlowDocument;
+class QLFraction;
+class QLGraph;
+class QLLabel;
+class QLListItem;
+class QLNumberGrid;
+class QLNumberLine;
+class QLParagraph;
+class QLQuillora;
+class QLReaderHandlers;
+class QLRun;
+class QLRunTextDecoration;
+class QLText;
+class QLTextList;
+class QLVersion;
+
+// How reading a content.xml ended.
+enum class QLParseOutcome {
+    read,           // well-formed, with a lesson root
+    missing,        // no such file, or it could not be read
+    notWellFormed,  // the parser reported an error
+    notALesson,     // the first start tag is not "Quillora" or "QuilloraContent"
+};
+
+// One content.xml in memory: the values of its XML declaration, the root element that owns
+// the whole model tree, and the state of the reader while the parser's events fill the tree.
+//
+// The three parse states are the stack of open elements: the frame of the reader pushes one
+// node per start tag of a known element and pops it at its end tag. The current-object fields
+// point into the tree and own nothing, except the current run decoration.
+class QLDocument {
+public:
+    // Version "1.0", encoding "utf-8" and a new "Quillora" root.
+    QLDocument();
+    // The same with a root named `rootName` ("QuilloraContent" for a saved selection).
+    explicit QLDocument(std::string rootName);
+    // Deletes the root with the whole tree, the declaration values and the run decoration;
+    // no parse-state node.
+    ~QLDocument();
+    QLDocument(const QLDocument&) = delete;
+    QLDocument& operator=(const QLDocument&) = delete;
+
+    static QLQuillora* createNewQuilloraDocument();
+
+    // Owned fields; the setters free what was held before.
+    QLVersion* getVersionElement() const { return mVersion.get(); }
+    void setVersionElement(QLVersion* version);
+    QLEncoding* getEncodingElement() const { return mEncoding.get(); }
+    void setEncodingElement(QLEncoding* encoding);
+    QLQuillora* getQuillora() const { return mQuillora.get(); }
+    void setQuillora(QLQuillora* quillora);
+
+    QLElementState* rootElement() const { return mRootElement; }
+    void setRootElement(QLElementState* state) { mRootElement = state; }
+    QLElementState* parentElement() const { return mParentElement; }
+    void setParentElement(QLElementState* state) { mParentElement = state; }
+    QLElementState* currentElement() const { return mCurrentElement; }
+    void setCurrentElement(QLElementState* state) { mCurrentElement = state; }
+
+    QLGraph* currentGraph() const { return mCurrentGraph; }
+    void setCurrentGraph(QLGraph* graph) { mCurrentGraph = graph; }
+    QLChildren* currentChildren() const { return mCurrentChildren; }
+    void setCurrentChildren(QLChildren* children) { mCurrentChildren = children; }
+    QLLabel* currentLabel() const { return mCurrentLabel; }
+    void setCurrentlabel(QLLabel* label) { mCurrentLabel = label; }
+    QLNumberLine* currentNumberLine() const { return mCurrentNumberLine; }
+    void setCurrentNumberLine(QLNumberLine* numberLine) { mCurrentNumberLine = numberLine; }
+    QLNumberGrid* currentNumberGrid() const { return mCurrentNumberGrid; }
+    void setCurrentNumberGrid(QLNumberGrid* numberGrid) { mCurrentNumberGrid = numberGrid; }
+    QLFraction* currentFraction() const { return mCurrentFraction; }
+    void setCurrentFraction(QLFraction* fraction) { mCurrentFraction = fraction; }
+    // The document owns the decoration: the setter frees the one it held (unless given it
+    // again).
+    QLRunTextDecoration* currentRunTextDecoration() const { return mCurrentRunTextDecoration.get(); }
+    void setCurrentRunTextDecoration(QLRunTextDecoration* decoration);
+    QLRun* currentRunElement() const { return mCurrentRun; }
+    void setCurrentRunElement(QLRun* run) { mCurrentRun = run; }
+    QLText* currentText() const { return mCurrentText; }
+    void setCurrentText(QLText* text) { mCurrentText = text; }
+    QLFlowDocument* currentFlowDocument() const { return mCurrentFlowDocument; }
+    void setCurrentFlowDocument(QLFlowDocument* flowDocument) { mCurrentFlowDocument = flowDocument; }
+    QLTextList* currentTextList() const { return mCurrentTextList; }
+    void setCurrentTextList(QLTextList* list) { mCurrentTextList = list; }
+    QLListItem* currentListItem() const { return mCurrentListItem; }
+    void setCurrentListItem(QLListItem* item) { mCurrentListItem = item; }
+    QLParagraph* currentParagraph() const { return mCurrentParagraph; }
+    void setCurrentParagraph(QLParagraph* paragraph) { mCurrentParagraph = paragraph; }
+    QLElement* currentNativeWidget() const { return mCurrentNativeWidget; }
+    void setCurrentNativeWidget(QLElement* widget) { mCurrentNativeWidget = widget; }
+
+    // The work folder the package was unpacked into.
+    std::string documentPath() const { return mDocumentPath; }
+    void setDocumentPath(std::string path) { mDocumentPath = std::move(path); }
+    // Skip mode: while the state is false, everything up to the end tag named
+    // invalidElementName() is ignored.
+    std::string invalidElementName() const { return mInvalidElementName; }
+    void setInvalidElementName(std::string name) { mInvalidElementName = std::move(name); }
+    bool validElementState() const { return mValidElementState; }
+    void setValidElementState(bool valid) { mValidElementState = valid; }
+    // The text collected for the element being read; every tag empties it.
+    std::string getCharacters() const { return mCharacters; }
+    void setCharacters(std::string characters) { mCharacters = std::move(characters); }
+
+    // The check of the root, made from the first start tag: true for "Quillora" and
+    // "QuilloraContent", which copies the declaration's version and encoding (a null encoding
+    // leaves it as it is) and gives the document a root when it has none.
+    bool validateDocument(const std::string& rootName, const xmlChar* version, const xmlChar* encoding);
+
+    // Reads the file into this document with the event-driven parser (SAX2, default options,
+    // no entity substitution, no DTD, no network). A flow document in a CDATA section is
+    // parsed again by the same handlers. "Failed to parse document." goes to standard output
+    // when the file is not well-formed. The parse stack is empty again afterwards.
+    QLParseOutcome initializeForParsing(const char* path);
+    // The parser context of the parse running now (the innermost one during a CDATA
+    // re-parse); null outside a parse.
+    xmlParserCtxt* parserContext() const { return mParserContext; }
+    // The handlers the frame calls for each element name: QLReaderHandlers::shared() unless
+    // others are set (tests); they must outlive the parse.
+    void setReaderHandlers(const QLReaderHandlers* handlers) { mHandlers = handlers; }
+
+    // Whether the reader knows an element of that name: every element name of the lesson XML
+    // but "Version" and "Lock"; exact and case-sensitive.
+    static bool isElementValid(const std::string& name);
+
+    // Hands a freshly read action holder to the current page's current element when
+    // `ownerName` names an element that holds behaviours and the element takes it; on false
+    // the caller still owns `behaviors`.
+    static bool setBehaviorToElement(void* userData, QLBehaviors* behaviors, std::string ownerName);
+
+    // The SAX2 callbacks; ctx is the document.
+    static void startElementNs(void* ctx, const xmlChar* localname, const xmlChar* prefix,
+                               const xmlChar* URI, int nb_namespaces, const xmlChar** namespaces,
+                               int nb_attributes, int nb_defaulted, const xmlChar** attributes);
+    static void endElementNs(void* ctx, const xmlChar* localname, const xmlChar* prefix,
+                             const xmlChar* URI);
+    static void characters(void* ctx, const xmlChar* ch, int len);
+    static void cdataBlock(void* ctx, const xmlChar* value, int len);
+    static void warning(void* ctx, const char* message, ...);
+    static void error(void* ctx, const char* message, ...);
+
+    // The XML trees for writing: the whole lesson, or a saved selection. The caller frees
+    // them; null without a root.
+    xmlDoc* createXMLDocument();
+    xmlDoc* createXMLDocumentForQLE();
+
+private:
+    // Parses `length` bytes with the reader's handlers; true when they were well-formed.
+    bool parseBytes(const char* bytes, int length);
+    // The frame's stack: the parent becomes the current node and a node named `name` is
+    // pushed on top of it.
+    void openElement(const std::string& name);
+    // Pops the current node; the parent no longer designates it afterwards.
+    void closeElement();
+    // Pops until `node` is current again (all nodes for null).
+    void closeElementsAbove(const QLElementState* node);
+    // The first start tag: the root check, then the root node.
+    void openRootElement(const xmlChar* localname, const xmlChar** namespaces, int namespaceCount,
+                         const xmlChar** attributes, int attributeCount);
+    xmlDoc* createXMLDocumentWithRoot(xmlNodePtr root);
+    const QLReaderHandlers& handlers() const;
+
+    std::unique_ptr<QLVersion> mVersion;
+    std::unique_ptr<QLEncoding> mEncoding;
+    std::unique_ptr<QLQuillora> mQuillora;
+    QLElementState* mRootElement = nullptr;
+    QLElementState* mParentElement = nullptr;
+    QLElementState* mCurrentElement = nullptr;
+    QLGraph* mCurrentGraph = nullptr;
+    QLChildren* mCurrentChildren = nullptr;
+    QLLabel* mCurrentLabel = nullptr;
+    QLNumberLine* mCurrentNumberLine = nullptr;
+    QLNumberGrid* mCurrentNumberGrid = nullptr;
+    QLFraction* mCurrentFraction = nullptr;
+    std::unique_ptr<QLRunTextDecoration> mCurrentRunTextDecoration;
+    QLRun* mCurrentRun = nullptr;
+    QLText* mCurrentText = nullptr;
+    QLFlowDocument* mCurrentFlowDocument = nullptr;
+    QLTextList* mCurrentTextList = nullptr;
+    QLListItem* mCurrentListItem = nullptr;
+    QLParagraph* mCurrentParagraph = nullptr;
+    QLElement* mCurrentNativeWidget = nullptr;
+    std::string mDocumentPath;
+    std::string mInvalidElementName;
+    std::string mCharacters;
+    bool mValidElementState = true;
+
+    // The reader's own state during initializeForParsing.
+    const QLReaderHandlers* mHandlers = nullptr;
+    xmlParserCtxt* mParserContext = nullptr;
+    bool mRootRead = false;
+    bool mNotALesson = false;
+};

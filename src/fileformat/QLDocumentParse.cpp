@@ -1,0 +1,115 @@
+// The set-up of the event-driven parse: the SAX2 handler table, the parser options, and the
+// re-parse of the flow documents that text boxes keep in CDATA sections.
+
+#include "fileformat/QLDocument.h"
+#include "fileformat/QLXmlOwners.h"
+
+#include "model/QLElementState.h"
+
+#include <libxml/parserInternals.h>
+
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+// No entity substitution, no DTD loading, nothing fetched: only the network is named, the
+// other two are what leaving their options out means.
+constexpr int kReaderOptions = XML_PARSE_NONET;
+
+// Every entry empty but the six callbacks of the reader; a SAX2 table.
+const xmlSAXHandler& readerHandlerTable()
+{
+    static const xmlSAXHandler table = [] {
+        xmlSAXHandler made{};
+        made.startElementNs = QLDocument::startElementNs;
+        made.endElementNs = QLDocument::endElementNs;
+        made.characters = QLDocument::characters;
+        made.cdataBlock = QLDocument::cdataBlock;
+        made.warning = QLDocument::warning;
+        made.error = QLDocument::error;
+        made.initialized = XML_SAX2_MAGIC;
+        return made;
+    }();
+    return table;
+}
+
+bool readWholeFile(const char* path, std::string& bytes)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !file.bad() && bytes.size() <= std::size_t(INT_MAX);
+}
+
+void reportParseFailure()
+{
+    std::puts("Failed to parse document.");
+}
+
+}  // namespace
+
+bool QLDocument::parseBytes(const char* bytes, int length)
+{
+    QLXmlParserContextOwner context(xmlCreateMemoryParserCtxt(bytes, length));
+    if (!context)
+        return false;
+    *context->sax = readerHandlerTable();
+    context->userData = this;
+    xmlCtxtUseOptions(context.get(), kReaderOptions);
+
+    xmlParserCtxt* enclosing = mParserContext;
+    mParserContext = context.get();
+    int status = xmlParseDocument(context.get());
+    mParserContext = enclosing;
+    return status == 0 && context->wellFormed;
+}
+
+QLParseOutcome QLDocument::initializeForParsing(const char* path)
+{
+    std::string bytes;
+    if (!path || !readWholeFile(path, bytes))
+        return QLParseOutcome::missing;
+    mRootRead = false;
+    mNotALesson = false;
+    bool wellFormed = parseBytes(bytes.data(), int(bytes.size()));
+    closeElementsAbove(nullptr);
+    if (mNotALesson)
+        return QLParseOutcome::notALesson;
+    if (!wellFormed) {
+        reportParseFailure();
+        return QLParseOutcome::notWellFormed;
+    }
+    return QLParseOutcome::read;
+}
+
+void QLDocument::cdataBlock(void* ctx, const xmlChar* value, int len)
+{
+    auto& document = *static_cast<QLDocument*>(ctx);
+    if (!document.mValidElementState)
+        return;
+    QLElementState* enclosing = document.mCurrentElement;
+    bool wellFormed = document.parseBytes(reinterpret_cast<const char*>(value), len);
+    // A broken flow document must not leave its open elements, or the skip mode, to the
+    // elements that follow it.
+    document.closeElementsAbove(enclosing);
+    document.mValidElementState = true;
+    document.mInvalidElementName.clear();
+    if (!wellFormed)
+        reportParseFailure();
+}
+
+void QLDocument::warning(void*, const char*, ...)
+{
+}
+
+void QLDocument::error(void*, const char*, ...)
+{
+}

@@ -1,0 +1,174 @@
+#include "fileformat/QLXMLManager.h"
+
+#include "fileformat/QLDocument.h"
+#include "fileformat/QLPackageWriter.h"
+#include "fileformat/QLThumbnailMaker.h"
+#include "fileformat/QLWorkFolder.h"
+#include "fileformat/QLXmlOwners.h"
+
+#include "model/QLBackgroundImage.h"
+#include "model/QLElementNameSpace.h"
+#include "model/QLGroup.h"
+#include "model/QLPage.h"
+#include "model/QLPageset.h"
+#include "model/QLQuillora.h"
+#include "model/QLSource.h"
+#include "model/QLUnzip.h"
+#include "model/QLUtility.h"
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const std::string kContentFileName = "content.xml";
+const std::string kThumbnailFolder = "thumbnails";
+const std::string kThumbnailExtension = ".jpg";
+const std::string kResourceFolder = "resources";
+const std::string kPreviewFileName = "thumbnail.jpg";
+
+std::string inFolder(const std::string& folder, const std::string& name)
+{
+    return folder + QLUtility::DirectorySeparatorChar + name;
+}
+
+QLDocument* readingFailed()
+{
+    std::cerr << "An Error has occured in Quillora" << std::flush;
+    return nullptr;
+}
+
+// Saves the tree formatted as content.xml; false unless the whole file was written, so that
+// a content.xml left from opening the lesson is never packed in its place.
+bool writeContentFile(xmlDoc* made, const std::string& path)
+{
+    QLXmlDocumentOwner tree(made);
+    return tree && xmlSaveFormatFile(path.c_str(), tree.get(), 1) > 0;
+}
+
+bool addMediaFile(QLPackageWriter& package, const std::string& path, const std::string& folderId)
+{
+    std::string entry = kResourceFolder + "/" + folderId + "/" + QLUtility::GetFileName(path);
+    return package.addFile(path, entry);
+}
+
+bool addElementMedia(QLPackageWriter& package, QLElement* element)
+{
+    if (!element || element->name() == QLElementNameSpace::widget)
+        return true;
+    if (element->name() == QLElementNameSpace::group)
+        if (auto* group = dynamic_cast<QLGroup*>(element))
+            return QLXMLManager::addGroupElements(group, 0, group->groupedElements()->Count(), package);
+    QLSource* source = element->source();
+    return !source || addMediaFile(package, source->path(), QLSource::getResourceFolderIDForPath(source->path()));
+}
+
+bool addBackgroundImage(QLPackageWriter& package, const QLBackgroundImage* image)
+{
+    if (!image || image->pathElement()->path().empty())
+        return true;
+    std::string path = image->pathElement()->path();
+    return addMediaFile(package, path, QLBackgroundImage::getResourceFolderIDForPath(path));
+}
+
+std::string thumbnailName(const QLPage* page)
+{
+    return page->idElement()->value() + kThumbnailExtension;
+}
+
+// The page's thumbnail, then the media of its objects and its background.
+void addPage(QLPackageWriter& package, QLPage* page, const std::string& workFolder)
+{
+    std::string thumbnail = kThumbnailFolder + "/" + thumbnailName(page);
+    package.addFile(inFolder(workFolder, thumbnail), thumbnail);
+    const QLList<QLElement*>* elements = page->elementContainer();
+    for (int index = 0; index < elements->Count(); ++index)
+        addElementMedia(package, elements->ElementAtIndex(index));
+    addBackgroundImage(package, page->backgroundImage());
+}
+
+// content.xml first, then the given pages and the lesson's background.
+QLPackageOutcome writePackage(xmlDoc* tree, const QLQuillora& root, const std::vector<QLPage*>& pages,
+                  const std::string& packagePath, const std::string& workFolder)
+{
+    std::string contentPath = inFolder(workFolder, kContentFileName);
+    if (!writeContentFile(tree, contentPath))
+        return QLPackageOutcome::notWritten;
+    QLPackageWriter package(packagePath);
+    package.addFile(contentPath, kContentFileName);
+    for (QLPage* page : pages)
+        addPage(package, page, workFolder);
+    addBackgroundImage(package, root.documentBackgroundImage());
+    return package.finish();
+}
+
+std::vector<QLPage*> pagesOf(const QLQuillora& root)
+{
+    std::vector<QLPage*> pages;
+    const QLList<QLPage*>* list = root.pageset()->getPageList();
+    for (int index = 0; index < list->Count(); ++index)
+        if (QLPage* page = list->ElementAtIndex(index))
+            pages.push_back(page);
+    return pages;
+}
+
+std::string previewPathBeside(const std::string& packagePath)
+{
+    std::size_t slash = packagePath.rfind('/');
+    return slash == std::string::npos ? kPreviewFileName : packagePath.substr(0, slash + 1) + kPreviewFileName;
+}
+
+}  // namespace
+
+QLDocument* QLXMLManager::readQLNXFileCreateDocument(std::string packagePath, std::string workFolder)
+{
+    if (!emptyWorkFolder(workFolder) || unzipFile(packagePath.c_str(), workFolder.c_str()) != 0)
+        return readingFailed();
+    auto document = std::make_unique<QLDocument>();
+    document->setDocumentPath(workFolder);
+    if (document->initializeForParsing(inFolder(workFolder, kContentFileName).c_str()) != QLParseOutcome::read)
+        return readingFailed();
+    return document.release();
+}
+
+bool QLXMLManager::saveQLNXFile(QLDocument* document, std::string packagePath, std::string workFolder)
+{
+    if (!document || !document->getQuillora())
+        return false;
+    const QLQuillora& root = *document->getQuillora();
+    return writePackage(document->createXMLDocument(), root, pagesOf(root), packagePath, workFolder)
+           == QLPackageOutcome::complete;
+}
+
+bool QLXMLManager::saveQLEFile(QLDocument* document, const std::string& packagePath,
+                               const std::string& workFolder)
+{
+    if (!document || !document->getQuillora())
+        return false;
+    const QLQuillora& root = *document->getQuillora();
+    std::vector<QLPage*> pages = pagesOf(root);
+    if (pages.empty())
+        return false;
+    pages.resize(1);
+    QLPackageOutcome outcome =
+        writePackage(document->createXMLDocumentForQLE(), root, pages, packagePath, workFolder);
+    // Written once the package is in place, so that a failed save leaves the old pair.
+    QLThumbnailMaker* maker = QLThumbnailMaker::shared();
+    if (outcome != QLPackageOutcome::notWritten && maker)
+        maker->createThumbnailForPath(inFolder(workFolder, kThumbnailFolder + "/" + thumbnailName(pages.front())),
+                                      previewPathBeside(packagePath));
+    return outcome == QLPackageOutcome::complete;
+}
+
+bool QLXMLManager::addGroupElements(QLGroup* group, int first, int end, QLPackageWriter& package)
+{
+    if (!group)
+        return true;
+    const QLList<QLElement*>* members = group->groupedElements();
+    bool added = true;
+    for (int index = std::max(first, 0); index < std::min(end, members->Count()); ++index)
+        added = addElementMedia(package, members->ElementAtIndex(index)) && added;
+    return added;
+}

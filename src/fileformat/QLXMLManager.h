@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+class QLDocument;
+class QLGroup;
+class QLPackageWriter;
+
+// Reading a lesson package (qlbk, qlbt) or a saved selection (qle) into a new document, and
+// writing a document as either. The work folder is the open document's temporary folder:
+// the reader unpacks into it, the writers find the page thumbnails in it
+// ("thumbnails/<page Id>.jpg") and write content.xml into it before packing.
+//
+// A package holds content.xml, then per page its thumbnail and the media files of its
+// objects and background ("resources/<folder id>/<file name>"), then the lesson's
+// background; every entry stored, each media file once.
+class QLXMLManager {
+public:
+    // Empties the work folder, unpacks the package into it and reads content.xml. Null, with
+    // "An Error has occured in Quillora" on standard error, when the package cannot be
+    // unpacked whole, content.xml is missing or not well-formed, or its root is no lesson
+    // root. The caller owns the document.
+    static QLDocument* readQLNXFileCreateDocument(std::string packagePath, std::string workFolder);
+
+    // Writes the document as a lesson package. The package is replaced only by a sound archive
+    // (content.xml written, every entry it holds whole, the archive closed); otherwise the
+    // previous file stays as it was. True when every entry was added. The document stays
+    // the caller's, unchanged.
+    static bool saveQLNXFile(QLDocument* document, std::string packagePath, std::string workFolder);
+
+    // The same for a saved selection (the first page only); afterwards the preview picture
+    // "thumbnail.jpg" is written beside the package, made from the page thumbnail by the
+    // registered QLThumbnailMaker.
+    static bool saveQLEFile(QLDocument* document, const std::string& packagePath,
+                            const std::string& workFolder);
+
+    // Adds the media files of the group's members first .. end - 1, depth first through
+    // member groups; false when any add failed.
+    static bool addGroupElements(QLGroup* group, int first, int end, QLPackageWriter& package);
+};

@@ -1,0 +1,154 @@
+#include "PackageFixture.h"
+#include "ReaderTestSupport.h"
+
+#include "fileformat/QLXMLManager.h"
+
+#include "support/ZipBuilder.h"
+
+#include "model/QLQuillora.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+using namespace fileformattest;
+using testing::internal::CaptureStderr;
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStderr;
+using testing::internal::GetCapturedStdout;
+
+const std::string kLesson = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                            "<Quillora Version=\"1.0\"><Pageset><Page Id=\"p1\"/></Pageset></Quillora>";
+
+class PackageReading : public ::testing::Test {
+protected:
+    std::string packagePath() const { return (folder / "lesson.qlbk").string(); }
+    std::string workFolder() const { return (folder / "work").string(); }
+    std::unique_ptr<QLDocument> read(const std::string& package)
+    {
+        CaptureStdout();
+        CaptureStderr();
+        std::unique_ptr<QLDocument> document(QLXMLManager::readQLNXFileCreateDocument(package, workFolder()));
+        GetCapturedStdout();
+        errorText = GetCapturedStderr();
+        return document;
+    }
+    void expectNoLesson(const std::string& package)
+    {
+        EXPECT_EQ(read(package), nullptr);
+        EXPECT_EQ(errorText, "An Error has occured in Quillora");
+    }
+
+    testsupport::TempDir folder;
+    std::string errorText;
+};
+
+TEST_F(PackageReading, ReadsASavedLessonBackFromItsOwnWorkFolder)
+{
+    PackageFixture files;
+    QLDocument saved;
+    PackageFixture::addPicture(files.addPage(saved, "p1"), files.mediaFile("a.png"));
+    files.addPage(saved, "p2");
+    ASSERT_TRUE(QLXMLManager::saveQLNXFile(&saved, files.packagePath(), files.workFolder()));
+
+    std::unique_ptr<QLDocument> document = read(files.packagePath());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(errorText, "");
+    EXPECT_EQ(pageIds(*document), (std::vector<std::string>{"p1", "p2"}));
+    EXPECT_EQ(document->documentPath(), workFolder());
+    EXPECT_TRUE(std::filesystem::exists(workFolder() + "/thumbnails/p2.jpg"));
+    EXPECT_EQ(document->rootElement(), nullptr);
+}
+
+TEST_F(PackageReading, ReadsASavedSelectionIntoALessonRootWithOnePage)
+{
+    ASSERT_TRUE(testsupport::ZipBuilder()
+                    .add("content.xml", "<QuilloraContent><Elements Id=\"s\"/></QuilloraContent>")
+                    .write(packagePath()));
+    std::unique_ptr<QLDocument> document = read(packagePath());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->getQuillora()->name(), "Quillora");
+    EXPECT_EQ(pageIds(*document), std::vector<std::string>{"s"});
+}
+
+TEST_F(PackageReading, GivesNoLessonForARootOfAnotherName)
+{
+    ASSERT_TRUE(testsupport::ZipBuilder()
+                    .add("content.xml", "<Pageset><Page Id=\"p1\"/></Pageset>")
+                    .add("thumbnails/p1.jpg", "picture")
+                    .write(packagePath()));
+    expectNoLesson(packagePath());
+    EXPECT_TRUE(std::filesystem::exists(workFolder() + "/thumbnails/p1.jpg"));
+}
+
+TEST_F(PackageReading, GivesNoLessonForATruncatedPackage)
+{
+    ASSERT_TRUE(testsupport::ZipBuilder()
+                    .add("content.xml", kLesson)
+                    .add("thumbnails/p1.jpg", std::string(4000, 'x'))
+                    .write(packagePath()));
+    std::string whole = testsupport::readFile(packagePath());
+    for (std::size_t length : {whole.size() / 2, whole.size() - 10, std::size_t(30), std::size_t(0)}) {
+        testsupport::writeFile(packagePath(), whole.substr(0, length));
+        expectNoLesson(packagePath());
+    }
+}
+
+TEST_F(PackageReading, GivesNoLessonForAPackageWhoseContentIsMissingOrBroken)
+{
+    for (const std::string& content : {std::string(), kLesson.substr(0, kLesson.size() - 12)}) {
+        testsupport::ZipBuilder package;
+        package.add("thumbnails/p1.jpg", "picture");
+        if (!content.empty())
+            package.add("content.xml", content, true);
+        ASSERT_TRUE(package.write(packagePath()));
+        expectNoLesson(packagePath());
+    }
+}
+
+TEST_F(PackageReading, GivesNoLessonForAPackageWithAnEntryOutsideItsFolder)
+{
+    ASSERT_TRUE(testsupport::ZipBuilder().add("content.xml", kLesson).add("../escaped.jpg", "x").write(packagePath()));
+    expectNoLesson(packagePath());
+    EXPECT_FALSE(std::filesystem::exists(folder / "escaped.jpg"));
+}
+
+TEST_F(PackageReading, GivesNoLessonForAMissingOrForeignFile)
+{
+    expectNoLesson(packagePath());
+    testsupport::writeFile(packagePath(), kLesson);
+    expectNoLesson(packagePath());
+}
+
+TEST_F(PackageReading, UnpacksIntoAnEmptiedWorkFolder)
+{
+    // A lesson opened before left its content.xml and files; the new package has none.
+    testsupport::writeFile(workFolder() + "/content.xml", kLesson);
+    testsupport::writeFile(workFolder() + "/resources/old/a.png", "old");
+    std::filesystem::create_directory_symlink(folder / "kept", workFolder() + "/link");
+    testsupport::writeFile(folder / "kept" / "file", "not the work folder's");
+    ASSERT_TRUE(testsupport::ZipBuilder().add("thumbnails/p1.jpg", "picture").write(packagePath()));
+
+    expectNoLesson(packagePath());
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(workFolder()))
+        left.push_back(std::filesystem::relative(entry.path(), workFolder()).string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"thumbnails", "thumbnails/p1.jpg"}));
+    EXPECT_EQ(testsupport::readFile(folder / "kept" / "file"), "not the work folder's");
+}
+
+TEST_F(PackageReading, RefusesAWorkFolderThatCannotBeEmptied)
+{
+    ASSERT_TRUE(testsupport::ZipBuilder().add("content.xml", kLesson).write(packagePath()));
+    CaptureStderr();
+    EXPECT_EQ(QLXMLManager::readQLNXFileCreateDocument(packagePath(), ""), nullptr);
+    EXPECT_EQ(QLXMLManager::readQLNXFileCreateDocument(packagePath(), packagePath()), nullptr);
+    GetCapturedStderr();
+    EXPECT_TRUE(std::filesystem::exists(packagePath()));
+}
+
+}  // namespace
