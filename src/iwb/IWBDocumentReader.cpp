@@ -1,0 +1,326 @@
+#include "iwb/IWBDocumentReader.h"
+
+#include "iwb/IWBAttributeReaders.h"
+#include "iwb/IWBBackgroundValidation.h"
+#include "iwb/IWBContainer.h"
+#include "iwb/IWBContainerLayout.h"
+#include "iwb/IWBDocument.h"
+#include "iwb/IWBDocumentFile.h"
+#include "iwb/IWBDocumentRecords.h"
+#include "iwb/IWBElementReaders.h"
+#include "iwb/IWBFormatNames.h"
+#include "iwb/IWBHashTable.h"
+#include "iwb/IWBNumberText.h"
+#include "iwb/IWBPage.h"
+#include "iwb/IWBPathUtility.h"
+#include "iwb/IWBRecordReaders.h"
+#include "iwb/IWBSession.h"
+#include "iwb/IWBString.h"
+#include "iwb/IWBZipExtractor.h"
+
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A file descriptor closed when the owner goes.
+class DescriptorOwner {
+public:
+    explicit DescriptorOwner(int descriptor) : mDescriptor(descriptor) {}
+    ~DescriptorOwner()
+    {
+        if (mDescriptor >= 0)
+            close(mDescriptor);
+    }
+    DescriptorOwner(const DescriptorOwner&) = delete;
+    DescriptorOwner& operator=(const DescriptorOwner&) = delete;
+    int get() const { return mDescriptor; }
+
+private:
+    int mDescriptor;
+};
+
+// Parser messages are not printed: a load reports its failure by its code.
+void ignoreError(void*, xmlErrorPtr) {}
+
+// Reads the children of the current element in the container, up to its end tag.
+int readChildren(IWBReadContext& context, IWBHandle container)
+{
+    if (IWBP_IsEmptyElement(context))
+        return 0;
+    int depth = IWBP_Depth(context);
+    int inside;
+    while ((inside = IWBP_NextInside(context, depth)) > 0)
+        if (IWBP_NodeType(context) == XML_READER_TYPE_ELEMENT)
+            if (int status = IWBP_ProcessNode(context, container))
+                return status;
+    return inside;
+}
+
+// A record reader that leaves the rest of its element unread.
+int withSkip(IWBReadContext& context, int status)
+{
+    return status ? status : IWBP_SkipElement(context);
+}
+
+// The containers whose children may stand anywhere in the drawing.
+bool isInnerContainer(IWBHandle container)
+{
+    return IWBP_IsSameType(container, IWBTypeLink) || IWBP_IsSameType(container, IWBTypeSwitch)
+           || IWBP_IsSameType(container, IWBTypeStyleGroup);
+}
+
+// Pages inside one pageset, or drawing elements directly in the drawing (one page).
+bool isPlacementAllowed(const IWBReadContext& context, IWBHandle container)
+{
+    if (container == 0)
+        return context.pageValidateFlag == 0;
+    return (context.pageValidateFlag & IWBInsidePageset) || isInnerContainer(container);
+}
+
+using DrawingReader = int (*)(IWBReadContext&, IWBHandle);
+
+struct DrawingElement {
+    const char* name;
+    DrawingReader reader;
+};
+
+const DrawingElement kDrawingElements[] = {
+    {kIWBSwitchElement, IWBP_SwitchRead},
+    {kIWBLinkElement, IWBP_LinkRead},
+    {kIWBStyleGroupElement, IWBP_StyleGroupRead},
+    {kIWBEllipseElement, IWBP_EllipseRead},
+    {kIWBCircleElement, IWBP_CircleRead},
+    {kIWBRectElement, IWBP_RectangleRead},
+    {kIWBLineElement, IWBP_LineRead},
+    {kIWBPolylineElement, [](IWBReadContext& context, IWBHandle container) {
+         return IWBP_PolylineRead(context, container, false);
+     }},
+    {kIWBPolygonElement, [](IWBReadContext& context, IWBHandle container) {
+         return IWBP_PolylineRead(context, container, true);
+     }},
+    {kIWBImageElement, [](IWBReadContext& context, IWBHandle container) {
+         return IWBP_MediaRead(context, container, false);
+     }},
+    {kIWBVideoElement, [](IWBReadContext& context, IWBHandle container) {
+         return IWBP_MediaRead(context, container, true);
+     }},
+    {kIWBTextBoxElement, [](IWBReadContext& context, IWBHandle container) {
+         return IWBP_TextAreaRead(context, container, false);
+     }},
+    {kIWBTextAreaElement, [](IWBReadContext& context, IWBHandle container) {
+         return IWBP_TextAreaRead(context, container, true);
+     }},
+};
+
+int readDrawingElement(IWBReadContext& context, IWBHandle container)
+{
+    if (!isPlacementAllowed(context, container))
+        return IWBErrorPageOrPagesetNotDefined;
+    context.elementReadFlag = true;
+    for (const DrawingElement& element : kDrawingElements)
+        if (IWBP_IsElementNamed(context, element.name))
+            return element.reader(context, container);
+    return IWBP_SkipElement(context);  // an element of no known kind costs only itself
+}
+
+int readPageset(IWBReadContext& context, IWBHandle container)
+{
+    if (context.elementReadFlag)
+        return IWBErrorPageOrPagesetNotDefined;  // a pageset precedes every drawing element
+    context.pageValidateFlag |= IWBInsidePageset;
+    int status = readChildren(context, container);
+    context.pageValidateFlag &= ~IWBInsidePageset;
+    return status;
+}
+
+int readRoot(IWBReadContext& context, IWBHandle container)
+{
+    if (IWBXmlText version = IWBP_GetAttribute(context, kIWBVersionAttribute))
+        if (int status = IWBP_StringReplace(gDocument.formatVersion, IWBP_Text(version)))
+            return status;
+    return readChildren(context, container);
+}
+
+int readContainer(IWBReadContext& context, IWBHandle container, IWBHandle element)
+{
+    if (element < 0)
+        return element;
+    if (int status = IWBP_ElementReadEx(element, context, container))
+        return status;
+    return readChildren(context, element);
+}
+
+// "%g %g %g %g", also taking commas between the numbers.
+bool parseViewbox(const char* text, float values[4])
+{
+    const char* cursor = text;
+    for (int index = 0; index < 4; ++index) {
+        while (*cursor == ',' && index > 0)
+            ++cursor;
+        std::size_t used = IWBP_ParseNumberPrefix(cursor, &values[index]);
+        if (!used)
+            return false;
+        cursor += used;
+        while (*cursor == ' ' || (*cursor >= '\t' && *cursor <= '\r'))
+            ++cursor;
+    }
+    return true;
+}
+
+int initialiseContext(IWBReadContext& context)
+{
+    context.stringID = IWBP_StringFromUTF8("");
+    if (context.stringID < 0)
+        return IWBErrorXmlParseFailed;
+    context.textTspanIDs = IWB_HashTableCreate();
+    if (context.textTspanIDs < 0)
+        return context.textTspanIDs;
+    context.textLinkIDs = IWB_HashTableCreate();
+    return context.textLinkIDs < 0 ? context.textLinkIDs : 0;
+}
+
+// Moves to the root element; -28 when there is none.
+int readToRoot(IWBReadContext& context)
+{
+    do {
+        if (int status = IWBP_ReadNode(context))
+            return status;
+    } while (IWBP_NodeType(context) != XML_READER_TYPE_ELEMENT);
+    return 0;
+}
+
+}  // namespace
+
+int IWBP_ProcessNode(IWBReadContext& context, IWBHandle container)
+{
+    const char* name = IWBP_NodeName(context);
+    if (std::strcmp(name, kIWBSvgElement) == 0) {
+        if (int status = IWBP_SvgRead(context))
+            return status;
+        return readChildren(context, container);
+    }
+    if (std::strcmp(name, kIWBPagesetElement) == 0)
+        return readPageset(context, container);
+    if (std::strcmp(name, kIWBPageElement) == 0) {
+        if (!(context.pageValidateFlag & IWBInsidePageset))
+            return IWBErrorPageOrPagesetNotDefined;
+        context.pageValidateFlag |= IWBPageStarted;  // stays set: no drawing element may follow the pages
+        return IWBP_PageRead(context);
+    }
+    if (std::strcmp(name, kIWBRootElement) == 0)
+        return readRoot(context, container);
+    if (std::strcmp(name, kIWBElementRecord) == 0) {
+        IWBHandle element = IWBP_ElementRead(context);
+        return element < 0 ? element : 0;
+    }
+    if (std::strcmp(name, kIWBGroupRecord) == 0)
+        return IWBP_GroupRead(context);
+    if (std::strcmp(name, kIWBMetaElement) == 0)
+        return withSkip(context, IWBP_MetadataRead(context));
+    if (std::strcmp(name, kIWBTspanRecord) == 0)
+        return withSkip(context, IWBP_TspanRead(context));
+    if (std::strcmp(name, kIWBLinkRecord) == 0)
+        return withSkip(context, IWBP_LinkTypeRead(context));
+    return readDrawingElement(context, container);
+}
+
+int IWBP_SvgRead(IWBReadContext& context)
+{
+    IWBXmlText viewbox = IWBP_GetAttribute(context, kIWBViewboxAttribute);
+    if (!viewbox)
+        return IWBErrorIncompleteAttributes;
+    float bounds[4];
+    if (!parseViewbox(IWBP_Text(viewbox), bounds))
+        return IWBErrorInvalidAttributes;
+    if (int status = IWB_ViewSetClientBounds(bounds[0], bounds[1], bounds[2], bounds[3]))
+        return status;
+    float width = 0, height = 0;
+    int result = 0;
+    if (IWBP_GetValidatedValue(context, kIWBWidthAttribute, kIWBLengthUnit, &width, true, result)
+        && IWBP_GetValidatedValue(context, kIWBHeightAttribute, kIWBLengthUnit, &height, true, result))
+        return IWB_ViewSetPixelSize(width, height);
+    return 0;
+}
+
+int IWBP_PageRead(IWBReadContext& context)
+{
+    IWBHandle page = IWB_PageCreate();
+    if (page < 0)
+        return page;
+    if (int status = IWBP_ElementSetIdentifier(page, context))
+        return status;
+    return readChildren(context, page);
+}
+
+int IWBP_SwitchRead(IWBReadContext& context, IWBHandle container)
+{
+    return readContainer(context, container, IWB_SwitchCreate());
+}
+
+int IWBP_StyleGroupRead(IWBReadContext& context, IWBHandle container)
+{
+    return readContainer(context, container, IWB_StyleGroupCreate());
+}
+
+int IWBP_LinkRead(IWBReadContext& context, IWBHandle container)
+{
+    IWBXmlText target = IWBP_GetAttribute(context, kIWBHrefAttribute);
+    if (!target)
+        return IWBErrorIncompleteAttributes;
+    IWBHandle targetString = IWBP_StringFromUTF8(IWBP_Text(target));
+    if (targetString < 0)
+        return targetString;
+    return readContainer(context, container, IWB_LinkCreate(targetString));
+}
+
+int IWBP_StreamFile(const char* contentPath)
+{
+    DescriptorOwner descriptor(open(contentPath, O_RDONLY | O_CLOEXEC));
+    struct stat info;
+    if (descriptor.get() < 0 || fstat(descriptor.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return IWBErrorFileOpen;
+    // No network, no DTD loading, no entity substitution.
+    IWBXmlTextReaderOwner reader(xmlReaderForFd(descriptor.get(), nullptr, nullptr, XML_PARSE_NONET));
+    if (!reader)
+        return IWBErrorFileOpen;
+    xmlTextReaderSetStructuredErrorHandler(reader.get(), ignoreError, nullptr);
+    IWBReadContext context;
+    context.reader = reader.get();
+    if (int status = initialiseContext(context))
+        return status;
+    if (int status = readToRoot(context))
+        return status;
+    if (!IWBP_IsElementNamed(context, kIWBRootElement))
+        return IWBErrorXmlParseFailed;
+    if (int status = IWBP_ProcessNode(context, 0))
+        return status;
+    return IWBP_ValidateBackgroundElement();
+}
+
+int IWBP_DocumentLoad(const IWBDocumentRecord& document, IWBHandle inputPath)
+{
+    int unpacked = IWBP_FileRead(document, inputPath);
+    std::string contentPath;
+    if (unpacked == 0) {
+        contentPath = IWBP_StringGetUTF8(document.workingFolder);
+        IWBP_AppendPathSeparator(contentPath);
+        contentPath += kIWBContentFileName;
+    } else if (unpacked == IWBErrorUnzipFailed && IWBP_StringGetUTF8(inputPath)) {
+        contentPath = IWBP_StringGetUTF8(inputPath);  // not a zip: bare content XML
+    } else {
+        return unpacked;
+    }
+    return IWBP_StreamFile(contentPath.c_str());
+}
+
+int IWB_DocumentLoad(IWBHandle inputPath)
+{
+    int status = IWBP_DocumentLoad(gDocument, inputPath);
+    if (status < 0)
+        IWB_LibraryTerminate();
+    return status;
+}

@@ -1,0 +1,165 @@
+#include "iwb/IWBElementReaders.h"
+
+#include "iwb/IWBArray.h"
+#include "iwb/IWBAttributeReaders.h"
+#include "iwb/IWBContainerLayout.h"
+#include "iwb/IWBDocument.h"
+#include "iwb/IWBDocumentRecords.h"
+#include "iwb/IWBElement.h"
+#include "iwb/IWBFormatNames.h"
+#include "iwb/IWBKeywordTables.h"
+#include "iwb/IWBMedia.h"
+#include "iwb/IWBNumberText.h"
+#include "iwb/IWBShape.h"
+#include "iwb/IWBString.h"
+#include "iwb/IWBValueParsers.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Places the new element, reads its common attributes and moves to its end.
+int placed(IWBHandle element, IWBReadContext& context, IWBHandle container)
+{
+    if (element < 0)
+        return element;
+    if (int status = IWBP_ElementReadEx(element, context, container))
+        return status;
+    return IWBP_SkipElement(context);
+}
+
+struct MediaKind {
+    bool video;  // read from "svg:video"
+    int fileKind;
+    IWBHandle (*create)(IWBHandle file);
+};
+
+constexpr MediaKind kMediaKinds[] = {
+    {false, IWBFileKindImages, IWBP_ImageCreate},
+    {true, IWBFileKindVideos, IWBP_VideoCreate},
+    {true, IWBFileKindFlash, IWBP_FlashCreate},
+};
+
+// The kind whose folder begins the reference, or null.
+const MediaKind* mediaKindOf(const char* reference, bool video)
+{
+    for (const MediaKind& kind : kMediaKinds) {
+        std::string folder = std::string(gFolderTypeArray[kind.fileKind]) + "/";
+        if (kind.video == video && std::strncmp(reference, folder.c_str(), folder.size()) == 0)
+            return &kind;
+    }
+    return nullptr;
+}
+
+bool endsWith(const std::string& text, const std::string& ending)
+{
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+}  // namespace
+
+int IWBP_RectangleRead(IWBReadContext& context, IWBHandle container)
+{
+    float box[4];
+    if (int status = IWBP_ReadLengths(context, {kIWBXAttribute, kIWBYAttribute, kIWBWidthAttribute,
+                                                kIWBHeightAttribute},
+                                      box))
+        return status;
+    return placed(IWB_RectangleCreate(box[0], box[1], box[2], box[3]), context, container);
+}
+
+int IWBP_CircleRead(IWBReadContext& context, IWBHandle container)
+{
+    float values[3];
+    if (int status = IWBP_ReadLengths(context, {kIWBCxAttribute, kIWBCyAttribute, kIWBRAttribute}, values))
+        return status;
+    return placed(IWB_OvalCreate(values[0], values[1], values[2], values[2]), context, container);
+}
+
+int IWBP_EllipseRead(IWBReadContext& context, IWBHandle container)
+{
+    float values[4];
+    if (int status = IWBP_ReadLengths(context, {kIWBCxAttribute, kIWBCyAttribute, kIWBRxAttribute, kIWBRyAttribute},
+                                      values))
+        return status;
+    return placed(IWB_OvalCreate(values[0], values[1], values[2], values[3]), context, container);
+}
+
+int IWBP_LineRead(IWBReadContext& context, IWBHandle container)
+{
+    float ends[4];
+    if (int status = IWBP_ReadLengths(context, {kIWBX1Attribute, kIWBY1Attribute, kIWBX2Attribute, kIWBY2Attribute},
+                                      ends))
+        return status;
+    return placed(IWB_LineCreate(ends[0], ends[1], ends[2], ends[3]), context, container);
+}
+
+int IWBP_PolylineRead(IWBReadContext& context, IWBHandle container, bool closed)
+{
+    IWBXmlText points = IWBP_GetAttribute(context, kIWBPointsAttribute);
+    if (!points)
+        return IWBErrorIncompleteAttributes;
+    IWBHandle polyline = IWB_PolylineCreate();
+    if (polyline < 0)
+        return polyline;
+    IWB_PolylineSetClosed(polyline, closed ? IWBTriStateTrue : IWBTriStateFalse);
+    if (int status = IWBP_ElementReadEx(polyline, context, container))
+        return status;
+    if (int status = IWBP_PolylineAddPoint(polyline, IWBP_Text(points)))
+        return status;
+    return IWBP_SkipElement(context);
+}
+
+IWBHandle IWBP_GetFileHandle(const char* reference, IWBHandle files)
+{
+    int count = IWBP_ArrayGetCount(files);
+    for (int index = 0; index < count; ++index) {
+        IWBHandle file = IWBP_ArrayGetAtIndex(files, index);
+        const char* path = IWBP_StringGetUTF8(IWB_FileGetPath(file));
+        if (path && (endsWith(path, std::string("/") + reference) || endsWith(path, std::string("\\") + reference)))
+            return file;
+    }
+    return IWBErrorNotDefined;
+}
+
+int IWBP_MediaRead(IWBReadContext& context, IWBHandle container, bool video)
+{
+    float box[4];
+    if (int status = IWBP_ReadLengths(context, {kIWBXAttribute, kIWBYAttribute, kIWBWidthAttribute,
+                                                kIWBHeightAttribute},
+                                      box))
+        return status;
+    IWBXmlText reference = IWBP_GetAttribute(context, kIWBHrefAttribute);
+    if (!reference)
+        return IWBErrorIncompleteAttributes;
+    const MediaKind* kind = mediaKindOf(IWBP_Text(reference), video);
+    if (!kind)
+        return IWBErrorRefNotAllocated;
+    IWBHandle file = IWBP_GetFileHandle(IWBP_Text(reference), IWB_DocumentGetFiles(kind->fileKind));
+    if (file < 0)
+        return IWBErrorInvalidArguments;
+    IWBHandle media = kind->create(file);
+    if (media < 0)
+        return media;
+    if (!video) {
+        if (IWBXmlText opacity = IWBP_GetAttribute(context, kIWBFillOpacityAttribute)) {
+            float value = 0;
+            if (!IWBP_ParseWholeNumber(IWBP_Text(opacity), &value))
+                return IWBErrorIncompleteAttributes;
+            if (int status = IWB_ImageSetOpacity(media, value))
+                return status;
+        }
+    }
+    if (int status = IWBP_ElementReadEx(media, context, container))
+        return status;
+    if (int status = IWB_ElementSetSize(media, box[2], box[3]))
+        return status;
+    if (int status = IWB_ElementSetLocation(media, box[0], box[1]))
+        return status;
+    if (IWBXmlText extension = IWBP_GetAttribute(context, kIWBRequiredExtensionAttribute))
+        if (int status = IWB_MediaSetExtension(
+                media, IWBP_EnumArrayGetIndex(IWBTableRequiredExtension, IWBP_Text(extension))))
+            return status;
+    return IWBP_SkipElement(context);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "iwb/IWBTypes.h"
+#include "iwb/IWBXmlOwners.h"
+
+// The state of one content read. Every element reader starts on the element's start tag
+// and, on success, leaves the text reader on the element's last node (its end tag, or the
+// start tag itself when the element is empty).
+
+// Bits of the page structure seen so far.
+enum eIWBPageValidateFlag : int {
+    IWBInsidePageset = 1,
+    IWBPageStarted = 2,
+};
+
+struct IWBReadContext {
+    xmlTextReader* reader = nullptr;
+    int pageValidateFlag = 0;
+    // Set once an element other than the structure elements and the records passed the check.
+    bool elementReadFlag = false;
+    IWBHandle stringID = 0;  // scratch string: the lookup key of "ref" values
+    IWBHandle textTspanIDs = 0;  // "id" of an "svg:tspan" to the text style of its range
+    IWBHandle textLinkIDs = 0;  // "id" of an "svg:a" inside a text to its text link
+};
+
+// The value of an attribute of the current element, or null when it is absent.
+IWBXmlText IWBP_GetAttribute(IWBReadContext& context, const char* name);
+// The text of an attribute value (null stays null).
+inline const char* IWBP_Text(const IWBXmlText& value)
+{
+    return reinterpret_cast<const char*>(value.get());
+}
+// The qualified name of the current node, or "" when it has none.
+const char* IWBP_NodeName(IWBReadContext& context);
+bool IWBP_IsElementNamed(IWBReadContext& context, const char* name);
+
+// The table index of a keyword attribute value: 0 when absent, -1 when unknown.
+int IWBP_KeywordIndex(const IWBXmlText& value, int table);
+
+// Moves to the next node; -28 when none can be read.
+int IWBP_ReadNode(IWBReadContext& context);
+// Moves to the next node of the element whose start tag lies at `depth`: 1 on a node
+// inside it, 0 on its end tag, -28 when reading fails.
+int IWBP_NextInside(IWBReadContext& context, int depth);
+int IWBP_NodeType(IWBReadContext& context);
+int IWBP_Depth(IWBReadContext& context);
+// Moves past the content of the current element to its last node; -28 when reading fails.
+int IWBP_SkipElement(IWBReadContext& context);
+bool IWBP_IsEmptyElement(IWBReadContext& context);

@@ -1,0 +1,191 @@
+#include "iwb/IWBTextReader.h"
+
+#include "iwb/IWBArray.h"
+#include "iwb/IWBAttributeReaders.h"
+#include "iwb/IWBElement.h"
+#include "iwb/IWBElementReaders.h"
+#include "iwb/IWBElementRecords.h"
+#include "iwb/IWBFormatNames.h"
+#include "iwb/IWBHashTable.h"
+#include "iwb/IWBString.h"
+#include "iwb/IWBStyleRecords.h"
+#include "iwb/IWBText.h"
+#include "iwb/IWBTextProperties.h"
+#include "iwb/IWBTextStyle.h"
+#include "iwb/IWBValueParsers.h"
+
+#include <string_view>
+
+namespace {
+
+int characterLength(IWBHandle text)
+{
+    return IWBP_StringGetUTF8CharLength(IWB_TextGetString(text));
+}
+
+int propertyCount(IWBHandle text)
+{
+    IWBHandle properties = IWB_TextGetProperties(text);
+    return properties ? IWBP_ArrayGetCount(properties) : 0;
+}
+
+// The reference of the property that was appended last.
+IWBHandle lastReference(IWBHandle text)
+{
+    IWBHandle properties = IWB_TextGetProperties(text);
+    return IWB_TextGetPropertyReference(IWBP_ArrayGetAtIndex(properties, IWBP_ArrayGetCount(properties) - 1));
+}
+
+IWBHandle identifierOf(IWBReadContext& context)
+{
+    IWBXmlText identifier = IWBP_GetAttribute(context, kIWBIdAttribute);
+    return identifier ? IWBP_StringFromUTF8(IWBP_Text(identifier)) : 0;
+}
+
+// Reads a range element's content with the next order numbers. `added` is set to the
+// number of properties made inside it.
+int readRangeContent(IWBReadContext& context, IWBHandle text, int order, int& added)
+{
+    int before = propertyCount(text);
+    int innerOrder = order + 1;
+    if (!IWBP_IsEmptyElement(context))
+        if (int status = IWBP_TextAreaStyleRead(context, text, innerOrder))
+            return status;
+    added = propertyCount(text) - before;
+    return 0;
+}
+
+// Maps the range's identifier to the reference of the property just made.
+int registerRange(IWBHandle table, IWBHandle identifier, IWBHandle text)
+{
+    return identifier > 0 ? IWBP_HashTableAdd(table, identifier, lastReference(text)) : 0;
+}
+
+int readStyleRange(IWBReadContext& context, IWBHandle text, int& order)
+{
+    int start = characterLength(text);
+    IWBHandle identifier = identifierOf(context);
+    if (identifier < 0)
+        return identifier;
+    IWBHandle fill = 0;
+    if (IWBXmlText fillText = IWBP_GetAttribute(context, kIWBFillAttribute))
+        if ((fill = IWBP_ParseColour(IWBP_Text(fillText), nullptr)) < 0)
+            return IWBErrorInvalidArguments;
+    IWBHandle font = IWBP_ParseFont(context);
+    int alignment = IWBP_ParseTextAlign(context);
+    int decoration = IWBP_ParseTextDecoration(context);
+    int added = 0;
+    if (int status = readRangeContent(context, text, order, added))
+        return status;
+    // A font that failed and an unknown keyword are refused here with -21.
+    if (int status = IWBP_TextSetStyle(text, identifier, start, characterLength(text), font, fill, 0, 0, alignment,
+                                       decoration, 0, order))
+        return status;
+    order += added + 1;
+    return registerRange(context.textTspanIDs, identifier, text);
+}
+
+int readLinkRange(IWBReadContext& context, IWBHandle text, int& order)
+{
+    IWBXmlText target = IWBP_GetAttribute(context, kIWBHrefAttribute);
+    if (!target)
+        return IWBErrorInvalidArguments;
+    int start = characterLength(text);
+    IWBHandle identifier = identifierOf(context);
+    if (identifier < 0)
+        return identifier;
+    int added = 0;
+    if (int status = readRangeContent(context, text, order, added))
+        return status;
+    IWBHandle targetString = IWBP_StringFromUTF8(IWBP_Text(target));
+    if (targetString < 0)
+        return targetString;
+    if (int status = IWBP_TextSetLink(text, identifier, start, characterLength(text), targetString, 0, order))
+        return status;
+    order += added + 1;
+    return registerRange(context.textLinkIDs, identifier, text);
+}
+
+int readContentElement(IWBReadContext& context, IWBHandle text, int& order)
+{
+    if (IWBP_IsElementNamed(context, kIWBTspanElement))
+        return readStyleRange(context, text, order);
+    if (IWBP_IsElementNamed(context, kIWBLinkElement))
+        return readLinkRange(context, text, order);
+    if (IWBP_IsElementNamed(context, kIWBTbreakElement))
+        return IWB_TextAreaAddLineBreak(text, characterLength(text));
+    return 0;  // other elements are passed over; their content still counts
+}
+
+}  // namespace
+
+int IWBP_TextAreaSetCommonAttributes(IWBReadContext& context, IWBHandle text)
+{
+    IWBHandle font = IWBP_ParseFont(context);
+    int alignment = IWBP_ParseTextAlign(context);
+    int decoration = IWBP_ParseTextDecoration(context);
+    for (int value : {font, alignment, decoration})
+        if (value < 0)
+            return value;
+    if (font == 0 && alignment == 0 && decoration == 0)
+        return 0;
+    return IWBP_TextSetStyle(text, 0, -1, -1, font, IWB_ElementGetColour(text), 0, 0, alignment, decoration, 0,
+                             kIWBNotSet);
+}
+
+int IWBP_TextAreaStyleRead(IWBReadContext& context, IWBHandle text, int& order)
+{
+    int depth = IWBP_Depth(context);
+    IWBHandle string = IWB_TextGetString(text);
+    int inside;
+    while ((inside = IWBP_NextInside(context, depth)) > 0) {
+        int type = IWBP_NodeType(context);
+        if (type == XML_READER_TYPE_TEXT || type == XML_READER_TYPE_CDATA) {
+            const xmlChar* value = xmlTextReaderConstValue(context.reader);
+            if (value)
+                if (int status = IWBP_StringAppendUTF8(string, reinterpret_cast<const char*>(value)))
+                    return status;
+        } else if (type == XML_READER_TYPE_ELEMENT) {
+            if (int status = readContentElement(context, text, order))
+                return status;
+        }
+    }
+    return inside;
+}
+
+int IWBP_TextAreaRead(IWBReadContext& context, IWBHandle container, bool area)
+{
+    float box[4];
+    int status = area ? IWBP_ReadLengths(context, {kIWBXAttribute, kIWBYAttribute, kIWBWidthAttribute,
+                                                   kIWBHeightAttribute},
+                                         box)
+                      : IWBP_ReadLengths(context, {kIWBXAttribute, kIWBYAttribute}, box);
+    if (status)
+        return status;
+    IWBHandle string = IWBP_StringFromUTF8("");
+    if (string < 0)
+        return string;
+    IWBHandle text = area ? IWB_TextAreaCreate(string) : IWB_TextBoxCreate(string);
+    if (text < 0)
+        return text;
+    if (area)
+        if (int sized = IWB_ElementSetSize(text, box[2], box[3]))
+            return sized;
+    IWB_ElementSetLocation(text, box[0], box[1]);
+    if (int placed = IWBP_ElementReadEx(text, context, container))
+        return placed;
+    if (IWBXmlText editable = IWBP_GetAttribute(context, kIWBEditableAttribute)) {
+        if (std::string_view(IWBP_Text(editable)) == "true")
+            IWB_TextSetReadOnly(text, IWBTriStateFalse);
+        else if (std::string_view(IWBP_Text(editable)) == "false")
+            IWB_TextSetReadOnly(text, IWBTriStateTrue);
+    }
+    if (int common = IWBP_TextAreaSetCommonAttributes(context, text))
+        return common;
+    int order = 0;
+    if (!IWBP_IsEmptyElement(context))
+        if (int read = IWBP_TextAreaStyleRead(context, text, order))
+            return read;
+    IWBHandle properties = IWB_TextGetProperties(text);
+    return properties ? IWBP_ArraySort(properties, IWBP_PropertyComparer) : 0;
+}
