@@ -9,6 +9,8 @@
 #include "model/QLElementState.h"
 #include "model/QLQuillora.h"
 
+#include <cstdint>
+
 namespace {
 
 std::string text(const xmlChar* value)
@@ -35,9 +37,13 @@ QLCharacterPiece characterPiece(const xmlParserCtxt* context, const xmlChar* ch,
     auto* begin = reinterpret_cast<const char*>(ch);
     std::string_view piece(begin, std::size_t(len));
     const xmlParserInput* input = context ? context->input : nullptr;
-    if (input && input->base && input->end && ch >= input->base && ch + len <= input->end)
-        return {piece, std::string_view(begin, std::size_t(input->end - ch))};
-    return {piece, piece};
+    if (!input || !input->base || !input->end)
+        return {piece, piece};
+    // Compared as addresses: the piece may lie in another buffer than the input.
+    auto address = [](const xmlChar* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
+    if (address(ch) < address(input->base) || address(ch) + std::uintptr_t(len) > address(input->end))
+        return {piece, piece};
+    return {piece, std::string_view(begin, std::size_t(address(input->end) - address(ch)))};
 }
 
 }  // namespace

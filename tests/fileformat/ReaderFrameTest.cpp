@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <libxml/parser.h>
+
 namespace {
 
 using fileformattest::parseText;
@@ -91,9 +93,12 @@ TEST(ReaderFrameAttributes, HandAnEscapedAmpersandOverAsACharacterReference)
     gEvents.clear();
     QLReaderHandlers handlers;
     handlers.addStartTag("Page", recordFirstAttribute);
+    // Whatever the process-wide defaults say.
+    int substituting = xmlSubstituteEntitiesDefault(1);
     QLDocument document;
     document.setReaderHandlers(&handlers);
     ASSERT_EQ(parseText(document, "<Quillora><Page Id=\"fish &amp; chips &lt;3\"/></Quillora>"), QLParseOutcome::read);
+    xmlSubstituteEntitiesDefault(substituting);
     EXPECT_EQ(gEvents, std::vector<std::string>{"fish &#38; chips <3"});
 }
 
