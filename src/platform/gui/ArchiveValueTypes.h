@@ -5,8 +5,8 @@
 namespace platform {
 
 // Registers the graphical value types that archives carry inside QVariant:
-// "color" (platform::Color as four numbers) and "image" (QImage as PNG data, read back
-// with an allocation limit).
+// "color" (platform::Color as four numbers), "image" (QImage as PNG data, read back
+// with an allocation limit) and "bezierpath" (platform::BezierPath with its settings).
 void addGuiValueTypes(ArchiveRegistry& registry);
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QFlags>
+#include <qnamespace.h>
 #include <QPointF>
+
+class QMouseEvent;
 
 namespace platform {
 
@@ -25,6 +28,13 @@ struct MouseEvent {
 
     bool has(Modifier modifier) const { return modifiers.testFlag(modifier); }
 };
+
+// Qt's modifiers under the rule above; Shift stays Shift.
+Modifiers modifiersFromQt(Qt::KeyboardModifiers modifiers);
+// The event at its position in the receiving widget: a press is Down (a double-click
+// press Down with click count 2), a release Up, a move with a button held Dragged and
+// without one Moved.
+MouseEvent mouseEventFromQt(const QMouseEvent& event);
 
 // The event being handled, as the view that received it set it; a None event otherwise.
 const MouseEvent& currentEvent();

@@ -23,4 +23,14 @@ inline bool rectsMeet(const QRectF& a, const QRectF& b)
         && s.top() <= r.bottom();
 }
 
+// The union of two rectangles in which an empty one (zero width or height) counts as none.
+inline QRectF unionRect(const QRectF& a, const QRectF& b)
+{
+    if (a.isEmpty())
+        return b.isEmpty() ? QRectF() : b;
+    if (b.isEmpty())
+        return a;
+    return a.united(b);
+}
+
 }  // namespace platform

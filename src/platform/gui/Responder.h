@@ -7,11 +7,13 @@
 
 namespace platform {
 
-// What a menu item or control shows for a command while it is validated.
+// What a menu item or control shows for a command while it is validated. Commands that
+// read their sender (its tag, its value) are sent a MenuItem.
 struct MenuItem {
     QString command;
     int state = 0;  // 0 off, 1 on
     int tag = 0;
+    double floatValue = 0.0;
 };
 
 // Takes commands by their selector texts ("alignCenter:", "toggleSnapToObjects:").

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QList>
+#include <QMetaType>
+#include <QPointF>
+#include <QRectF>
+
+#include <array>
+
+class QColor;
+class QPainterPath;
+class QPen;
+class QTransform;
+
+namespace platform {
+
+// A path of move, line, curve and close elements with the settings it is stroked with.
+// A close is an element of its own, so element indexes count it. A line or curve that
+// follows a close starts at the closed sub-path's first point; one that starts a path
+// starts at (0, 0).
+class BezierPath {
+public:
+    enum class ElementType { MoveTo, LineTo, CurveTo, Close };
+    enum class LineCap { Butt, Round, Square };
+    enum class LineJoin { Miter, Round, Bevel };
+    enum class WindingRule { NonZero, EvenOdd };
+
+    struct Element {
+        ElementType type = ElementType::MoveTo;
+        // MoveTo and LineTo use points[0]; CurveTo holds control 1, control 2 and the end
+        // point; Close uses none.
+        std::array<QPointF, 3> points{};
+
+        // How many of points the element uses: 1, 3 for a curve, 0 for a close.
+        int pointCount() const { return type == ElementType::CurveTo ? 3 : type == ElementType::Close ? 0 : 1; }
+        // The point the element ends on; (0, 0) for a close.
+        QPointF endPoint() const { return type == ElementType::CurveTo ? points[2] : points[0]; }
+        // Exact, coordinate by coordinate.
+        bool operator==(const Element& other) const;
+    };
+
+    BezierPath() = default;
+
+    static BezierPath rect(const QRectF& rect);
+    static BezierPath ovalInRect(const QRectF& rect);
+    static BezierPath line(QPointF from, QPointF to);
+    // Quadratic pieces become cubics; the fill rule becomes the winding rule.
+    static BezierPath fromQPainterPath(const QPainterPath& path);
+
+    void moveTo(QPointF point);
+    void lineTo(QPointF point);
+    void curveTo(QPointF end, QPointF control1, QPointF control2);
+    void close();
+    // Move to the top-left corner, lines clockwise on a flipped page, close.
+    void appendRect(const QRectF& rect);
+    // Four quarter curves from the right-hand middle point, then a close.
+    void appendOvalInRect(const QRectF& rect);
+    // An arc of the circle, angles in degrees from the +x axis towards +y; clockwise means
+    // decreasing angles. It starts with a line from the current point, or a move when the
+    // path is empty.
+    void appendArc(QPointF centre, double radius, double startDegrees, double endDegrees, bool clockwise = false);
+    void appendPath(const BezierPath& other);
+    void appendElement(const Element& element) { mElements.append(element); }
+    void removeAllPoints() { mElements.clear(); }
+
+    bool isEmpty() const { return mElements.isEmpty(); }
+    int elementCount() const { return int(mElements.size()); }
+    const Element& elementAt(int index) const { return mElements.at(index); }
+    const QList<Element>& elements() const { return mElements; }
+    // Replaces the points of one element; its type stays.
+    void setElementPoints(int index, const std::array<QPointF, 3>& points);
+    // Where the next element starts.
+    QPointF currentPoint() const;
+
+    double lineWidth() const { return mLineWidth; }
+    void setLineWidth(double width) { mLineWidth = width; }
+    LineCap lineCapStyle() const { return mLineCap; }
+    void setLineCapStyle(LineCap cap) { mLineCap = cap; }
+    LineJoin lineJoinStyle() const { return mLineJoin; }
+    void setLineJoinStyle(LineJoin join) { mLineJoin = join; }
+    // The longest miter as a multiple of the line width.
+    double miterLimit() const { return mMiterLimit; }
+    void setMiterLimit(double limit) { mMiterLimit = limit; }
+    // Lengths in path units, alternately on and off; empty means solid.
+    QList<double> dashPattern() const { return mDashPattern; }
+    double dashPhase() const { return mDashPhase; }
+    void setLineDash(const QList<double>& pattern, double phase);
+    WindingRule windingRule() const { return mWindingRule; }
+    void setWindingRule(WindingRule rule) { mWindingRule = rule; }
+
+    // The tight box of the outline, without the stroke; empty for an empty path.
+    QRectF bounds() const;
+    // The box of every point, control points included.
+    QRectF controlPointBounds() const;
+    // Inside the filled area under the winding rule (open sub-paths count as closed).
+    bool contains(QPointF point) const;
+
+    // Each sub-path runs the other way; closed sub-paths stay closed.
+    BezierPath reversed() const;
+    BezierPath transformed(const QTransform& transform) const;
+    void applyTransform(const QTransform& transform);
+
+    // Elements and settings, exactly.
+    bool operator==(const BezierPath& other) const;
+
+    QPainterPath toQPainterPath() const;
+    // A pen of the colour with this path's width, cap, join, miter limit and dash.
+    QPen pen(const QColor& colour) const;
+
+private:
+    QList<Element> mElements;
+    double mLineWidth = 1.0;
+    LineCap mLineCap = LineCap::Butt;
+    LineJoin mLineJoin = LineJoin::Miter;
+    double mMiterLimit = 10.0;
+    QList<double> mDashPattern;
+    double mDashPhase = 0.0;
+    WindingRule mWindingRule = WindingRule::NonZero;
+};
+
+}  // namespace platform
+
+Q_DECLARE_METATYPE(platform::BezierPath)
