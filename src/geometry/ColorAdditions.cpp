@@ -196,3 +196,10 @@ Color colorWithWavelength(float w)
     const auto shaped = [factor](float component) { return std::pow(component * factor, 0.8f); };
     return Color(shaped(red), shaped(green), shaped(blue), 1.0f);
 }
+
+platform::Color shadowWithLevel(const platform::Color& color, float level)
+{
+    const float keep = 1.0f - level;
+    return platform::Color(color.red() * keep, color.green() * keep, color.blue() * keep,
+                           color.alpha() * keep + level);
+}

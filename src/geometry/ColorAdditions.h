@@ -31,6 +31,8 @@ platform::Color colorWithRGBAverageFrom(const platform::Color& color, const plat
 platform::Color colorWithHSBAverageFrom(const platform::Color& color, const platform::Color& other);
 platform::Color colorWithHueFrom(const platform::Color& color, const platform::Color& other);
 platform::Color colorWithHueAndSaturationFrom(const platform::Color& color, const platform::Color& other);
+// The colour blended towards opaque black by the level (0..1), alpha included.
+platform::Color shadowWithLevel(const platform::Color& color, float level);
 // "#rrggbb" and longer; nullopt for anything else.
 std::optional<platform::Color> colorWithHexString(const QString& text);
 // The colour of visible light of the wavelength; black outside 380..780 nm.
