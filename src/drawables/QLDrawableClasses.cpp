@@ -1,9 +1,13 @@
 #include "drawables/QLDrawableClasses.h"
 
 #include "drawables/QLDrawableElement.h"
+#include "drawables/QLDrawableShape.h"
+#include "geometry/QLDistortionTransform.h"
 #include "platform/ArchiveRegistry.h"
 
 void addDrawableClasses(platform::ArchiveRegistry& registry)
 {
     registry.addClass<QLDrawableElement>(QStringLiteral("QLDrawableElement"));
+    registry.addClass<QLDrawableShape>(QStringLiteral("QLDrawableShape"));
+    registry.addClass<QLDistortionTransform>(QStringLiteral("QLDistortionTransform"));
 }

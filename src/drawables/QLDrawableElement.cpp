@@ -359,7 +359,7 @@ QRectF QLDrawableElement::visibleFrameWithRespectToLayer() const
 {
     QPointF centre = location();
     QSizeF extent = size();
-    const bool lineKind = mElementType >= 1 && mElementType <= 9;
+    const bool lineKind = isLineKind(mElementType);
     if (lineKind && mBounds != QRectF())
         extent = QSizeF(std::max(mBounds.width(), extent.width()), std::max(mBounds.height(), extent.height()));
     for (const QLDrawableParent* up = parent(); up != nullptr;) {

@@ -3,10 +3,12 @@
 #include "drawables/QLElementAction.h"
 #include "drawables/QLElementEffect.h"
 #include "platform/Archivable.h"
+#include "platform/gui/BezierPath.h"
 #include "platform/gui/Color.h"
 #include "platform/gui/MouseEvent.h"
 #include "platform/gui/Responder.h"
 
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -15,6 +17,7 @@
 #include <QTransform>
 #include <QVariantMap>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,8 +35,24 @@ inline constexpr int kQLLockStateNone = 0;
 inline constexpr int kQLLockStateLocked = 1;
 inline constexpr int kQLLockStateClone = 2;
 
-// Element-type code of a line with a start arrow; 1 to 9 are the line kinds.
+// Element-type codes that drawing and geometry tell apart; 1 to 9 are the line kinds.
+inline constexpr int kQLElementTypeLine = 1;
 inline constexpr int kQLElementTypeLineWithStartArrow = 2;
+inline constexpr int kQLElementTypeLineWithEndArrow = 3;
+inline constexpr int kQLElementTypeDottedLine = 4;
+inline constexpr int kQLElementTypeDottedLineWithStartArrow = 5;
+inline constexpr int kQLElementTypeDottedLineWithEndArrow = 6;
+inline constexpr int kQLElementTypeRightAngle = 7;
+inline constexpr int kQLElementTypeElbow = 8;
+inline constexpr int kQLElementTypeCallOut = 9;
+inline constexpr int kQLElementTypeFreehand = 10;
+inline constexpr int kQLElementTypeGroup = 24;
+inline constexpr int kQLElementTypeTextShape = 25;
+
+inline bool isLineKind(int elementType)
+{
+    return elementType >= kQLElementTypeLine && elementType <= kQLElementTypeCallOut;
+}
 
 // Base of every object on a canvas page. It holds what all objects share (owner and
 // parent, identifier, element type, colours, stroke, opacity, lock state, action, effect,
@@ -188,6 +207,44 @@ public:
     virtual void refresh();
     void setNeedsDisplayInRect(const QRectF& rect);
 
+    // Drawing, into the current graphics context (nothing without one).
+    // The outline as drawn on the layer, through the enclosing groups; empty when none.
+    virtual platform::BezierPath renderingPath() const { return {}; }
+    // The outline in page coordinates as the lesson stores it; empty when none.
+    virtual platform::BezierPath transformedPathForSaving() const { return {}; }
+    // The selection outline and its bar; empty when the object shows none.
+    virtual QList<platform::BezierPath> selectionPath() const { return {}; }
+    // Lines, arrows, dotted lines, strokes and closed shapes from the colours, width,
+    // opacity and element type; on screen, in images, PDF and print alike.
+    virtual void drawContent() const;
+    // The content with the selection, picking indicator and diagnostics.
+    void drawContentWithSelectedState(bool selected) const;
+    // The effect's current frame in place of the content.
+    void drawContentWithEffectAndSelectedState(bool selected) const;
+    virtual void drawSelectedState() const {}
+    virtual void drawSelectionIndicator() const {}
+    // Called back by the effect with its output.
+    void renderCurrentFrame(const QImage& image) const;
+    // The arrow head at the path's first or last point, filled in the colour.
+    void drawArrowAtBeginningWithStrokeColor(const platform::Color& colour) const;
+    void drawArrowAtEndWithStrokeColor(const platform::Color& colour) const;
+    // The head's three points: from the path as saved when forSaving, else as drawn.
+    std::array<QPointF, 3> getStartArrowPointsWithRespectToInitialPosition(bool forSaving) const;
+    std::array<QPointF, 3> getEndArrowPointsWithRespectToInitialPosition(bool forSaving) const;
+    // The light outline of a selection; only on the screen.
+    void drawSelectionPath(const platform::BezierPath& path) const;
+    // The content in black, for hit-test bitmaps.
+    virtual void drawContentForHitBitMap() const;
+    // The hit-test bitmap; null when the object has none.
+    virtual QImage pathBitmap() const { return {}; }
+    // A copy of the object drawn into an image of the size; null for an empty size.
+    QImage swatchImageWithSize(QSizeF size) const;
+    // The object at its bounds, the input of its effect; null for empty bounds.
+    QImage imageRepresentation() const;
+    void drawInteractiveShapeSelectionWithState(bool state) const;
+    void drawDummyContent(QSizeF size) const;
+    virtual bool isAutoResizableText() const { return false; }
+
     // Diagnostic drawing switches, toggled by "toggleShowBBox:" and its siblings.
     bool showsBBox() const { return mShowBBox; }
     bool clipsToBBox() const { return mClipToBBox; }
@@ -212,6 +269,11 @@ protected:
         registerUndoStep([step](QLDrawableElement& self) { step(static_cast<T&>(self)); });
     }
     std::weak_ptr<QLDrawableElement> weakSelf() const;
+    bool mouseEverMoved() const { return mMouseEverMoved; }
+    void setMouseEverMoved(bool moved) { mMouseEverMoved = moved; }
+    // The colours drawContent uses: opaque black for both while a hit bitmap is drawn.
+    std::optional<platform::Color> drawingFillColor() const;
+    std::optional<platform::Color> drawingStrokeColor() const;
 
     QRectF mBounds;
 
@@ -248,4 +310,5 @@ private:
     std::shared_ptr<QLElementAction> mBehavior;
     std::shared_ptr<QLElementEffect> mEffect;
     bool mObjectPickingMode = false;
+    mutable bool mDrawingHitBitmap = false;
 };

@@ -18,4 +18,12 @@ public:
     virtual bool isSelected(const QLDrawableElement* element) const = 0;
     // The point snapped to the other objects of the layer, or to the page.
     virtual QPointF snappedMousePoint(QPointF point, const QLDrawableElement* element) = 0;
+
+    // The selection is hidden while it is dragged.
+    virtual bool selectionShouldHideDuringDrag() const { return false; }
+    // What the tool layer's current drag does (3: a text box is being drawn).
+    virtual int draggingMode() const { return 0; }
+    virtual void addToSelection(QLDrawableElement*) {}
+    virtual void showContextualMenuForElement(QLDrawableElement*) {}
+    virtual void hideContextualMenuForElement() {}
 };

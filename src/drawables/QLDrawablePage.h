@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QSizeF>
 
+class QLKnob;
+
 namespace platform {
 class UndoManager;
 }
@@ -11,6 +13,10 @@ class UndoManager;
 // What a canvas object asks of the page it lies on. The page (canvas) implements it.
 class QLDrawablePage {
 public:
+    // Document modes.
+    static constexpr int kAuthoringMode = 0;
+    static constexpr int kPlayMode = 1;
+
     virtual ~QLDrawablePage() = default;
 
     // Null while the page has none.
@@ -21,4 +27,15 @@ public:
     virtual float convertLength(float length) const = 0;
     // Marks the active layer's rendering cache stale.
     virtual void invalidateRenderingCache() = 0;
+
+    // The knob painter of the objects' selection drawing; null when the page has none.
+    virtual QLKnob* knobs() const { return nullptr; }
+    virtual QSizeF drawingSize() const { return QSizeF(0, 0); }
+    // The zoom of the view the page is drawn in, 1.0 at 100 %; 0 when there is no view.
+    virtual double viewScale() const { return 0.0; }
+    // Of the lesson document that shows the page.
+    virtual int documentMode() const { return kAuthoringMode; }
+    virtual bool lockAspectRatio() const { return false; }
+    // A drawing tool is active.
+    virtual bool documentIsInDrawingState() const { return false; }
 };

@@ -14,4 +14,6 @@ public:
     virtual const QLDrawableElement* parentGroup() const { return nullptr; }
     // Maps a member's points into the coordinates of the group's own parent.
     virtual QTransform contentTransform() const { return {}; }
+    // Maps a member's points onto the layer: identity for a layer.
+    virtual QTransform renderingTransform() const { return {}; }
 };

@@ -2,6 +2,8 @@
 
 #include "platform/Archivable.h"
 
+#include <QPointF>
+
 #include <memory>
 
 class QLDrawableElement;
@@ -18,5 +20,8 @@ public:
     virtual void update() = 0;
     // The target's size changed.
     virtual void resize() = 0;
+    // Draws the current output: through the target's renderCurrentFrame, or at the point
+    // when there is no target.
+    virtual void renderCurrentFrameAtPoint(QPointF point) = 0;
     virtual std::shared_ptr<QLElementEffect> copy() const = 0;
 };

@@ -6,6 +6,7 @@
 #include "drawables/QLDrawableOwner.h"
 #include "drawables/QLDrawablePage.h"
 #include "drawables/QLDrawableParent.h"
+#include "geometry/QLKnob.h"
 #include "platform/UndoManager.h"
 
 class FakePage : public QLDrawablePage {
@@ -13,6 +14,12 @@ public:
     platform::UndoManager undo;
     QPointF gridStep;  // zero: no grid
     int invalidations = 0;
+    QLKnob knobObject;
+    QSizeF size = QSizeF(1024, 768);
+    double zoom = 1.0;
+    int mode = kAuthoringMode;
+    bool aspectLock = false;
+    bool drawingState = false;
 
     FakePage() { undo.setLevelsOfUndo(32); }
     platform::UndoManager* undoManager() const override { return const_cast<platform::UndoManager*>(&undo); }
@@ -25,20 +32,36 @@ public:
     QSizeF snapPointsToGuide(const QList<QPointF>&) const override { return QSizeF(0, 0); }
     float convertLength(float) const override { return 0.0f; }
     void invalidateRenderingCache() override { ++invalidations; }
+    QLKnob* knobs() const override { return const_cast<QLKnob*>(&knobObject); }
+    QSizeF drawingSize() const override { return size; }
+    double viewScale() const override { return zoom; }
+    int documentMode() const override { return mode; }
+    bool lockAspectRatio() const override { return aspectLock; }
+    bool documentIsInDrawingState() const override { return drawingState; }
 };
 
 class FakeLayer : public platform::Archivable, public QLDrawableOwner, public QLDrawableParent {
 public:
     FakePage* page = nullptr;
     QList<QRectF> repainted;
+    QPointF snapShift = QPointF(1000, 0);
+    const QLDrawableElement* selection = nullptr;
+    bool hideSelection = false;
+    QList<const QLDrawableElement*> addedToSelection;
+    const QLDrawableElement* menuShownFor = nullptr;
+    int menusHidden = 0;
 
     QString archiveClassName() const override { return QStringLiteral("FakeLayer"); }
     void encodeWithCoder(platform::KeyedArchiver&) const override {}
     void initWithCoder(platform::KeyedUnarchiver&) override {}
     QLDrawablePage* drawablePage() const override { return page; }
     void setNeedsDisplayInRect(const QRectF& rect) override { repainted.append(rect); }
-    bool isSelected(const QLDrawableElement*) const override { return false; }
-    QPointF snappedMousePoint(QPointF point, const QLDrawableElement*) override { return point + QPointF(1000, 0); }
+    bool isSelected(const QLDrawableElement* element) const override { return element != nullptr && element == selection; }
+    QPointF snappedMousePoint(QPointF point, const QLDrawableElement*) override { return point + snapShift; }
+    bool selectionShouldHideDuringDrag() const override { return hideSelection; }
+    void addToSelection(QLDrawableElement* element) override { addedToSelection.append(element); }
+    void showContextualMenuForElement(QLDrawableElement* element) override { menuShownFor = element; }
+    void hideContextualMenuForElement() override { ++menusHidden; }
 
     void hold(const std::shared_ptr<QLDrawableElement>& element)
     {

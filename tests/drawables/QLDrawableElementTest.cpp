@@ -1,3 +1,4 @@
+#include "DrawablesRegistry.h"
 #include "FakeLayer.h"
 #include "drawables/QLDrawableClasses.h"
 #include "drawables/QLDrawableNotifications.h"
@@ -21,18 +22,6 @@ namespace {
 using platform::Color;
 using testsupport::FakeAction;
 using testsupport::FakeEffect;
-
-const platform::ArchiveRegistry& registry()
-{
-    static const platform::ArchiveRegistry instance = [] {
-        platform::ArchiveRegistry r;
-        platform::addGuiValueTypes(r);
-        addDrawableClasses(r);
-        testsupport::addFakeElementParts(r);
-        return r;
-    }();
-    return instance;
-}
 
 struct Counter {
     int count = 0;
@@ -277,7 +266,7 @@ TEST(DrawableElement, DiagnosticTogglesAreItsOnlyCommands)
 QByteArray archiveWithout(const QLDrawableElement& element, const QString& key)
 {
     namespace fmt = platform::archive_format;
-    QCborMap archive = QCborValue::fromCbor(platform::KeyedArchiver::archivedData(registry(), element)).toMap();
+    QCborMap archive = QCborValue::fromCbor(platform::KeyedArchiver::archivedData(drawablesRegistry(), element)).toMap();
     QCborArray objects = archive.value(fmt::objectsKey()).toArray();
     QCborMap body = objects.at(0).toMap();
     body.remove(key);
@@ -302,7 +291,7 @@ TEST(DrawableElement, ArchiveRoundTrip)
     original->setEffect(effect);
 
     const auto decoded = platform::KeyedUnarchiver::unarchiveObject<QLDrawableElement>(
-        registry(), platform::KeyedArchiver::archivedData(registry(), *original));
+        drawablesRegistry(), platform::KeyedArchiver::archivedData(drawablesRegistry(), *original));
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->elementID(), original->elementID());
     EXPECT_EQ(decoded->elementType(), 26);
@@ -323,17 +312,17 @@ TEST(DrawableElement, ArchiveRoundTrip)
 TEST(DrawableElement, MissingKeysDecodeToTheArchiveDefaults)
 {
     QLDrawableElement original;
-    auto noWidth = platform::KeyedUnarchiver::unarchiveObject<QLDrawableElement>(registry(), archiveWithout(original, "strokewidth"));
+    auto noWidth = platform::KeyedUnarchiver::unarchiveObject<QLDrawableElement>(drawablesRegistry(), archiveWithout(original, "strokewidth"));
     ASSERT_TRUE(noWidth);
     EXPECT_EQ(noWidth->strokeWidth(), 0);
     EXPECT_TRUE(noWidth->visible());
-    auto hidden = platform::KeyedUnarchiver::unarchiveObject<QLDrawableElement>(registry(), archiveWithout(original, "visible"));
+    auto hidden = platform::KeyedUnarchiver::unarchiveObject<QLDrawableElement>(drawablesRegistry(), archiveWithout(original, "visible"));
     ASSERT_TRUE(hidden);
     EXPECT_FALSE(hidden->visible());
-    auto noOpacity = platform::KeyedUnarchiver::unarchiveObject<QLDrawableElement>(registry(), archiveWithout(original, "opacity"));
+    auto noOpacity = platform::KeyedUnarchiver::unarchiveObject<QLDrawableElement>(drawablesRegistry(), archiveWithout(original, "opacity"));
     ASSERT_TRUE(noOpacity);
     EXPECT_EQ(noOpacity->opacity(), 0.0);
-    auto noIdentifier = platform::KeyedUnarchiver::unarchiveObject<QLDrawableElement>(registry(), archiveWithout(original, "elementid"));
+    auto noIdentifier = platform::KeyedUnarchiver::unarchiveObject<QLDrawableElement>(drawablesRegistry(), archiveWithout(original, "elementid"));
     ASSERT_TRUE(noIdentifier);
     EXPECT_TRUE(noIdentifier->elementID().isNull());
 }
@@ -342,13 +331,13 @@ TEST(DrawableElement, HugeStrokeWidthIsClampedNotUndefined)
 {
     namespace fmt = platform::archive_format;
     QLDrawableElement original;
-    QCborMap archive = QCborValue::fromCbor(platform::KeyedArchiver::archivedData(registry(), original)).toMap();
+    QCborMap archive = QCborValue::fromCbor(platform::KeyedArchiver::archivedData(drawablesRegistry(), original)).toMap();
     QCborArray objects = archive.value(fmt::objectsKey()).toArray();
     QCborMap body = objects.at(0).toMap();
     body.insert(QStringLiteral("strokewidth"), 1e300);
     objects[0] = body;
     archive.insert(fmt::objectsKey(), objects);
-    const auto decoded = platform::KeyedUnarchiver::unarchiveObject<QLDrawableElement>(registry(), QCborValue(archive).toCbor());
+    const auto decoded = platform::KeyedUnarchiver::unarchiveObject<QLDrawableElement>(drawablesRegistry(), QCborValue(archive).toCbor());
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->strokeWidth(), std::numeric_limits<int>::max());
 }
@@ -362,7 +351,7 @@ TEST(DrawableElement, ArchiveKeysInOrder)
     element.setPenType("Normal");
     element.setUserInfo({{"a", 1}});
     element.setBehavior(std::make_shared<FakeAction>());
-    const QCborMap body = QCborValue::fromCbor(platform::KeyedArchiver::archivedData(registry(), element))
+    const QCborMap body = QCborValue::fromCbor(platform::KeyedArchiver::archivedData(drawablesRegistry(), element))
                               .toMap().value(fmt::objectsKey()).toArray().at(0).toMap();
     QStringList keys;
     for (auto it = body.cbegin(); it != body.cend(); ++it)

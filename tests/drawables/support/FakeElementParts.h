@@ -38,6 +38,7 @@ public:
     int applied = 0;
     int updated = 0;
     int resized = 0;
+    QList<QPointF> framesAt;
 
     QString archiveClassName() const override { return QStringLiteral("FakeEffect"); }
     void encodeWithCoder(platform::KeyedArchiver& coder) const override { coder.encodeInt("type", type); }
@@ -47,6 +48,7 @@ public:
     void applyEffect() override { ++applied; }
     void update() override { ++updated; }
     void resize() override { ++resized; }
+    void renderCurrentFrameAtPoint(QPointF point) override { framesAt.append(point); }
     std::shared_ptr<QLElementEffect> copy() const override
     {
         auto result = std::make_shared<FakeEffect>();

@@ -1,0 +1,363 @@
+// The drawing half of QLDrawableElement.
+
+#include "drawables/QLDrawableElement.h"
+
+#include "drawables/QLDrawableOwner.h"
+#include "geometry/BezierPathMeasuring.h"
+#include "geometry/ColorAdditions.h"
+#include "platform/gui/GraphicsContext.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+using platform::BezierPath;
+using platform::GraphicsContext;
+
+namespace {
+
+// 3.14 / 3, the arrow head's angle.
+constexpr double kArrowAngle = 1.0466666666666666;
+const QString kHighlighterPen = QStringLiteral("Highlighter");
+
+bool isVisibleColour(const std::optional<platform::Color>& colour)
+{
+    return colour && !isClearColor(*colour);
+}
+
+std::optional<QColor> withAlpha(const std::optional<platform::Color>& colour, double alpha)
+{
+    if (!colour)
+        return std::nullopt;
+    QColor result = colour->toQColor();
+    result.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
+    return result;
+}
+
+// The painter with the one current colour that fills and strokes use: setting a missing
+// colour leaves the one set before.
+struct ContentPainter {
+    QPainter& painter;
+    QColor colour = Qt::black;
+
+    void set(const std::optional<QColor>& c)
+    {
+        if (c)
+            colour = *c;
+    }
+    void fill(const BezierPath& path) { painter.fillPath(path.toQPainterPath(), colour); }
+    void stroke(const BezierPath& path) { painter.strokePath(path.toQPainterPath(), path.pen(colour)); }
+    void clip(const BezierPath& path) { painter.setClipPath(path.toQPainterPath(), Qt::IntersectClip); }
+};
+
+// A triangle whose base, the stroke width + 10 long, is centred across the line at
+// tip and whose apex lies outside the line; from is the other end of the line.
+std::array<QPointF, 3> arrowPoints(QPointF tip, QPointF from, int strokeWidth, bool atStart)
+{
+    const double s = strokeWidth + 10;
+    const double h = s / 2;
+    const QPointF d = atStart ? tip - from : from - tip;
+    const double length = std::hypot(d.x(), d.y());
+    // A line of no length points along +x.
+    const QPointF u = length > 0 ? d / length : QPointF(1, 0);
+    const QPointF n(u.y(), -u.x());
+    const QPointF a = tip + h * n;
+    const QPointF b = tip - h * n;
+    const double c = std::cos(kArrowAngle);
+    const double sn = atStart ? std::sin(kArrowAngle) : -std::sin(kArrowAngle);
+    const QPointF ab = a - b;
+    const QPointF apex(b.x() + c * ab.x() - sn * ab.y(), b.y() + sn * ab.x() + c * ab.y());
+    return {a, apex, b};
+}
+
+void fillArrowHead(const std::array<QPointF, 3>& points, const platform::Color& colour)
+{
+    QPainter* painter = GraphicsContext::currentPainter();
+    if (painter == nullptr)
+        return;
+    QPainterPath head(points[0]);
+    head.lineTo(points[1]);
+    head.lineTo(points[2]);
+    head.closeSubpath();
+    painter->fillPath(head, colour.toQColor());
+}
+
+// The first point and the first point of element 1.
+std::pair<QPointF, QPointF> lineEnds(const BezierPath& path)
+{
+    const QPointF p0 = firstPoint(path);
+    const QPointF p1 = path.elementCount() > 1 ? path.elementAt(1).points[0] : p0;
+    return {p0, p1};
+}
+
+}  // namespace
+
+std::optional<platform::Color> QLDrawableElement::drawingFillColor() const
+{
+    return mDrawingHitBitmap ? std::optional(platform::Color::blackColor()) : mFillColor;
+}
+
+std::optional<platform::Color> QLDrawableElement::drawingStrokeColor() const
+{
+    return mDrawingHitBitmap ? std::optional(platform::Color::blackColor()) : mStrokeColor;
+}
+
+void QLDrawableElement::drawContent() const
+{
+    QPainter* painter = GraphicsContext::currentPainter();
+    if (painter == nullptr)
+        return;
+    const double opacity = opacityIncludingParent();
+    BezierPath path = renderingPath();
+    const std::optional<platform::Color> fillColour = drawingFillColor();
+    const std::optional<platform::Color> strokeColour = drawingStrokeColor();
+    const bool highlighter = mElementType == kQLElementTypeFreehand && mPenType == kHighlighterPen;
+    const std::optional<QColor> fillC = withAlpha(fillColour, opacity);
+    const std::optional<QColor> strokeC = withAlpha(strokeColour, highlighter ? opacity * 0.5 : opacity);
+    ContentPainter content{*painter};
+
+    const auto commonStroke = [&] {
+        if (!isVisibleColour(strokeColour))
+            return;
+        content.set(strokeC);
+        path.setLineWidth(mStrokeWidth);
+        content.stroke(path);
+    };
+    const auto fillThenStroke = [&] {
+        content.set(fillC);
+        content.fill(path);
+        content.set(strokeC);
+        path.setLineWidth(mStrokeWidth);
+        content.stroke(path);
+    };
+    const auto dottedRule = [&] {
+        if (mCanFillPath) {
+            fillThenStroke();
+            return;
+        }
+        if (!isVisibleColour(strokeColour))
+            return;
+        const double dash = std::max(2.0, 2.0 * mStrokeWidth);
+        path.setLineDash({dash, dash}, 0.0);
+        content.set(strokeC);
+        path.setLineWidth(mStrokeWidth);
+        content.stroke(path);
+    };
+    const auto visibleFill = [&] {
+        if (mCanFillPath && isVisibleColour(fillColour)) {
+            content.set(fillC);
+            content.fill(path);
+        }
+    };
+    const auto arrow = [&](bool atStart) {
+        if (!strokeC)
+            return;
+        if (atStart)
+            drawArrowAtBeginningWithStrokeColor(platform::Color::fromQColor(*strokeC));
+        else
+            drawArrowAtEndWithStrokeColor(platform::Color::fromQColor(*strokeC));
+    };
+
+    switch (mElementType) {
+    case kQLElementTypeLineWithStartArrow:
+    case kQLElementTypeLineWithEndArrow:
+        arrow(mElementType == kQLElementTypeLineWithStartArrow);
+        if (mCanFillPath)
+            fillThenStroke();
+        else
+            commonStroke();
+        break;
+    case kQLElementTypeDottedLineWithStartArrow:
+    case kQLElementTypeDottedLineWithEndArrow:
+        arrow(mElementType == kQLElementTypeDottedLineWithStartArrow);
+        dottedRule();
+        break;
+    case kQLElementTypeDottedLine:
+        dottedRule();
+        break;
+    case kQLElementTypeLine:
+    case kQLElementTypeRightAngle:
+    case kQLElementTypeElbow:
+    case kQLElementTypeCallOut:
+    case kQLElementTypeFreehand:
+        visibleFill();
+        commonStroke();
+        break;
+    default:
+        // Closed shapes stroke inside their outline only: the clip stays until the
+        // caller restores the graphics state.
+        if (mCanFillPath) {
+            visibleFill();
+            if (isVisibleColour(strokeColour)) {
+                content.set(strokeC);
+                content.clip(path);
+                path.setLineWidth(mStrokeWidth * 1.4);
+                content.stroke(path);
+            }
+        } else if (isVisibleColour(strokeColour) && !isAutoResizableText()) {
+            content.set(strokeC);
+            content.clip(path);
+            path.setLineWidth(2.0 * mStrokeWidth);
+            content.stroke(path);
+        }
+        break;
+    }
+}
+
+void QLDrawableElement::drawContentWithSelectedState(bool selected) const
+{
+    QPainter* painter = GraphicsContext::currentPainter();
+    if (painter == nullptr)
+        return;
+    {
+        platform::GraphicsStateSaver state;
+        if (mClipToBBox)
+            painter->setClipRect(bounds(), Qt::IntersectClip);
+        {
+            // The content's own clip must not cut the selection knobs.
+            platform::GraphicsStateSaver content;
+            drawContent();
+        }
+        if (selected)
+            drawSelectedState();
+        if (mObjectPickingMode)
+            drawSelectionIndicator();
+        if (mShowHitBits) {
+            const QImage bitmap = pathBitmap();
+            if (!bitmap.isNull()) {
+                painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+                painter->drawImage(bounds().topLeft(), bitmap);
+            }
+        }
+    }
+    if (mShowBBox) {
+        QPainterPath frame;
+        frame.addRect(bounds().adjusted(0.5, 0.5, -0.5, -0.5));
+        QPen pen(Qt::red);
+        pen.setWidthF(1.0);
+        painter->strokePath(frame, pen);
+    }
+}
+
+void QLDrawableElement::drawContentWithEffectAndSelectedState(bool selected) const
+{
+    if (mEffect)
+        mEffect->renderCurrentFrameAtPoint(bounds().topLeft());
+    if (selected)
+        drawSelectedState();
+    if (mObjectPickingMode)
+        drawSelectionIndicator();
+}
+
+void QLDrawableElement::renderCurrentFrame(const QImage& image) const
+{
+    QPainter* painter = GraphicsContext::currentPainter();
+    if (painter != nullptr && !image.isNull())
+        painter->drawImage(bounds().topLeft(), image);
+}
+
+std::array<QPointF, 3> QLDrawableElement::getStartArrowPointsWithRespectToInitialPosition(bool forSaving) const
+{
+    const auto [p0, p1] = lineEnds(forSaving ? transformedPathForSaving() : renderingPath());
+    return arrowPoints(p0, p1, mStrokeWidth, true);
+}
+
+std::array<QPointF, 3> QLDrawableElement::getEndArrowPointsWithRespectToInitialPosition(bool forSaving) const
+{
+    const auto [p0, p1] = lineEnds(forSaving ? transformedPathForSaving() : renderingPath());
+    return arrowPoints(p1, p0, mStrokeWidth, false);
+}
+
+void QLDrawableElement::drawArrowAtBeginningWithStrokeColor(const platform::Color& colour) const
+{
+    if (isVisibleColour(drawingStrokeColor()))
+        fillArrowHead(getStartArrowPointsWithRespectToInitialPosition(false), colour);
+}
+
+void QLDrawableElement::drawArrowAtEndWithStrokeColor(const platform::Color& colour) const
+{
+    if (isVisibleColour(drawingStrokeColor()))
+        fillArrowHead(getEndArrowPointsWithRespectToInitialPosition(false), colour);
+}
+
+void QLDrawableElement::drawSelectionPath(const BezierPath& path) const
+{
+    QPainter* painter = GraphicsContext::currentPainter();
+    if (painter == nullptr || !GraphicsContext::currentContextDrawingToScreen())
+        return;
+    if (QLDrawableOwner* layer = owner(); layer != nullptr && layer->selectionShouldHideDuringDrag())
+        return;
+    platform::GraphicsStateSaver state;
+    painter->strokePath(path.toQPainterPath(), path.pen(platform::Color::greyColor(2.0f / 3.0f).toQColor()));
+}
+
+void QLDrawableElement::drawContentForHitBitMap() const
+{
+    mDrawingHitBitmap = true;
+    drawContent();
+    mDrawingHitBitmap = false;
+}
+
+QImage QLDrawableElement::swatchImageWithSize(QSizeF size) const
+{
+    if (!(size.width() > 0 && size.height() > 0))
+        return {};
+    QImage image(QSize(int(std::ceil(size.width())), int(std::ceil(size.height()))),
+                 QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::transparent);
+    const std::shared_ptr<QLDrawableElement> sample = copy();
+    const QRectF b = sample->bounds();
+    const double sx = b.width() > 0 ? size.width() / b.width() : 1.0;
+    const double sy = b.height() > 0 ? size.height() / b.height() : 1.0;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(QTransform::fromTranslate(-b.x(), -b.y()) * QTransform::fromScale(sx, sy));
+    GraphicsContext context(painter, platform::DrawingDevice::Image);
+    sample->drawContentWithSelectedState(false);
+    return image;
+}
+
+QImage QLDrawableElement::imageRepresentation() const
+{
+    const QRectF b = bounds();
+    if (!(b.width() > 0 && b.height() > 0))
+        return {};
+    QImage image(QSize(int(std::ceil(b.width())), int(std::ceil(b.height()))), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-b.x(), -b.y());
+    GraphicsContext context(painter, platform::DrawingDevice::Image);
+    drawContent();
+    return image;
+}
+
+void QLDrawableElement::drawInteractiveShapeSelectionWithState(bool state) const
+{
+    QPainter* painter = GraphicsContext::currentPainter();
+    const QList<BezierPath> paths = selectionPath();
+    if (painter == nullptr || paths.isEmpty())
+        return;
+    const double alpha = state ? 0.5 : 1.0;
+    QPainterPath circle;
+    circle.addEllipse(QRectF(firstPoint(paths.first()), QSizeF(25, 25)));
+    painter->fillPath(circle, platform::Color::greyColor(0.5f, float(alpha)).toQColor());
+    QPen pen(platform::Color::greyColor(0.0f, float(alpha)).toQColor());
+    pen.setWidthF(1.0);
+    painter->strokePath(circle, pen);
+}
+
+void QLDrawableElement::drawDummyContent(QSizeF size) const
+{
+    QPainter* painter = GraphicsContext::currentPainter();
+    if (painter == nullptr)
+        return;
+    const QRectF area(QPointF(0, 0), size);
+    painter->setClipRect(area, Qt::IntersectClip);
+    painter->fillRect(area, Qt::red);
+}

@@ -1,0 +1,603 @@
+#include "drawables/QLDrawableShape.h"
+
+#include "drawables/QLDrawableOwner.h"
+#include "drawables/QLDrawablePage.h"
+#include "drawables/QLDrawableParent.h"
+#include "geometry/PathGeometry.h"
+#include "platform/KeyedArchiver.h"
+#include "platform/KeyedUnarchiver.h"
+#include "platform/LocalizedString.h"
+#include "platform/Precondition.h"
+#include "platform/StringConvert.h"
+#include "platform/UndoManager.h"
+#include "platform/gui/GraphicsContext.h"
+#include "platform/gui/RectRules.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+using platform::BezierPath;
+
+namespace {
+
+// The largest hit bitmap built, per side and in all; a larger shape is hit by its outline.
+constexpr double kMaxHitBitmapSide = 16384;
+constexpr double kMaxHitBitmapPixels = 64.0 * 1024 * 1024;
+
+bool samePoint(QPointF a, QPointF b)
+{
+    return a.x() == b.x() && a.y() == b.y();
+}
+
+bool sameSize(QSizeF a, QSizeF b)
+{
+    return a.width() == b.width() && a.height() == b.height();
+}
+
+int truncatedWidth(double width)
+{
+    if (!std::isfinite(width))
+        return 0;
+    return int(std::clamp<double>(std::trunc(width), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+const platform::MenuItem* menuItem(const void* sender)
+{
+    return static_cast<const platform::MenuItem*>(sender);
+}
+
+}  // namespace
+
+QLDrawableShape::QLDrawableShape()
+{
+    addShapeCommands();
+}
+
+void QLDrawableShape::addShapeCommands()
+{
+    const auto named = [this](const QString& key) {
+        if (platform::UndoManager* undo = undoManager())
+            undo->setActionName(platform::localizedString(key));
+    };
+    addCommand(QStringLiteral("resetBoundingBox:"), [this, named](const void*) {
+        resetBoundingBoxAndRotation();
+        named(QStringLiteral("Reset Bounding Box"));
+    });
+    addCommand(QStringLiteral("setDistortMode:"), [this, named](const void* sender) {
+        if (sender == nullptr)
+            return;
+        setOperationMode(menuItem(sender)->tag);
+        refresh();
+        named(QStringLiteral("Change Transform Mode"));
+    });
+    addCommand(QStringLiteral("unrotate:"), [this, named](const void*) {
+        rotateToAngle(0.0);
+        named(QStringLiteral("Unrotate"));
+    });
+    addCommand(QStringLiteral("rotate:"), [this, named](const void* sender) {
+        if (sender == nullptr)
+            return;
+        rotateToAngle(menuItem(sender)->floatValue * std::numbers::pi / 180.0);
+        named(QStringLiteral("Rotation"));
+    });
+    addCommand(QStringLiteral("toggleHorizontalFlip:"), [this, named](const void*) {
+        setFlippedHorizontally(!mFlipH);
+        setRotationAngle(-angle());
+        named(QStringLiteral("Flip Horizontally"));
+    });
+    addCommand(QStringLiteral("toggleVerticalFlip:"), [this, named](const void*) {
+        setFlippedVertically(!mFlipV);
+        setRotationAngle(-angle());
+        named(QStringLiteral("Flip Vertically"));
+    });
+}
+
+bool QLDrawableShape::validateMenuItem(platform::MenuItem& item)
+{
+    const QString& command = item.command;
+    const bool unlocked = lockState() == kQLLockStateNone;
+    if (command == QLatin1String("unrotate:") || command == QLatin1String("resetBoundingBox:"))
+        return unlocked && angle() != 0.0;
+    if (command == QLatin1String("setDistortMode:")) {
+        item.state = mOpMode == item.tag ? 1 : 0;
+        return unlocked;
+    }
+    if (command == QLatin1String("toggleHorizontalFlip:") || command == QLatin1String("toggleVerticalFlip:"))
+        return unlocked;
+    return QLDrawableElement::validateMenuItem(item);
+}
+
+QRectF QLDrawableShape::unitRectAtOrigin()
+{
+    return QRectF(-0.5, -0.5, 1.0, 1.0);
+}
+
+void QLDrawableShape::initWithRect(const QRectF& rect)
+{
+    mPathToDraw = BezierPath::rect(unitRectAtOrigin());
+    setSize(rect.size());
+    moveToPoint(rect.center());
+}
+
+void QLDrawableShape::initWithOvalInRect(const QRectF& rect)
+{
+    mPathToDraw = BezierPath::ovalInRect(unitRectAtOrigin());
+    setSize(rect.size());
+    moveToPoint(rect.center());
+}
+
+void QLDrawableShape::initWithCanonicalPath(const BezierPath& path)
+{
+    setPath(path);
+}
+
+std::shared_ptr<QLDrawableShape> QLDrawableShape::drawableShapeWithCanonicalPath(const BezierPath& path)
+{
+    if (path.bounds() != unitRectAtOrigin())
+        platform::raisePreconditionFailure("path bounds must be canonical!");
+    auto shape = std::make_shared<QLDrawableShape>();
+    shape->initWithCanonicalPath(path);
+    return shape;
+}
+
+std::shared_ptr<QLDrawableShape> QLDrawableShape::drawableShapeWithPath(const BezierPath& path, double initialRotation,
+                                                                        const std::optional<platform::Color>& strokeColor,
+                                                                        double strokeWidth)
+{
+    BezierPath outline = path;
+    if (initialRotation != 0.0)
+        outline = rotatedPath(outline, -initialRotation);
+    auto shape = std::make_shared<QLDrawableShape>();
+    shape->initWithRect(outline.bounds());
+    shape->setStrokeColor(strokeColor);
+    shape->setStrokeWidth(truncatedWidth(strokeWidth));
+    shape->setPath(outline.transformed(shape->inverseTransform()));
+    shape->rotateToAngle(initialRotation);
+    return shape;
+}
+
+std::shared_ptr<QLDrawableShape> QLDrawableShape::drawableShapeWithPath(const BezierPath& path,
+                                                                        const std::optional<platform::Color>& strokeColor,
+                                                                        double strokeWidth)
+{
+    return drawableShapeWithPath(path, 0.0, strokeColor, strokeWidth);
+}
+
+std::shared_ptr<QLDrawableElement> QLDrawableShape::copy() const
+{
+    return copyAs<QLDrawableShape>();
+}
+
+void QLDrawableShape::copyInto(QLDrawableElement& target) const
+{
+    QLDrawableElement::copyInto(target);
+    auto& shape = static_cast<QLDrawableShape&>(target);
+    shape.setElementID(platform::uuidString());
+    shape.setPath(mPathToDraw);
+    shape.setDistortionTransform(mDtransform ? mDtransform->copy() : nullptr);
+    shape.rotateToAngle(mRotationAngle);
+    shape.setSize(mScale);
+    shape.setOffset(mOffset);
+    shape.moveToPoint(mLocation);
+    shape.setFlippedHorizontally(mFlipH);
+    shape.setFlippedVertically(mFlipV);
+}
+
+QString QLDrawableShape::archiveClassName() const
+{
+    return QStringLiteral("QLDrawableShape");
+}
+
+void QLDrawableShape::encodeWithCoder(platform::KeyedArchiver& coder) const
+{
+    QLDrawableElement::encodeWithCoder(coder);
+    coder.encodeVariant("path", QVariant::fromValue(mPathToDraw));
+    coder.encodeObject("dt", mDtransform.get());
+    coder.encodeSize("offset", mOffset);
+    coder.encodePoint("location", mLocation);
+    coder.encodeDouble("angle", mRotationAngle);
+    coder.encodeSize("size", mScale);
+    coder.encodeBool("fliph", mFlipH);
+    coder.encodeBool("flipv", mFlipV);
+}
+
+void QLDrawableShape::initWithCoder(platform::KeyedUnarchiver& coder)
+{
+    QLDrawableElement::initWithCoder(coder);
+    setPath(coder.decodeValue<BezierPath>("path").value_or(BezierPath()));
+    setDistortionTransform(coder.decodeObject<QLDistortionTransform>("dt"));
+    // Location and size are still zero here, so the offset moves nothing.
+    setOffset(coder.decodeSize("offset"));
+    moveToPoint(coder.decodePoint("location"));
+    rotateToAngle(coder.decodeDouble("angle"));
+    setSize(coder.decodeSize("size"));
+    setFlippedHorizontally(coder.decodeBool("fliph"));
+    setFlippedVertically(coder.decodeBool("flipv"));
+    mOpMode = 0;
+    invalidateHitCache();
+}
+
+void QLDrawableShape::setRotationAngleInDegrees(double degrees)
+{
+    mRotationAngle = std::fmod(float(degrees), 360.0f) * std::numbers::pi / 180.0;
+}
+
+void QLDrawableShape::moveToPoint(QPointF point)
+{
+    if (samePoint(point, mLocation))
+        return;
+    registerUndo<QLDrawableShape>([old = mLocation](QLDrawableShape& self) { self.moveToPoint(old); });
+    refresh();
+    mLocation = point;
+    invalidateAllCaches();
+    refresh();
+}
+
+void QLDrawableShape::moveByX(double dx, double dy)
+{
+    if (dx == 0.0 && dy == 0.0)
+        return;
+    registerUndo<QLDrawableShape>([old = mLocation](QLDrawableShape& self) { self.moveToPoint(old); });
+    refresh();
+    mLocation += QPointF(dx, dy);
+    invalidateAllCaches();
+    refresh();
+}
+
+void QLDrawableShape::setSize(QSizeF size)
+{
+    if (sameSize(size, mScale))
+        return;
+    registerUndo<QLDrawableShape>([old = mScale](QLDrawableShape& self) { self.setSize(old); });
+    refresh();
+    mScale = size;
+    invalidateAllCaches();
+    reshapePath();
+    if (QLElementEffect* attached = effect())
+        attached->resize();
+    refresh();
+}
+
+void QLDrawableShape::rotateToAngle(double radians)
+{
+    if (radians == mRotationAngle)
+        return;
+    registerUndo<QLDrawableShape>([old = mRotationAngle](QLDrawableShape& self) { self.rotateToAngle(old); });
+    refresh();
+    mRotationAngle = radians;
+    invalidateAllCaches();
+    refresh();
+}
+
+void QLDrawableShape::rotateByAngle(double radians)
+{
+    if (radians == 0.0)
+        return;
+    registerUndo<QLDrawableShape>([old = mRotationAngle](QLDrawableShape& self) { self.rotateToAngle(old); });
+    refresh();
+    mRotationAngle += radians;
+    invalidateAllCaches();
+    refresh();
+}
+
+void QLDrawableShape::setOffset(QSizeF offset)
+{
+    registerUndo<QLDrawableShape>([old = mOffset](QLDrawableShape& self) { self.setOffset(old); });
+    mLocation = transform().map(QPointF(offset.width(), offset.height()));
+    mOffset = offset;
+    refresh();
+}
+
+void QLDrawableShape::resetOffset()
+{
+    platform::UndoManager* undo = undoManager();
+    if (undo != nullptr)
+        undo->disableUndoRegistration();
+    setOffset(QSizeF(0, 0));
+    if (undo != nullptr)
+        undo->enableUndoRegistration();
+}
+
+void QLDrawableShape::setFlippedHorizontally(bool flip)
+{
+    if (flip == mFlipH)
+        return;
+    registerUndo<QLDrawableShape>([old = mFlipH](QLDrawableShape& self) { self.setFlippedHorizontally(old); });
+    mFlipH = flip;
+    invalidateAllCaches();
+    refresh();
+}
+
+void QLDrawableShape::setFlippedVertically(bool flip)
+{
+    if (flip == mFlipV)
+        return;
+    registerUndo<QLDrawableShape>([old = mFlipV](QLDrawableShape& self) { self.setFlippedVertically(old); });
+    mFlipV = flip;
+    invalidateAllCaches();
+    refresh();
+}
+
+void QLDrawableShape::setPath(const BezierPath& path)
+{
+    if (shouldConsiderFlipConstants()) {
+        setFlippedHorizontally(false);
+        setFlippedVertically(false);
+    }
+    registerUndo<QLDrawableShape>([old = mPathToDraw](QLDrawableShape& self) { self.setPath(old); });
+    mPathToDraw = path;
+    invalidateAllCaches();
+    refresh();
+}
+
+void QLDrawableShape::setOperationMode(int mode)
+{
+    if (mode == mOpMode)
+        return;
+    registerUndo<QLDrawableShape>([old = mOpMode](QLDrawableShape& self) { self.setOperationMode(old); });
+    mOpMode = mode;
+    if (mode != 0) {
+        if (!mDtransform) {
+            setDistortionTransform(QLDistortionTransform::transformWithInitialRect(canonicalPathBounds()));
+            refresh();
+        }
+        return;
+    }
+    resetBoundingBox();
+}
+
+void QLDrawableShape::setDistortionTransform(std::shared_ptr<QLDistortionTransform> distortion)
+{
+    if (distortion == mDtransform)
+        return;
+    mDtransform = std::move(distortion);
+    refresh();
+    if (!mDtransform)
+        setOperationMode(0);
+}
+
+QTransform QLDrawableShape::transform() const
+{
+    return QTransform::fromTranslate(-mOffset.width(), -mOffset.height())
+        * QTransform::fromScale(mScale.width(), mScale.height()) * QTransform().rotateRadians(mRotationAngle)
+        * QTransform::fromTranslate(mLocation.x(), mLocation.y());
+}
+
+QTransform QLDrawableShape::transformToInitialPosition() const
+{
+    return QTransform::fromTranslate(-mOffset.width(), -mOffset.height())
+        * QTransform::fromScale(mScale.width(), mScale.height())
+        * QTransform::fromTranslate(mLocation.x(), mLocation.y());
+}
+
+QTransform QLDrawableShape::transformIncludingParent() const
+{
+    const QLDrawableParent* up = parent();
+    return up != nullptr ? transform() * up->renderingTransform() : transform();
+}
+
+QTransform QLDrawableShape::inverseTransform() const
+{
+    QTransform t = transform();
+    bool invertible = false;
+    QTransform inverse = t.inverted(&invertible);
+    if (invertible)
+        return inverse;
+    t.setMatrix(t.m11() == 0 ? 1.0 : t.m11(), t.m12(), t.m13(), t.m21(), t.m22() == 0 ? 1.0 : t.m22(), t.m23(),
+                t.m31(), t.m32(), t.m33());
+    inverse = t.inverted(&invertible);
+    return invertible ? inverse : QTransform();
+}
+
+BezierPath QLDrawableShape::path() const
+{
+    BezierPath result = mPathToDraw;
+    if (mFlipH || mFlipV)
+        result.applyTransform(QTransform::fromScale(mFlipH ? -1 : 1, mFlipV ? -1 : 1));
+    if (mDtransform)
+        result = mDtransform->transformBezierPath(result);
+    return result;
+}
+
+BezierPath QLDrawableShape::transformedPath() const
+{
+    return path().transformed(transformIncludingParent());
+}
+
+BezierPath QLDrawableShape::transformedPathForSaving() const
+{
+    const QLDrawableParent* up = parent();
+    const QTransform placed = transformToInitialPosition();
+    return path().transformed(up != nullptr ? placed * up->renderingTransform() : placed);
+}
+
+double QLDrawableShape::scale() const
+{
+    const QLDrawablePage* page = drawing();
+    const double zoom = page != nullptr ? page->viewScale() : 0.0;
+    return zoom != 0.0 ? zoom : 1.0;
+}
+
+BezierPath QLDrawableShape::selectionTextPath() const
+{
+    BezierPath box = BezierPath::rect(canonicalPathBounds());
+    if (mDtransform)
+        box = mDtransform->transformBezierPath(box);
+    QRectF b = box.transformed(transformToInitialPosition()).bounds();
+    for (const QLDrawableParent* up = parent(); up != nullptr;) {
+        const QLDrawableElement* group = up->parentGroup();
+        if (group == nullptr)
+            break;
+        b.moveTopLeft(up->contentTransform().map(b.topLeft()));
+        up = group->parent();
+    }
+    return rotatedPath(BezierPath::rect(b.adjusted(-6, -6, 6, 6)), mRotationAngle, mLocation);
+}
+
+QRectF QLDrawableShape::selectionTextPathBounds() const
+{
+    BezierPath box = BezierPath::rect(canonicalPathBounds());
+    if (mDtransform)
+        box = mDtransform->transformBezierPath(box);
+    const QRectF b = box.transformed(transformToInitialPosition()).bounds();
+    return rotatedPath(BezierPath::rect(b.adjusted(-6, -6, 6, 6)), mRotationAngle, mLocation).bounds();
+}
+
+void QLDrawableShape::adoptPath(const BezierPath& source)
+{
+    refresh();
+    BezierPath outline = source;
+    QRectF box = outline.bounds();
+    const double turned = mRotationAngle;
+    if (turned != 0.0) {
+        outline = rotatedPath(outline, -turned, mLocation);
+        box = outline.bounds();
+        rotateToAngle(0.0);
+    }
+    const QPointF centre = box.center();
+    setDistortionTransform(nullptr);
+    setSize(box.size());
+    setOffset(QSizeF(0, 0));
+    moveToPoint(centre);
+    setPath(outline.transformed(inverseTransform()));
+    rotateToAngle(turned);
+    refresh();
+}
+
+void QLDrawableShape::resetBoundingBox()
+{
+    const double turned = mRotationAngle;
+    const BezierPath outline = rotatedPath(transformedPath(), -turned);
+    rotateToAngle(0.0);
+    adoptPath(outline);
+    rotateToAngle(turned);
+}
+
+void QLDrawableShape::resetBoundingBoxAndRotation()
+{
+    const BezierPath outline = transformedPath();
+    rotateToAngle(0.0);
+    adoptPath(outline);
+}
+
+void QLDrawableShape::invalidateHitCache()
+{
+    mHitBitmap = QImage();
+    mCachedBounds = QRectF();
+}
+
+QImage QLDrawableShape::pathBitmap() const
+{
+    if (!mHitBitmap.isNull() || mInMouseOp)
+        return mHitBitmap;
+    const QRectF r = visibleBoundsWithRespectToLayer().adjusted(kSelectionOffset, kSelectionOffset,
+                                                                -kSelectionOffset, -kSelectionOffset);
+    const double w = std::trunc(r.width());
+    const double h = std::trunc(r.height());
+    if (!(w >= 1 && h >= 1 && w <= kMaxHitBitmapSide && h <= kMaxHitBitmapSide && w * h <= kMaxHitBitmapPixels)
+        || !std::isfinite(r.x()) || !std::isfinite(r.y()))
+        return {};
+    QImage canvas(int(w), int(h), QImage::Format_RGB32);
+    if (canvas.isNull())
+        return {};
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.translate(-r.x(), -r.y());
+        platform::GraphicsContext context(painter, platform::DrawingDevice::Image);
+        drawContentForHitBitMap();
+    }
+    mHitBitmap = canvas.convertToFormat(QImage::Format_Grayscale8);
+    return mHitBitmap;
+}
+
+bool QLDrawableShape::pointHitsPath(QPointF point) const
+{
+    const QImage bitmap = pathBitmap();
+    if (bitmap.isNull())
+        return false;
+    const QRectF r = visibleBoundsWithRespectToLayer().adjusted(kSelectionOffset, kSelectionOffset,
+                                                                -kSelectionOffset, -kSelectionOffset);
+    if (!platform::mouseInFlippedRect(point, r))
+        return false;
+    const int column = int(point.x() - r.x());
+    const int row = int(point.y() - r.y());
+    if (column < 0 || row < 0 || column >= bitmap.width() || row >= bitmap.height())
+        return false;
+    return bitmap.constScanLine(row)[column] < 255;
+}
+
+bool QLDrawableShape::rectHitsPath(const QRectF& rect) const
+{
+    const QImage bitmap = pathBitmap();
+    if (bitmap.isNull())
+        return true;
+    const QRectF r = visibleBoundsWithRespectToLayer().adjusted(kSelectionOffset, kSelectionOffset,
+                                                                -kSelectionOffset, -kSelectionOffset);
+    const QRectF inside = rect.normalized().intersected(r).adjusted(1, 1, -1, -1);
+    if (!(inside.width() > 0 && inside.height() > 0))
+        return false;
+    for (int j = 0; j < inside.height(); ++j) {
+        const int row = int(j + inside.y() - r.y());
+        if (row < 0 || row >= bitmap.height())
+            continue;
+        const uchar* line = bitmap.constScanLine(row);
+        for (int i = 0; i < inside.width(); ++i) {
+            const int column = int(i + inside.x() - r.x());
+            if (column >= 0 && column < bitmap.width() && line[column] <= 254)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool QLDrawableShape::intersectsRect(const QRectF& rect) const
+{
+    return QLDrawableElement::intersectsRect(rect) && rectHitsPath(rect);
+}
+
+int QLDrawableShape::hitPart(QPointF point) const
+{
+    const int part = QLDrawableElement::hitPart(point);
+    if (part != kPartBody)
+        return part;
+    if (selected() && pointHitsSelectionPath(point))
+        return kPartBody;
+    if (canFillPath() && transformedPath().contains(point))
+        return kPartBody;
+    if (pointHitsPath(point))
+        return kPartBody;
+    if (elementType() != kQLElementTypeGroup)
+        return requireRenderingView() && shapeSelectHandleAtPoint(point) ? kPartSelectHandle : kPartNone;
+    const QList<std::shared_ptr<QLDrawableElement>> members = groupObjectswithoutAnySubgroup();
+    int last = kPartBody;
+    for (auto it = members.crbegin(); it != members.crend(); ++it) {
+        const QLDrawableElement& member = **it;
+        if (member.requireRenderingView()) {
+            const auto* shape = dynamic_cast<const QLDrawableShape*>(&member);
+            if (shape != nullptr && shape->shapeSelectHandleAtPoint(point))
+                return kPartSelectHandle;
+        }
+        last = member.hitPart(point);
+        if (last == kPartBody)
+            return kPartBody;
+    }
+    if (!selected())
+        return last;
+    return transformedPath().contains(point) ? kPartBody : kPartNone;
+}
+
+void QLDrawableShape::objectIsNoLongerSelected()
+{
+    QLDrawableElement::objectIsNoLongerSelected();
+    setOperationMode(0);
+}
+
+QPointF QLDrawableShape::pointForPartcode(int partcode) const
+{
+    return partcode == kPartBody ? mLocation : knobPoint(partcode);
+}

@@ -1,0 +1,244 @@
+#pragma once
+
+#include "drawables/QLDrawableElement.h"
+#include "geometry/QLDistortionTransform.h"
+
+#include <QImage>
+
+#include <array>
+
+// A canvas object whose outline, its canonical path, lies in the unit square
+// (-0.5, -0.5, 1, 1) and is placed on the page by a location, a size, a rotation angle
+// (radians), an offset, two flips and an optional distortion envelope. A canonical point
+// p lands at location + R(angle) * S(size) * (p - offset): the offset is the canonical
+// point that sits at the location ((0, 0) the centre, (-0.5, -0.5) the top-left corner).
+// Closed shapes, the line kinds and strokes kept as shapes are instances; groups, text and
+// images derive from it.
+//
+// A selected shape shows a dashed frame with a bar above it, corner knobs, a rotation
+// knob at the end of the bar and a contextual-menu knob; the mouse moves it, resizes it
+// by a knob (with the aspect lock) and rotates it in steps.
+//
+// Line kinds also keep their interchange frame (the frame the lesson stores, in the
+// element's bounds rectangle) and the corrections deltaX and deltaY of its origin.
+class QLDrawableShape : public QLDrawableElement {
+public:
+    // Part codes of the knobs (the edge bits 1 left, 2 top, 4 right, 8 bottom combine).
+    static constexpr int kPartNone = 0;
+    static constexpr int kPartBody = -1;
+    static constexpr int kPartLeft = 1;
+    static constexpr int kPartTop = 2;
+    static constexpr int kPartTopLeft = 3;
+    static constexpr int kPartRight = 4;
+    static constexpr int kPartTopRight = 6;
+    static constexpr int kPartBottom = 8;
+    static constexpr int kPartBottomLeft = 9;
+    static constexpr int kPartBottomRight = 12;
+    static constexpr int kPartCentre = 16;
+    static constexpr int kPartOrigin = 32;
+    static constexpr int kPartRotation = 103;
+    static constexpr int kPartContextMenu = 104;
+    static constexpr int kPartSelectHandle = 105;
+
+    QLDrawableShape();
+
+    // A unit-square path, size and centre from the rectangle.
+    void initWithRect(const QRectF& rect);
+    void initWithOvalInRect(const QRectF& rect);
+    void initWithCanonicalPath(const platform::BezierPath& path);
+    // Raises unless the path's bounds are the unit square.
+    static std::shared_ptr<QLDrawableShape> drawableShapeWithCanonicalPath(const platform::BezierPath& path);
+    // A shape of the outline in page coordinates; a path already rotated by the angle is
+    // stored unrotated and the shape carries the angle. The width is truncated.
+    static std::shared_ptr<QLDrawableShape> drawableShapeWithPath(const platform::BezierPath& path,
+                                                                  double initialRotation,
+                                                                  const std::optional<platform::Color>& strokeColor,
+                                                                  double strokeWidth);
+    static std::shared_ptr<QLDrawableShape> drawableShapeWithPath(const platform::BezierPath& path,
+                                                                  const std::optional<platform::Color>& strokeColor,
+                                                                  double strokeWidth);
+    static QRectF unitRectAtOrigin();
+
+    std::shared_ptr<QLDrawableElement> copy() const override;
+    QString archiveClassName() const override;
+    void encodeWithCoder(platform::KeyedArchiver& coder) const override;
+    void initWithCoder(platform::KeyedUnarchiver& coder) override;
+
+    // Plain values.
+    QPointF location() const override { return mLocation; }
+    QSizeF size() const override { return mScale; }
+    QSizeF offset() const override { return mOffset; }
+    double angle() const override { return mRotationAngle; }
+    bool flipH() const { return mFlipH; }
+    bool flipV() const { return mFlipV; }
+    int operationMode() const { return mOpMode; }
+    std::shared_ptr<QLDistortionTransform> distortionTransform() const { return mDtransform; }
+    QRectF canonicalPathBounds() const { return unitRectAtOrigin(); }
+    platform::BezierPath canonicalPath() const { return mPathToDraw; }
+    float deltaX() const { return mDx; }
+    float deltaY() const { return mDy; }
+    QRectF boundsAfterApplyingStrokeWidth() const { return mBounds; }
+
+    // Plain setters: no undo, no refresh.
+    void setLocation(QPointF location) { mLocation = location; }
+    void setRotationAngle(double radians) { mRotationAngle = radians; }
+    void setRotationAngleInDegrees(double degrees);
+    void setBoundsAfterApplyingStrokeWidth(const QRectF& frame) { mBounds = frame; }
+
+    // Undoable geometry; an equal value does nothing.
+    void moveToPoint(QPointF point) override;
+    void moveByX(double dx, double dy) override;
+    void setSize(QSizeF size) override;
+    void rotateToAngle(double radians) override;
+    void rotateByAngle(double radians);
+    // Re-anchors the shape: the location moves so that the shape stays where it is.
+    void setOffset(QSizeF offset) override;
+    void resetOffset() override;
+    void setFlippedHorizontally(bool flip);
+    void setFlippedVertically(bool flip);
+    // A new canonical path; clears both flips first when shouldConsiderFlipConstants.
+    void setPath(const platform::BezierPath& path);
+    // 0 normal; any other mode distorts through an envelope made on entry and baked into
+    // the canonical path on leaving.
+    void setOperationMode(int mode);
+    // Registers no undo step; null also leaves the distortion mode.
+    void setDistortionTransform(std::shared_ptr<QLDistortionTransform> transform);
+
+    // Derived geometry.
+    QTransform transform() const override;
+    QTransform transformToInitialPosition() const;
+    QTransform transformIncludingParent() const;
+    // A singular transform is inverted with its zero diagonal entries taken as 1.
+    QTransform inverseTransform() const;
+    // The canonical path flipped, then distorted.
+    platform::BezierPath path() const;
+    platform::BezierPath transformedPath() const;
+    platform::BezierPath renderingPath() const override { return transformedPath(); }
+    platform::BezierPath transformedPathForSaving() const override;
+    QRectF logicalBounds() const override { return transformedPath().bounds(); }
+    // The zoom of the page's view, 1.0 when there is none.
+    double scale() const;
+    // The selection outline of text: the unrotated box grown by 6, rotated about the location.
+    platform::BezierPath selectionTextPath() const;
+    QRectF selectionTextPathBounds() const;
+
+    // The outline in page coordinates becomes the shape's, fitting size and location.
+    void adoptPath(const platform::BezierPath& path);
+    // Fits the box to the drawn outline, keeping the angle.
+    void resetBoundingBox();
+    // Bakes the rotation into an unrotated shape.
+    void resetBoundingBoxAndRotation();
+    // Called by setSize; nothing here.
+    virtual void reshapePath() {}
+    virtual bool shouldConsiderFlipConstants() const { return true; }
+
+    void invalidateHitCache();
+    void invalidateAllCaches() { invalidateHitCache(); }
+
+    // Hit testing through a one-byte-per-pixel bitmap of the content.
+    QImage pathBitmap() const override;
+    bool pointHitsPath(QPointF point) const;
+    bool rectHitsPath(const QRectF& rect) const;
+    bool intersectsRect(const QRectF& rect) const override;
+    int hitPart(QPointF point) const override;
+    // The select handle of media placeholders; none here.
+    virtual bool shapeSelectHandleAtPoint(QPointF) const { return false; }
+    // The members of a group; none here.
+    virtual QList<std::shared_ptr<QLDrawableElement>> groupObjects() const { return {}; }
+    // The members of a group, nested groups dissolved; none here.
+    virtual QList<std::shared_ptr<QLDrawableElement>> groupObjectswithoutAnySubgroup() const { return {}; }
+
+    void objectIsNoLongerSelected() override;
+    void setStrokeWidth(int width) override;
+    QPointF pointForPartcode(int partcode) const override;
+    int toolBarItemType() const override { return 1; }
+
+    // Knobs and the selection frame.
+    // The knobs this class offers, as a mask of part bits: -1 every knob.
+    virtual int knobMask() const { return -1; }
+    virtual bool allowSizeKnobsToRotateShape() const { return false; }
+    static void setAngularConstraintAngle(float radians);
+    static float angularConstraintAngle();
+    // The selection frame in unrotated page coordinates.
+    QRectF boundsWithRespectToInitialPosition() const;
+    // [0] the dashed frame, [1] the bar above it, both rotated with the shape.
+    QList<platform::BezierPath> selectionPath() const override;
+    QPointF knobPoint(int partcode) const;
+    QPointF rotationKnobPoint() const { return knobPoint(kPartRotation); }
+    // Keeps its screen size at every zoom.
+    QRectF knobRect(int partcode) const;
+    QRectF knobBounds() const;
+    // The knob bounds.
+    QRectF bounds() const override;
+    QRectF apparentBounds() const override;
+    float knobAngleFromOrigin(int partcode) const;
+    QList<QPointF> snappingPointsWithOffset(QSizeF offset) const override;
+    bool pointHitsSelectionPath(QPointF point) const;
+    void drawSelectedState() const override;
+    void drawKnob(int partcode) const;
+    void drawSelectionIndicator() const override;
+    int hitSelectedPart(QPointF point, bool forSnapDetection) const override;
+    // 1, 2, 4 or 8 for a point on a side of the frame; -1 otherwise.
+    int hitsSelectionLinePartCodeforPoint(QPointF point) const;
+
+    // Mouse operations.
+    void mouseDownAtPoint(QPointF point, int partcode, const platform::MouseEvent& event) override;
+    void mouseDraggedAtPoint(QPointF point, int partcode, const platform::MouseEvent& event) override;
+    void mouseUpAtPoint(QPointF point, int partcode, const platform::MouseEvent& event) override;
+    void mouseDoubleClickedAtPoint(QPointF, int, const platform::MouseEvent&) override {}
+    int initialPartcodeForObjectCreation() const override;
+    void setDragAnchorToPart(int partcode);
+    static int partcodeOppositeKnob(int partcode);
+    void moveKnob(int partcode, QPointF point, bool allowRotate, bool constrain);
+    void rotateUsingReferencePoint(QPointF point, bool constrain);
+    void prepareRotation() { refresh(); }
+    static QString undoActionNameForPartCode(int partcode);
+    // Less than 40 x 40 points of the outline would stay on a page that does not hold it.
+    virtual bool didMoveOrResizeBeyondLimit() const;
+    static bool checkForAutoResizeObject(const QLDrawableElement& object);
+    void adjustToFitRect(const QRectF& rect);
+
+    // Interchange frames of line kinds; the points change in place.
+    QRectF boundsForLineSegmentWithStrokeWidth(int width, std::array<QPointF, 2>& points);
+    QRectF boundsForRightAngleWithStrokeWidth(int width, std::array<QPointF, 3>& points);
+    QRectF boundsForElbowWithStrokeWidth(int width, std::array<QPointF, 4>& points);
+    QRectF boundsForCallOutWithStrokeWidth(int width, std::array<QPointF, 3>& points);
+    // The same from the points of the path as saved; nothing for an empty path.
+    QRectF updateLineSegmentBoundsWithStrokeWidth(int width);
+    void updateRightAngleBoundsWithStrokeWidth(int width);
+    void updateElbowBoundsWithStrokeWidth(int width);
+    void updateCallOutBoundsWithStrokeWidth(int width);
+    // A stroke kept as a shape moves by half the change of width.
+    void updateStrokeWidth(int width, int oldWidth);
+
+protected:
+    void copyInto(QLDrawableElement& copy) const override;
+    bool validateMenuItem(platform::MenuItem& item) override;
+
+private:
+    void addShapeCommands();
+    // The frame of a centred shape, stored as the interchange frame when there is none.
+    QRectF interchangeFrame();
+    // Moves by the change of the correction and keeps the new one.
+    void applyCorrection(double dx, double dy);
+    template <std::size_t N>
+    std::array<QPointF, N> savedPathPoints() const;
+    QPointF canonicalKnobPoint(int partcode) const;
+    void setOperationModeNamingUndo(int mode);
+
+    platform::BezierPath mPathToDraw;
+    double mRotationAngle = 0.0;
+    QPointF mLocation = QPointF(0, 0);
+    QSizeF mScale = QSizeF(0, 0);
+    QSizeF mOffset = QSizeF(0, 0);
+    QSizeF mSavedOffset = QSizeF(0, 0);
+    bool mFlipH = false;
+    bool mFlipV = false;
+    bool mInMouseOp = false;
+    int mOpMode = 0;
+    std::shared_ptr<QLDistortionTransform> mDtransform;
+    mutable QImage mHitBitmap;
+    float mDx = 0.0f;
+    float mDy = 0.0f;
+    mutable QRectF mCachedBounds;
+};
