@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+#include <string>
+
 // Tests that use the object table without a session; the table is torn down after each.
 class IWBTableTest : public testing::Test {
 protected:
@@ -28,4 +32,18 @@ inline std::string textOf(IWBHandle string)
 {
     const char* text = IWB_StringGetUTF8(string);
     return text ? text : "<no string>";
+}
+
+// The output of a shell command.
+inline std::string runCommand(const std::string& command)
+{
+    std::string output;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return output;
+    std::array<char, 512> buffer;
+    while (std::fgets(buffer.data(), int(buffer.size()), pipe))
+        output += buffer.data();
+    pclose(pipe);
+    return output;
 }

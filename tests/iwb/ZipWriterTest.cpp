@@ -9,7 +9,6 @@
 
 #include <gmock/gmock.h>
 
-#include <array>
 #include <cstdio>
 #include <ctime>
 #include <sstream>
@@ -40,19 +39,6 @@ void setModificationTime(const std::filesystem::path& path, std::time_t time)
 {
     timeval times[2] = {{time, 0}, {time, 0}};
     ASSERT_EQ(utimes(path.c_str(), times), 0);
-}
-
-std::string runCommand(const std::string& command)
-{
-    std::string output;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return output;
-    std::array<char, 512> buffer;
-    while (std::fgets(buffer.data(), int(buffer.size()), pipe))
-        output += buffer.data();
-    pclose(pipe);
-    return output;
 }
 
 // The listing line of `unzip -v` for one entry, split into its columns.
