@@ -3,13 +3,19 @@
 #include "canvas/QLCanvasNotifications.h"
 #include "canvas/QLDrawingView.h"
 #include "canvas/QLWordWallet.h"
+#include "geometry/QLKnob.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Precondition.h"
 #include "platform/UndoManager.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
-QLCanvasDrawing::QLCanvasDrawing() = default;
+QLCanvasDrawing::QLCanvasDrawing()
+    : mKnobs(QLKnob::standardKnobs())
+{
+}
 
 QLCanvasDrawing::~QLCanvasDrawing()
 {

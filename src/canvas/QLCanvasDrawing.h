@@ -18,6 +18,8 @@
 
 class QLCanvasDocument;
 class QLDrawingView;
+class QLKnob;
+class QTimer;
 
 namespace platform {
 class ArchiveRegistry;
@@ -71,7 +73,7 @@ public:
     static QVariantMap defaultDrawingInfo();
 
     // Size, margins, orientation.
-    QSizeF drawingSize() const { return mSize; }
+    QSizeF drawingSize() const override { return mSize; }
     void setDrawingSize(QSizeF size);
     float leftMargin() const { return mLeftMargin; }
     float rightMargin() const { return mRightMargin; }
@@ -123,6 +125,9 @@ public:
     void setClipsDrawingToInterior(bool clips) { mClipToInterior = clips; }
     bool knobsShouldAdjustToViewScale() const { return mKnobsAdjustToScale; }
     void setKnobsShouldAdjustToViewScale(bool adjust) { mKnobsAdjustToScale = adjust; }
+    // The knob painter of the objects' selection drawing.
+    QLKnob* knobs() const override { return mKnobs.get(); }
+    void setKnobs(std::shared_ptr<QLKnob> knobs) { mKnobs = std::move(knobs); }
 
     // Units.
     QString drawingUnits() const { return mUnits; }
@@ -146,6 +151,38 @@ public:
     QSizeF snapPointsToGuide(const QList<QPointF>&) const override { return QSizeF(0, 0); }
     float convertLength(float) const override { return 0.0f; }
     void invalidateRenderingCache() override;
+    // The zoom of the view being drawn, else of the current view; 0 without a view.
+    double viewScale() const override;
+    int documentMode() const override;
+    bool lockAspectRatio() const override;
+    bool documentIsInDrawingState() const override;
+
+    // Rendering, into the current graphics context: the paper, the background image and
+    // the visible layers (on paper only those that print).
+    void drawRectInView(const QRectF& rect, QLDrawingView* view);
+    void drawBackgroundWithScale(double scale);
+    // Where the background image goes: stretch option 0 none, 1 fill, 2 uniform, 3 uniform
+    // to fill; position 0-8 is row * 3 + column. Other options give the zero rectangle.
+    static QRectF displayRectWithPageSize(QSizeF pageSize, QSizeF imageSize, int stretchOptions, int imagePosition);
+    // The view a page is drawing into; null otherwise.
+    static QLDrawingView* currentlyRenderingView();
+    // On screen, low quality until 0.2 s after the last update, then one more full redraw.
+    void checkIfLowQualityRequired();
+    void qualityTimerCallback();
+    bool lowRenderingQuality() const { return mUseQandDRendering; }
+    void setLowRenderingQuality(bool low) { mUseQandDRendering = low; }
+    // The topmost opaque layer, from which drawing starts; 0 when none is.
+    qsizetype indexOfHighestOpaqueLayer() const;
+    // Images of the page and its objects; null for a page too large or empty to draw.
+    // The thumbnail's longer side is 200 points; it is stored on the page.
+    void createThumbNailImage();
+    QImage createImage();
+    // For printing on paper of the size.
+    QImage createImageWithSize(QSizeF paperSize);
+    float calculateNewScaleForPaperSize(QSizeF paperSize) const;
+    QImage createThumbNailImageForSelectedObjects();
+    // One PDF page of the page's size, in points.
+    QByteArray pdf();
 
     // The creator gives every page its undo manager (32 levels).
     void setUndoManager(std::shared_ptr<platform::UndoManager> undoManager);
@@ -251,6 +288,11 @@ private:
     bool mIsDrawingState = false;
     QImage mBGImage;
     bool mIsPageBackgroundSet = false;
+    std::shared_ptr<QLKnob> mKnobs;
+    bool mUseQandDRendering = false;
+    bool mIsForcedHQUpdate = false;
+    std::unique_ptr<QTimer> mRenderQualityTimer;
+    QRectF mLastRectUpdated;
 };
 
 template <class T>

@@ -2,13 +2,22 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasNotifications.h"
+#include "geometry/RectFunctions.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
 #include "platform/LocalizedString.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
+#include "platform/gui/GraphicsContext.h"
+
+#include <QPainter>
+
+#include <cmath>
 
 namespace {
+
+// The largest thumbnail side drawn.
+constexpr double kMaxThumbnailSide = 32767.0;
 
 void nameUndoStep(platform::UndoManager* undo, const QString& key)
 {
@@ -213,4 +222,38 @@ void QLDrawingLayer::setObjectRederingCacheImage(const QImage& image)
 {
     std::lock_guard lock(mCacheImageLock);
     mObjectRederingCacheImage = image;
+}
+
+QImage QLDrawingLayer::thumbnailImageWithSize(QSizeF size)
+{
+    QLCanvasDrawing* page = drawing();
+    if (page == nullptr)
+        return {};
+    const QSizeF pageSize = page->drawingSize();
+    if (size.isNull())
+        size = pageSize * 0.0625;
+    const double w = std::round(size.width());
+    const double h = std::round(size.height());
+    if (!(w >= 1 && h >= 1 && w <= kMaxThumbnailSide && h <= kMaxThumbnailSide && pageSize.width() > 0
+          && pageSize.height() > 0))
+        return {};
+    QImage image(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    const QRectF fitted = ScaledRectForSize(pageSize, QRectF(QPointF(0, 0), size));
+    const double scale = fitted.width() / pageSize.width();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    platform::GraphicsContext context(painter, platform::DrawingDevice::Image);
+    painter.scale(scale, scale);
+    const QRectF whole(QPointF(0, 0), pageSize);
+    drawRect(whole);
+    QPen frame(Qt::black);
+    frame.setWidthF(3.0);
+    painter.setPen(frame);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(whole);
+    return image;
 }

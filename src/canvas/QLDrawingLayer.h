@@ -68,6 +68,17 @@ public:
     bool isSelected(const QLDrawableElement*) const override { return false; }
     QPointF snappedMousePoint(QPointF point, const QLDrawableElement*) override { return point; }
 
+    // Drawing into the current graphics context, nothing here.
+    virtual void drawRect(const QRectF&) {}
+    // Every object unselected, for the page's images.
+    virtual void drawObjectsForCreatingImage() {}
+    virtual void drawSelectedObjectsForCreatingImage() {}
+    virtual QRectF selectionBounds() const { return QRectF(); }
+    // The layer drawn into an image of the size (a sixteenth of the page for a zero size),
+    // framed in black; null without a page.
+    QImage thumbnailImageWithSize(QSizeF size);
+    QImage thumbnail() { return thumbnailImageWithSize(QSizeF(0, 0)); }
+
     // Operations of the layer kinds, neutral here.
     virtual bool isOpaque() const { return false; }
     virtual bool shouldDrawToPrinter() const { return true; }

@@ -19,4 +19,7 @@ public:
     virtual void endTextEditing() = 0;
     // Scale 1.0, a frame of the page's size, then zoomed to fit the window and centred.
     virtual void fitPage(QSizeF pageSize) = 0;
+    // The view's zoom, 1.0 at 100 %, and that of the view holding it.
+    virtual double zoomScale() const { return 1.0; }
+    virtual double superviewZoomScale() const { return 1.0; }
 };

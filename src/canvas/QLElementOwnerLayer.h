@@ -69,6 +69,10 @@ public:
     QPointF snapPoint(QPointF point, const QLDrawableElement* except, double tolerance) const;
     QPointF snappedMousePoint(QPointF point, const QLDrawableElement* element) override;
 
+    // Each visible object meeting the rectangle, bottom to top, unselected.
+    void drawRect(const QRectF& rect) override;
+    void drawObjectsForCreatingImage() override;
+
     bool allowsEditing() const { return mAllowEditing && !lockedOrHidden(); }
     void setAllowsEditing(bool allow) { mAllowEditing = allow; }
     bool allowsSnapToObjects() const { return mAllowSnapToObjects; }

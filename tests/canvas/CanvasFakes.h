@@ -20,6 +20,7 @@ public:
     int fullRedisplays = 0;
     int textEditingEnds = 0;
     QSizeF fittedTo;
+    double zoom = 1.0;
 
     void setDrawing(QLCanvasDrawing* page) override { drawing = page; }
     void setNeedsDisplay(bool needs) override { fullRedisplays += needs ? 1 : 0; }
@@ -27,6 +28,7 @@ public:
     void scrollRectToVisible(const QRectF&) override {}
     void endTextEditing() override { ++textEditingEnds; }
     void fitPage(QSizeF size) override { fittedTo = size; }
+    double zoomScale() const override { return zoom; }
 };
 
 class FakeDocument : public QLCanvasDocument {
