@@ -14,6 +14,7 @@
 #include "iwb/IWBString.h"
 #include "iwb/IWBValueParsers.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -52,6 +53,19 @@ const MediaKind* mediaKindOf(const char* reference, bool video)
     return nullptr;
 }
 
+// An oval from its centre and radii, refused when its box leaves the float range.
+IWBHandle createOval(float centreX, float centreY, float radiusX, float radiusY)
+{
+    IWBHandle oval = IWB_OvalCreate(centreX, centreY, radiusX, radiusY);
+    if (oval < 0)
+        return oval;
+    for (float value : {IWB_ElementGetLocationX(oval), IWB_ElementGetLocationY(oval), IWB_ElementGetWidth(oval),
+                        IWB_ElementGetHeight(oval)})
+        if (!std::isfinite(value))
+            return IWBErrorInvalidAttributes;
+    return oval;
+}
+
 bool endsWith(const std::string& text, const std::string& ending)
 {
     return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
@@ -74,7 +88,7 @@ int IWBP_CircleRead(IWBReadContext& context, IWBHandle container)
     float values[3];
     if (int status = IWBP_ReadLengths(context, {kIWBCxAttribute, kIWBCyAttribute, kIWBRAttribute}, values))
         return status;
-    return placed(IWB_OvalCreate(values[0], values[1], values[2], values[2]), context, container);
+    return placed(createOval(values[0], values[1], values[2], values[2]), context, container);
 }
 
 int IWBP_EllipseRead(IWBReadContext& context, IWBHandle container)
@@ -83,7 +97,7 @@ int IWBP_EllipseRead(IWBReadContext& context, IWBHandle container)
     if (int status = IWBP_ReadLengths(context, {kIWBCxAttribute, kIWBCyAttribute, kIWBRxAttribute, kIWBRyAttribute},
                                       values))
         return status;
-    return placed(IWB_OvalCreate(values[0], values[1], values[2], values[3]), context, container);
+    return placed(createOval(values[0], values[1], values[2], values[3]), context, container);
 }
 
 int IWBP_LineRead(IWBReadContext& context, IWBHandle container)

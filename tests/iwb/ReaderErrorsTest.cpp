@@ -111,6 +111,8 @@ const ErrorCase kErrorCases[] = {
     {"WidthInPoints", contentXml("<svg:rect x=\"0\" y=\"0\" width=\"12pt\" height=\"1\"/>"),
      IWBErrorInvalidAttributes},
     {"LengthWithoutNumber", contentXml("<svg:circle cx=\"px\" cy=\"0\" r=\"1\"/>"), IWBErrorInvalidAttributes},
+    {"OvalBeyondTheFloatRange", contentXml("<svg:ellipse cx=\"3e38\" cy=\"0\" rx=\"3e38\" ry=\"1\"/>"),
+     IWBErrorInvalidAttributes},
     {"NegativeSize", contentXml("<svg:rect x=\"0\" y=\"0\" width=\"-1\" height=\"1\"/>"), IWBErrorInvalidArguments},
     {"PolylineWithoutPoints", contentXml("<svg:polyline/>"), IWBErrorIncompleteAttributes},
     {"PointsWithoutCommas", contentXml("<svg:polyline points=\"1 2 3 4\"/>"), IWBErrorInvalidAttributes},
