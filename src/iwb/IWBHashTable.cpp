@@ -21,14 +21,19 @@ bool isString(IWBHandle handle)
 
 }  // namespace
 
-std::uint32_t IWBP_Hash(const char* text, std::uint32_t bucketCount)
+std::uint32_t IWBP_HashText(const char* text)
 {
     std::uint32_t h = 0;
     for (const char* cursor = text; *cursor; ++cursor) {
         auto c = std::uint32_t(std::int32_t(static_cast<signed char>(*cursor)));
         h = (h << 6) ^ (h & 0xFC000000u) ^ c;
     }
-    return h % bucketCount;
+    return h;
+}
+
+std::uint32_t IWBP_Hash(const char* text, std::uint32_t bucketCount)
+{
+    return IWBP_HashText(text) % bucketCount;
 }
 
 int IWBP_CompareKey(IWBHandle a, IWBHandle b)
@@ -40,8 +45,9 @@ int IWBP_CompareKey(IWBHandle a, IWBHandle b)
 
 IWBHashEntry* IWBP_Find(IWBHashEntry* chain, IWBHandle key)
 {
+    std::uint32_t hash = IWBP_HashText(IWBP_StringGetUTF8(key));
     for (IWBHashEntry* entry = chain; entry; entry = entry->next)
-        if (IWBP_CompareKey(entry->key, key) == 0)
+        if (entry->hash == hash && IWBP_CompareKey(entry->key, key) == 0)
             return entry;
     return nullptr;
 }
@@ -79,7 +85,7 @@ int IWBP_HashTableAdd(IWBHandle table, IWBHandle key, std::int32_t value)
     auto* entry = static_cast<IWBHashEntry*>(IWBP_AllocateMemory(sizeof(IWBHashEntry)));
     if (!entry)
         return IWBErrorMemoryAllocation;
-    *entry = {chain, key, value};
+    *entry = {chain, key, value, IWBP_HashText(IWBP_StringGetUTF8(key))};
     chain = entry;
     IWBP_StringMarkAsKey(key);
     return 0;
@@ -126,8 +132,9 @@ int IWBP_HashtableRemove(IWBHandle table, IWBHandle key)
         return status;
     if (!isString(key))
         return IWBErrorRefInvalid;
+    std::uint32_t hash = IWBP_HashText(IWBP_StringGetUTF8(key));
     for (IWBHashEntry** link = &chainFor(record, key); *link; link = &(*link)->next) {
-        if (IWBP_CompareKey((*link)->key, key) == 0) {
+        if ((*link)->hash == hash && IWBP_CompareKey((*link)->key, key) == 0) {
             IWBHashEntry* entry = *link;
             *link = entry->next;
             IWBP_FreeMemory(entry);

@@ -20,7 +20,9 @@ int IWBP_HashtableRemove(IWBHandle table, IWBHandle key);
 // Frees the entries and buckets (session end).
 void IWBP_HashTableFree(IWBHandle table);
 
+// The bucket of a key text, and its hash before the bucket count is applied.
 std::uint32_t IWBP_Hash(const char* text, std::uint32_t bucketCount);
+std::uint32_t IWBP_HashText(const char* text);
 // 0 when both strings hold the same text (at once for the same handle).
 int IWBP_CompareKey(IWBHandle a, IWBHandle b);
 IWBHashEntry* IWBP_Find(IWBHashEntry* chain, IWBHandle key);

@@ -25,6 +25,9 @@ struct IWBHashEntry {
     IWBHashEntry* next;
     IWBHandle key;
     std::int32_t value;
+    // The key text's hash before the bucket count is applied: most entries of a long
+    // chain are passed over without comparing texts.
+    std::uint32_t hash;
 };
 
 struct IWBHashTableRecord : IWBObjectRecord {
