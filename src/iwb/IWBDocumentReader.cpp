@@ -9,7 +9,6 @@
 #include "iwb/IWBDocumentRecords.h"
 #include "iwb/IWBElementReaders.h"
 #include "iwb/IWBFormatNames.h"
-#include "iwb/IWBHashTable.h"
 #include "iwb/IWBNumberText.h"
 #include "iwb/IWBPage.h"
 #include "iwb/IWBPathUtility.h"
@@ -171,18 +170,6 @@ bool parseViewbox(const char* text, float values[4])
     return true;
 }
 
-int initialiseContext(IWBReadContext& context)
-{
-    context.stringID = IWBP_StringFromUTF8("");
-    if (context.stringID < 0)
-        return IWBErrorXmlParseFailed;
-    context.textTspanIDs = IWB_HashTableCreate();
-    if (context.textTspanIDs < 0)
-        return context.textTspanIDs;
-    context.textLinkIDs = IWB_HashTableCreate();
-    return context.textLinkIDs < 0 ? context.textLinkIDs : 0;
-}
-
 // Moves to the root element; -28 when there is none.
 int readToRoot(IWBReadContext& context)
 {
@@ -290,8 +277,9 @@ int IWBP_StreamFile(const char* contentPath)
     xmlTextReaderSetStructuredErrorHandler(reader.get(), ignoreError, nullptr);
     IWBReadContext context;
     context.reader = reader.get();
-    if (int status = initialiseContext(context))
-        return status;
+    context.stringID = IWBP_StringFromUTF8("");
+    if (context.stringID < 0)
+        return IWBErrorXmlParseFailed;
     if (int status = readToRoot(context))
         return status;
     if (!IWBP_IsElementNamed(context, kIWBRootElement))

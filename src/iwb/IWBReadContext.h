@@ -3,6 +3,9 @@
 #include "iwb/IWBTypes.h"
 #include "iwb/IWBXmlOwners.h"
 
+#include <string>
+#include <unordered_map>
+
 // The state of one content read. Every element reader starts on the element's start tag
 // and, on success, leaves the text reader on the element's last node (its end tag, or the
 // start tag itself when the element is empty).
@@ -18,9 +21,11 @@ struct IWBReadContext {
     int pageValidateFlag = 0;
     // Set once an element other than the structure elements and the records passed the check.
     bool elementReadFlag = false;
-    IWBHandle stringID = 0;  // scratch string: the lookup key of "ref" values
-    IWBHandle textTspanIDs = 0;  // "id" of an "svg:tspan" to the text style of its range
-    IWBHandle textLinkIDs = 0;  // "id" of an "svg:a" inside a text to its text link
+    IWBHandle stringID = 0;  // scratch string: the lookup key of "ref" values in the document
+    // Kept apart from the library's tables, which do not grow their bucket count: a text
+    // may hold very many ranges.
+    std::unordered_map<std::string, IWBHandle> textTspanIDs;  // "id" of an "svg:tspan" to its range's text style
+    std::unordered_map<std::string, IWBHandle> textLinkIDs;  // "id" of an "svg:a" inside a text to its text link
 };
 
 // The value of an attribute of the current element, or null when it is absent.

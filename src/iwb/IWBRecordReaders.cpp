@@ -21,12 +21,19 @@
 
 namespace {
 
-// The value stored under the text in a table, looked up through the scratch string.
-std::int32_t lookUp(IWBReadContext& context, IWBHandle table, const char* text)
+// The element with the identifier, looked up through the scratch string.
+std::int32_t lookUp(IWBReadContext& context, const char* text)
 {
     if (int status = IWBP_StringReplace(context.stringID, text))
         return status;
-    return IWBP_HashTableGetValue(table, context.stringID);
+    return IWBP_HashTableGetValue(gDocument.identifiers, context.stringID);
+}
+
+// The range registered under an "id" of a text, or -17.
+IWBHandle rangeOf(const std::unordered_map<std::string, IWBHandle>& table, const char* text)
+{
+    auto found = table.find(text);
+    return found == table.end() ? IWBErrorInvalidKey : found->second;
 }
 
 // Applies a tri-state keyword attribute through its setter when present.
@@ -133,7 +140,7 @@ IWBHandle IWBP_ElementRead(IWBReadContext& context)
     IWBXmlText reference = IWBP_GetAttribute(context, kIWBRefAttribute);
     if (!reference)
         return IWBErrorIncompleteAttributes;
-    IWBHandle element = lookUp(context, gDocument.identifiers, IWBP_Text(reference));
+    IWBHandle element = lookUp(context, IWBP_Text(reference));
     if (element < 0)
         return element;
     if (int status = IWBP_CheckRefFunc(element, IWBTypeElement))
@@ -188,10 +195,10 @@ int IWBP_LinkTypeRead(IWBReadContext& context)
     if (!reference || !file)
         return IWBErrorIncompleteAttributes;
     int linkType = IWBP_KeywordIndex(file, IWBTableLink);
-    IWBHandle element = lookUp(context, gDocument.identifiers, IWBP_Text(reference));
+    IWBHandle element = lookUp(context, IWBP_Text(reference));
     if (element > 0)
         return IWB_LinkSetType(element, linkType);
-    IWBHandle textLink = lookUp(context, context.textLinkIDs, IWBP_Text(reference));
+    IWBHandle textLink = rangeOf(context.textLinkIDs, IWBP_Text(reference));
     auto* record = IWBP_RecordIf<IWBTextLinkRecord>(textLink, IWBTypeTextLink);
     if (!record)
         return IWBErrorInvalidKey;
@@ -207,7 +214,7 @@ int IWBP_TspanRead(IWBReadContext& context)
     IWBXmlText reference = IWBP_GetAttribute(context, kIWBRefAttribute);
     if (!reference)
         return 0;
-    IWBHandle style = lookUp(context, context.textTspanIDs, IWBP_Text(reference));
+    IWBHandle style = rangeOf(context.textTspanIDs, IWBP_Text(reference));
     if (style < 0)
         return IWBErrorInvalidKey;
     return IWBP_ElementTextStyleRead(context, style, true);

@@ -6,7 +6,6 @@
 #include "iwb/IWBElementReaders.h"
 #include "iwb/IWBElementRecords.h"
 #include "iwb/IWBFormatNames.h"
-#include "iwb/IWBHashTable.h"
 #include "iwb/IWBString.h"
 #include "iwb/IWBStyleRecords.h"
 #include "iwb/IWBText.h"
@@ -56,9 +55,10 @@ int readRangeContent(IWBReadContext& context, IWBHandle text, int order, int& ad
 }
 
 // Maps the range's identifier to the reference of the property just made.
-int registerRange(IWBHandle table, IWBHandle identifier, IWBHandle text)
+void registerRange(std::unordered_map<std::string, IWBHandle>& table, IWBHandle identifier, IWBHandle text)
 {
-    return identifier > 0 ? IWBP_HashTableAdd(table, identifier, lastReference(text)) : 0;
+    if (const char* key = IWBP_StringGetUTF8(identifier))
+        table[key] = lastReference(text);
 }
 
 int readStyleRange(IWBReadContext& context, IWBHandle text, int& order)
@@ -82,7 +82,8 @@ int readStyleRange(IWBReadContext& context, IWBHandle text, int& order)
                                        decoration, 0, order))
         return status;
     order += added + 1;
-    return registerRange(context.textTspanIDs, identifier, text);
+    registerRange(context.textTspanIDs, identifier, text);
+    return 0;
 }
 
 int readLinkRange(IWBReadContext& context, IWBHandle text, int& order)
@@ -103,7 +104,8 @@ int readLinkRange(IWBReadContext& context, IWBHandle text, int& order)
     if (int status = IWBP_TextSetLink(text, identifier, start, characterLength(text), targetString, 0, order))
         return status;
     order += added + 1;
-    return registerRange(context.textLinkIDs, identifier, text);
+    registerRange(context.textLinkIDs, identifier, text);
+    return 0;
 }
 
 int readContentElement(IWBReadContext& context, IWBHandle text, int& order)
