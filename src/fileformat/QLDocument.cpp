@@ -34,14 +34,6 @@ const std::array<const std::string*, 25> kBehaviorOwners = {
     &QLElementNameSpace::group,
 };
 
-bool holdsBehaviors(const std::string& name)
-{
-    for (const std::string* owner : kBehaviorOwners)
-        if (*owner == name)
-            return true;
-    return false;
-}
-
 std::string text(const xmlChar* value)
 {
     return reinterpret_cast<const char*>(value);
@@ -111,6 +103,14 @@ bool QLDocument::validateDocument(const std::string& rootName, const xmlChar* ve
     if (!mQuillora)
         mQuillora.reset(createNewQuilloraDocument());
     return true;
+}
+
+bool QLDocument::holdsBehaviors(const std::string& name)
+{
+    for (const std::string* owner : kBehaviorOwners)
+        if (*owner == name)
+            return true;
+    return false;
 }
 
 bool QLDocument::setBehaviorToElement(void* userData, QLBehaviors* behaviors, std::string ownerName)

@@ -3,9 +3,12 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
+class QLBaseElement;
 class QLBehaviors;
 class QLChildren;
 class QLElement;
@@ -39,8 +42,11 @@ enum class QLParseOutcome {
 // the whole model tree, and the state of the reader while the parser's events fill the tree.
 //
 // The three parse states are the stack of open elements: the frame of the reader pushes one
-// node per start tag of a known element and pops it at its end tag. The current-object fields
-// point into the tree and own nothing, except the current run decoration.
+// node per start tag of a known element and pops it at its end tag. Beside each node the
+// frame keeps the model object that the element's start tag attached, and the handlers attach
+// what they read to the objects of the enclosing open elements, never to objects remembered
+// from earlier tags. The current-object fields own nothing, except the current run decoration;
+// the reader itself uses only the run decoration and the native widget.
 class QLDocument {
 public:
     // Version "1.0", encoding "utf-8" and a new "Quillora" root.
@@ -127,6 +133,18 @@ public:
     // The parser context of the parse running now (the innermost one during a CDATA
     // re-parse); null outside a parse.
     xmlParserCtxt* parserContext() const { return mParserContext; }
+    // The open elements during a parse, counted outwards from the innermost one (0: the
+    // element whose tag is being handled, 1: the element enclosing it, ...): the model object
+    // that the element's start tag attached (null when it attached none), and the name.
+    // Null and empty beyond the outermost one.
+    QLBaseElement* openObject(int outward = 0) const;
+    std::string openElementName(int outward) const;
+    // Records the object that an open element's start tag attached; the document does not
+    // own it.
+    void setOpenObject(QLBaseElement* object, int outward = 0);
+    // The most elements that may be open at once, the flow documents' included; a deeper
+    // element stops the parse as damaged.
+    static constexpr std::size_t kMaxOpenElements = 256;
     // The handlers the frame calls for each element name: QLReaderHandlers::shared() unless
     // others are set (tests); they must outlive the parse.
     void setReaderHandlers(const QLReaderHandlers* handlers) { mHandlers = handlers; }
@@ -135,6 +153,9 @@ public:
     // but "Version" and "Lock"; exact and case-sensitive.
     static bool isElementValid(const std::string& name);
 
+    // Whether an element of that name holds an action: the shapes, lines, drawings, media,
+    // text boxes, cards, maths widgets, labels and groups.
+    static bool holdsBehaviors(const std::string& name);
     // Hands a freshly read action holder to the current page's current element when
     // `ownerName` names an element that holds behaviours and the element takes it; on false
     // the caller still owns `behaviors`.
@@ -157,15 +178,35 @@ public:
     xmlDoc* createXMLDocumentForQLE();
 
 private:
+    // An open element: its node and what the frame gathers for it.
+    struct OpenElement {
+        explicit OpenElement(QLElementState* openNode, QLBaseElement* attached = nullptr)
+            : node(openNode), object(attached)
+        {
+        }
+        QLElementState* node;
+        QLBaseElement* object;
+        std::string text;             // its character data so far, decoded
+        bool receivedText = false;
+        bool hasChildElements = false;
+        bool textIsIndentation = true; // every stretch of its text is a line feed and spaces
+    };
+
     // Parses `length` bytes with the reader's handlers; true when they were well-formed.
     bool parseBytes(const char* bytes, int length);
     // The frame's stack: the parent becomes the current node and a node named `name` is
     // pushed on top of it.
     void openElement(const std::string& name);
-    // Pops the current node; the parent no longer designates it afterwards.
+    // Ends the current element: hands it its text and runs its end-tag handler, then pops
+    // its node; the parent no longer designates it afterwards.
     void closeElement();
-    // Pops until `node` is current again (all nodes for null).
+    // Ends elements until `node` is current again (all of them for null).
     void closeElementsAbove(const QLElementState* node);
+    // Hands the text gathered since the last tag to the innermost open element and empties
+    // the character buffer.
+    void endTextStretch();
+    // Stops the parse running now: the input nests deeper than kMaxOpenElements.
+    void stopTooDeep();
     // The first start tag: the root check, then the root node.
     void openRootElement(const xmlChar* localname, const xmlChar** namespaces, int namespaceCount,
                          const xmlChar** attributes, int attributeCount);
@@ -200,6 +241,8 @@ private:
     // The reader's own state during initializeForParsing.
     const QLReaderHandlers* mHandlers = nullptr;
     xmlParserCtxt* mParserContext = nullptr;
+    std::vector<OpenElement> mOpenElements;
     bool mRootRead = false;
     bool mNotALesson = false;
+    bool mTooDeep = false;
 };

@@ -4,6 +4,7 @@
 #include "fileformat/QLDocument.h"
 #include "fileformat/QLXmlOwners.h"
 
+#include "model/QLElementNameSpace.h"
 #include "model/QLElementState.h"
 
 #include <libxml/parserInternals.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -66,10 +68,12 @@ bool QLDocument::parseBytes(const char* bytes, int length)
     xmlCtxtUseOptions(context.get(), kReaderOptions);
 
     xmlParserCtxt* enclosing = mParserContext;
+    bool enclosingTooDeep = std::exchange(mTooDeep, false);
     mParserContext = context.get();
     int status = xmlParseDocument(context.get());
     mParserContext = enclosing;
-    return status == 0 && context->wellFormed;
+    bool tooDeep = std::exchange(mTooDeep, enclosingTooDeep);
+    return status == 0 && context->wellFormed && !tooDeep;
 }
 
 QLParseOutcome QLDocument::initializeForParsing(const char* path)
@@ -95,6 +99,12 @@ void QLDocument::cdataBlock(void* ctx, const xmlChar* value, int len)
     auto& document = *static_cast<QLDocument*>(ctx);
     if (!document.mValidElementState)
         return;
+    // Only a text box's content holds a document; elsewhere a CDATA section is plain text.
+    if (!document.mCurrentElement || document.mCurrentElement->name() != QLElementNameSpace::content) {
+        characters(ctx, value, len);
+        return;
+    }
+    document.endTextStretch();
     QLElementState* enclosing = document.mCurrentElement;
     bool wellFormed = document.parseBytes(reinterpret_cast<const char*>(value), len);
     // A broken flow document must not leave its open elements, or the skip mode, to the

@@ -1,6 +1,6 @@
-// The frame of the reader: the stack of open elements, the skip mode for unknown elements,
-// the root check at the first start tag, and the dispatch of each tag to the handler of its
-// element's name.
+// The frame of the reader: the stack of open elements with the object each one attached, the
+// skip mode for unknown elements, the root check at the first start tag, the gathering of
+// character data, and the dispatch of each tag to the handlers of its element's name.
 
 #include "fileformat/QLDocument.h"
 #include "fileformat/QLReaderHandlers.h"
@@ -8,8 +8,6 @@
 #include "model/QLElementNameSpace.h"
 #include "model/QLElementState.h"
 #include "model/QLQuillora.h"
-
-#include <cstdint>
 
 namespace {
 
@@ -23,27 +21,20 @@ bool isRootName(const std::string& name)
     return name == QLElementNameSpace::quillora || name == QLElementNameSpace::quilloraContent;
 }
 
+// A line feed followed by nothing but white space: how the indented writer lays out child
+// elements.
+bool isIndentation(const std::string& stretch)
+{
+    return !stretch.empty() && stretch.front() == '\n'
+        && stretch.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
 // The encoding the declaration named, as libxml2 keeps it while parsing.
 const xmlChar* declaredEncoding(const xmlParserCtxt* context)
 {
     if (context->input && context->input->encoding)
         return context->input->encoding;
     return context->encoding;
-}
-
-// The piece, and the rest of the parser's input after it when the piece lies in it.
-QLCharacterPiece characterPiece(const xmlParserCtxt* context, const xmlChar* ch, int len)
-{
-    auto* begin = reinterpret_cast<const char*>(ch);
-    std::string_view piece(begin, std::size_t(len));
-    const xmlParserInput* input = context ? context->input : nullptr;
-    if (!input || !input->base || !input->end)
-        return {piece, piece};
-    // Compared as addresses: the piece may lie in another buffer than the input.
-    auto address = [](const xmlChar* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
-    if (address(ch) < address(input->base) || address(ch) + std::uintptr_t(len) > address(input->end))
-        return {piece, piece};
-    return {piece, std::string_view(begin, std::size_t(address(input->end) - address(ch)))};
 }
 
 }  // namespace
@@ -53,17 +44,48 @@ const QLReaderHandlers& QLDocument::handlers() const
     return mHandlers ? *mHandlers : QLReaderHandlers::shared();
 }
 
+QLBaseElement* QLDocument::openObject(int outward) const
+{
+    if (outward < 0 || std::size_t(outward) >= mOpenElements.size())
+        return nullptr;
+    return mOpenElements[mOpenElements.size() - 1 - std::size_t(outward)].object;
+}
+
+std::string QLDocument::openElementName(int outward) const
+{
+    if (outward < 0 || std::size_t(outward) >= mOpenElements.size())
+        return {};
+    return mOpenElements[mOpenElements.size() - 1 - std::size_t(outward)].node->name();
+}
+
+void QLDocument::setOpenObject(QLBaseElement* object, int outward)
+{
+    if (outward >= 0 && std::size_t(outward) < mOpenElements.size())
+        mOpenElements[mOpenElements.size() - 1 - std::size_t(outward)].object = object;
+}
+
 void QLDocument::openElement(const std::string& name)
 {
     mParentElement = mCurrentElement;
     mCurrentElement = new QLElementState(mParentElement, name, true);
+    mOpenElements.emplace_back(mCurrentElement);
 }
 
 void QLDocument::closeElement()
 {
-    QLElementState* closed = mCurrentElement;
-    if (!closed)
+    if (mOpenElements.empty())
         return;
+    OpenElement& open = mOpenElements.back();
+    std::string name = open.node->name();
+    if (open.receivedText) {
+        if (QLTextHandler handler = handlers().text(name))
+            handler(*this, open.hasChildElements && open.textIsIndentation ? std::string() : open.text);
+    }
+    if (QLEndTagHandler handler = handlers().endTag(name))
+        handler(*this);
+
+    QLElementState* closed = mOpenElements.back().node;
+    mOpenElements.pop_back();
     mCurrentElement = closed->parent();
     if (mParentElement == closed)
         mParentElement = closed->parent();
@@ -74,8 +96,31 @@ void QLDocument::closeElement()
 
 void QLDocument::closeElementsAbove(const QLElementState* node)
 {
+    endTextStretch();
     while (mCurrentElement && mCurrentElement != node)
         closeElement();
+}
+
+void QLDocument::endTextStretch()
+{
+    if (!mCharacters.empty() && !mOpenElements.empty()) {
+        OpenElement& open = mOpenElements.back();
+        if (QLTextHandler handler = handlers().textBetweenTags(open.node->name())) {
+            handler(*this, mCharacters);
+        } else {
+            open.text += mCharacters;
+            open.receivedText = true;
+            open.textIsIndentation = open.textIsIndentation && isIndentation(mCharacters);
+        }
+    }
+    mCharacters.clear();
+}
+
+void QLDocument::stopTooDeep()
+{
+    mTooDeep = true;
+    if (mParserContext)
+        xmlStopParser(mParserContext);
 }
 
 void QLDocument::openRootElement(const xmlChar* localname, const xmlChar** namespaces,
@@ -95,6 +140,7 @@ void QLDocument::openRootElement(const xmlChar* localname, const xmlChar** names
     mRootElement = new QLElementState(nullptr, name, true);
     mParentElement = mRootElement;
     mCurrentElement = mRootElement;
+    mOpenElements.emplace_back(mRootElement, mQuillora.get());
 }
 
 void QLDocument::startElementNs(void* ctx, const xmlChar* localname, const xmlChar*, const xmlChar*,
@@ -102,13 +148,15 @@ void QLDocument::startElementNs(void* ctx, const xmlChar* localname, const xmlCh
                                 int, const xmlChar** attributes)
 {
     auto& document = *static_cast<QLDocument*>(ctx);
-    document.mCharacters.clear();
+    document.endTextStretch();
     if (!document.mValidElementState)
         return;
     if (!document.mRootRead) {
         document.openRootElement(localname, namespaces, nb_namespaces, attributes, nb_attributes);
         return;
     }
+    if (!document.mOpenElements.empty())
+        document.mOpenElements.back().hasChildElements = true;
     std::string name = text(localname);
     // A second root is skipped like an unknown element: the open elements stay as they are.
     if (!isElementValid(name) || isRootName(name)) {
@@ -116,16 +164,19 @@ void QLDocument::startElementNs(void* ctx, const xmlChar* localname, const xmlCh
         document.mInvalidElementName = name;
         return;
     }
-    std::string ownerName = document.mParentElement ? document.mParentElement->name() : std::string();
+    if (document.mOpenElements.size() >= kMaxOpenElements) {
+        document.stopTooDeep();
+        return;
+    }
     document.openElement(name);
     if (QLStartTagHandler handler = document.handlers().startTag(name))
-        handler(document, {localname, name, namespaces, nb_namespaces, attributes, nb_attributes, ownerName});
+        handler(document, {localname, name, namespaces, nb_namespaces, attributes, nb_attributes});
 }
 
 void QLDocument::endElementNs(void* ctx, const xmlChar* localname, const xmlChar*, const xmlChar*)
 {
     auto& document = *static_cast<QLDocument*>(ctx);
-    document.mCharacters.clear();
+    document.endTextStretch();
     std::string name = text(localname);
     if (!document.mValidElementState) {
         if (name == document.mInvalidElementName) {
@@ -138,16 +189,12 @@ void QLDocument::endElementNs(void* ctx, const xmlChar* localname, const xmlChar
     // element nested in one of the same name comes here after the skip mode ended.
     if (!document.mCurrentElement || document.mCurrentElement->name() != name)
         return;
-    if (QLEndTagHandler handler = document.handlers().endTag(name))
-        handler(document);
     document.closeElement();
 }
 
 void QLDocument::characters(void* ctx, const xmlChar* ch, int len)
 {
     auto& document = *static_cast<QLDocument*>(ctx);
-    if (!document.mValidElementState || !document.mCurrentElement)
-        return;
-    if (QLCharactersHandler handler = document.handlers().characters(document.mCurrentElement->name()))
-        handler(document, characterPiece(document.mParserContext, ch, len));
+    if (document.mValidElementState && !document.mOpenElements.empty() && len > 0)
+        document.mCharacters.append(reinterpret_cast<const char*>(ch), std::size_t(len));
 }

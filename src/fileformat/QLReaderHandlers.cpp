@@ -8,7 +8,12 @@ namespace {
 using QLReaderFamily = void (*)(QLReaderHandlers&);
 
 constexpr QLReaderFamily kReaderFamilies[] = {
-    addPageHandlers,
+    addStructureHandlers,
+    addObjectPartHandlers,
+    addMediaHandlers,
+    addWordWalletHandlers,
+    addRichTextHandlers,
+    addMathsWidgetHandlers,
 };
 
 template <typename Handler>
@@ -38,9 +43,16 @@ void QLReaderHandlers::addEndTag(const std::string& name, QLEndTagHandler handle
     add(mEndTags, name, handler);
 }
 
-void QLReaderHandlers::addCharacters(const std::string& name, QLCharactersHandler handler)
+void QLReaderHandlers::addText(const std::string& name, QLTextHandler handler)
 {
-    add(mCharacters, name, handler);
+    QL_PRECONDITION(mTextsBetweenTags.count(name) == 0);
+    add(mTexts, name, handler);
+}
+
+void QLReaderHandlers::addTextBetweenTags(const std::string& name, QLTextHandler handler)
+{
+    QL_PRECONDITION(mTexts.count(name) == 0);
+    add(mTextsBetweenTags, name, handler);
 }
 
 QLStartTagHandler QLReaderHandlers::startTag(const std::string& name) const
@@ -53,9 +65,14 @@ QLEndTagHandler QLReaderHandlers::endTag(const std::string& name) const
     return find(mEndTags, name);
 }
 
-QLCharactersHandler QLReaderHandlers::characters(const std::string& name) const
+QLTextHandler QLReaderHandlers::text(const std::string& name) const
 {
-    return find(mCharacters, name);
+    return find(mTexts, name);
+}
+
+QLTextHandler QLReaderHandlers::textBetweenTags(const std::string& name) const
+{
+    return find(mTextsBetweenTags, name);
 }
 
 const QLReaderHandlers& QLReaderHandlers::shared()

@@ -1,14 +1,13 @@
 #pragma once
 
 // The reader's handlers by element name. The frame (QLReaderFrame.cpp) keeps the stack of
-// open elements and the skip mode; for each tag it calls the handler registered for the
-// element's name. Each family of elements registers its handlers in a file of its own
-// through one function listed in QLReaderFamilies.h.
+// open elements, the skip mode and the character data; for each tag it calls the handlers
+// registered for the element's name. Each family of elements registers its handlers in a file
+// of its own through one function listed in QLReaderFamilies.h.
 
 #include <libxml/xmlstring.h>
 
 #include <string>
-#include <string_view>
 #include <unordered_map>
 
 class QLDocument;
@@ -22,36 +21,34 @@ struct QLStartTag {
     int namespaceCount;
     const xmlChar** attributes;      // attributeCount records of five pointers
     int attributeCount;
-    // The parent node's name as the preceding start tag left it, before this tag: the owner
-    // of an action inside "Behaviors". Empty when that node is gone.
-    const std::string& ownerName;
-};
-
-// A piece of character data. `sourceText` is the piece followed by the rest of the parser's
-// current input (its end tag and what follows, undecoded) when the piece lies in that
-// input, else the piece alone.
-struct QLCharacterPiece {
-    std::string_view piece;
-    std::string_view sourceText;
 };
 
 using QLStartTagHandler = void (*)(QLDocument& document, const QLStartTag& tag);
 // Runs before the element's node is popped.
 using QLEndTagHandler = void (*)(QLDocument& document);
-// Runs for character data while the element's node is the current node.
-using QLCharactersHandler = void (*)(QLDocument& document, const QLCharacterPiece& piece);
+// Receives decoded character data of the element while its node is the current node.
+using QLTextHandler = void (*)(QLDocument& document, const std::string& text);
 
 class QLReaderHandlers {
 public:
     // One handler of each kind per name; registering a name twice is a programming error.
     void addStartTag(const std::string& name, QLStartTagHandler handler);
     void addEndTag(const std::string& name, QLEndTagHandler handler);
-    void addCharacters(const std::string& name, QLCharactersHandler handler);
+    // The element's text, once, at its end tag and before its end-tag handler: all its own
+    // character data joined in order (not that of its child elements). Beside child elements,
+    // text that is nothing but line feeds and indentation counts as none. Not called for an
+    // element without character data.
+    void addText(const std::string& name, QLTextHandler handler);
+    // For elements whose text lies among their children: each stretch of character data
+    // between two tags, whole, when the tag after it arrives. An element has one kind of text
+    // handler.
+    void addTextBetweenTags(const std::string& name, QLTextHandler handler);
 
     // Null when no handler is registered for the name.
     QLStartTagHandler startTag(const std::string& name) const;
     QLEndTagHandler endTag(const std::string& name) const;
-    QLCharactersHandler characters(const std::string& name) const;
+    QLTextHandler text(const std::string& name) const;
+    QLTextHandler textBetweenTags(const std::string& name) const;
 
     // The handlers of every family, registered on first use.
     static const QLReaderHandlers& shared();
@@ -59,5 +56,6 @@ public:
 private:
     std::unordered_map<std::string, QLStartTagHandler> mStartTags;
     std::unordered_map<std::string, QLEndTagHandler> mEndTags;
-    std::unordered_map<std::string, QLCharactersHandler> mCharacters;
+    std::unordered_map<std::string, QLTextHandler> mTexts;
+    std::unordered_map<std::string, QLTextHandler> mTextsBetweenTags;
 };

@@ -3,6 +3,7 @@
 #include "fileformat/QLReaderHandlers.h"
 
 #include "model/QLElementState.h"
+#include "model/QLReadOnly.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 namespace {
 
 using fileformattest::parseText;
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
 
 // What the recording handlers saw, in order.
 std::vector<std::string> gEvents;
@@ -23,8 +26,8 @@ std::string nameOf(const QLElementState* node)
 void recordStart(QLDocument& document, const QLStartTag& tag)
 {
     gEvents.push_back("start " + tag.name + " current=" + nameOf(document.currentElement()) +
-                      " parent=" + nameOf(document.parentElement()) + " owner=" + tag.ownerName +
-                      " attributes=" + std::to_string(tag.attributeCount));
+                      " parent=" + nameOf(document.parentElement()) + " attributes=" +
+                      std::to_string(tag.attributeCount));
 }
 
 void recordEnd(QLDocument& document)
@@ -32,9 +35,9 @@ void recordEnd(QLDocument& document)
     gEvents.push_back("end current=" + nameOf(document.currentElement()));
 }
 
-void recordCharacters(QLDocument&, const QLCharacterPiece& piece)
+void recordText(QLDocument& document, const std::string& text)
 {
-    gEvents.push_back("text [" + std::string(piece.piece) + "] source [" + std::string(piece.sourceText) + "]");
+    gEvents.push_back(document.openElementName(0) + " [" + text + "]");
 }
 
 void recordFirstAttribute(QLDocument&, const QLStartTag& tag)
@@ -43,15 +46,33 @@ void recordFirstAttribute(QLDocument&, const QLStartTag& tag)
     gEvents.emplace_back(reinterpret_cast<const char*>(record[3]), std::size_t(record[4] - record[3]));
 }
 
+// Keeps one object per "ReadOnly" element, so that inner elements find it.
+QLReadOnly gKept;
+
+void keepObject(QLDocument& document, const QLStartTag&)
+{
+    document.setOpenObject(&gKept);
+}
+
+void recordOpenObjects(QLDocument& document, const QLStartTag&)
+{
+    std::string seen;
+    for (int outward = 0; outward < 4; ++outward)
+        seen += document.openElementName(outward) + (document.openObject(outward) ? "*" : "") + " ";
+    gEvents.push_back(seen);
+}
+
 class ReaderFrame : public ::testing::Test {
 protected:
     ReaderFrame()
     {
         gEvents.clear();
-        for (const char* name : {"Pageset", "Page", "Behaviors", "Link", "ShowHide"})
+        for (const char* name : {"Pageset", "Page"})
             handlers.addStartTag(name, recordStart);
         handlers.addEndTag("Page", recordEnd);
-        handlers.addCharacters("Run", recordCharacters);
+        for (const char* name : {"Run", "State", "Children", "Text"})
+            handlers.addText(name, recordText);
+        handlers.addTextBetweenTags("Paragraph", recordText);
         document.setReaderHandlers(&handlers);
     }
 
@@ -64,28 +85,97 @@ TEST_F(ReaderFrame, PushesEachKnownElementBeforeItsHandlerRunsAndPopsAfterItsEnd
     ASSERT_EQ(parseText(document, "<Quillora><Pageset><Page Id=\"p\" Color=\"c\"/></Pageset></Quillora>"),
               QLParseOutcome::read);
     EXPECT_EQ(gEvents, (std::vector<std::string>{
-                           "start Pageset current=Pageset parent=Quillora owner=Quillora attributes=0",
-                           "start Page current=Page parent=Pageset owner=Quillora attributes=2",
+                           "start Pageset current=Pageset parent=Quillora attributes=0",
+                           "start Page current=Page parent=Pageset attributes=2",
                            "end current=Page",
                        }));
     EXPECT_EQ(document.currentElement(), nullptr);
 }
 
-TEST_F(ReaderFrame, GivesAnActionTheNameOfTheElementThatOwnsItsBehaviors)
+TEST_F(ReaderFrame, ShowsEachHandlerTheObjectsTheEnclosingElementsAttached)
 {
-    ASSERT_EQ(parseText(document, "<Quillora><Circle><Behaviors><Link/><ShowHide/></Behaviors></Circle>"
-                                  "<Behaviors><Link><Stroke/></Link><ShowHide/></Behaviors></Quillora>"),
+    handlers.addStartTag("ReadOnly", keepObject);
+    handlers.addStartTag("Stroke", recordOpenObjects);
+    ASSERT_EQ(parseText(document, "<Quillora><ReadOnly><Behaviors><Stroke/></Behaviors></ReadOnly>"
+                                  "<Behaviors><Stroke/></Behaviors></Quillora>"),
               QLParseOutcome::read);
+    // The root element keeps the lesson root.
     EXPECT_EQ(gEvents, (std::vector<std::string>{
-                           "start Behaviors current=Behaviors parent=Circle owner=Quillora attributes=0",
-                           "start Link current=Link parent=Behaviors owner=Circle attributes=0",
-                           "start ShowHide current=ShowHide parent=Behaviors owner=Behaviors attributes=0",
-                           "start Behaviors current=Behaviors parent=Quillora owner=Quillora attributes=0",
-                           "start Link current=Link parent=Behaviors owner=Quillora attributes=0",
-                           // The Link's node that the Stroke had as parent is gone: the owner
-                           // name falls back to the node below it.
-                           "start ShowHide current=ShowHide parent=Behaviors owner=Behaviors attributes=0",
+                           "Stroke Behaviors ReadOnly* Quillora* ",
+                           "Stroke Behaviors Quillora*  ",
                        }));
+}
+
+TEST_F(ReaderFrame, HandsAnElementItsWholeDecodedTextOnceAtItsEndTag)
+{
+    ASSERT_EQ(parseText(document, "<Quillora><Run>a&lt;b&gt;c&amp;d&quot;&apos;&#13;&#x263A;<![CDATA[<i>]]>"
+                                  "<Foo>hidden</Foo>e<Behaviors>child</Behaviors>f</Run>"
+                                  "<State></State><Run>\n  </Run></Quillora>"),
+              QLParseOutcome::read);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"Run [a<b>c&d\"'\r\xE2\x98\xBA<i>ef]", "Run [\n  ]"}));
+}
+
+TEST_F(ReaderFrame, TakesIndentationBesideChildElementsForNoText)
+{
+    ASSERT_EQ(parseText(document, "<Quillora><Children>\n  <guid>a</guid>\n  <guid>b</guid>\n</Children>"
+                                  "<Children><guid>a</guid> x </Children><Text>\n</Text></Quillora>"),
+              QLParseOutcome::read);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"Children []", "Children [ x ]", "Text [\n]"}));
+}
+
+TEST_F(ReaderFrame, HandsTextAmongChildrenOverStretchByStretch)
+{
+    ASSERT_EQ(parseText(document, "<Quillora><Paragraph>\n  <Run>r</Run>a&amp;b<Unknown>hidden</Unknown>c"
+                                  "<Run/></Paragraph></Quillora>"),
+              QLParseOutcome::read);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"Paragraph [\n  ]", "Run [r]", "Paragraph [a&b]",
+                                                 "Paragraph [c]"}));
+}
+
+TEST_F(ReaderFrame, ReadsTheCdataOfAContentAsADocumentAtItsPlace)
+{
+    ASSERT_EQ(parseText(document, "<Quillora><Content><![CDATA[<FlowDocument><Run>x &amp; y</Run></FlowDocument>]]>"
+                                  "</Content><Run>y</Run></Quillora>"),
+              QLParseOutcome::read);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"Run [x & y]", "Run [y]"}));
+}
+
+TEST_F(ReaderFrame, EndsTheElementsLeftOpenWhenTheParseStops)
+{
+    CaptureStdout();
+    EXPECT_EQ(parseText(document, "<Quillora><Pageset><Page><Run>cut sh"), QLParseOutcome::notWellFormed);
+    GetCapturedStdout();
+    EXPECT_EQ(gEvents, (std::vector<std::string>{
+                           "start Pageset current=Pageset parent=Quillora attributes=0",
+                           "start Page current=Page parent=Pageset attributes=0",
+                           "Run [cut sh]",
+                           "end current=Page",
+                       }));
+    EXPECT_EQ(document.rootElement(), nullptr);
+    EXPECT_EQ(document.parentElement(), nullptr);
+    EXPECT_EQ(document.currentElement(), nullptr);
+}
+
+TEST_F(ReaderFrame, StopsTheParseThatNestsDeeperThanTheBoundTheFlowDocumentsIncluded)
+{
+    // Each parse alone stays below the bound; together they pass it.
+    std::size_t outer = QLDocument::kMaxOpenElements / 2 + 10;
+    std::string groups;
+    for (std::size_t level = 0; level < outer; ++level)
+        groups += "<Group>";
+    std::string lists;
+    for (std::size_t level = 0; level < QLDocument::kMaxOpenElements - outer; ++level)
+        lists += "<List>";
+    std::string closing = groups;
+    for (std::size_t at = 0; (at = closing.find('<', at)) != std::string::npos; at += 2)
+        closing.insert(at + 1, "/");
+    CaptureStdout();
+    EXPECT_EQ(parseText(document, "<Quillora><Pageset>" + groups + "<Content><![CDATA[<FlowDocument>" + lists +
+                                      "]]></Content>" + closing + "<Page/></Pageset></Quillora>"),
+              QLParseOutcome::read);
+    EXPECT_EQ(GetCapturedStdout(), "Failed to parse document.\n");
+    EXPECT_EQ(gEvents.back(), "end current=Page");
+    EXPECT_EQ(document.currentElement(), nullptr);
 }
 
 TEST(ReaderFrameAttributes, HandAnEscapedAmpersandOverAsACharacterReference)
@@ -100,37 +190,6 @@ TEST(ReaderFrameAttributes, HandAnEscapedAmpersandOverAsACharacterReference)
     ASSERT_EQ(parseText(document, "<Quillora><Page Id=\"fish &amp; chips &lt;3\"/></Quillora>"), QLParseOutcome::read);
     xmlSubstituteEntitiesDefault(substituting);
     EXPECT_EQ(gEvents, std::vector<std::string>{"fish &#38; chips <3"});
-}
-
-TEST_F(ReaderFrame, HandsCharacterDataWithTheRestOfTheInputAfterIt)
-{
-    ASSERT_EQ(parseText(document, "<Quillora><Run>ab&lt;c</Run><Foo><Run>hidden</Run></Foo></Quillora>"),
-              QLParseOutcome::read);
-    EXPECT_EQ(gEvents, (std::vector<std::string>{
-                           "text [ab] source [ab&lt;c</Run><Foo><Run>hidden</Run></Foo></Quillora>]",
-                           "text [<] source [<]",
-                           "text [c] source [c</Run><Foo><Run>hidden</Run></Foo></Quillora>]",
-                       }));
-}
-
-TEST_F(ReaderFrame, ReachesOnlyToTheEndOfTheCdataTextInsideAFlowDocument)
-{
-    ASSERT_EQ(parseText(document, "<Quillora><Content><![CDATA[<FlowDocument><Run>x</Run></FlowDocument>]]>"
-                                  "</Content><Run>y</Run></Quillora>"),
-              QLParseOutcome::read);
-    ASSERT_EQ(gEvents.size(), 2u);
-    EXPECT_EQ(gEvents[0], "text [x] source [x</Run></FlowDocument>]");
-    EXPECT_EQ(gEvents[1], "text [y] source [y</Run></Quillora>]");
-}
-
-TEST_F(ReaderFrame, EmptiesTheStackWhenTheParseStops)
-{
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(parseText(document, "<Quillora><Pageset><Page><Behaviors>"), QLParseOutcome::notWellFormed);
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(document.rootElement(), nullptr);
-    EXPECT_EQ(document.parentElement(), nullptr);
-    EXPECT_EQ(document.currentElement(), nullptr);
 }
 
 }  // namespace

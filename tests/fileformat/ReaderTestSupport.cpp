@@ -6,6 +6,10 @@
 #include "model/QLPageset.h"
 #include "model/QLQuillora.h"
 
+#include <libxml/tree.h>
+
+#include <regex>
+
 namespace fileformattest {
 
 QLParseOutcome parseText(QLDocument& document, const std::string& xml)
@@ -22,6 +26,22 @@ std::vector<std::string> pageIds(const QLDocument& document)
     for (int index = 0; index < pages->Count(); ++index)
         ids.push_back(pages->ElementAtIndex(index)->idElement()->value());
     return ids;
+}
+
+std::string savedContent(QLDocument& document, bool selection)
+{
+    xmlDoc* tree = selection ? document.createXMLDocumentForQLE() : document.createXMLDocument();
+    testsupport::TempDir folder;
+    std::string path = (folder / "content.xml").string();
+    int written = xmlSaveFormatFile(path.c_str(), tree, 1);
+    xmlFreeDoc(tree);
+    return written > 0 ? testsupport::readFile(path) : std::string();
+}
+
+std::string withoutFolderIds(const std::string& content)
+{
+    static const std::regex folderId("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}([/\\\\])");
+    return std::regex_replace(content, folderId, "ID$1");
 }
 
 }  // namespace fileformattest
