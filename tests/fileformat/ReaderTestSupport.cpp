@@ -6,6 +6,8 @@
 #include "model/QLPageset.h"
 #include "model/QLQuillora.h"
 
+#include <gtest/gtest.h>
+
 #include <libxml/tree.h>
 
 #include <regex>
@@ -17,6 +19,11 @@ QLParseOutcome parseText(QLDocument& document, const std::string& xml)
     testsupport::TempDir folder;
     testsupport::writeFile(folder / "content.xml", xml);
     return document.initializeForParsing((folder / "content.xml").c_str());
+}
+
+std::string onePage(const std::string& body)
+{
+    return "<Quillora><Pageset><Page Id=\"p\">" + body + "</Page></Pageset></Quillora>";
 }
 
 std::vector<std::string> pageIds(const QLDocument& document)
@@ -42,6 +49,34 @@ std::string withoutFolderIds(const std::string& content)
 {
     static const std::regex folderId("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}([/\\\\])");
     return std::regex_replace(content, folderId, "ID$1");
+}
+
+
+QLPage* pageAt(const QLDocument& document, int index)
+{
+    return document.getQuillora()->pageset()->getPageList()->ElementAtIndex(index);
+}
+
+QLElement* elementAt(const QLPage* page, int index)
+{
+    return page ? page->elementContainer()->ElementAtIndex(index) : nullptr;
+}
+
+std::vector<std::string> namesOf(const QLList<QLElement*>* elements)
+{
+    std::vector<std::string> names;
+    for (QLElement* element : *elements)
+        names.push_back(element->name());
+    return names;
+}
+
+std::string parseQuietly(QLDocument& document, const std::string& xml, QLParseOutcome expected)
+{
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(parseText(document, xml), expected);
+    testing::internal::GetCapturedStdout();
+    return testing::internal::GetCapturedStderr();
 }
 
 }  // namespace fileformattest

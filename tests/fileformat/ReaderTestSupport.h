@@ -2,16 +2,37 @@
 
 #include "fileformat/QLDocument.h"
 
+#include "model/QLList.h"
+
 #include <string>
 #include <vector>
+
+class QLElement;
+class QLPage;
 
 namespace fileformattest {
 
 // Writes `xml` to a file of its own and reads it into `document`.
 QLParseOutcome parseText(QLDocument& document, const std::string& xml);
 
+// A lesson of one page (Id "p") holding `body`.
+std::string onePage(const std::string& body);
+
+// Reads `xml` into the document, expecting `expected`, while standard output and standard
+// error are caught; what went to standard error.
+std::string parseQuietly(QLDocument& document, const std::string& xml,
+                         QLParseOutcome expected = QLParseOutcome::read);
+
 // The Id of each page of the document's page set, in order.
 std::vector<std::string> pageIds(const QLDocument& document);
+
+// The page at `index` of the document's page set, and the element at `index` of a page's
+// list; null when there is none.
+QLPage* pageAt(const QLDocument& document, int index);
+QLElement* elementAt(const QLPage* page, int index);
+
+// The element name of each entry, in order.
+std::vector<std::string> namesOf(const QLList<QLElement*>* elements);
 
 // The content.xml that the package writer saves for the document: the whole lesson, or a
 // saved selection.
