@@ -190,6 +190,9 @@ private:
         bool receivedText = false;
         bool hasChildElements = false;
         bool textIsIndentation = true; // every stretch of its text is a line feed and spaces
+        // A text box's content: its CDATA sections joined, the flow document's text.
+        std::string flowDocumentText;
+        bool receivedFlowDocument = false;
     };
 
     // Parses `length` bytes with the reader's handlers; true when they were well-formed.
@@ -205,6 +208,9 @@ private:
     // Hands the text gathered since the last tag to the innermost open element and empties
     // the character buffer.
     void endTextStretch();
+    // Reads a text box's flow document with the reader's handlers at the current place, as
+    // if its elements stood in the file there; what it leaves open is ended.
+    void readFlowDocument(const std::string& text);
     // Stops the parse running now: the input nests deeper than kMaxOpenElements.
     void stopTooDeep();
     // The first start tag: the root check, then the root node.

@@ -94,24 +94,32 @@ QLParseOutcome QLDocument::initializeForParsing(const char* path)
     return QLParseOutcome::read;
 }
 
+// CDATA is text like any other, but for the sections of a text box's content: they hold its
+// flow document, read when the content ends. The writer splits a section at each "]]>", so
+// the sections are joined first.
 void QLDocument::cdataBlock(void* ctx, const xmlChar* value, int len)
 {
     auto& document = *static_cast<QLDocument*>(ctx);
-    if (!document.mValidElementState)
+    if (!document.mValidElementState || document.mOpenElements.empty())
         return;
-    // Only a text box's content holds a document; elsewhere a CDATA section is plain text.
-    if (!document.mCurrentElement || document.mCurrentElement->name() != QLElementNameSpace::content) {
+    if (document.mCurrentElement->name() != QLElementNameSpace::content) {
         characters(ctx, value, len);
         return;
     }
-    document.endTextStretch();
-    QLElementState* enclosing = document.mCurrentElement;
-    bool wellFormed = document.parseBytes(reinterpret_cast<const char*>(value), len);
+    OpenElement& content = document.mOpenElements.back();
+    content.flowDocumentText.append(reinterpret_cast<const char*>(value), std::size_t(len));
+    content.receivedFlowDocument = true;
+}
+
+void QLDocument::readFlowDocument(const std::string& text)
+{
+    QLElementState* enclosing = mCurrentElement;
+    bool wellFormed = parseBytes(text.data(), int(text.size()));
     // A broken flow document must not leave its open elements, or the skip mode, to the
     // elements that follow it.
-    document.closeElementsAbove(enclosing);
-    document.mValidElementState = true;
-    document.mInvalidElementName.clear();
+    closeElementsAbove(enclosing);
+    mValidElementState = true;
+    mInvalidElementName.clear();
     if (!wellFormed)
         reportParseFailure();
 }

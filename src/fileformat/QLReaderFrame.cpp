@@ -75,11 +75,18 @@ void QLDocument::closeElement()
 {
     if (mOpenElements.empty())
         return;
+    // Taken out first: reading a flow document opens further elements.
     OpenElement& open = mOpenElements.back();
     std::string name = open.node->name();
-    if (open.receivedText) {
+    bool receivedText = open.receivedText;
+    std::string text = open.hasChildElements && open.textIsIndentation ? std::string() : std::move(open.text);
+    bool receivedFlowDocument = open.receivedFlowDocument;
+    std::string flowDocumentText = std::move(open.flowDocumentText);
+    if (receivedFlowDocument)
+        readFlowDocument(flowDocumentText);
+    if (receivedText) {
         if (QLTextHandler handler = handlers().text(name))
-            handler(*this, open.hasChildElements && open.textIsIndentation ? std::string() : open.text);
+            handler(*this, text);
     }
     if (QLEndTagHandler handler = handlers().endTag(name))
         handler(*this);

@@ -132,12 +132,13 @@ TEST_F(ReaderFrame, HandsTextAmongChildrenOverStretchByStretch)
                                                  "Paragraph [c]"}));
 }
 
-TEST_F(ReaderFrame, ReadsTheCdataOfAContentAsADocumentAtItsPlace)
+TEST_F(ReaderFrame, ReadsTheCdataSectionsOfAContentAsOneDocumentAtItsPlace)
 {
-    ASSERT_EQ(parseText(document, "<Quillora><Content><![CDATA[<FlowDocument><Run>x &amp; y</Run></FlowDocument>]]>"
-                                  "</Content><Run>y</Run></Quillora>"),
+    // The writer splits a section at each "]]>".
+    ASSERT_EQ(parseText(document, "<Quillora><Content><![CDATA[<FlowDocument><Run>x &amp; y</Run><Run a=\"]]]]>"
+                                  "<![CDATA[>\"/></FlowDocument>]]></Content><Run>y<![CDATA[<z>]]></Run></Quillora>"),
               QLParseOutcome::read);
-    EXPECT_EQ(gEvents, (std::vector<std::string>{"Run [x & y]", "Run [y]"}));
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"Run [x & y]", "Run [y<z>]"}));
 }
 
 TEST_F(ReaderFrame, EndsTheElementsLeftOpenWhenTheParseStops)

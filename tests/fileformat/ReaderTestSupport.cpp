@@ -74,9 +74,11 @@ std::string parseQuietly(QLDocument& document, const std::string& xml, QLParseOu
 {
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
-    EXPECT_EQ(parseText(document, xml), expected);
+    QLParseOutcome outcome = parseText(document, xml);
     testing::internal::GetCapturedStdout();
-    return testing::internal::GetCapturedStderr();
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(outcome, expected);
+    return errors;
 }
 
 }  // namespace fileformattest

@@ -1,0 +1,51 @@
+// fuzz-links: ql_fileformat
+// Reads arbitrary bytes as the content.xml of an unpacked lesson, writes the tree that was
+// read, and frees it.
+
+#include "fileformat/QLDocument.h"
+
+#include <libxml/tree.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+const std::filesystem::path& workFolder()
+{
+    static const std::filesystem::path made = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lesson_reader_fuzzer.XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        return std::filesystem::path(pattern);
+    }();
+    return made;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // The reader's messages ("Failed to parse document.", "NULL Parent") only slow the run.
+    if (!std::freopen("/dev/null", "w", stdout))
+        std::abort();
+    std::cerr.rdbuf(nullptr);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::filesystem::path content = workFolder() / "content.xml";
+    std::ofstream(content, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+
+    QLDocument document;
+    document.setDocumentPath(workFolder().string());
+    if (document.initializeForParsing(content.c_str()) != QLParseOutcome::notALesson)
+        xmlFreeDoc(document.createXMLDocument());
+    return 0;
+}
