@@ -116,7 +116,8 @@ public:
     void setInvalidElementName(std::string name) { mInvalidElementName = std::move(name); }
     bool validElementState() const { return mValidElementState; }
     void setValidElementState(bool valid) { mValidElementState = valid; }
-    // The text collected for the element being read; every tag empties it.
+    // The character data since the last tag; every tag hands it to the open element and
+    // empties it.
     std::string getCharacters() const { return mCharacters; }
     void setCharacters(std::string characters) { mCharacters = std::move(characters); }
 
@@ -126,12 +127,14 @@ public:
     bool validateDocument(const std::string& rootName, const xmlChar* version, const xmlChar* encoding);
 
     // Reads the file into this document with the event-driven parser (SAX2, default options,
-    // no entity substitution, no DTD, no network). A flow document in a CDATA section is
-    // parsed again by the same handlers. "Failed to parse document." goes to standard output
-    // when the file is not well-formed. The parse stack is empty again afterwards.
+    // no entity substitution, no DTD, no network). A text box's flow document, kept in CDATA
+    // sections of its content, is parsed again by the same handlers when the content ends.
+    // "Failed to parse document." goes to standard output when the file is not well-formed,
+    // or nests deeper than kMaxOpenElements. Elements left open are ended; the parse stack is
+    // empty again afterwards.
     QLParseOutcome initializeForParsing(const char* path);
-    // The parser context of the parse running now (the innermost one during a CDATA
-    // re-parse); null outside a parse.
+    // The parser context of the parse running now (the innermost one while a flow document
+    // is read); null outside a parse.
     xmlParserCtxt* parserContext() const { return mParserContext; }
     // The open elements during a parse, counted outwards from the innermost one (0: the
     // element whose tag is being handled, 1: the element enclosing it, ...): the model object
@@ -158,7 +161,8 @@ public:
     static bool holdsBehaviors(const std::string& name);
     // Hands a freshly read action holder to the current page's current element when
     // `ownerName` names an element that holds behaviours and the element takes it; on false
-    // the caller still owns `behaviors`.
+    // the caller still owns `behaviors`. The reader itself gives an action to the element
+    // that encloses its "Behaviors".
     static bool setBehaviorToElement(void* userData, QLBehaviors* behaviors, std::string ownerName);
 
     // The SAX2 callbacks; ctx is the document.
