@@ -1,6 +1,7 @@
 #include "drawables/QLDrawableClasses.h"
 
 #include "drawables/QLDrawableElement.h"
+#include "drawables/QLDrawablePath.h"
 #include "drawables/QLDrawableShape.h"
 #include "geometry/QLDistortionTransform.h"
 #include "platform/ArchiveRegistry.h"
@@ -8,6 +9,7 @@
 void addDrawableClasses(platform::ArchiveRegistry& registry)
 {
     registry.addClass<QLDrawableElement>(QStringLiteral("QLDrawableElement"));
+    registry.addClass<QLDrawablePath>(QStringLiteral("QLDrawablePath"));
     registry.addClass<QLDrawableShape>(QStringLiteral("QLDrawableShape"));
     registry.addClass<QLDistortionTransform>(QStringLiteral("QLDistortionTransform"));
 }

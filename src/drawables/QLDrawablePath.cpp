@@ -1,0 +1,318 @@
+#include "drawables/QLDrawablePath.h"
+
+#include "drawables/QLDrawableParent.h"
+#include "drawables/QLDrawableShape.h"
+#include "geometry/PathGeometry.h"
+#include "platform/KeyedArchiver.h"
+#include "platform/KeyedUnarchiver.h"
+#include "platform/LocalizedString.h"
+#include "platform/UndoManager.h"
+#include "platform/gui/GraphicsContext.h"
+#include "platform/gui/RectRules.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <optional>
+
+using platform::BezierPath;
+
+namespace {
+
+// The largest hit bitmap built, per side and in all; a larger path hits everywhere.
+constexpr double kMaxHitBitmapSide = 16384;
+constexpr double kMaxHitBitmapPixels = 64.0 * 1024 * 1024;
+constexpr double kBoundsMargin = 4.0;
+
+// One mouse operation at a time in the whole program.
+std::optional<BezierPath> s_pathForUndo;
+QPointF s_mouseForPathSnap;
+
+}  // namespace
+
+std::shared_ptr<QLDrawablePath> QLDrawablePath::drawablePathWithPath(const BezierPath& path)
+{
+    auto result = std::make_shared<QLDrawablePath>();
+    result->setPath(path);
+    return result;
+}
+
+std::shared_ptr<QLDrawableElement> QLDrawablePath::copy() const
+{
+    return copyAs<QLDrawablePath>();
+}
+
+void QLDrawablePath::copyInto(QLDrawableElement& target) const
+{
+    QLDrawableElement::copyInto(target);
+    auto& path = static_cast<QLDrawablePath&>(target);
+    path.setPath(mPathToDraw);
+    path.setPathEditingMode(mEditPathMode);
+}
+
+QString QLDrawablePath::archiveClassName() const
+{
+    return QStringLiteral("QLDrawablePath");
+}
+
+void QLDrawablePath::encodeWithCoder(platform::KeyedArchiver& coder) const
+{
+    QLDrawableElement::encodeWithCoder(coder);
+    coder.encodeDouble("freehand_smoothing", mFreehandEpsilon);
+    coder.encodeVariant("path", QVariant::fromValue(mPathToDraw));
+}
+
+void QLDrawablePath::initWithCoder(platform::KeyedUnarchiver& coder)
+{
+    QLDrawableElement::initWithCoder(coder);
+    mHitBitmap = QImage();
+    mEditPathMode = 0;
+    if (coder.containsValueForKey("freehand_smoothing"))
+        mFreehandEpsilon = float(coder.decodeDouble("freehand_smoothing"));
+    setPath(coder.decodeValue<BezierPath>("path").value_or(BezierPath()));
+}
+
+void QLDrawablePath::setPath(const BezierPath& path)
+{
+    if (path == mPathToDraw)
+        return;
+    refresh();
+    registerUndo<QLDrawablePath>([old = mPathToDraw](QLDrawablePath& self) { self.setPath(old); });
+    mPathToDraw = path;
+    mHitBitmap = QImage();
+    refresh();
+}
+
+QRectF QLDrawablePath::bounds() const
+{
+    const double margin = strokeWidth() + kBoundsMargin;
+    return renderingPath().controlPointBounds().adjusted(-margin, -margin, margin, margin);
+}
+
+BezierPath QLDrawablePath::renderingPath() const
+{
+    const QLDrawableParent* group = parent();
+    if (group == nullptr || group->parentGroup() == nullptr)
+        return mPathToDraw;
+    return mPathToDraw.transformed(group->renderingTransform());
+}
+
+void QLDrawablePath::moveByX(double dx, double dy)
+{
+    if (dx == 0.0 && dy == 0.0)
+        return;
+    refresh();
+    registerUndo<QLDrawablePath>([old = location()](QLDrawablePath& self) { self.moveToPoint(old); });
+    mPathToDraw.applyTransform(QTransform::fromTranslate(dx, dy));
+    mHitBitmap = QImage();
+    refresh();
+}
+
+void QLDrawablePath::moveToPoint(QPointF point)
+{
+    const QPointF delta = point - location();
+    moveByX(delta.x(), delta.y());
+}
+
+void QLDrawablePath::rotateToAngle(double radians)
+{
+    setPath(rotatedPath(mPathToDraw, radians, location()));
+}
+
+QList<QPointF> QLDrawablePath::snappingPointsWithOffset(QSizeF offset) const
+{
+    QList<QPointF> points;
+    points.reserve(mPathToDraw.elementCount());
+    for (const BezierPath::Element& element : mPathToDraw.elements())
+        points.append(element.endPoint() + QPointF(offset.width(), offset.height()));
+    return points;
+}
+
+QPointF QLDrawablePath::pointForPartcode(int partcode) const
+{
+    if (partcode == kPartSnappedPoint)
+        return s_mouseForPathSnap;
+    return QLDrawableElement::pointForPartcode(partcode);
+}
+
+QRectF QLDrawablePath::bitmapBounds() const
+{
+    const QRectF b = bounds();
+    const double w = std::trunc(b.width());
+    const double h = std::trunc(b.height());
+    if (!(w >= 1 && h >= 1 && w <= kMaxHitBitmapSide && h <= kMaxHitBitmapSide && w * h <= kMaxHitBitmapPixels)
+        || !std::isfinite(b.x()) || !std::isfinite(b.y()))
+        return {};
+    return b;
+}
+
+QImage QLDrawablePath::pathBitmap() const
+{
+    if (!mHitBitmap.isNull())
+        return mHitBitmap;
+    const QRectF b = bitmapBounds();
+    if (b.isNull())
+        return {};
+    QImage canvas(int(b.width()), int(b.height()), QImage::Format_RGB32);
+    if (canvas.isNull())
+        return {};
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.translate(-b.x(), -b.y());
+        platform::GraphicsContext context(painter, platform::DrawingDevice::Image);
+        drawContentForHitBitMap();
+    }
+    mHitBitmap = canvas.convertToFormat(QImage::Format_Grayscale8);
+    return mHitBitmap;
+}
+
+bool QLDrawablePath::pointHitsPath(QPointF point) const
+{
+    const QImage bitmap = pathBitmap();
+    if (bitmap.isNull())
+        return true;
+    // The page grows downwards like the bitmap's rows.
+    const QRectF b = bounds();
+    const double column = std::trunc(point.x() - b.x());
+    const double row = std::trunc(point.y() - b.y());
+    if (column < 0 || row < 0 || column >= bitmap.width() || row >= bitmap.height())
+        return false;
+    return bitmap.constScanLine(int(row))[int(column)] <= 253;
+}
+
+bool QLDrawablePath::rectHitsPath(const QRectF& rect) const
+{
+    const QImage bitmap = pathBitmap();
+    if (bitmap.isNull())
+        return true;
+    const QRectF b = bounds();
+    const QRectF inside = rect.normalized().intersected(b).adjusted(1, 1, -1, -1);
+    if (!(inside.width() > 0 && inside.height() > 0))
+        return false;
+    for (int j = 0; j < inside.height(); ++j) {
+        const int row = int(j + inside.y() - b.y());
+        if (row < 0 || row >= bitmap.height())
+            continue;
+        const uchar* line = bitmap.constScanLine(row);
+        for (int i = 0; i < inside.width(); ++i) {
+            const int column = int(i + inside.x() - b.x());
+            if (column >= 0 && column < bitmap.width() && line[column] != 255)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool QLDrawablePath::intersectsRect(const QRectF& rect) const
+{
+    return QLDrawableElement::intersectsRect(rect) && rectHitsPath(rect);
+}
+
+int QLDrawablePath::hitPart(QPointF point) const
+{
+    const int part = QLDrawableElement::hitPart(point);
+    if (part != -1)
+        return part;
+    if (canFillPath() && mPathToDraw.contains(point))
+        return -1;
+    return pointHitsPath(point) ? -1 : 0;
+}
+
+int QLDrawablePath::hitSelectedPart(QPointF point, bool forSnapDetection) const
+{
+    if (forSnapDetection && pointHitsPath(point)) {
+        s_mouseForPathSnap = point;
+        return kPartSnappedPoint;
+    }
+    return -1;
+}
+
+void QLDrawablePath::mouseDownAtPoint(QPointF point, int partcode, const platform::MouseEvent& event)
+{
+    if (partcode == -1) {
+        QLDrawableElement::mouseDownAtPoint(point, partcode, event);
+        return;
+    }
+    if (partcode == 0 && mEditPathMode != 0) {
+        mHitBitmap = QImage();
+        return;
+    }
+    s_pathForUndo = mPathToDraw;
+    setMouseEverMoved(false);
+}
+
+void QLDrawablePath::mouseDraggedAtPoint(QPointF point, int partcode, const platform::MouseEvent& event)
+{
+    if (partcode == -1) {
+        QLDrawableElement::mouseDraggedAtPoint(point, partcode, event);
+        return;
+    }
+    refresh();
+    mHitBitmap = QImage();
+    refresh();
+    setMouseEverMoved(true);
+}
+
+void QLDrawablePath::mouseUpAtPoint(QPointF point, int partcode, const platform::MouseEvent& event)
+{
+    if (partcode == -1) {
+        QLDrawableElement::mouseUpAtPoint(point, partcode, event);
+        return;
+    }
+    if (s_pathForUndo && mouseEverMoved()) {
+        registerUndo<QLDrawablePath>([old = *s_pathForUndo](QLDrawablePath& self) { self.setPath(old); });
+        nameUndo(QStringLiteral("Change Path"));
+    }
+    s_pathForUndo.reset();
+}
+
+void QLDrawablePath::drawSelectedState() const
+{
+    drawSelectionPath(renderingPath());
+}
+
+std::shared_ptr<QLDrawableShape> QLDrawablePath::makeShape() const
+{
+    auto shape = QLDrawableShape::drawableShapeWithPath(mPathToDraw, strokeColor(), double(strokeWidth()));
+    shape->setElementType(elementType());
+    shape->setPenType(penType());
+    shape->setStrokeWidth(strokeWidth());
+    return shape;
+}
+
+void QLDrawablePath::combine(const QLDrawablePath& other)
+{
+    BezierPath combined = mPathToDraw;
+    combined.appendPath(other.path());
+    setPath(combined);
+}
+
+QList<std::shared_ptr<QLDrawablePath>> QLDrawablePath::breakApart() const
+{
+    QList<std::shared_ptr<QLDrawablePath>> pieces;
+    for (const BezierPath& piece : subPaths(mPathToDraw))
+        if (!piece.isEmpty())
+            pieces.append(drawablePathWithPath(piece));
+    return pieces;
+}
+
+void QLDrawablePath::convertToOutline()
+{
+    BezierPath source = mPathToDraw;
+    setPath(strokedPathWithStrokeWidth(source, 0.5));
+    nameUndo(QStringLiteral("Convert To Outline"));
+}
+
+void QLDrawablePath::addRandomNoise()
+{
+    setPath(bezierPathByRandomisingPoints(mPathToDraw, 0.0));
+    nameUndo(QStringLiteral("Add Randomness"));
+}
+
+void QLDrawablePath::nameUndo(const QString& key) const
+{
+    if (platform::UndoManager* undo = undoManager())
+        undo->setActionName(platform::localizedString(key));
+}

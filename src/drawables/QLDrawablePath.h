@@ -1,0 +1,96 @@
+#pragma once
+
+#include "drawables/QLDrawableElement.h"
+
+#include <QImage>
+
+class QLDrawableShape;
+
+// A canvas object of a bezier path kept in page coordinates, without a transform of its
+// own: the object the line and pen tools draw with. Its path is edited point by point
+// and every change of it is undoable; it is hit-tested through a grey-scale bitmap of its
+// drawing and turns into a shape of the same path and stroke.
+class QLDrawablePath : public QLDrawableElement {
+public:
+    // A point on the path found by snap detection.
+    static constexpr int kPartSnappedPoint = -99;
+
+    QLDrawablePath() = default;
+    static std::shared_ptr<QLDrawablePath> drawablePathWithPath(const platform::BezierPath& path);
+
+    // The editing mode and the path; smoothing and path type keep their defaults.
+    std::shared_ptr<QLDrawableElement> copy() const override;
+    QString archiveClassName() const override;
+    void encodeWithCoder(platform::KeyedArchiver& coder) const override;
+    void initWithCoder(platform::KeyedUnarchiver& coder) override;
+
+    const platform::BezierPath& path() const { return mPathToDraw; }
+    // Undoable; an equal path does nothing.
+    void setPath(const platform::BezierPath& path);
+    // The mode the next mouse-down on no part runs: 0 edits the existing path.
+    int pathEditingMode() const { return mEditPathMode; }
+    void setPathEditingMode(int mode) { mEditPathMode = mode; }
+    float freehandSmoothing() const { return mFreehandEpsilon; }
+    void setFreehandSmoothing(float epsilon) { mFreehandEpsilon = epsilon; }
+    // 0; 7 and 8 for a line with an arrow head at its start or end.
+    int pathType() const { return mPathType; }
+    void setPathType(int type) { mPathType = type; }
+
+    // Geometry.
+    QRectF logicalBounds() const override { return mPathToDraw.bounds(); }
+    QRectF apparentBounds() const override { return renderingPath().bounds(); }
+    // The control points of the drawn path, grown by the object's stroke width plus 4.
+    QRectF bounds() const override;
+    platform::BezierPath renderingPath() const override;
+    // Undoable; moves the path in place.
+    void moveByX(double dx, double dy) override;
+    void moveToPoint(QPointF point) override;
+    // Rotates the path about the location.
+    void rotateToAngle(double radians) override;
+    // The end point of each element, plus the offset.
+    QList<QPointF> snappingPointsWithOffset(QSizeF offset) const override;
+    QPointF pointForPartcode(int partcode) const override;
+
+    // Hit testing through a one-byte-per-pixel bitmap of the drawing; without a bitmap
+    // (empty bounds) everything hits.
+    QImage pathBitmap() const override;
+    void invalidateCache() { mHitBitmap = QImage(); }
+    bool pointHitsPath(QPointF point) const;
+    bool rectHitsPath(const QRectF& rect) const;
+    bool intersectsRect(const QRectF& rect) const override;
+    int hitPart(QPointF point) const override;
+    int hitSelectedPart(QPointF point, bool forSnapDetection) const override;
+
+    // Mouse protocol: -1 moves the whole object; mouse-up names a changed path "Change Path".
+    void mouseDownAtPoint(QPointF point, int partcode, const platform::MouseEvent& event) override;
+    void mouseDraggedAtPoint(QPointF point, int partcode, const platform::MouseEvent& event) override;
+    void mouseUpAtPoint(QPointF point, int partcode, const platform::MouseEvent& event) override;
+    void mouseDoubleClickedAtPoint(QPointF, int, const platform::MouseEvent&) override {}
+
+    void drawSelectedState() const override;
+
+    // Editing commands; each new path goes through setPath.
+    // A shape of a copy of the path with this object's stroke colour, width, element type
+    // and pen type.
+    std::shared_ptr<QLDrawableShape> makeShape() const;
+    // The other's path appended as further sub-paths.
+    void combine(const QLDrawablePath& other);
+    // One new object with the element defaults per sub-path.
+    QList<std::shared_ptr<QLDrawablePath>> breakApart() const;
+    void convertToOutline();
+    void addRandomNoise();
+
+protected:
+    void copyInto(QLDrawableElement& copy) const override;
+
+private:
+    // Bounds of the bitmap, null when none can be made.
+    QRectF bitmapBounds() const;
+    void nameUndo(const QString& key) const;
+
+    platform::BezierPath mPathToDraw;
+    mutable QImage mHitBitmap;
+    int mEditPathMode = 0;
+    float mFreehandEpsilon = 2.0f;
+    int mPathType = 0;
+};

@@ -1,0 +1,192 @@
+#include "DrawablesRegistry.h"
+#include "FakeLayer.h"
+#include "drawables/QLDrawablePath.h"
+#include "drawables/QLDrawableShape.h"
+#include "platform/KeyedArchiver.h"
+#include "platform/KeyedUnarchiver.h"
+#include "platform/gui/GraphicsContext.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::BezierPath;
+using platform::Color;
+
+// An open stroke: a horizontal line, then down.
+BezierPath openStroke()
+{
+    BezierPath path;
+    path.moveTo(QPointF(20, 30));
+    path.lineTo(QPointF(120, 30));
+    path.lineTo(QPointF(120, 80));
+    return path;
+}
+
+class DrawablePath : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        layer->page = &page;
+        layer->snapShift = QPointF(0, 0);
+        path->setElementType(kQLElementTypeFreehand);
+        path->setPenType(QStringLiteral("Normal"));
+        path->setStrokeColor(Color(1, 0, 0));
+        path->setStrokeWidth(4);
+        path->setPath(openStroke());
+        layer->hold(path);
+        page.undo.removeAllActions();
+    }
+
+    void undo()
+    {
+        page.undo.closeEventGroup();
+        page.undo.undo();
+    }
+
+    FakePage page;
+    std::shared_ptr<FakeLayer> layer = std::make_shared<FakeLayer>();
+    std::shared_ptr<QLDrawablePath> path = std::make_shared<QLDrawablePath>();
+};
+
+TEST_F(DrawablePath, BoundsGrowByItsOwnStrokeWidthPlusFour)
+{
+    EXPECT_EQ(path->logicalBounds(), QRectF(20, 30, 100, 50));
+    EXPECT_EQ(path->bounds(), QRectF(12, 22, 116, 66));
+    path->setStrokeWidth(10);
+    EXPECT_EQ(path->bounds(), QRectF(6, 16, 128, 78));
+}
+
+TEST_F(DrawablePath, AnOpenStrokeDrawsAndHitsOnlyWhereItIsStroked)
+{
+    QImage image(160, 100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        platform::GraphicsContext context(painter, platform::DrawingDevice::Image);
+        path->drawContentWithSelectedState(false);
+    }
+    EXPECT_EQ(image.pixelColor(70, 30).red(), 255);
+    EXPECT_LT(image.pixelColor(70, 30).green(), 60);
+    // The open path is not filled: the inside corner stays white.
+    EXPECT_EQ(image.pixel(60, 60), QColor(Qt::white).rgb());
+
+    struct Case {
+        QPointF point;
+        int part;
+    };
+    for (const Case& c : {Case{QPointF(70, 30), -1}, Case{QPointF(120, 60), -1}, Case{QPointF(60, 60), 0},
+                          Case{QPointF(300, 300), 0}})
+        EXPECT_EQ(path->hitPart(c.point), c.part) << c.point.x() << "," << c.point.y();
+    EXPECT_TRUE(path->intersectsRect(QRectF(60, 25, 10, 10)));
+    EXPECT_FALSE(path->intersectsRect(QRectF(40, 45, 30, 30)));
+    // Snap detection keeps the point on the path.
+    EXPECT_EQ(path->hitSelectedPart(QPointF(70, 31), true), QLDrawablePath::kPartSnappedPoint);
+    EXPECT_EQ(path->pointForPartcode(QLDrawablePath::kPartSnappedPoint), QPointF(70, 31));
+}
+
+TEST_F(DrawablePath, AHitBitmapFollowsTheChangedPath)
+{
+    EXPECT_EQ(path->hitPart(QPointF(70, 30)), -1);
+    path->moveByX(0, 20);
+    EXPECT_EQ(path->hitPart(QPointF(70, 30)), 0);
+    EXPECT_EQ(path->hitPart(QPointF(70, 50)), -1);
+}
+
+TEST_F(DrawablePath, APathTooLargeForABitmapHitsEverywhere)
+{
+    const auto huge = QLDrawablePath::drawablePathWithPath(BezierPath::line(QPointF(0, 0), QPointF(100000, 0)));
+    EXPECT_TRUE(huge->pathBitmap().isNull());
+    EXPECT_TRUE(huge->pointHitsPath(QPointF(5, 5)));
+    EXPECT_TRUE(huge->rectHitsPath(QRectF(0, 3, 4, 4)));
+}
+
+TEST_F(DrawablePath, ArchiveRoundTripKeepsPathStyleAndSmoothing)
+{
+    path->setFreehandSmoothing(3.5f);
+    path->setPathEditingMode(4);
+    const auto decoded = platform::KeyedUnarchiver::unarchiveObject<QLDrawableElement>(
+        drawablesRegistry(), platform::KeyedArchiver::archivedData(drawablesRegistry(), *path));
+    auto* back = dynamic_cast<QLDrawablePath*>(decoded.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->path(), path->path());
+    EXPECT_EQ(back->freehandSmoothing(), 3.5f);
+    EXPECT_EQ(back->pathEditingMode(), 0);
+    EXPECT_EQ(back->strokeWidth(), 4);
+    EXPECT_EQ(back->penType(), QStringLiteral("Normal"));
+    EXPECT_EQ(back->bounds(), path->bounds());
+}
+
+TEST_F(DrawablePath, ACopyHasThePathAndModeButDefaultSmoothingAndType)
+{
+    path->setFreehandSmoothing(3.5f);
+    path->setPathType(8);
+    path->setPathEditingMode(2);
+    const auto copied = path->copy();
+    auto* copy = dynamic_cast<QLDrawablePath*>(copied.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->path(), path->path());
+    EXPECT_EQ(copy->pathEditingMode(), 2);
+    EXPECT_EQ(copy->freehandSmoothing(), 2.0f);
+    EXPECT_EQ(copy->pathType(), 0);
+    EXPECT_EQ(copy->strokeWidth(), 4);
+    // The copy's path is its own.
+    copy->moveByX(5, 0);
+    EXPECT_EQ(path->path(), openStroke());
+}
+
+TEST_F(DrawablePath, PathChangesAreUndoable)
+{
+    path->setPath(path->path());
+    EXPECT_FALSE(page.undo.canUndo());
+
+    path->moveByX(10, 5);
+    EXPECT_EQ(path->logicalBounds(), QRectF(30, 35, 100, 50));
+    undo();
+    EXPECT_EQ(path->path(), openStroke());
+
+    path->combine(*QLDrawablePath::drawablePathWithPath(BezierPath::line(QPointF(0, 0), QPointF(5, 5))));
+    EXPECT_EQ(path->path().elementCount(), 5);
+    EXPECT_EQ(path->breakApart().size(), 2);
+    undo();
+    EXPECT_EQ(path->path(), openStroke());
+
+    path->rotateToAngle(0.5);
+    EXPECT_NE(path->path(), openStroke());
+    undo();
+    EXPECT_EQ(path->path(), openStroke());
+}
+
+TEST_F(DrawablePath, AnEditedPartIsUndoneAsChangePathOnlyWhenTheMouseMoved)
+{
+    const platform::MouseEvent event;
+    path->mouseDownAtPoint(QPointF(20, 30), 4, event);
+    path->mouseUpAtPoint(QPointF(20, 30), 4, event);
+    EXPECT_FALSE(page.undo.canUndo());
+
+    path->mouseDownAtPoint(QPointF(20, 30), 4, event);
+    path->mouseDraggedAtPoint(QPointF(25, 30), 4, event);
+    path->mouseUpAtPoint(QPointF(25, 30), 4, event);
+    page.undo.closeEventGroup();
+    EXPECT_TRUE(page.undo.canUndo());
+    EXPECT_EQ(page.undo.undoActionName(), QStringLiteral("Change Path"));
+}
+
+TEST_F(DrawablePath, AShapeMadeFromThePathKeepsItsStroke)
+{
+    const auto shape = path->makeShape();
+    EXPECT_EQ(shape->elementType(), kQLElementTypeFreehand);
+    EXPECT_EQ(shape->penType(), QStringLiteral("Normal"));
+    EXPECT_EQ(shape->strokeWidth(), 4);
+    EXPECT_EQ(shape->strokeColor(), path->strokeColor());
+    const QRectF outline = shape->transformedPath().bounds();
+    EXPECT_NEAR(outline.x(), 20, 1e-4);
+    EXPECT_NEAR(outline.y(), 30, 1e-4);
+    EXPECT_NEAR(outline.width(), 100, 1e-4);
+    EXPECT_NEAR(outline.height(), 50, 1e-4);
+}
+
+}  // namespace
