@@ -3,6 +3,7 @@
 #include "drawables/QLDrawableElement.h"
 #include "drawables/QLDrawablePath.h"
 #include "drawables/QLDrawableShape.h"
+#include "drawables/QLShapeGroup.h"
 #include "geometry/QLDistortionTransform.h"
 #include "platform/ArchiveRegistry.h"
 
@@ -11,5 +12,6 @@ void addDrawableClasses(platform::ArchiveRegistry& registry)
     registry.addClass<QLDrawableElement>(QStringLiteral("QLDrawableElement"));
     registry.addClass<QLDrawablePath>(QStringLiteral("QLDrawablePath"));
     registry.addClass<QLDrawableShape>(QStringLiteral("QLDrawableShape"));
+    registry.addClass<QLShapeGroup>(QStringLiteral("QLShapeGroup"));
     registry.addClass<QLDistortionTransform>(QStringLiteral("QLDistortionTransform"));
 }

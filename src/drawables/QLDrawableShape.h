@@ -132,7 +132,7 @@ public:
     virtual void reshapePath() {}
     virtual bool shouldConsiderFlipConstants() const { return true; }
 
-    void invalidateHitCache();
+    virtual void invalidateHitCache();
     void invalidateAllCaches() { invalidateHitCache(); }
 
     // Hit testing through a one-byte-per-pixel bitmap of the content.

@@ -1,0 +1,246 @@
+#include "drawables/QLShapeGroup.h"
+
+#include "platform/KeyedArchiver.h"
+#include "platform/KeyedUnarchiver.h"
+#include "platform/UndoManager.h"
+
+using Members = QList<std::shared_ptr<QLDrawableElement>>;
+
+QLShapeGroup::QLShapeGroup()
+{
+    setPath(platform::BezierPath::rect(canonicalPathBounds()));
+    setElementType(kQLElementTypeGroup);
+}
+
+void QLShapeGroup::initWithObjectsInArray(const Members& objects)
+{
+    setGroupObjects(objects);
+}
+
+void QLShapeGroup::initWithObjectsInArrayByKeepingObjectsUnaltered(const Members& objects)
+{
+    mBounds = calcBoundingRectOfObjects(objects);
+    setSize(mBounds.size());
+    moveToPoint(mBounds.center());
+    mObjects = objects;
+}
+
+std::shared_ptr<QLShapeGroup> QLShapeGroup::groupWithObjects(const Members& objects)
+{
+    auto group = std::make_shared<QLShapeGroup>();
+    group->initWithObjectsInArray(objects);
+    return group;
+}
+
+std::shared_ptr<QLDrawableElement> QLShapeGroup::copy() const
+{
+    return copyAs<QLShapeGroup>();
+}
+
+void QLShapeGroup::copyInto(QLDrawableElement& target) const
+{
+    QLDrawableShape::copyInto(target);
+    auto& group = static_cast<QLShapeGroup&>(target);
+    Members copies;
+    copies.reserve(mObjects.size());
+    for (const auto& member : mObjects) {
+        auto copied = member->copy();
+        copied->setParent(&group);
+        copies.append(std::move(copied));
+    }
+    group.mObjects = copies;
+    group.mBounds = mBounds;
+}
+
+QString QLShapeGroup::archiveClassName() const
+{
+    return QStringLiteral("QLShapeGroup");
+}
+
+void QLShapeGroup::encodeWithCoder(platform::KeyedArchiver& coder) const
+{
+    QLDrawableShape::encodeWithCoder(coder);
+    coder.encodeRect("group_bounds", mBounds);
+    coder.encodeObjects("groupedobjects", mObjects);
+}
+
+void QLShapeGroup::initWithCoder(platform::KeyedUnarchiver& coder)
+{
+    QLDrawableShape::initWithCoder(coder);
+    // The outline of a group is always its canonical rectangle.
+    setPath(platform::BezierPath::rect(canonicalPathBounds()));
+    mBounds = coder.decodeRect("group_bounds");
+    setObjects(coder.decodeObjects<QLDrawableElement>("groupedobjects"));
+}
+
+void QLShapeGroup::setObjects(const Members& objects)
+{
+    registerUndo<QLShapeGroup>([old = mObjects](QLShapeGroup& self) { self.setObjects(old); });
+    mObjects = objects;
+    for (const auto& member : mObjects)
+        member->setParent(this);
+}
+
+void QLShapeGroup::setGroupObjects(const Members& objects)
+{
+    mBounds = calcBoundingRectOfObjects(objects);
+    setSize(mBounds.size());
+    moveToPoint(mBounds.center());
+    setObjects(objects);
+    for (const auto& member : objects)
+        member->moveToPoint(convertPointFromContainer(member->location()));
+}
+
+Members QLShapeGroup::groupObjectswithoutAnySubgroup() const
+{
+    Members leaves;
+    for (const auto& member : mObjects) {
+        const auto* nested = dynamic_cast<const QLShapeGroup*>(member.get());
+        if (nested != nullptr && member->elementType() == kQLElementTypeGroup)
+            leaves.append(nested->groupObjectswithoutAnySubgroup());
+        else
+            leaves.append(member);
+    }
+    return leaves;
+}
+
+Members QLShapeGroup::groupSubGroups() const
+{
+    Members groups;
+    for (const auto& member : mObjects) {
+        const auto* nested = dynamic_cast<const QLShapeGroup*>(member.get());
+        if (nested == nullptr || member->elementType() != kQLElementTypeGroup)
+            continue;
+        groups.append(member);
+        groups.append(nested->groupSubGroups());
+    }
+    return groups;
+}
+
+QTransform QLShapeGroup::contentTransform() const
+{
+    const QPointF origin = transform().map(QPointF(0, 0));
+    return QTransform().rotateRadians(angle()) * QTransform::fromTranslate(origin.x(), origin.y());
+}
+
+QTransform QLShapeGroup::renderingTransform() const
+{
+    const QLDrawableParent* up = parent();
+    return up != nullptr ? contentTransform() * up->renderingTransform() : contentTransform();
+}
+
+QPointF QLShapeGroup::convertPointToContainer(QPointF point) const
+{
+    return contentTransform().map(point);
+}
+
+QPointF QLShapeGroup::convertPointFromContainer(QPointF point) const
+{
+    return contentTransform().inverted().map(point);
+}
+
+QSizeF QLShapeGroup::groupScale() const
+{
+    const QSizeF now = size();
+    return QSizeF(mBounds.width() != 0 ? now.width() / mBounds.width() : 1.0,
+                  mBounds.height() != 0 ? now.height() / mBounds.height() : 1.0);
+}
+
+void QLShapeGroup::setSize(QSizeF newSize)
+{
+    QLDrawableShape::setSize(newSize);
+    // Undoing or redoing a resize, the members' own steps restore them.
+    const platform::UndoManager* undo = undoManager();
+    if (undo != nullptr && (undo->isUndoing() || undo->isRedoing())) {
+        mBounds.setSize(newSize);
+        return;
+    }
+    const QSizeF factors = groupScale();
+    const QTransform scaling = QTransform::fromScale(factors.width(), factors.height());
+    for (const auto& member : mObjects) {
+        member->moveToPoint(scaling.map(member->location()));
+        const QSizeF old = member->size();
+        member->setSize(QSizeF(old.width() * factors.width(), old.height() * factors.height()));
+    }
+    mBounds.setSize(newSize);
+}
+
+QRectF QLShapeGroup::calcBoundingRectOfObjects(const Members& objects)
+{
+    QRectF united;
+    for (const auto& member : objects)
+        united = united.united(member->apparentBounds());
+    return united;
+}
+
+bool QLShapeGroup::didMoveOrResizeBeyondLimit() const
+{
+    if (!groupedTemporarly())
+        return QLDrawableShape::didMoveOrResizeBeyondLimit();
+    for (const auto& member : mObjects) {
+        const auto* shape = dynamic_cast<const QLDrawableShape*>(member.get());
+        if (shape != nullptr && shape->didMoveOrResizeBeyondLimit())
+            return true;
+    }
+    return false;
+}
+
+QRectF QLShapeGroup::visibleBoundsWithRespectToLayer() const
+{
+    QRectF r = QLDrawableShape::visibleBoundsWithRespectToLayer();
+    for (const auto& member : groupObjectswithoutAnySubgroup())
+        r = r.united(member->visibleBoundsWithRespectToLayer());
+    return r;
+}
+
+void QLShapeGroup::setStrokeWidth(int width)
+{
+    for (const auto& member : mObjects)
+        member->setStrokeWidth(width);
+}
+
+void QLShapeGroup::setFillColor(const std::optional<platform::Color>& color)
+{
+    for (const auto& member : mObjects)
+        member->setFillColor(color);
+}
+
+void QLShapeGroup::setStrokeColor(const std::optional<platform::Color>& color)
+{
+    for (const auto& member : mObjects)
+        member->setStrokeColor(color);
+}
+
+void QLShapeGroup::setOwner(QLDrawableOwner* newOwner)
+{
+    QLDrawableElement::setOwner(newOwner);
+    for (const auto& member : mObjects)
+        member->setOwner(newOwner);
+}
+
+void QLShapeGroup::invalidateHitCache()
+{
+    QLDrawableShape::invalidateHitCache();
+    for (const auto& member : mObjects) {
+        if (auto* shape = dynamic_cast<QLDrawableShape*>(member.get()))
+            shape->invalidateHitCache();
+    }
+}
+
+void QLShapeGroup::drawContent() const
+{
+    if (groupedTemporarly())
+        return;
+    for (const auto& member : mObjects) {
+        if (member->hasEffect())
+            member->drawContentWithEffectAndSelectedState(false);
+        else
+            member->drawContentWithSelectedState(false);
+    }
+}
+
+void QLShapeGroup::drawContentForHitBitMap() const
+{
+    for (const auto& member : mObjects)
+        member->drawContentWithSelectedState(false);
+}

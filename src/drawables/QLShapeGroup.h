@@ -1,0 +1,70 @@
+#pragma once
+
+#include "drawables/QLDrawableParent.h"
+#include "drawables/QLDrawableShape.h"
+
+#include <QList>
+
+#include <memory>
+
+// A shape that holds other canvas objects as one (element type 24). The members keep
+// their geometry in the group's content space: origin at the group's centre, axes turned
+// by the group's angle, so moving, turning or resizing the group carries what it draws.
+// The element's bounds rectangle holds the group bounds: the members' union at grouping,
+// its size following every resize. Groups may nest; a group owns its members.
+class QLShapeGroup : public QLDrawableShape, public QLDrawableParent {
+public:
+    QLShapeGroup();
+
+    // The members move into content space; undoable. The group must be held by a shared_ptr.
+    void initWithObjectsInArray(const QList<std::shared_ptr<QLDrawableElement>>& objects);
+    // The members keep their page coordinates and their parent; no undo (for conversion).
+    void initWithObjectsInArrayByKeepingObjectsUnaltered(const QList<std::shared_ptr<QLDrawableElement>>& objects);
+    static std::shared_ptr<QLShapeGroup> groupWithObjects(const QList<std::shared_ptr<QLDrawableElement>>& objects);
+
+    std::shared_ptr<QLDrawableElement> copy() const override;
+    QString archiveClassName() const override;
+    void encodeWithCoder(platform::KeyedArchiver& coder) const override;
+    void initWithCoder(platform::KeyedUnarchiver& coder) override;
+
+    // Members.
+    QList<std::shared_ptr<QLDrawableElement>> groupObjects() const override { return mObjects; }
+    // Undoable; each new member's parent becomes the group.
+    void setObjects(const QList<std::shared_ptr<QLDrawableElement>>& objects);
+    // Fits the group to the objects and takes them into content space.
+    void setGroupObjects(const QList<std::shared_ptr<QLDrawableElement>>& objects);
+    QList<std::shared_ptr<QLDrawableElement>> groupObjectswithoutAnySubgroup() const override;
+    // Each nested group followed by its own nested groups.
+    QList<std::shared_ptr<QLDrawableElement>> groupSubGroups() const;
+    QRectF groupBounds() const { return mBounds; }
+
+    // Geometry.
+    const QLDrawableElement* parentGroup() const override { return this; }
+    QTransform contentTransform() const override;
+    QTransform renderingTransform() const override;
+    QPointF convertPointToContainer(QPointF point) const;
+    QPointF convertPointFromContainer(QPointF point) const;
+    // The new size over the group bounds' size, 1 for a zero dimension.
+    QSizeF groupScale() const;
+    void setSize(QSizeF size) override;
+    static QRectF calcBoundingRectOfObjects(const QList<std::shared_ptr<QLDrawableElement>>& objects);
+    bool didMoveOrResizeBeyondLimit() const override;
+    QRectF visibleBoundsWithRespectToLayer() const override;
+
+    // Style goes to the members; the group keeps its own values.
+    void setStrokeWidth(int width) override;
+    void setFillColor(const std::optional<platform::Color>& color) override;
+    void setStrokeColor(const std::optional<platform::Color>& color) override;
+    void setOwner(QLDrawableOwner* owner) override;
+    void invalidateHitCache() override;
+
+    void drawContent() const override;
+    void drawContentForHitBitMap() const override;
+    int toolBarItemType() const override { return 0; }
+
+protected:
+    void copyInto(QLDrawableElement& copy) const override;
+
+private:
+    QList<std::shared_ptr<QLDrawableElement>> mObjects;
+};

@@ -1,0 +1,248 @@
+#include "DrawablesRegistry.h"
+#include "FakeLayer.h"
+#include "drawables/QLShapeGroup.h"
+#include "platform/ArchiveFormat.h"
+#include "platform/KeyedArchiver.h"
+#include "platform/KeyedUnarchiver.h"
+#include "platform/gui/GraphicsContext.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace {
+
+using platform::Color;
+using Members = QList<std::shared_ptr<QLDrawableElement>>;
+
+void expectRect(const QRectF& actual, const QRectF& expected, double tolerance = 1e-4)
+{
+    EXPECT_NEAR(actual.x(), expected.x(), tolerance);
+    EXPECT_NEAR(actual.y(), expected.y(), tolerance);
+    EXPECT_NEAR(actual.width(), expected.width(), tolerance);
+    EXPECT_NEAR(actual.height(), expected.height(), tolerance);
+}
+
+std::shared_ptr<QLDrawableShape> rectangle(const QRectF& rect)
+{
+    auto shape = std::make_shared<QLDrawableShape>();
+    shape->initWithRect(rect);
+    shape->setStrokeColor(Color(1, 0, 0));
+    shape->setStrokeWidth(4);
+    return shape;
+}
+
+QImage drawn(const QLDrawableElement& element)
+{
+    QImage image(QSize(400, 300), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    platform::GraphicsContext context(painter, platform::DrawingDevice::Image);
+    element.drawContentWithSelectedState(false);
+    return image;
+}
+
+bool isRed(const QImage& image, int x, int y)
+{
+    const QColor c = image.pixelColor(x, y);
+    return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+}
+
+class ShapeGroup : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        layer->page = &page;
+        layer->snapShift = QPointF(0, 0);
+        layer->hold(left);
+        layer->hold(right);
+        group = QLShapeGroup::groupWithObjects({left, right});
+        layer->hold(group);
+        page.undo.removeAllActions();
+    }
+
+    FakePage page;
+    std::shared_ptr<FakeLayer> layer = std::make_shared<FakeLayer>();
+    std::shared_ptr<QLDrawableShape> left = rectangle(QRectF(10, 20, 100, 50));
+    std::shared_ptr<QLDrawableShape> right = rectangle(QRectF(200, 100, 50, 50));
+    std::shared_ptr<QLShapeGroup> group;
+};
+
+TEST_F(ShapeGroup, GroupingFitsTheBoxToTheMembersAndKeepsThemInPlace)
+{
+    EXPECT_EQ(group->elementType(), kQLElementTypeGroup);
+    expectRect(group->groupBounds(), QRectF(10, 20, 240, 130));
+    EXPECT_EQ(group->size(), QSizeF(240, 130));
+    EXPECT_EQ(group->location(), QPointF(130, 85));
+    // Members now live in the group's content space but draw where they were.
+    EXPECT_EQ(left->location(), QPointF(-70, -40));
+    EXPECT_EQ(left->parent(), group.get());
+    expectRect(left->transformedPath().bounds(), QRectF(10, 20, 100, 50));
+    expectRect(right->transformedPath().bounds(), QRectF(200, 100, 50, 50));
+    EXPECT_EQ(left->owner(), layer.get());
+}
+
+TEST_F(ShapeGroup, MembersDrawAndHitThroughTheGroupTransform)
+{
+    group->moveByX(100, 0);
+    expectRect(left->transformedPath().bounds(), QRectF(110, 20, 100, 50));
+    const QImage image = drawn(*group);
+    EXPECT_TRUE(isRed(image, 110, 45));
+    EXPECT_FALSE(isRed(image, 10, 45));
+    EXPECT_EQ(group->hitPart(QPointF(110, 45)), QLDrawableShape::kPartBody);
+    // Inside the group's box, away from both members.
+    EXPECT_EQ(group->hitPart(QPointF(250, 40)), QLDrawableShape::kPartNone);
+
+    group->rotateToAngle(std::numbers::pi / 2);
+    // A quarter turn about the group's centre (230, 85).
+    expectRect(left->transformedPath().bounds(), QRectF(245, -35, 50, 100));
+}
+
+TEST_F(ShapeGroup, TemporaryGroupsDrawNothing)
+{
+    group->setGroupedTemporarly(true);
+    EXPECT_FALSE(isRed(drawn(*group), 10, 45));
+}
+
+TEST_F(ShapeGroup, ResizingScalesTheMembersAndUndoRestoresThem)
+{
+    group->setSize(QSizeF(480, 130));
+    EXPECT_EQ(left->size(), QSizeF(200, 50));
+    EXPECT_EQ(left->location(), QPointF(-140, -40));
+    expectRect(left->transformedPath().bounds(), QRectF(-110, 20, 200, 50));
+    EXPECT_EQ(group->groupBounds().size(), QSizeF(480, 130));
+    // The next resize scales from the new size.
+    group->setSize(QSizeF(240, 130));
+    EXPECT_EQ(left->size(), QSizeF(100, 50));
+    group->setSize(QSizeF(480, 130));
+
+    page.undo.closeEventGroup();
+    page.undo.undo();
+    EXPECT_EQ(group->size(), QSizeF(240, 130));
+    EXPECT_EQ(left->size(), QSizeF(100, 50));
+    EXPECT_EQ(left->location(), QPointF(-70, -40));
+    page.undo.redo();
+    EXPECT_EQ(left->size(), QSizeF(200, 50));
+    EXPECT_EQ(left->location(), QPointF(-140, -40));
+}
+
+TEST_F(ShapeGroup, UndoingTheGroupingGivesTheMembersBack)
+{
+    auto a = rectangle(QRectF(0, 0, 20, 20));
+    auto b = rectangle(QRectF(40, 0, 20, 20));
+    layer->hold(a);
+    layer->hold(b);
+    page.undo.removeAllActions();
+    auto made = std::make_shared<QLShapeGroup>();
+    layer->hold(made);
+    made->initWithObjectsInArray({a, b});
+    page.undo.closeEventGroup();
+    page.undo.undo();
+    EXPECT_TRUE(made->groupObjects().isEmpty());
+    EXPECT_EQ(a->parent(), layer.get());
+    EXPECT_EQ(a->location(), QPointF(10, 10));
+}
+
+TEST_F(ShapeGroup, StyleGoesToTheMembers)
+{
+    group->setStrokeWidth(9);
+    group->setFillColor(Color(0, 0, 1));
+    EXPECT_EQ(left->strokeWidth(), 9);
+    EXPECT_EQ(right->fillColor(), Color(0, 0, 1));
+    EXPECT_EQ(group->strokeWidth(), 2);
+    EXPECT_FALSE(group->fillColor());
+}
+
+TEST(ShapeGroupNesting, LeavesAndSubgroupsInDrawingOrder)
+{
+    auto a = rectangle(QRectF(0, 0, 10, 10));
+    auto b = rectangle(QRectF(20, 0, 10, 10));
+    auto c = rectangle(QRectF(40, 0, 10, 10));
+    auto inner = QLShapeGroup::groupWithObjects({b, c});
+    auto outer = QLShapeGroup::groupWithObjects({a, inner});
+    EXPECT_EQ(outer->groupObjectswithoutAnySubgroup(), (Members{a, b, c}));
+    EXPECT_EQ(outer->groupSubGroups(), (Members{inner}));
+    // The inner members reach the page through both content transforms.
+    outer->moveByX(5, 7);
+    expectRect(c->transformedPath().bounds(), QRectF(45, 7, 10, 10));
+}
+
+std::shared_ptr<QLShapeGroup> nestedGroup()
+{
+    auto inner = QLShapeGroup::groupWithObjects({rectangle(QRectF(20, 0, 10, 10)), rectangle(QRectF(40, 0, 10, 10))});
+    auto outer = QLShapeGroup::groupWithObjects({rectangle(QRectF(0, 0, 10, 10)), inner});
+    outer->rotateToAngle(0.5);
+    return outer;
+}
+
+QList<QRectF> leafBounds(const QLShapeGroup& group)
+{
+    QList<QRectF> result;
+    for (const auto& leaf : group.groupObjectswithoutAnySubgroup())
+        result.append(std::static_pointer_cast<QLDrawableShape>(leaf)->transformedPath().bounds());
+    return result;
+}
+
+void expectSameLeaves(const QLShapeGroup& actual, const QLShapeGroup& expected)
+{
+    const QList<QRectF> a = leafBounds(actual);
+    const QList<QRectF> e = leafBounds(expected);
+    ASSERT_EQ(a.size(), e.size());
+    for (qsizetype i = 0; i < a.size(); ++i)
+        expectRect(a[i], e[i]);
+}
+
+TEST(ShapeGroupArchive, NestedGroupsRoundTrip)
+{
+    const auto original = nestedGroup();
+    const auto decoded = std::dynamic_pointer_cast<QLShapeGroup>(platform::KeyedUnarchiver::unarchiveObject<QLDrawableElement>(
+        drawablesRegistry(), platform::KeyedArchiver::archivedData(drawablesRegistry(), *original)));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->groupBounds(), original->groupBounds());
+    EXPECT_EQ(decoded->canonicalPath(), platform::BezierPath::rect(QLDrawableShape::unitRectAtOrigin()));
+    ASSERT_EQ(decoded->groupSubGroups().size(), 1);
+    EXPECT_EQ(decoded->groupObjects()[1]->parent(), decoded.get());
+    expectSameLeaves(*decoded, *original);
+}
+
+TEST(ShapeGroupArchive, DamagedArchivesGiveNull)
+{
+    namespace fmt = platform::archive_format;
+    const auto original = nestedGroup();
+    const QByteArray data = platform::KeyedArchiver::archivedData(drawablesRegistry(), *original);
+    QCborMap archive = QCborValue::fromCbor(data).toMap();
+    QCborArray objects = archive.value(fmt::objectsKey()).toArray();
+    QCborMap body = objects.at(0).toMap();
+    // The group made a member of itself.
+    QCborArray members = body.value(QStringLiteral("groupedobjects")).toArray();
+    members.append(members.at(1));
+    body.insert(QStringLiteral("groupedobjects"), members);
+    objects[0] = body;
+    archive.insert(fmt::objectsKey(), objects);
+
+    const QList<QByteArray> damaged = {data.left(data.size() / 2), QCborValue(archive).toCbor()};
+    for (const QByteArray& bytes : damaged)
+        EXPECT_FALSE(platform::KeyedUnarchiver::unarchiveObject<QLDrawableElement>(drawablesRegistry(), bytes));
+}
+
+TEST(ShapeGroupCopy, CopiesOwnTheirMembers)
+{
+    const auto original = nestedGroup();
+    const auto copied = std::dynamic_pointer_cast<QLShapeGroup>(original->copy());
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->groupBounds(), original->groupBounds());
+    ASSERT_EQ(copied->groupObjects().size(), 2);
+    EXPECT_NE(copied->groupObjects()[0], original->groupObjects()[0]);
+    EXPECT_EQ(copied->groupObjects()[1]->parent(), copied.get());
+    expectSameLeaves(*copied, *original);
+    const QList<QRectF> before = leafBounds(*original);
+    copied->moveByX(30, 0);
+    EXPECT_EQ(leafBounds(*original), before);
+}
+
+}  // namespace
