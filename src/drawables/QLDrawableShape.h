@@ -7,6 +7,8 @@
 
 #include <array>
 
+class QLDrawablePath;
+
 // A canvas object whose outline, its canonical path, lies in the unit square
 // (-0.5, -0.5, 1, 1) and is placed on the page by a location, a size, a rotation angle
 // (radians), an offset, two flips and an optional distortion envelope. A canonical point
@@ -124,6 +126,8 @@ public:
 
     // The outline in page coordinates becomes the shape's, fitting size and location.
     void adoptPath(const platform::BezierPath& path);
+    // A drawable path of the outline in page coordinates, in this shape's style.
+    std::shared_ptr<QLDrawablePath> makePath() const;
     // Fits the box to the drawn outline, keeping the angle.
     void resetBoundingBox();
     // Bakes the rotation into an unrotated shape.

@@ -190,3 +190,28 @@ TEST_F(DrawablePath, AShapeMadeFromThePathKeepsItsStroke)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShapeToPath, APathMadeFromARotatedShapeHasItsOutlineAndStyle)
+{
+    auto shape = std::make_shared<QLDrawableShape>();
+    shape->initWithRect(QRectF(10, 20, 100, 50));
+    shape->rotateToAngle(0.3);
+    shape->setStrokeColor(Color(0, 0, 1));
+    shape->setFillColor(Color(0, 1, 0));
+    shape->setCanFillPath(true);
+    shape->setStrokeWidth(6);
+    shape->setElementType(15);
+    const auto path = shape->makePath();
+    EXPECT_EQ(path->path(), shape->transformedPath());
+    EXPECT_EQ(path->strokeColor(), shape->strokeColor());
+    EXPECT_EQ(path->fillColor(), shape->fillColor());
+    EXPECT_TRUE(path->canFillPath());
+    EXPECT_EQ(path->strokeWidth(), 6);
+    EXPECT_EQ(path->elementType(), 15);
+    // A filled path is hit inside its outline.
+    EXPECT_EQ(path->hitPart(QPointF(60, 45)), -1);
+}
+
+}  // namespace
