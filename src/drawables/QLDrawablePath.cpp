@@ -1,8 +1,12 @@
 #include "drawables/QLDrawablePath.h"
 
+#include "drawables/QLDrawablePage.h"
 #include "drawables/QLDrawableParent.h"
 #include "drawables/QLDrawableShape.h"
+#include "geometry/BezierPathEditing.h"
+#include "geometry/BezierPathMeasuring.h"
 #include "geometry/PathGeometry.h"
+#include "geometry/QLKnob.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
 #include "platform/LocalizedString.h"
@@ -23,6 +27,9 @@ namespace {
 constexpr double kMaxHitBitmapSide = 16384;
 constexpr double kMaxHitBitmapPixels = 64.0 * 1024 * 1024;
 constexpr double kBoundsMargin = 4.0;
+// The open head a dragged arrow line is rebuilt with.
+constexpr double kArrowLength = 10.0;
+constexpr double kArrowAngle = 22.0;
 
 // One mouse operation at a time in the whole program.
 std::optional<BezierPath> s_pathForUndo;
@@ -132,7 +139,9 @@ QPointF QLDrawablePath::pointForPartcode(int partcode) const
 {
     if (partcode == kPartSnappedPoint)
         return s_mouseForPathSnap;
-    return QLDrawableElement::pointForPartcode(partcode);
+    if (partcode <= 0)
+        return QLDrawableElement::pointForPartcode(partcode);
+    return controlPointForPartcode(mPathToDraw, partcode);
 }
 
 QRectF QLDrawablePath::bitmapBounds() const
@@ -222,6 +231,12 @@ int QLDrawablePath::hitPart(QPointF point) const
 
 int QLDrawablePath::hitSelectedPart(QPointF point, bool forSnapDetection) const
 {
+    const QLDrawablePage* page = drawing();
+    const QLKnob* knobs = page != nullptr ? page->knobs() : nullptr;
+    const double tolerance = (knobs != nullptr ? knobs->controlKnobSize().width() : 0.0) * (forSnapDetection ? 2 : 1);
+    const int part = partcodeHitByPoint(mPathToDraw, point, tolerance, mPathType == kPathTypeStartArrow ? 2 : -1);
+    if (part != 0)
+        return part;
     if (forSnapDetection && pointHitsPath(point)) {
         s_mouseForPathSnap = point;
         return kPartSnappedPoint;
@@ -249,10 +264,30 @@ void QLDrawablePath::mouseDraggedAtPoint(QPointF point, int partcode, const plat
         QLDrawableElement::mouseDraggedAtPoint(point, partcode, event);
         return;
     }
+    if (mPathType == kPathTypeStartArrow || mPathType == kPathTypeEndArrow)
+        rebuildArrowLine(pointForPartcode(partcode), snappedMousePoint(point));
     refresh();
     mHitBitmap = QImage();
     refresh();
     setMouseEverMoved(true);
+}
+
+void QLDrawablePath::rebuildArrowLine(QPointF dragged, QPointF point)
+{
+    if (mPathToDraw.elementCount() < 2)
+        return;
+    QPointF start = mPathToDraw.elementAt(0).endPoint();
+    QPointF end = mPathToDraw.elementAt(1).endPoint();
+    if (start == dragged)
+        start = point;
+    else if (end == dragged)
+        end = point;
+    const BezierPath line = BezierPath::line(start, end);
+    BezierPath rebuilt = line;
+    rebuilt.appendPath(mPathType == kPathTypeStartArrow
+                           ? bezierPathWithArrowHeadForStartOfLength(line, kArrowLength, kArrowAngle, false)
+                           : bezierPathWithArrowHeadForEndOfLength(line, kArrowLength, kArrowAngle, false));
+    setPath(rebuilt);
 }
 
 void QLDrawablePath::mouseUpAtPoint(QPointF point, int partcode, const platform::MouseEvent& event)

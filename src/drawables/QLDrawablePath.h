@@ -14,6 +14,9 @@ class QLDrawablePath : public QLDrawableElement {
 public:
     // A point on the path found by snap detection.
     static constexpr int kPartSnappedPoint = -99;
+    // Path types of lines drawn with an arrow head at their start or end.
+    static constexpr int kPathTypeStartArrow = 7;
+    static constexpr int kPathTypeEndArrow = 8;
 
     QLDrawablePath() = default;
     static std::shared_ptr<QLDrawablePath> drawablePathWithPath(const platform::BezierPath& path);
@@ -61,7 +64,8 @@ public:
     int hitPart(QPointF point) const override;
     int hitSelectedPart(QPointF point, bool forSnapDetection) const override;
 
-    // Mouse protocol: -1 moves the whole object; mouse-up names a changed path "Change Path".
+    // Mouse protocol: -1 moves the whole object; dragging another part rebuilds a line with
+    // an arrow head; mouse-up names a changed path "Change Path".
     void mouseDownAtPoint(QPointF point, int partcode, const platform::MouseEvent& event) override;
     void mouseDraggedAtPoint(QPointF point, int partcode, const platform::MouseEvent& event) override;
     void mouseUpAtPoint(QPointF point, int partcode, const platform::MouseEvent& event) override;
@@ -86,6 +90,9 @@ protected:
 private:
     // Bounds of the bitmap, null when none can be made.
     QRectF bitmapBounds() const;
+    // The line's start or end point that is at dragged moves to point, and the head is
+    // drawn again.
+    void rebuildArrowLine(QPointF dragged, QPointF point);
     void nameUndo(const QString& key) const;
 
     platform::BezierPath mPathToDraw;

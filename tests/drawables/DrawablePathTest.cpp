@@ -215,3 +215,40 @@ TEST(ShapeToPath, APathMadeFromARotatedShapeHasItsOutlineAndStyle)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ArrowLine, DraggingTheEndPointRebuildsTheLineAndItsHead)
+{
+    FakePage page;
+    auto layer = std::make_shared<FakeLayer>();
+    layer->page = &page;
+    layer->snapShift = QPointF(0, 0);
+    auto line = QLDrawablePath::drawablePathWithPath(BezierPath::line(QPointF(10, 10), QPointF(110, 10)));
+    line->setPathType(QLDrawablePath::kPathTypeEndArrow);
+    layer->hold(line);
+    page.undo.removeAllActions();
+
+    struct Case {
+        QPointF point;
+        int part;
+    };
+    for (const Case& c : {Case{QPointF(10, 11), 4}, Case{QPointF(109, 10), 8}})
+        EXPECT_EQ(line->hitSelectedPart(c.point, false), c.part);
+    EXPECT_EQ(line->pointForPartcode(8), QPointF(110, 10));
+
+    const platform::MouseEvent event;
+    line->mouseDownAtPoint(QPointF(110, 10), 8, event);
+    line->mouseDraggedAtPoint(QPointF(110, 60), 8, event);
+    line->mouseUpAtPoint(QPointF(110, 60), 8, event);
+    EXPECT_EQ(line->path().elementAt(0).endPoint(), QPointF(10, 10));
+    EXPECT_EQ(line->path().elementAt(1).endPoint(), QPointF(110, 60));
+    // The head follows the new end.
+    EXPECT_GT(line->path().elementCount(), 2);
+    EXPECT_TRUE(line->path().controlPointBounds().contains(QPointF(110, 60)));
+    page.undo.closeEventGroup();
+    page.undo.undo();
+    EXPECT_EQ(line->path(), BezierPath::line(QPointF(10, 10), QPointF(110, 10)));
+}
+
+}  // namespace
