@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QLGroupHost;
+
 // A shape that holds other canvas objects as one (element type 24). The members keep
 // their geometry in the group's content space: origin at the group's centre, axes turned
 // by the group's angle, so moving, turning or resizing the group carries what it draws.
@@ -37,6 +39,10 @@ public:
     // Each nested group followed by its own nested groups.
     QList<std::shared_ptr<QLDrawableElement>> groupSubGroups() const;
     QRectF groupBounds() const { return mBounds; }
+    // Puts the members back on the layer where they appear, at the group's index (a
+    // temporary group: at each member's elementIndex, opacities untouched) and empties
+    // the group; undoable. The caller removes the group.
+    void ungroupToLayer(QLGroupHost& layer);
 
     // Geometry.
     const QLDrawableElement* parentGroup() const override { return this; }
@@ -66,5 +72,7 @@ protected:
     void copyInto(QLDrawableElement& copy) const override;
 
 private:
+    using Members = QList<std::shared_ptr<QLDrawableElement>>;
+
     QList<std::shared_ptr<QLDrawableElement>> mObjects;
 };

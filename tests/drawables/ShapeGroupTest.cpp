@@ -1,5 +1,6 @@
 #include "DrawablesRegistry.h"
 #include "FakeLayer.h"
+#include "drawables/QLGroupHost.h"
 #include "drawables/QLShapeGroup.h"
 #include "platform/ArchiveFormat.h"
 #include "platform/KeyedArchiver.h"
@@ -243,6 +244,118 @@ TEST(ShapeGroupCopy, CopiesOwnTheirMembers)
     const QList<QRectF> before = leafBounds(*original);
     copied->moveByX(30, 0);
     EXPECT_EQ(leafBounds(*original), before);
+}
+
+}  // namespace
+
+namespace {
+
+// A fake layer that holds its objects in a list, as ungrouping needs.
+class HostLayer : public FakeLayer, public QLGroupHost {
+public:
+    Members objects;
+
+    QLDrawableParent* hostParent() override { return this; }
+    qsizetype indexOfObject(const QLDrawableElement* object) const override
+    {
+        for (qsizetype i = 0; i < objects.size(); ++i)
+            if (objects[i].get() == object)
+                return i;
+        return -1;
+    }
+    void addObjectsAtIndexesInSet(const Members& added, const std::set<qsizetype>& indexes) override
+    {
+        auto index = indexes.cbegin();
+        for (const auto& object : added) {
+            objects.insert(std::min(*index++, objects.size()), object);
+            hold(object);
+        }
+    }
+};
+
+class Ungrouping : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        layer->page = &page;
+        for (const auto& object : {below, left, right}) {
+            layer->hold(object);
+            layer->objects.append(object);
+        }
+        group = QLShapeGroup::groupWithObjects({left, right});
+        layer->objects = {below, group};
+        layer->hold(group);
+    }
+
+    void ungroup()
+    {
+        group->ungroupToLayer(*layer);
+        layer->objects.removeOne(group);
+    }
+
+    FakePage page;
+    std::shared_ptr<HostLayer> layer = std::make_shared<HostLayer>();
+    std::shared_ptr<QLDrawableShape> below = rectangle(QRectF(300, 200, 20, 20));
+    std::shared_ptr<QLDrawableShape> left = rectangle(QRectF(10, 20, 100, 50));
+    std::shared_ptr<QLDrawableShape> right = rectangle(QRectF(200, 100, 50, 50));
+    std::shared_ptr<QLShapeGroup> group;
+};
+
+TEST_F(Ungrouping, AnUnchangedGroupGivesTheMembersBackWhereTheyWere)
+{
+    ungroup();
+    EXPECT_EQ(layer->objects, (Members{below, left, right}));
+    EXPECT_EQ(left->parent(), layer.get());
+    EXPECT_TRUE(group->groupObjects().isEmpty());
+    EXPECT_NEAR(left->location().x(), 60, 1e-4);
+    EXPECT_NEAR(left->location().y(), 45, 1e-4);
+    EXPECT_NEAR(left->size().width(), 100, 1e-4);
+    EXPECT_NEAR(left->angle(), 0, 1e-9);
+    expectRect(right->transformedPath().bounds(), QRectF(200, 100, 50, 50));
+}
+
+TEST_F(Ungrouping, ARotatedGroupTurnsAndMovesItsMembers)
+{
+    group->rotateToAngle(std::numbers::pi / 2);
+    const QRectF drawn = left->transformedPath().bounds();
+    ungroup();
+    EXPECT_NEAR(left->angle(), std::numbers::pi / 2, 1e-9);
+    expectRect(left->transformedPath().bounds(), drawn);
+    // The group's centre (130, 85) plus the turned offset (-70, -40).
+    EXPECT_NEAR(left->location().x(), 170, 1e-4);
+    EXPECT_NEAR(left->location().y(), 15, 1e-4);
+}
+
+TEST_F(Ungrouping, OpacityMultipliesUnlessTheGroupIsTemporary)
+{
+    left->setOpacityValue(0.8);
+    group->setOpacityValue(0.5);
+    auto temporary = group->copy();
+    ungroup();
+    EXPECT_NEAR(left->opacity(), 0.4, 1e-9);
+
+    auto copied = std::static_pointer_cast<QLShapeGroup>(temporary);
+    copied->setGroupedTemporarly(true);
+    layer->objects = {below, copied};
+    layer->hold(copied);
+    const auto members = copied->groupObjects();
+    members[0]->setElementIndex(0);
+    members[1]->setElementIndex(2);
+    copied->ungroupToLayer(*layer);
+    EXPECT_NEAR(members[0]->opacity(), 0.8, 1e-9);
+    // Each member back at its own index.
+    EXPECT_EQ(layer->objects, (Members{members[0], below, members[1], copied}));
+}
+
+TEST_F(Ungrouping, UndoRefillsTheGroup)
+{
+    page.undo.removeAllActions();
+    ungroup();
+    page.undo.closeEventGroup();
+    page.undo.undo();
+    EXPECT_EQ(group->groupObjects(), (Members{left, right}));
+    EXPECT_EQ(left->parent(), group.get());
+    expectRect(left->transformedPath().bounds(), QRectF(10, 20, 100, 50));
 }
 
 }  // namespace
