@@ -3,6 +3,7 @@
 #include "canvas/QLDrawingLayer.h"
 #include "drawables/QLDrawableElement.h"
 #include "drawables/QLDrawableParent.h"
+#include "drawables/QLGroupHost.h"
 
 #include <QList>
 
@@ -15,9 +16,10 @@ using QLIndexSet = std::set<qsizetype>;
 
 // The layer that owns a page's canvas objects in stacking order (index 0 lowest, the last
 // object topmost). It adds, inserts, removes and reorders them with undo, queries and
-// hit-tests them and snaps points to them. Every change of the list is refused without a
-// message while the layer is locked or hidden, except setObjects().
-class QLElementOwnerLayer : public QLDrawingLayer, public QLDrawableParent {
+// hit-tests them and snaps points to them. Several objects are held as one by a temporary
+// group on top of the list, whose members remember their own indexes. Every change of the
+// list is refused without a message while the layer is locked or hidden, except setObjects().
+class QLElementOwnerLayer : public QLDrawingLayer, public QLDrawableParent, public QLGroupHost {
 public:
     QLElementOwnerLayer();
 
@@ -31,7 +33,7 @@ public:
     qsizetype countObjects() const { return mObjects.size(); }
     QLDrawableRef objectAtIndex(qsizetype index) const { return mObjects.at(index); }
     // -1 when the object is not in the layer.
-    qsizetype indexOfObject(const QLDrawableElement* object) const;
+    qsizetype indexOfObject(const QLDrawableElement* object) const override;
     bool containsObject(const QLDrawableElement* object) const { return indexOfObject(object) >= 0; }
     // The list must not be empty.
     QLDrawableRef bottomObject() const;
@@ -47,7 +49,7 @@ public:
     void addObject(const QLDrawableRef& object);
     void addObjectAtIndex(const QLDrawableRef& object, qsizetype index);
     void addObjects(const QList<QLDrawableRef>& objects);
-    void addObjectsAtIndexesInSet(const QList<QLDrawableRef>& objects, const QLIndexSet& indexes);
+    void addObjectsAtIndexesInSet(const QList<QLDrawableRef>& objects, const QLIndexSet& indexes) override;
     void removeObject(const QLDrawableRef& object);
     void removeObjectAtIndex(qsizetype index);
     void removeObjects(const QList<QLDrawableRef>& objects);
@@ -60,6 +62,13 @@ public:
     void moveDownObject(const QLDrawableRef& object) { moveObjectToIndex(object, indexOfObject(object.get()) - 1); }
     void moveUpObject(const QLDrawableRef& object) { moveObjectToIndex(object, indexOfObject(object.get()) + 1); }
     void refreshAllObjects();
+    QLDrawableParent* hostParent() override { return this; }
+
+    // Wraps the objects (temporary groups among them dissolved first) into a new temporary
+    // group on top of the list; null for fewer than 2 objects.
+    QLDrawableRef createAndAddTempGroupWithObjects(const QList<QLDrawableRef>& objects);
+    // The list with a temporary group on top replaced by its members at their own indexes.
+    QList<QLDrawableRef> objectBottomToTopArrayWithTempararyGroup() const;
 
     // The topmost object hit at the point, with its part code; null and 0 when none.
     QLDrawableRef hitTest(QPointF point, int* partcode = nullptr) const;

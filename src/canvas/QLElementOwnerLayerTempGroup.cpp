@@ -1,0 +1,61 @@
+#include "canvas/QLElementOwnerLayer.h"
+#include "drawables/QLShapeGroup.h"
+
+#include <algorithm>
+
+namespace {
+
+QLShapeGroup* temporaryGroup(const QLDrawableRef& object)
+{
+    auto* group = dynamic_cast<QLShapeGroup*>(object.get());
+    return group != nullptr && group->groupedTemporarly() ? group : nullptr;
+}
+
+}  // namespace
+
+QLDrawableRef QLElementOwnerLayer::createAndAddTempGroupWithObjects(const QList<QLDrawableRef>& objects)
+{
+    if (objects.size() < 2)
+        return nullptr;
+    QList<QLDrawableRef> members;
+    for (const QLDrawableRef& object : objects) {
+        QLShapeGroup* old = temporaryGroup(object);
+        if (old == nullptr) {
+            members.append(object);
+            continue;
+        }
+        members.append(old->groupObjects());
+        auto* host = dynamic_cast<QLGroupHost*>(old->owner());
+        old->ungroupToLayer(host != nullptr ? *host : *this);
+        removeObject(object);
+    }
+    for (const QLDrawableRef& member : members)
+        member->setElementIndex(int(indexOfObject(member.get())));
+    std::stable_sort(members.begin(), members.end(), [](const QLDrawableRef& a, const QLDrawableRef& b) {
+        return a->elementIndex() < b->elementIndex();
+    });
+    auto group = QLShapeGroup::groupWithObjects(members);
+    group->setGroupedTemporarly(true);
+    addObject(group);
+    removeObjects(members);
+    return group;
+}
+
+QList<QLDrawableRef> QLElementOwnerLayer::objectBottomToTopArrayWithTempararyGroup() const
+{
+    QList<QLDrawableRef> result = mObjects;
+    if (result.isEmpty())
+        return result;
+    const QLShapeGroup* group = temporaryGroup(result.last());
+    if (group == nullptr)
+        return result;
+    result.removeLast();
+    for (const QLDrawableRef& member : group->groupObjects()) {
+        const qsizetype index = member->elementIndex();
+        if (index >= 0 && index < result.size())
+            result.insert(index, member);
+        else
+            result.append(member);
+    }
+    return result;
+}

@@ -1,0 +1,71 @@
+#include "CanvasFakes.h"
+#include "drawables/QLShapeGroup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Objects = QList<QLDrawableRef>;
+
+class TemporaryGroup : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 4; ++i) {
+            auto shape = std::make_shared<QLDrawableShape>();
+            shape->initWithRect(QRectF(40.0 * i, 10.0 * i, 30, 20));
+            fixture.layer->addObject(shape);
+            shapes.append(shape);
+        }
+        fixture.undo->removeAllActions();
+    }
+
+    PageFixture fixture;
+    Objects shapes;
+};
+
+TEST_F(TemporaryGroup, FewerThanTwoObjectsMakeNoGroup)
+{
+    EXPECT_EQ(fixture.layer->createAndAddTempGroupWithObjects({shapes[1]}), nullptr);
+    EXPECT_EQ(fixture.layer->objects(), shapes);
+}
+
+TEST_F(TemporaryGroup, TheGroupGoesOnTopAndTheOrderWithItDissolvedIsTheOldOne)
+{
+    const auto made = fixture.layer->createAndAddTempGroupWithObjects({shapes[2], shapes[0]});
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->groupedTemporarly());
+    const auto* group = dynamic_cast<QLShapeGroup*>(made.get());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->groupObjects(), (Objects{shapes[0], shapes[2]}));
+    EXPECT_EQ(fixture.layer->objects(), (Objects{shapes[1], shapes[3], made}));
+    EXPECT_EQ(fixture.layer->objectBottomToTopArrayWithTempararyGroup(), shapes);
+}
+
+TEST_F(TemporaryGroup, AnOldTemporaryGroupIsDissolvedIntoTheNewOne)
+{
+    const auto first = fixture.layer->createAndAddTempGroupWithObjects({shapes[0], shapes[2]});
+    const auto second = fixture.layer->createAndAddTempGroupWithObjects({first, shapes[3]});
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(std::static_pointer_cast<QLShapeGroup>(second)->groupObjects(), (Objects{shapes[0], shapes[2], shapes[3]}));
+    EXPECT_EQ(fixture.layer->objects(), (Objects{shapes[1], second}));
+    // Members draw where they were.
+    const auto* shape = static_cast<QLDrawableShape*>(shapes[2].get());
+    const QRectF box = shape->transformedPath().bounds();
+    EXPECT_NEAR(box.x(), 80, 1e-4);
+    EXPECT_NEAR(box.y(), 20, 1e-4);
+    EXPECT_NEAR(box.width(), 30, 1e-4);
+}
+
+TEST_F(TemporaryGroup, UndoPutsTheObjectsBack)
+{
+    fixture.layer->createAndAddTempGroupWithObjects({shapes[1], shapes[3]});
+    fixture.endEvent();
+    fixture.undo->undo();
+    EXPECT_EQ(fixture.layer->objects(), shapes);
+    EXPECT_EQ(shapes[3]->parent(), static_cast<QLDrawableParent*>(fixture.layer.get()));
+    const QRectF box = static_cast<QLDrawableShape*>(shapes[3].get())->transformedPath().bounds();
+    EXPECT_NEAR(box.x(), 120, 1e-4);
+}
+
+}  // namespace
