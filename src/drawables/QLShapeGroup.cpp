@@ -1,5 +1,6 @@
 #include "drawables/QLShapeGroup.h"
 
+#include "drawables/QLDrawablePath.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
 #include "platform/UndoManager.h"
@@ -30,6 +31,22 @@ std::shared_ptr<QLShapeGroup> QLShapeGroup::groupWithObjects(const Members& obje
     auto group = std::make_shared<QLShapeGroup>();
     group->initWithObjectsInArray(objects);
     return group;
+}
+
+std::shared_ptr<QLShapeGroup> QLShapeGroup::groupWithBezierPaths(const QList<platform::BezierPath>& paths, int objectType)
+{
+    if (objectType != 0 && objectType != 1)
+        return nullptr;
+    Members members;
+    for (const platform::BezierPath& path : paths) {
+        if (path.isEmpty() || path.bounds().size() == QSizeF(0, 0))
+            continue;
+        if (objectType == 0)
+            members.append(QLDrawableShape::drawableShapeWithPath(path, platform::Color(0, 0, 0), 2.0));
+        else
+            members.append(QLDrawablePath::drawablePathWithPath(path));
+    }
+    return groupWithObjects(members);
 }
 
 std::shared_ptr<QLDrawableElement> QLShapeGroup::copy() const

@@ -23,6 +23,9 @@ public:
     // The members keep their page coordinates and their parent; no undo (for conversion).
     void initWithObjectsInArrayByKeepingObjectsUnaltered(const QList<std::shared_ptr<QLDrawableElement>>& objects);
     static std::shared_ptr<QLShapeGroup> groupWithObjects(const QList<std::shared_ptr<QLDrawableElement>>& objects);
+    // One member per path with non-zero bounds: type 0 black shapes of width 2, type 1
+    // drawable paths; null for any other type.
+    static std::shared_ptr<QLShapeGroup> groupWithBezierPaths(const QList<platform::BezierPath>& paths, int objectType);
 
     std::shared_ptr<QLDrawableElement> copy() const override;
     QString archiveClassName() const override;

@@ -1,5 +1,6 @@
 #include "DrawablesRegistry.h"
 #include "FakeLayer.h"
+#include "drawables/QLDrawablePath.h"
 #include "drawables/QLGroupHost.h"
 #include "drawables/QLShapeGroup.h"
 #include "platform/ArchiveFormat.h"
@@ -157,6 +158,22 @@ TEST_F(ShapeGroup, StyleGoesToTheMembers)
     EXPECT_EQ(right->fillColor(), Color(0, 0, 1));
     EXPECT_EQ(group->strokeWidth(), 2);
     EXPECT_FALSE(group->fillColor());
+}
+
+TEST(ShapeGroupFromPaths, OneMemberPerPathWithAnOutline)
+{
+    using platform::BezierPath;
+    const QList<BezierPath> paths = {BezierPath(), BezierPath::rect(QRectF(5, 5, 0, 0)),
+                                     BezierPath::rect(QRectF(0, 0, 40, 20)), BezierPath::line(QPointF(0, 50), QPointF(30, 50))};
+    const auto shapes = QLShapeGroup::groupWithBezierPaths(paths, 0);
+    ASSERT_TRUE(shapes);
+    ASSERT_EQ(shapes->groupObjects().size(), 2);
+    EXPECT_EQ(shapes->groupObjects()[0]->strokeColor(), Color(0, 0, 0));
+    EXPECT_TRUE(dynamic_cast<QLDrawableShape*>(shapes->groupObjects()[0].get()));
+    const auto drawn = QLShapeGroup::groupWithBezierPaths(paths, 1);
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(dynamic_cast<QLDrawablePath*>(drawn->groupObjects()[1].get()));
+    EXPECT_FALSE(QLShapeGroup::groupWithBezierPaths(paths, 2));
 }
 
 TEST(ShapeGroupNesting, LeavesAndSubgroupsInDrawingOrder)
