@@ -317,6 +317,57 @@ std::shared_ptr<QLDrawableShape> QLDrawablePath::makeShape() const
     return shape;
 }
 
+namespace {
+
+// Makes the handles of elements first and second colinear through their junction when
+// both are curves.
+void colineariseJunction(BezierPath& path, int first, int second)
+{
+    if (first < 0 || second >= path.elementCount())
+        return;
+    const BezierPath::Element ending = path.elementAt(first);
+    const BezierPath::Element starting = path.elementAt(second);
+    if (ending.type != BezierPath::ElementType::CurveTo || starting.type != BezierPath::ElementType::CurveTo)
+        return;
+    std::array<QPointF, 3> endingPoints = ending.points;
+    std::array<QPointF, 3> startingPoints = starting.points;
+    colineariseVertex(ending.points[1], ending.points[2], starting.points[0], endingPoints[1], startingPoints[0]);
+    path.setElementPoints(first, endingPoints);
+    path.setElementPoints(second, startingPoints);
+}
+
+}  // namespace
+
+int QLDrawablePath::join(const QLDrawablePath& other, double tolerance, bool makeColinear)
+{
+    if (isPathClosed(mPathToDraw) || isPathClosed(other.path()))
+        return 0;
+    const std::array<QPointF, 2> own = {firstPoint(mPathToDraw), lastPoint(mPathToDraw)};
+    const std::array<QPointF, 2> others = {firstPoint(other.path()), lastPoint(other.path())};
+    for (int j = 0; j < 2; ++j) {
+        for (int i = 0; i < 2; ++i) {
+            if (std::hypot(others[j].x() - own[i].x(), others[j].y() - own[i].y()) > tolerance)
+                continue;
+            const BezierPath otherPath = i == j ? other.path().reversed() : other.path();
+            BezierPath joined = i == 0 ? otherPath : mPathToDraw;
+            const int junction = joined.elementCount() - 1;
+            appendBezierPathRemovingInitialMoveToPoint(joined, i == 0 ? mPathToDraw : otherPath);
+            if (makeColinear)
+                colineariseJunction(joined, junction, junction + 1);
+            const QPointF a = others[1 - j];
+            const QPointF b = own[1 - i];
+            if (std::hypot(a.x() - b.x(), a.y() - b.y()) <= tolerance) {
+                joined.close();
+                if (makeColinear)
+                    colineariseJunction(joined, joined.elementCount() - 2, 1);
+            }
+            setPath(joined);
+            return 1;
+        }
+    }
+    return 0;
+}
+
 void QLDrawablePath::combine(const QLDrawablePath& other)
 {
     BezierPath combined = mPathToDraw;

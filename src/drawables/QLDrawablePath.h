@@ -77,6 +77,11 @@ public:
     // A shape of a copy of the path with this object's stroke colour, width, element type
     // and pen type.
     std::shared_ptr<QLDrawableShape> makeShape() const;
+    // Joins the nearest ends that lie within the tolerance (the other path reversed where
+    // needed), closing the result when the two other ends meet too; with makeColinear the
+    // handles of curves at a junction are put on one line. 1 when joined; 0 when not, or
+    // when either path is closed.
+    int join(const QLDrawablePath& other, double tolerance, bool makeColinear);
     // The other's path appended as further sub-paths.
     void combine(const QLDrawablePath& other);
     // One new object with the element defaults per sub-path.

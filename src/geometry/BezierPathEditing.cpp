@@ -1,6 +1,9 @@
 #include "geometry/BezierPathEditing.h"
 
+#include "geometry/PointFunctions.h"
+
 #include <cmath>
+#include <numbers>
 
 using platform::BezierPath;
 
@@ -51,4 +54,29 @@ int partcodeHitByPoint(const BezierPath& path, QPointF point, double tolerance, 
         }
     }
     return 0;
+}
+
+bool isPathClosed(const BezierPath& path)
+{
+    const int count = path.elementCount();
+    if (count == 0 || path.elementAt(0).type != BezierPath::ElementType::MoveTo)
+        return false;
+    int last = count - 1;
+    for (int i = 0; i < count; ++i) {
+        if (path.elementAt(i).type == BezierPath::ElementType::Close)
+            return true;
+        if (i > 0 && path.elementAt(i).type == BezierPath::ElementType::MoveTo && last == count - 1)
+            last = i - 1;
+    }
+    return path.elementAt(last).endPoint() == path.elementAt(0).points[0];
+}
+
+void colineariseVertex(QPointF a, QPointF v, QPointF b, QPointF& cpA, QPointF& cpB)
+{
+    const double la = LineLength(a, v);
+    const double lb = LineLength(b, v);
+    const double d = (Slope(v, b) + Slope(a, v)) / 2 + std::numbers::pi;
+    const QPointF unit(std::cos(d), std::sin(d));
+    cpA = v + unit * la;
+    cpB = v - unit * lb;
 }

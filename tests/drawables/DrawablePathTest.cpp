@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using platform::BezierPath;
@@ -249,6 +251,76 @@ TEST(ArrowLine, DraggingTheEndPointRebuildsTheLineAndItsHead)
     page.undo.closeEventGroup();
     page.undo.undo();
     EXPECT_EQ(line->path(), BezierPath::line(QPointF(10, 10), QPointF(110, 10)));
+}
+
+}  // namespace
+
+namespace {
+
+struct JoinCase {
+    BezierPath other;
+    double tolerance;
+    int joined;
+    int elements;
+    bool closed;
+};
+
+class PathJoin : public testing::TestWithParam<JoinCase> {};
+
+TEST_P(PathJoin, JoinsEndsWithinTheTolerance)
+{
+    const JoinCase& c = GetParam();
+    auto own = QLDrawablePath::drawablePathWithPath(BezierPath::line(QPointF(0, 0), QPointF(100, 0)));
+    const auto other = QLDrawablePath::drawablePathWithPath(c.other);
+    EXPECT_EQ(own->join(*other, c.tolerance, true), c.joined);
+    EXPECT_EQ(own->path().elementCount(), c.elements);
+    EXPECT_EQ(own->path().elementAt(own->path().elementCount() - 1).type == BezierPath::ElementType::Close, c.closed);
+}
+
+BezierPath triangleSide()
+{
+    BezierPath path;
+    path.moveTo(QPointF(103, 4));
+    path.lineTo(QPointF(50, 80));
+    path.lineTo(QPointF(0, 5));
+    return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, PathJoin,
+    testing::Values(
+        // The end meets the other's start at exactly the tolerance.
+        JoinCase{BezierPath::line(QPointF(103, 4), QPointF(200, 0)), 5.0, 1, 3, false},
+        // The other runs the wrong way and is reversed.
+        JoinCase{BezierPath::line(QPointF(200, 0), QPointF(100, 1)), 5.0, 1, 3, false},
+        // Both ends meet: closed.
+        JoinCase{triangleSide(), 5.0, 1, 5, true},
+        // Too far apart.
+        JoinCase{BezierPath::line(QPointF(106, 0), QPointF(200, 0)), 5.0, 0, 2, false},
+        // A closed path never joins.
+        JoinCase{BezierPath::rect(QRectF(100, 0, 10, 10)), 5.0, 0, 2, false}));
+
+}  // namespace
+
+namespace {
+
+TEST(PathJoinColinear, TheHandlesAtTheJunctionLineUpAndKeepTheirLengths)
+{
+    BezierPath ownPath;
+    ownPath.moveTo(QPointF(0, 0));
+    ownPath.curveTo(QPointF(100, 0), QPointF(30, 30), QPointF(90, -10));
+    BezierPath otherPath;
+    otherPath.moveTo(QPointF(100, 0));
+    otherPath.curveTo(QPointF(200, 0), QPointF(110, 20), QPointF(180, 30));
+    auto own = QLDrawablePath::drawablePathWithPath(ownPath);
+    ASSERT_EQ(own->join(*QLDrawablePath::drawablePathWithPath(otherPath), 1.0, true), 1);
+    const QPointF v(100, 0);
+    const QPointF a = own->path().elementAt(1).points[1] - v;
+    const QPointF b = own->path().elementAt(2).points[0] - v;
+    EXPECT_NEAR(a.x() * b.y() - a.y() * b.x(), 0.0, 1e-6);
+    EXPECT_LT(a.x() * b.x() + a.y() * b.y(), 0.0);
+    EXPECT_NEAR(std::hypot(a.x(), a.y()), std::hypot(10, 10), 1e-6);
+    EXPECT_NEAR(std::hypot(b.x(), b.y()), std::hypot(10, 20), 1e-6);
 }
 
 }  // namespace
