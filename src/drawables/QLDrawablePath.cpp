@@ -37,6 +37,24 @@ QPointF s_mouseForPathSnap;
 
 }  // namespace
 
+QLDrawablePath::QLDrawablePath()
+{
+    addCommand(QStringLiteral("convertToOutline:"), [this](const void*) { convertToOutline(); });
+    addCommand(QStringLiteral("addRandomNoise:"), [this](const void*) { addRandomNoise(); });
+    // How these should smooth is not settled; they only name the step.
+    addCommand(QStringLiteral("smoothPath:"), [this](const void*) { nameUndo(QStringLiteral("Smooth Path")); });
+    addCommand(QStringLiteral("smoothPathMore:"), [this](const void*) { nameUndo(QStringLiteral("Smooth More")); });
+}
+
+bool QLDrawablePath::validateMenuItem(platform::MenuItem& item)
+{
+    static const QStringList unlockedCommands = {QStringLiteral("convertToOutline:"), QStringLiteral("addRandomNoise:"),
+                                                 QStringLiteral("smoothPath:"), QStringLiteral("smoothPathMore:")};
+    if (unlockedCommands.contains(item.command))
+        return lockState() == kQLLockStateNone;
+    return QLDrawableElement::validateMenuItem(item);
+}
+
 std::shared_ptr<QLDrawablePath> QLDrawablePath::drawablePathWithPath(const BezierPath& path)
 {
     auto result = std::make_shared<QLDrawablePath>();

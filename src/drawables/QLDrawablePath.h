@@ -18,7 +18,9 @@ public:
     static constexpr int kPathTypeStartArrow = 7;
     static constexpr int kPathTypeEndArrow = 8;
 
-    QLDrawablePath() = default;
+    // Answers "convertToOutline:", "addRandomNoise:", "smoothPath:" and "smoothPathMore:",
+    // enabled while the object is unlocked.
+    QLDrawablePath();
     static std::shared_ptr<QLDrawablePath> drawablePathWithPath(const platform::BezierPath& path);
 
     // The editing mode and the path; smoothing and path type keep their defaults.
@@ -91,6 +93,7 @@ public:
 
 protected:
     void copyInto(QLDrawableElement& copy) const override;
+    bool validateMenuItem(platform::MenuItem& item) override;
 
 private:
     // Bounds of the bitmap, null when none can be made.

@@ -324,3 +324,23 @@ TEST(PathJoinColinear, TheHandlesAtTheJunctionLineUpAndKeepTheirLengths)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawablePath, OutlineAndNoiseAreUndoableCommandsOfAnUnlockedPath)
+{
+    platform::MenuItem item;
+    EXPECT_TRUE(path->validate(QStringLiteral("convertToOutline:"), item));
+    EXPECT_TRUE(path->perform(QStringLiteral("convertToOutline:")));
+    page.undo.closeEventGroup();
+    EXPECT_EQ(page.undo.undoActionName(), QStringLiteral("Convert To Outline"));
+    EXPECT_NE(path->path(), openStroke());
+    page.undo.undo();
+    EXPECT_EQ(path->path(), openStroke());
+
+    path->setLockState(kQLLockStateLocked);
+    for (const char* command : {"convertToOutline:", "addRandomNoise:", "smoothPath:", "smoothPathMore:"})
+        EXPECT_FALSE(path->validate(QString::fromLatin1(command), item)) << command;
+}
+
+}  // namespace
