@@ -108,6 +108,12 @@ void QLDrawablePath::setPath(const BezierPath& path)
     refresh();
 }
 
+void QLDrawablePath::setStrokeWidth(int width)
+{
+    QLDrawableElement::setStrokeWidth(width);
+    invalidateCache();
+}
+
 QRectF QLDrawablePath::bounds() const
 {
     const double margin = strokeWidth() + kBoundsMargin;

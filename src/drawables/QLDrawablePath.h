@@ -41,6 +41,9 @@ public:
     int pathType() const { return mPathType; }
     void setPathType(int type) { mPathType = type; }
 
+    // Undoable; the hit bitmap is drawn again.
+    void setStrokeWidth(int width) override;
+
     // Geometry.
     QRectF logicalBounds() const override { return mPathToDraw.bounds(); }
     QRectF apparentBounds() const override { return renderingPath().bounds(); }

@@ -58,8 +58,14 @@ TEST_F(DrawablePath, BoundsGrowByItsOwnStrokeWidthPlusFour)
 {
     EXPECT_EQ(path->logicalBounds(), QRectF(20, 30, 100, 50));
     EXPECT_EQ(path->bounds(), QRectF(12, 22, 116, 66));
-    path->setStrokeWidth(10);
-    EXPECT_EQ(path->bounds(), QRectF(6, 16, 128, 78));
+    EXPECT_EQ(path->hitPart(QPointF(70, 35)), 0);
+    path->setStrokeWidth(12);
+    EXPECT_EQ(path->bounds(), QRectF(4, 14, 132, 82));
+    // The wider stroke is hit where the narrow one was not.
+    EXPECT_EQ(path->hitPart(QPointF(70, 35)), -1);
+    page.undo.closeEventGroup();
+    page.undo.undo();
+    EXPECT_EQ(path->bounds(), QRectF(12, 22, 116, 66));
 }
 
 TEST_F(DrawablePath, AnOpenStrokeDrawsAndHitsOnlyWhereItIsStroked)
