@@ -1,7 +1,10 @@
 #include "support/TestEnvironment.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+
+// Built twice: with QL_TEST_APPLICATION=QApplication for suites that need Qt Gui, and with
+// QCoreApplication for the rest.
+#include QL_TEST_APPLICATION_HEADER
 
 int main(int argc, char** argv)
 {
@@ -9,7 +12,7 @@ int main(int argc, char** argv)
     testsupport::setUpPrivateEnvironment();
     int result = 0;
     {
-        QApplication app(argc, argv);
+        QL_TEST_APPLICATION app(argc, argv);
         result = RUN_ALL_TESTS();
     }
     testsupport::tearDownPrivateEnvironment();
