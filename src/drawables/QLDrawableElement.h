@@ -237,6 +237,13 @@ public:
     virtual void drawContentForHitBitMap() const;
     // The hit-test bitmap; null when the object has none.
     virtual QImage pathBitmap() const { return {}; }
+    // drawContentForHitBitMap() over area as a grey bitmap, white where nothing is drawn;
+    // null when area is not finite, under a pixel, or too large to build.
+    QImage renderHitBitmap(const QRectF& area) const;
+    // The grey level of the bitmap laid over area at point; none outside it.
+    static std::optional<uchar> hitBitmapLevelAt(const QImage& bitmap, const QRectF& area, QPointF point);
+    // Whether any pixel of the bitmap laid over area, inside rect less a pixel border, is not white.
+    static bool hitBitmapMarksRect(const QImage& bitmap, const QRectF& area, const QRectF& rect);
     // A copy of the object drawn into an image of the size; null for an empty size.
     QImage swatchImageWithSize(QSizeF size) const;
     // The object at its bounds, the input of its effect; null for empty bounds.

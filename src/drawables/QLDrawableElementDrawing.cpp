@@ -17,6 +17,9 @@ using platform::GraphicsContext;
 
 namespace {
 
+// The largest hit bitmap built, per side and in all.
+constexpr double kMaxHitBitmapSide = 16384;
+constexpr double kMaxHitBitmapPixels = 64.0 * 1024 * 1024;
 // 3.14 / 3, the arrow head's angle.
 constexpr double kArrowAngle = 1.0466666666666666;
 const QString kHighlighterPen = QStringLiteral("Highlighter");
@@ -297,6 +300,56 @@ void QLDrawableElement::drawContentForHitBitMap() const
     mDrawingHitBitmap = true;
     drawContent();
     mDrawingHitBitmap = false;
+}
+
+QImage QLDrawableElement::renderHitBitmap(const QRectF& area) const
+{
+    const double w = std::trunc(area.width());
+    const double h = std::trunc(area.height());
+    if (!(w >= 1 && h >= 1 && w <= kMaxHitBitmapSide && h <= kMaxHitBitmapSide && w * h <= kMaxHitBitmapPixels)
+        || !std::isfinite(area.x()) || !std::isfinite(area.y()))
+        return {};
+    QImage canvas(int(w), int(h), QImage::Format_RGB32);
+    if (canvas.isNull())
+        return {};
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.translate(-area.x(), -area.y());
+        platform::GraphicsContext context(painter, platform::DrawingDevice::Image);
+        drawContentForHitBitMap();
+    }
+    return canvas.convertToFormat(QImage::Format_Grayscale8);
+}
+
+std::optional<uchar> QLDrawableElement::hitBitmapLevelAt(const QImage& bitmap, const QRectF& area, QPointF point)
+{
+    // The page grows downwards like the bitmap's rows.
+    const double column = std::trunc(point.x() - area.x());
+    const double row = std::trunc(point.y() - area.y());
+    if (!(column >= 0 && row >= 0 && column < bitmap.width() && row < bitmap.height()))
+        return std::nullopt;
+    return bitmap.constScanLine(int(row))[int(column)];
+}
+
+bool QLDrawableElement::hitBitmapMarksRect(const QImage& bitmap, const QRectF& area, const QRectF& rect)
+{
+    const QRectF inside = rect.normalized().intersected(area).adjusted(1, 1, -1, -1);
+    if (!(inside.width() > 0 && inside.height() > 0))
+        return false;
+    for (int j = 0; j < inside.height(); ++j) {
+        const int row = int(j + inside.y() - area.y());
+        if (row < 0 || row >= bitmap.height())
+            continue;
+        const uchar* line = bitmap.constScanLine(row);
+        for (int i = 0; i < inside.width(); ++i) {
+            const int column = int(i + inside.x() - area.x());
+            if (column >= 0 && column < bitmap.width() && line[column] != 255)
+                return true;
+        }
+    }
+    return false;
 }
 
 QImage QLDrawableElement::swatchImageWithSize(QSizeF size) const

@@ -23,9 +23,6 @@ using platform::BezierPath;
 
 namespace {
 
-// The largest hit bitmap built, per side and in all; a larger path hits everywhere.
-constexpr double kMaxHitBitmapSide = 16384;
-constexpr double kMaxHitBitmapPixels = 64.0 * 1024 * 1024;
 constexpr double kBoundsMargin = 4.0;
 // The open head a dragged arrow line is rebuilt with.
 constexpr double kArrowLength = 10.0;
@@ -168,74 +165,27 @@ QPointF QLDrawablePath::pointForPartcode(int partcode) const
     return controlPointForPartcode(mPathToDraw, partcode);
 }
 
-QRectF QLDrawablePath::bitmapBounds() const
-{
-    const QRectF b = bounds();
-    const double w = std::trunc(b.width());
-    const double h = std::trunc(b.height());
-    if (!(w >= 1 && h >= 1 && w <= kMaxHitBitmapSide && h <= kMaxHitBitmapSide && w * h <= kMaxHitBitmapPixels)
-        || !std::isfinite(b.x()) || !std::isfinite(b.y()))
-        return {};
-    return b;
-}
-
 QImage QLDrawablePath::pathBitmap() const
 {
-    if (!mHitBitmap.isNull())
-        return mHitBitmap;
-    const QRectF b = bitmapBounds();
-    if (b.isNull())
-        return {};
-    QImage canvas(int(b.width()), int(b.height()), QImage::Format_RGB32);
-    if (canvas.isNull())
-        return {};
-    canvas.fill(Qt::white);
-    {
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.translate(-b.x(), -b.y());
-        platform::GraphicsContext context(painter, platform::DrawingDevice::Image);
-        drawContentForHitBitMap();
-    }
-    mHitBitmap = canvas.convertToFormat(QImage::Format_Grayscale8);
+    if (mHitBitmap.isNull())
+        mHitBitmap = renderHitBitmap(bounds());
     return mHitBitmap;
 }
 
+// A path too large for a bitmap hits everywhere.
 bool QLDrawablePath::pointHitsPath(QPointF point) const
 {
     const QImage bitmap = pathBitmap();
     if (bitmap.isNull())
         return true;
-    // The page grows downwards like the bitmap's rows.
-    const QRectF b = bounds();
-    const double column = std::trunc(point.x() - b.x());
-    const double row = std::trunc(point.y() - b.y());
-    if (column < 0 || row < 0 || column >= bitmap.width() || row >= bitmap.height())
-        return false;
-    return bitmap.constScanLine(int(row))[int(column)] <= 253;
+    const std::optional<uchar> level = hitBitmapLevelAt(bitmap, bounds(), point);
+    return level && *level <= 253;
 }
 
 bool QLDrawablePath::rectHitsPath(const QRectF& rect) const
 {
     const QImage bitmap = pathBitmap();
-    if (bitmap.isNull())
-        return true;
-    const QRectF b = bounds();
-    const QRectF inside = rect.normalized().intersected(b).adjusted(1, 1, -1, -1);
-    if (!(inside.width() > 0 && inside.height() > 0))
-        return false;
-    for (int j = 0; j < inside.height(); ++j) {
-        const int row = int(j + inside.y() - b.y());
-        if (row < 0 || row >= bitmap.height())
-            continue;
-        const uchar* line = bitmap.constScanLine(row);
-        for (int i = 0; i < inside.width(); ++i) {
-            const int column = int(i + inside.x() - b.x());
-            if (column >= 0 && column < bitmap.width() && line[column] != 255)
-                return true;
-        }
-    }
-    return false;
+    return bitmap.isNull() || hitBitmapMarksRect(bitmap, bounds(), rect);
 }
 
 bool QLDrawablePath::intersectsRect(const QRectF& rect) const

@@ -99,8 +99,6 @@ protected:
     bool validateMenuItem(platform::MenuItem& item) override;
 
 private:
-    // Bounds of the bitmap, null when none can be made.
-    QRectF bitmapBounds() const;
     // The line's start or end point that is at dragged moves to point, and the head is
     // drawn again.
     void rebuildArrowLine(QPointF dragged, QPointF point);

@@ -23,9 +23,6 @@ using platform::BezierPath;
 
 namespace {
 
-// The largest hit bitmap built, per side and in all; a larger shape is hit by its outline.
-constexpr double kMaxHitBitmapSide = 16384;
-constexpr double kMaxHitBitmapPixels = 64.0 * 1024 * 1024;
 
 bool samePoint(QPointF a, QPointF b)
 {
@@ -489,29 +486,16 @@ void QLDrawableShape::invalidateHitCache()
     mCachedBounds = QRectF();
 }
 
+QRectF QLDrawableShape::hitBitmapArea() const
+{
+    return visibleBoundsWithRespectToLayer().adjusted(kSelectionOffset, kSelectionOffset, -kSelectionOffset,
+                                                      -kSelectionOffset);
+}
+
 QImage QLDrawableShape::pathBitmap() const
 {
-    if (!mHitBitmap.isNull() || mInMouseOp)
-        return mHitBitmap;
-    const QRectF r = visibleBoundsWithRespectToLayer().adjusted(kSelectionOffset, kSelectionOffset,
-                                                                -kSelectionOffset, -kSelectionOffset);
-    const double w = std::trunc(r.width());
-    const double h = std::trunc(r.height());
-    if (!(w >= 1 && h >= 1 && w <= kMaxHitBitmapSide && h <= kMaxHitBitmapSide && w * h <= kMaxHitBitmapPixels)
-        || !std::isfinite(r.x()) || !std::isfinite(r.y()))
-        return {};
-    QImage canvas(int(w), int(h), QImage::Format_RGB32);
-    if (canvas.isNull())
-        return {};
-    canvas.fill(Qt::white);
-    {
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.translate(-r.x(), -r.y());
-        platform::GraphicsContext context(painter, platform::DrawingDevice::Image);
-        drawContentForHitBitMap();
-    }
-    mHitBitmap = canvas.convertToFormat(QImage::Format_Grayscale8);
+    if (mHitBitmap.isNull() && !mInMouseOp)
+        mHitBitmap = renderHitBitmap(hitBitmapArea());
     return mHitBitmap;
 }
 
@@ -520,39 +504,17 @@ bool QLDrawableShape::pointHitsPath(QPointF point) const
     const QImage bitmap = pathBitmap();
     if (bitmap.isNull())
         return false;
-    const QRectF r = visibleBoundsWithRespectToLayer().adjusted(kSelectionOffset, kSelectionOffset,
-                                                                -kSelectionOffset, -kSelectionOffset);
-    if (!platform::mouseInFlippedRect(point, r))
+    const QRectF area = hitBitmapArea();
+    if (!platform::mouseInFlippedRect(point, area))
         return false;
-    const int column = int(point.x() - r.x());
-    const int row = int(point.y() - r.y());
-    if (column < 0 || row < 0 || column >= bitmap.width() || row >= bitmap.height())
-        return false;
-    return bitmap.constScanLine(row)[column] < 255;
+    const std::optional<uchar> level = hitBitmapLevelAt(bitmap, area, point);
+    return level && *level < 255;
 }
 
 bool QLDrawableShape::rectHitsPath(const QRectF& rect) const
 {
     const QImage bitmap = pathBitmap();
-    if (bitmap.isNull())
-        return true;
-    const QRectF r = visibleBoundsWithRespectToLayer().adjusted(kSelectionOffset, kSelectionOffset,
-                                                                -kSelectionOffset, -kSelectionOffset);
-    const QRectF inside = rect.normalized().intersected(r).adjusted(1, 1, -1, -1);
-    if (!(inside.width() > 0 && inside.height() > 0))
-        return false;
-    for (int j = 0; j < inside.height(); ++j) {
-        const int row = int(j + inside.y() - r.y());
-        if (row < 0 || row >= bitmap.height())
-            continue;
-        const uchar* line = bitmap.constScanLine(row);
-        for (int i = 0; i < inside.width(); ++i) {
-            const int column = int(i + inside.x() - r.x());
-            if (column >= 0 && column < bitmap.width() && line[column] <= 254)
-                return true;
-        }
-    }
-    return false;
+    return bitmap.isNull() || hitBitmapMarksRect(bitmap, hitBitmapArea(), rect);
 }
 
 bool QLDrawableShape::intersectsRect(const QRectF& rect) const

@@ -220,6 +220,8 @@ protected:
     bool validateMenuItem(platform::MenuItem& item) override;
 
 private:
+    // Where the hit bitmap lies: the visible bounds without the selection border.
+    QRectF hitBitmapArea() const;
     void addShapeCommands();
     // The frame of a centred shape, stored as the interchange frame when there is none.
     QRectF interchangeFrame();
