@@ -87,7 +87,7 @@ void QLDrawablePath::encodeWithCoder(platform::KeyedArchiver& coder) const
 void QLDrawablePath::initWithCoder(platform::KeyedUnarchiver& coder)
 {
     QLDrawableElement::initWithCoder(coder);
-    mHitBitmap = QImage();
+    invalidateCache();
     mEditPathMode = 0;
     if (coder.containsValueForKey("freehand_smoothing"))
         mFreehandEpsilon = float(coder.decodeDouble("freehand_smoothing"));
@@ -101,7 +101,7 @@ void QLDrawablePath::setPath(const BezierPath& path)
     refresh();
     registerUndo<QLDrawablePath>([old = mPathToDraw](QLDrawablePath& self) { self.setPath(old); });
     mPathToDraw = path;
-    mHitBitmap = QImage();
+    invalidateCache();
     refresh();
 }
 
@@ -132,7 +132,7 @@ void QLDrawablePath::moveByX(double dx, double dy)
     refresh();
     registerUndo<QLDrawablePath>([old = location()](QLDrawablePath& self) { self.moveToPoint(old); });
     mPathToDraw.applyTransform(QTransform::fromTranslate(dx, dy));
-    mHitBitmap = QImage();
+    invalidateCache();
     refresh();
 }
 
@@ -225,7 +225,7 @@ void QLDrawablePath::mouseDownAtPoint(QPointF point, int partcode, const platfor
         return;
     }
     if (partcode == 0 && mEditPathMode != 0) {
-        mHitBitmap = QImage();
+        invalidateCache();
         return;
     }
     s_pathForUndo = mPathToDraw;
@@ -241,7 +241,7 @@ void QLDrawablePath::mouseDraggedAtPoint(QPointF point, int partcode, const plat
     if (mPathType == kPathTypeStartArrow || mPathType == kPathTypeEndArrow)
         rebuildArrowLine(pointForPartcode(partcode), snappedMousePoint(point));
     refresh();
-    mHitBitmap = QImage();
+    invalidateCache();
     refresh();
     setMouseEverMoved(true);
 }
