@@ -1,6 +1,7 @@
 #include "geometry/QLKnob.h"
 
 #include "geometry/ColorAdditions.h"
+#include "geometry/RectFunctions.h"
 #include "platform/StandardFolders.h"
 #include "platform/gui/GraphicsContext.h"
 
@@ -112,8 +113,7 @@ void QLKnob::setControlBarColour(const platform::Color& colour)
 
 QRectF QLKnob::standardKnobRectAtPoint(QPointF point)
 {
-    const QSizeF size = standardKnobSize();
-    return QRectF(point.x() - size.width() / 2, point.y() - size.height() / 2, size.width(), size.height());
+    return CentreRectOnPoint(QRectF(QPointF(), standardKnobSize()), point);
 }
 
 QImage QLKnob::controlKnobImage()
@@ -142,8 +142,7 @@ void QLKnob::setControlKnobSizeForViewScale(double scale)
 
 QRectF QLKnob::controlKnobRectAtPoint(QPointF point) const
 {
-    return QRectF(point.x() - mKnobSize.width() / 2, point.y() - mKnobSize.height() / 2, mKnobSize.width(),
-                  mKnobSize.height());
+    return CentreRectOnPoint(QRectF(QPointF(), mKnobSize), point);
 }
 
 QImage QLKnob::controlKnobImageWithImage(const QImage& image) const
@@ -190,14 +189,7 @@ void QLKnob::drawKnobShape(const QRectF& knobRect, int type) const
 
 void QLKnob::drawControlKnobAtPoint(QPointF point, int type, const QImage& image) const
 {
-    QPainter* painter = platform::GraphicsContext::currentPainter();
-    if (painter == nullptr)
-        return;
-    const QRectF rect = controlKnobRectAtPoint(point);
-    drawKnobShape(rect, type);
-    const QImage sized = controlKnobImageWithImage(image);
-    if (!sized.isNull())
-        painter->drawImage(QRectF(rect.topLeft(), mKnobSize), sized);
+    drawControlKnobAtPoint(point, type, image, 1.0);
 }
 
 void QLKnob::drawControlKnobAtPoint(QPointF point, int type, const QImage& image, double scaleFactor) const
