@@ -30,10 +30,9 @@ QPointF pointOnPathAtLength(const BezierPath& path, double length, double* slope
     if (path.elementCount() < 2)
         return QPointF();
     if (length <= 0) {
-        const QPointF start = firstPoint(path);
         if (slope != nullptr)
-            *slope = Slope(start, path.elementAt(1).points[0]);
-        return start;
+            *slope = slopeStartingPath(path);
+        return firstPoint(path);
     }
     const BezierPath trimmed = bezierPathByTrimmingToLength(path, length);
     if (trimmed.elementCount() < 2) {
