@@ -4,6 +4,8 @@
 #include "platform/KeyedUnarchiver.h"
 #include "platform/gui/BezierPath.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kCornerKeys[4] = {QStringLiteral("q0"), QStringLiteral("q1"), QStringLiteral("q2"), QStringLiteral("q3")};
@@ -99,24 +101,15 @@ void QLDistortionTransform::differentialPerspectiveBy(double d)
 
 QRectF QLDistortionTransform::bounds() const
 {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    bool first = true;
+    // The corners' bounding box grown by 1 on each side.
+    double left = mPoint[0].x(), right = left, top = mPoint[0].y(), bottom = top;
     for (QPointF corner : mPoint) {
-        // The union of zero-size rectangles grown by 1, starting from the empty one.
-        if (first) {
-            left = corner.x() - 1;
-            top = corner.y() - 1;
-            right = corner.x() + 1;
-            bottom = corner.y() + 1;
-            first = false;
-            continue;
-        }
-        left = std::min(left, corner.x() - 1);
-        top = std::min(top, corner.y() - 1);
-        right = std::max(right, corner.x() + 1);
-        bottom = std::max(bottom, corner.y() + 1);
+        left = std::min(left, corner.x());
+        top = std::min(top, corner.y());
+        right = std::max(right, corner.x());
+        bottom = std::max(bottom, corner.y());
     }
-    return QRectF(QPointF(left, top), QPointF(right, bottom));
+    return QRectF(QPointF(left - 1, top - 1), QPointF(right + 1, bottom + 1));
 }
 
 QPointF QLDistortionTransform::transformPoint(QPointF point, const QRectF& r) const
