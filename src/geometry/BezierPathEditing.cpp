@@ -37,7 +37,7 @@ int partcodeHitByPoint(const BezierPath& path, QPointF point, double tolerance, 
         const BezierPath::Element& p = path.elementAt(c - 1);
         const BezierPath::Element& q = path.elementAt(c);
         const bool previousIsCurve = p.type == BezierPath::ElementType::CurveTo;
-        const int onPathCode = previousIsCurve ? (c << 2) | 2 : (c << 2);
+        const int onPathCode = partcodeForElement(c - 1, previousIsCurve ? 2 : 0);
         const QPointF onPath = previousIsCurve ? p.points[2] : p.points[0];
         if (q.type == BezierPath::ElementType::CurveTo) {
             const int tested = c == last ? 3 : 2;
@@ -50,7 +50,7 @@ int partcodeHitByPoint(const BezierPath& path, QPointF point, double tolerance, 
             if (inSquare(onPath, point, tolerance))
                 return onPathCode;
             if (c == last && q.type != BezierPath::ElementType::Close && inSquare(q.points[0], point, tolerance))
-                return n << 2;
+                return partcodeForElement(last, 0);
         }
     }
     return 0;
