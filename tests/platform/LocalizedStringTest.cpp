@@ -1,6 +1,7 @@
 #include "platform/LocalizedString.h"
 #include "platform/StringsTable.h"
 
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 
 #include <QStringEncoder>
@@ -47,14 +48,11 @@ TEST(LocalizedString, ReadsTheTableAndFallsBackToTheKey)
 {
     testsupport::TempDir dir;
     testsupport::writeFile(dir / "strings/Panel.strings", "\"TITLE\" = \"Settings\";\n");
-    const QByteArray saved = qgetenv("QUILLORA_RESOURCES_DIR");
-    qputenv("QUILLORA_RESOURCES_DIR", QByteArray::fromStdString(dir.str()));
+    const testsupport::ScopedEnvironment resources("QUILLORA_RESOURCES_DIR", dir.str());
 
     EXPECT_EQ(localizedString("TITLE", "Panel"), "Settings");
     EXPECT_EQ(localizedString("NOT_THERE", "Panel"), "NOT_THERE");
     EXPECT_EQ(localizedString("TITLE", "NoSuchTable"), "TITLE");
-
-    qputenv("QUILLORA_RESOURCES_DIR", saved);
 }
 
 TEST(LocalizedString, ShippedTableHasTheErrorAlert)

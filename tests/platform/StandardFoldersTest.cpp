@@ -1,5 +1,6 @@
 #include "platform/StandardFolders.h"
 
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 #include "support/TestEnvironment.h"
 
@@ -12,34 +13,10 @@
 #include <unistd.h>
 
 using namespace platform;
+using testsupport::ScopedEnvironment;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const QByteArray& value)
-        : mName(name), mHad(qEnvironmentVariableIsSet(name)), mOld(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~ScopedEnvironment()
-    {
-        if (mHad)
-            qputenv(mName, mOld);
-        else
-            qunsetenv(mName);
-    }
-
-private:
-    const char* mName;
-    bool mHad;
-    QByteArray mOld;
-};
 
 mode_t modeOf(const QString& path)
 {
@@ -65,8 +42,8 @@ TEST(StandardFolders, EnvironmentOverridesResourceFolders)
 
 TEST(StandardFolders, DefaultsWithoutEnvironment)
 {
-    ScopedEnvironment resources("QUILLORA_RESOURCES_DIR", QByteArray());
-    ScopedEnvironment custom("QUILLORA_CUSTOM_RESOURCES_DIR", QByteArray());
+    ScopedEnvironment resources("QUILLORA_RESOURCES_DIR", std::nullopt);
+    ScopedEnvironment custom("QUILLORA_CUSTOM_RESOURCES_DIR", std::nullopt);
     EXPECT_TRUE(QFileInfo::exists(resourcesFolder() + "/strings/Localizable.strings")) << resourcesFolder().toStdString();
     EXPECT_EQ(documentsFolder(), home() + "/Documents");
     EXPECT_EQ(customResourcesFolder(), home() + "/Documents/Halvern/Quillora");
