@@ -1,6 +1,7 @@
 #include "model/QLBehaviors.h"
 
 #include "model/QLBehaviorModel.h"
+#include "model/QLReplaceHeld.h"
 #include "model/QLXmlNodes.h"
 
 QLBehaviors::QLBehaviors() = default;
@@ -17,6 +18,5 @@ xmlNodePtr QLBehaviors::createNode()
 
 void QLBehaviors::setAction(QLBehaviorModel* action)
 {
-    if (action != mAction.get())
-        mAction.reset(action);
+    replaceHeld(mAction, action);
 }

@@ -1,5 +1,6 @@
 #include "model/QLSize.h"
 
+#include "model/QLReplaceHeld.h"
 #include "model/QLXmlNodes.h"
 
 QLSize::QLSize() : mWidth(std::make_unique<QLWidth>()), mHeight(std::make_unique<QLHeight>())
@@ -27,12 +28,10 @@ xmlNodePtr QLSize::createNode()
 
 void QLSize::setWidth(QLWidth* width)
 {
-    if (width != mWidth.get())
-        mWidth.reset(width);
+    replaceHeld(mWidth, width);
 }
 
 void QLSize::setHeight(QLHeight* height)
 {
-    if (height != mHeight.get())
-        mHeight.reset(height);
+    replaceHeld(mHeight, height);
 }

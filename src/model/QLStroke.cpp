@@ -1,5 +1,6 @@
 #include "model/QLStroke.h"
 
+#include "model/QLReplaceHeld.h"
 #include "model/QLXmlNodes.h"
 
 QLStroke::QLStroke() : mColor(std::make_unique<QLColor>()), mWidth(std::make_unique<QLWidth>())
@@ -34,13 +35,11 @@ xmlNodePtr QLStroke::createNode()
 
 QLColor* QLStroke::setColor(QLColor* color)
 {
-    if (color != mColor.get())
-        mColor.reset(color);
+    replaceHeld(mColor, color);
     return color;
 }
 
 void QLStroke::setWidth(QLWidth* width)
 {
-    if (width != mWidth.get())
-        mWidth.reset(width);
+    replaceHeld(mWidth, width);
 }
