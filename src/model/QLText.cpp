@@ -1,7 +1,6 @@
 #include "model/QLText.h"
 
 #include "model/QLContent.h"
-#include "model/QLEffectModel.h"
 #include "model/QLElementNodes.h"
 #include "model/QLReadOnly.h"
 #include "model/QLReplaceHeld.h"
@@ -40,8 +39,8 @@ xmlNodePtr QLText::createNode()
         addTextNode(node, mCharacters);
         return node;
     }
-    addBehaviorsNode(node);
-    addElementNodes(node, {mEffect.get(), mStroke.get(), mReadOnly.get(), mContent.get()});
+    addBehaviorsAndEffectNodes(node);
+    addElementNodes(node, {mStroke.get(), mReadOnly.get(), mContent.get()});
     return node;
 }
 
@@ -64,12 +63,6 @@ void QLText::setContent(QLContent* content)
 void QLText::setResize(QLAutoResizeText* resize)
 {
     replaceHeld(mResize, resize);
-}
-
-bool QLText::setEffect(QLEffectModel* effect)
-{
-    replaceHeld(mEffect, effect);
-    return true;
 }
 
 void QLText::setCurrentElement(QLElement* element)

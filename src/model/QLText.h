@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/QLElementWithBehaviors.h"
+#include "model/QLPageObject.h"
 #include "model/QLList.h"
 
 class QLContent;
@@ -21,8 +21,7 @@ private:
 // A text box: the element "Text" with its Behaviors, effect, Stroke, ReadOnly and Content
 // children. A text box in the inside-label state is the text of a maths-widget label and
 // writes only its attributes and its characters.
-// The text box owns its effect model.
-class QLText : public QLElementWithBehaviors {
+class QLText : public QLPageObject {
 public:
     QLText();
     // Takes the common attributes and "AutoResize" (true only for exactly "true").
@@ -37,14 +36,12 @@ public:
     QLReadOnly* readOnly() const { return mReadOnly.get(); }
     QLContent* content() const { return mContent.get(); }
     QLAutoResizeText* resize() const { return mResize.get(); }
-    QLEffectModel* getEffect() const { return mEffect.get(); }
 
     // Replacing setters: each frees the object held so far and keeps the given one.
     bool setStroke(QLStroke* stroke) override;
     void setReadOnly(QLReadOnly* readOnly);
     void setContent(QLContent* content);
     void setResize(QLAutoResizeText* resize);
-    bool setEffect(QLEffectModel* effect) override;
 
     // A new current element is also recorded in the attached-children list.
     void setCurrentElement(QLElement* element) override;
@@ -65,5 +62,4 @@ private:
     std::unique_ptr<QLContent> mContent;
     QLList<QLElement*> mAttachedChildren;
     std::unique_ptr<QLAutoResizeText> mResize;
-    std::unique_ptr<QLEffectModel> mEffect;
 };
