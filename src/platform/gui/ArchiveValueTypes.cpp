@@ -19,6 +19,13 @@ namespace {
 // Megabytes an archived image may take when decoded.
 constexpr int kImageAllocationLimitMB = 256;
 
+std::optional<double> finiteNumber(const QCborValue& item)
+{
+    if (!(item.isDouble() || item.isInteger()) || !std::isfinite(item.toDouble()))
+        return std::nullopt;
+    return item.toDouble();
+}
+
 QCborValue encodeColor(const QVariant& value)
 {
     const Color color = value.value<Color>();
@@ -32,10 +39,10 @@ QVariant decodeColor(const QCborValue& value)
         return {};
     float c[4];
     for (int i = 0; i < 4; ++i) {
-        const QCborValue item = components.at(i);
-        if (!(item.isDouble() || item.isInteger()) || !std::isfinite(item.toDouble()))
+        const std::optional<double> component = finiteNumber(components.at(i));
+        if (!component)
             return {};
-        c[i] = static_cast<float>(item.toDouble());
+        c[i] = static_cast<float>(*component);
     }
     return QVariant::fromValue(Color(c[0], c[1], c[2], c[3]));
 }
@@ -65,13 +72,6 @@ QVariant decodeImage(const QCborValue& value)
 // Bounds on what an archived path may hold.
 constexpr qsizetype kMaxPathElements = 1 << 20;
 constexpr qsizetype kMaxDashCount = 16;
-
-std::optional<double> finiteNumber(const QCborValue& item)
-{
-    if (!(item.isDouble() || item.isInteger()) || !std::isfinite(item.toDouble()))
-        return std::nullopt;
-    return item.toDouble();
-}
 
 // An integer in 0..count - 1.
 std::optional<int> enumValue(const QCborValue& item, int count)
