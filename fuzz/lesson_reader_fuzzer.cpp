@@ -3,8 +3,7 @@
 // read, and frees it.
 
 #include "fileformat/QLDocument.h"
-
-#include <libxml/tree.h>
+#include "fileformat/QLXmlOwners.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -46,6 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QLDocument document;
     document.setDocumentPath(workFolder().string());
     if (document.initializeForParsing(content.c_str()) != QLParseOutcome::notALesson)
-        xmlFreeDoc(document.createXMLDocument());
+        QLXmlDocumentOwner written(document.createXMLDocument());
     return 0;
 }
