@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fileformat/QLReplacingFile.h"
+#include "iwb/IWBReplacingFile.h"
 
 #include "iwb/IWBZipOwners.h"
 
@@ -30,7 +30,7 @@ public:
     QLPackageOutcome finish();
 
 private:
-    QLReplacingFile mOutput;
+    IWBReplacingFile mOutput;
     IWBZipWriterOwner mZip;
     std::map<std::string, bool> mEntries;  // name, and whether it was added
     bool mEveryEntryAdded = true;

@@ -5,6 +5,7 @@
 #include "iwb/IWBDocument.h"
 #include "iwb/IWBDocumentRecords.h"
 #include "iwb/IWBPathUtility.h"
+#include "iwb/IWBReplacingFile.h"
 #include "iwb/IWBString.h"
 #include "iwb/IWBZipOwners.h"
 
@@ -14,7 +15,6 @@
 #include <memory>
 #include <new>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -80,44 +80,6 @@ int writeContainer(const IWBDocumentRecord& document, const std::string& outputP
         status = IWBErrorZipFileWrite;
     return status;
 }
-
-// A file beside the output that replaces it only when the whole file was written.
-class ReplacingOutput {
-public:
-    explicit ReplacingOutput(const std::string& outputPath) : mOutputPath(outputPath)
-    {
-        std::string pattern = outputPath + ".XXXXXX";
-        int descriptor = mkstemp(pattern.data());
-        if (descriptor < 0)
-            return;
-        mode_t mask = umask(0);
-        umask(mask);
-        fchmod(descriptor, 0666 & ~mask);
-        close(descriptor);
-        mTemporaryPath = pattern;
-    }
-    ~ReplacingOutput()
-    {
-        if (!mTemporaryPath.empty())
-            std::remove(mTemporaryPath.c_str());
-    }
-    ReplacingOutput(const ReplacingOutput&) = delete;
-    ReplacingOutput& operator=(const ReplacingOutput&) = delete;
-
-    bool isReady() const { return !mTemporaryPath.empty(); }
-    const std::string& path() const { return mTemporaryPath; }
-    bool commit()
-    {
-        if (std::rename(mTemporaryPath.c_str(), mOutputPath.c_str()) != 0)
-            return false;
-        mTemporaryPath.clear();
-        return true;
-    }
-
-private:
-    std::string mOutputPath;
-    std::string mTemporaryPath;
-};
 
 }  // namespace
 
@@ -190,8 +152,8 @@ int IWBP_FileWrite(const IWBDocumentRecord& document, IWBHandle outputPath, std:
         return IWBErrorInvalidArguments;
     bool container = hasResources(document);
     int createFailure = container ? IWBErrorZipFileCreate : IWBErrorFileOpen;
-    ReplacingOutput replacing(output);
-    if (!replacing.isReady())
+    IWBReplacingFile replacing(output);
+    if (replacing.path().empty())
         return createFailure;
     int status = container ? writeContainer(document, replacing.path(), xml) : IWBP_XmlFileWrite(replacing.path(), xml);
     if (status == 0 && !replacing.commit())

@@ -4,14 +4,14 @@
 
 // A new file beside a target that takes the target's place only when committed. Until then
 // the target stays as it was; an uncommitted file is removed when the object goes.
-class QLReplacingFile {
+class IWBReplacingFile {
 public:
     // Creates the new file, empty, with the target's permissions (the default ones for a new
     // target).
-    explicit QLReplacingFile(std::string targetPath);
-    ~QLReplacingFile();
-    QLReplacingFile(const QLReplacingFile&) = delete;
-    QLReplacingFile& operator=(const QLReplacingFile&) = delete;
+    explicit IWBReplacingFile(std::string targetPath);
+    ~IWBReplacingFile();
+    IWBReplacingFile(const IWBReplacingFile&) = delete;
+    IWBReplacingFile& operator=(const IWBReplacingFile&) = delete;
 
     // Empty when the new file could not be created.
     const std::string& path() const { return mPath; }

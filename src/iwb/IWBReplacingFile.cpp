@@ -1,8 +1,9 @@
-#include "fileformat/QLReplacingFile.h"
+#include "iwb/IWBReplacingFile.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <random>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,7 +34,7 @@ bool flushToDisk(const std::string& path)
 
 }  // namespace
 
-QLReplacingFile::QLReplacingFile(std::string targetPath) : mTargetPath(std::move(targetPath))
+IWBReplacingFile::IWBReplacingFile(std::string targetPath) : mTargetPath(std::move(targetPath))
 {
     if (mTargetPath.empty())
         return;
@@ -56,13 +57,13 @@ QLReplacingFile::QLReplacingFile(std::string targetPath) : mTargetPath(std::move
     }
 }
 
-QLReplacingFile::~QLReplacingFile()
+IWBReplacingFile::~IWBReplacingFile()
 {
     if (!mPath.empty())
         std::remove(mPath.c_str());
 }
 
-bool QLReplacingFile::commit()
+bool IWBReplacingFile::commit()
 {
     if (mPath.empty() || !flushToDisk(mPath) || std::rename(mPath.c_str(), mTargetPath.c_str()) != 0)
         return false;
