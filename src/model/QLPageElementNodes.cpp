@@ -4,7 +4,10 @@
 #include "model/QLElementNameSpace.h"
 #include "model/QLXmlNodes.h"
 
+#include <string>
 #include <unordered_set>
+
+namespace {
 
 bool isWrittenPageElementName(const std::string& name)
 {
@@ -17,6 +20,8 @@ bool isWrittenPageElementName(const std::string& name)
         N::graph,        N::numberline,    N::numbergrid, N::label,         N::fraction};
     return kWritten.contains(name);
 }
+
+}  // namespace
 
 void addPageElementNodes(xmlNodePtr parent, const QLList<QLElement*>& elements)
 {
