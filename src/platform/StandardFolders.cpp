@@ -61,10 +61,11 @@ QString resourcesFolder()
     const QString fromEnvironment = environmentFolder("QUILLORA_RESOURCES_DIR");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    const QString installed = QStringLiteral(QL_INSTALLED_DATA_DIR);
-    if (QFileInfo(installed).isDir())
-        return installed;
-    return QStringLiteral(QL_SOURCE_RESOURCES_DIR);
+    // Looked up once: every localized string asks for this folder.
+    static const QString builtIn = QFileInfo(QStringLiteral(QL_INSTALLED_DATA_DIR)).isDir()
+        ? QStringLiteral(QL_INSTALLED_DATA_DIR)
+        : QStringLiteral(QL_SOURCE_RESOURCES_DIR);
+    return builtIn;
 }
 
 QString customResourcesFolder()
