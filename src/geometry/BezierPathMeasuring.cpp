@@ -236,7 +236,5 @@ QPointF firstPoint(const BezierPath& path)
 
 QPointF lastPoint(const BezierPath& path)
 {
-    if (path.isEmpty())
-        return QPointF();
     return path.currentPoint();
 }
