@@ -2,13 +2,13 @@
 
 #include "support/TempDir.h"
 
+#include "fileformat/QLXmlOwners.h"
+
 #include "model/QLPage.h"
 #include "model/QLPageset.h"
 #include "model/QLQuillora.h"
 
 #include <gtest/gtest.h>
-
-#include <libxml/tree.h>
 
 #include <regex>
 
@@ -37,11 +37,10 @@ std::vector<std::string> pageIds(const QLDocument& document)
 
 std::string savedContent(QLDocument& document, bool selection)
 {
-    xmlDoc* tree = selection ? document.createXMLDocumentForQLE() : document.createXMLDocument();
+    QLXmlDocumentOwner tree(selection ? document.createXMLDocumentForQLE() : document.createXMLDocument());
     testsupport::TempDir folder;
     std::string path = (folder / "content.xml").string();
-    int written = xmlSaveFormatFile(path.c_str(), tree, 1);
-    xmlFreeDoc(tree);
+    int written = xmlSaveFormatFile(path.c_str(), tree.get(), 1);
     return written > 0 ? testsupport::readFile(path) : std::string();
 }
 
