@@ -1,5 +1,6 @@
 #include "model/QLChildren.h"
 
+#include "model/QLElementNodes.h"
 #include "model/QLXmlNodes.h"
 
 xmlNodePtr QLGuid::createNode()
@@ -10,8 +11,7 @@ xmlNodePtr QLGuid::createNode()
 xmlNodePtr QLChildren::createNode()
 {
     xmlNodePtr node = createElementNode(name());
-    for (QLGuid* guid : mGuids)
-        addChildNode(node, guid->createNode());
+    addListNodes(node, mGuids);
     if (!mCharacters.empty())
         addTextNode(node, mCharacters);
     return node;

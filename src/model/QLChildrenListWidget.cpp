@@ -1,5 +1,6 @@
 #include "model/QLChildrenListWidget.h"
 
+#include "model/QLElementNodes.h"
 #include "model/QLXmlNodes.h"
 
 QLChildrenListWidget::QLChildrenListWidget() = default;
@@ -9,6 +10,5 @@ QLChildrenListWidget::~QLChildrenListWidget() = default;
 void QLChildrenListWidget::addBehaviorsAndChildrenNodes(xmlNodePtr node) const
 {
     addBehaviorsNode(node);
-    for (QLChildren* children : mChildren)
-        addChildNode(node, children->createNode());
+    addListNodes(node, mChildren);
 }

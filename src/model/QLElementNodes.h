@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/QLXmlNodes.h"
+
 #include <libxml/tree.h>
 
 #include <initializer_list>
@@ -8,3 +10,13 @@ class QLElement;
 
 // Appends the node of each child, in order, to `parent`; absent children are left out.
 void addElementNodes(xmlNodePtr parent, std::initializer_list<QLElement*> children);
+
+// The same over a list of any model objects, in list order.
+template <typename List>
+void addListNodes(xmlNodePtr parent, const List& children)
+{
+    for (auto* child : children) {
+        if (child)
+            addChildNode(parent, child->createNode());
+    }
+}

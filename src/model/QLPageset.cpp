@@ -1,5 +1,6 @@
 #include "model/QLPageset.h"
 
+#include "model/QLElementNodes.h"
 #include "model/QLListedObjects.h"
 #include "model/QLPage.h"
 #include "model/QLXmlNodes.h"
@@ -19,10 +20,7 @@ QLPageset::~QLPageset()
 xmlNodePtr QLPageset::createNode()
 {
     xmlNodePtr node = createElementNode(name());
-    for (QLPage* page : *mPages) {
-        if (page)
-            addChildNode(node, page->createNode());
-    }
+    addListNodes(node, *mPages);
     return node;
 }
 

@@ -1,6 +1,7 @@
 #include "model/QLParagraph.h"
 
 #include "model/QLAttributeMembers.h"
+#include "model/QLElementNodes.h"
 #include "model/QLRun.h"
 #include "model/QLTextDecoration.h"
 #include "model/QLXmlNodes.h"
@@ -58,8 +59,7 @@ xmlNodePtr QLParagraph::createNode()
     xmlNodePtr node = createElementNode(name());
     writeAttributes(node,
                     {mTextAlignment.get(), mFontFamily.get(), mFontSize.get(), mXmlLang.get()});
-    for (QLRun* run : mRuns)
-        addChildNode(node, run->createNode());
+    addListNodes(node, mRuns);
     if (!mCharacters.empty())
         addTextNode(node, mCharacters);
     return node;

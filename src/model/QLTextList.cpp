@@ -41,8 +41,7 @@ xmlNodePtr QLTextList::createNode()
 {
     xmlNodePtr node = createElementNode(name());
     writeAttributes(node, {mMarkerStyle.get(), mFontSize.get()});
-    for (QLListItem* item : mItems)
-        addChildNode(node, item->createNode());
+    addListNodes(node, mItems);
     return node;
 }
 

@@ -1,6 +1,7 @@
 #include "model/QLWordWallet.h"
 
 #include "model/QLAttributeRecords.h"
+#include "model/QLElementNodes.h"
 #include "model/QLListedObjects.h"
 #include "model/QLReplaceHeld.h"
 #include "model/QLXmlNodes.h"
@@ -53,10 +54,7 @@ QLWordWallet::~QLWordWallet()
 xmlNodePtr QLWordWallet::createNode()
 {
     xmlNodePtr node = createElementNode(name());
-    for (QLWord* word : *mWords) {
-        if (word)
-            addChildNode(node, word->createNode());
-    }
+    addListNodes(node, *mWords);
     return node;
 }
 
