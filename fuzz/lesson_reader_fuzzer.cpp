@@ -3,7 +3,7 @@
 // read, and frees it.
 
 #include "fileformat/QLDocument.h"
-#include "fileformat/QLXmlOwners.h"
+#include "model/QLXmlOwners.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // re-parse of the flow documents that text boxes keep in CDATA sections.
 
 #include "fileformat/QLDocument.h"
-#include "fileformat/QLXmlOwners.h"
+#include "model/QLXmlOwners.h"
 
 #include "model/QLElementNameSpace.h"
 #include "model/QLElementState.h"

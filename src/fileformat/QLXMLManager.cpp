@@ -4,7 +4,7 @@
 #include "fileformat/QLPackageWriter.h"
 #include "fileformat/QLThumbnailMaker.h"
 #include "fileformat/QLWorkFolder.h"
-#include "fileformat/QLXmlOwners.h"
+#include "model/QLXmlOwners.h"
 
 #include "model/QLBackgroundImage.h"
 #include "model/QLElementNameSpace.h"

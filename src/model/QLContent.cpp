@@ -3,15 +3,7 @@
 #include "model/QLFlowDocument.h"
 #include "model/QLReplaceHeld.h"
 #include "model/QLXmlNodes.h"
-
-namespace {
-struct XmlDocumentFree {
-    void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
-};
-struct XmlMemoryFree {
-    void operator()(xmlChar* memory) const { xmlFree(memory); }
-};
-}  // namespace
+#include "model/QLXmlOwners.h"
 
 QLContent::QLContent() : mFlowDocument(std::make_unique<QLFlowDocument>())
 {
@@ -26,7 +18,7 @@ void QLContent::setFlowDocument(QLFlowDocument* flowDocument)
 
 std::string QLContent::serializedFlowDocument(QLFlowDocument& flowDocument)
 {
-    std::unique_ptr<xmlDoc, XmlDocumentFree> document(
+    QLXmlDocumentOwner document(
         xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
     document->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("utf-8"));
     xmlDocSetRootElement(document.get(), flowDocument.createNode());
@@ -34,7 +26,7 @@ std::string QLContent::serializedFlowDocument(QLFlowDocument& flowDocument)
     xmlChar* dumped = nullptr;
     int size = 0;
     xmlDocDumpFormatMemory(document.get(), &dumped, &size, 1);
-    std::unique_ptr<xmlChar, XmlMemoryFree> memory(dumped);
+    QLXmlTextOwner memory(dumped);
     if (!memory || size <= 0)
         return {};
     std::string text(reinterpret_cast<const char*>(memory.get()), std::size_t(size));

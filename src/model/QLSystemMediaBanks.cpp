@@ -1,5 +1,7 @@
 #include "model/QLSystemMediaBanks.h"
 
+#include "model/QLXmlOwners.h"
+
 #include "model/QLAppSettings.h"
 #include "model/QLMediaBank.h"
 #include "model/QLTextUtility.h"
@@ -24,16 +26,6 @@ namespace fs = std::filesystem;
 const std::string kBankNamePrefix = "Media";
 const std::string kMainBankName = "Media";
 const std::string kSystemMediaBankKey = "SystemMediaBank";
-
-struct XmlDocumentFree {
-    void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
-};
-using XmlDocumentOwner = std::unique_ptr<xmlDoc, XmlDocumentFree>;
-
-struct XmlTextFree {
-    void operator()(xmlChar* text) const { xmlFree(text); }
-};
-using XmlTextOwner = std::unique_ptr<xmlChar, XmlTextFree>;
 
 std::vector<std::string> bankEntryNames(const std::string& folder)
 {
@@ -68,12 +60,12 @@ struct BankIndex {
 
 BankIndex readBankIndex(const std::string& indexPath)
 {
-    XmlDocumentOwner document(
+    QLXmlDocumentOwner document(
         xmlReadFile(indexPath.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     xmlNode* root = document ? xmlDocGetRootElement(document.get()) : nullptr;
     if (!root)
         return {};
-    XmlTextOwner name(xmlGetProp(root, reinterpret_cast<const xmlChar*>("Name")));
+    QLXmlTextOwner name(xmlGetProp(root, reinterpret_cast<const xmlChar*>("Name")));
     if (!name)
         return {true, std::nullopt};
     return {true, std::string(reinterpret_cast<const char*>(name.get()))};

@@ -1,5 +1,5 @@
 #include "fileformat/QLDocument.h"
-#include "fileformat/QLXmlOwners.h"
+#include "model/QLXmlOwners.h"
 
 #include "support/TempDir.h"
 

@@ -2,7 +2,7 @@
 
 #include "support/TempDir.h"
 
-#include "fileformat/QLXmlOwners.h"
+#include "model/QLXmlOwners.h"
 
 #include "model/QLPage.h"
 #include "model/QLPageset.h"

@@ -16,3 +16,8 @@ struct QLXmlParserContextFree {
     void operator()(xmlParserCtxt* context) const { xmlFreeParserCtxt(context); }
 };
 using QLXmlParserContextOwner = std::unique_ptr<xmlParserCtxt, QLXmlParserContextFree>;
+
+struct QLXmlTextFree {
+    void operator()(xmlChar* text) const { xmlFree(text); }
+};
+using QLXmlTextOwner = std::unique_ptr<xmlChar, QLXmlTextFree>;
