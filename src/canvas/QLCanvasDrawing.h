@@ -156,6 +156,7 @@ public:
     int documentMode() const override;
     bool lockAspectRatio() const override;
     bool documentIsInDrawingState() const override;
+    const void* notifyingDocument() const override { return mDocument; }
 
     // Rendering, into the current graphics context: the paper, the background image and
     // the visible layers (on paper only those that print).

@@ -3,7 +3,10 @@
 #include "drawables/QLDrawableElement.h"
 #include "drawables/QLDrawablePath.h"
 #include "drawables/QLDrawableShape.h"
+#include "drawables/QLImageShape.h"
+#include "drawables/QLInteractiveShape.h"
 #include "drawables/QLShapeGroup.h"
+#include "drawables/XtHotspot.h"
 #include "geometry/QLDistortionTransform.h"
 #include "platform/ArchiveRegistry.h"
 
@@ -12,6 +15,9 @@ void addDrawableClasses(platform::ArchiveRegistry& registry)
     registry.addClass<QLDrawableElement>(QStringLiteral("QLDrawableElement"));
     registry.addClass<QLDrawablePath>(QStringLiteral("QLDrawablePath"));
     registry.addClass<QLDrawableShape>(QStringLiteral("QLDrawableShape"));
+    registry.addClass<QLImageShape>(QStringLiteral("QLImageShape"));
+    registry.addClass<QLInteractiveShape>(QStringLiteral("QLInteractiveShape"));
     registry.addClass<QLShapeGroup>(QStringLiteral("QLShapeGroup"));
+    registry.addClass<XtHotspot>(QStringLiteral("XtHotspot"));
     registry.addClass<QLDistortionTransform>(QStringLiteral("QLDistortionTransform"));
 }

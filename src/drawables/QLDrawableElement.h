@@ -49,6 +49,13 @@ inline constexpr int kQLElementTypeFreehand = 10;
 inline constexpr int kQLElementTypeGroup = 24;
 inline constexpr int kQLElementTypeTextShape = 25;
 
+// Metadata keys of the named values; each value is its own name.
+inline const QString kXtPrivateGradientStartPointKey = QStringLiteral("kXtPrivateGradientStartPointKey");
+inline const QString kXtPrivateGradientEndPointKey = QStringLiteral("kXtPrivateGradientEndPointKey");
+inline const QString kXtPrivateGradientStartRadiusKey = QStringLiteral("kXtPrivateGradientStartRadiusKey");
+inline const QString kXtPrivateGradientEndRadiusKey = QStringLiteral("kXtPrivateGradientEndRadiusKey");
+inline const QString kXtPrivateShapeOriginalText = QStringLiteral("kXtPrivateShapeOriginalText");
+
 inline bool isLineKind(int elementType)
 {
     return elementType >= kQLElementTypeLine && elementType <= kQLElementTypeCallOut;
@@ -113,6 +120,35 @@ public:
     // Metadata; empty when there is none.
     QVariantMap userInfo() const { return mUserInfo; }
     void setUserInfo(const QVariantMap& userInfo) { mUserInfo = userInfo; }
+
+    // Typed metadata by key; reading a missing key gives null, 0 or 0.0 and stores nothing.
+    // Storing refreshes; removing does not.
+    void setMetadataObject(const QString& key, const QVariant& value);
+    QVariant metadataObjectForKey(const QString& key) const { return mUserInfo.value(key); }
+    bool hasMetadataForKey(const QString& key) const { return mUserInfo.contains(key); }
+    void removeMetadataForKey(const QString& key) { mUserInfo.remove(key); }
+    void setString(const QString& value, const QString& key) { setMetadataObject(key, value); }
+    QString stringForKey(const QString& key) const;
+    void setColour(const platform::Color& value, const QString& key);
+    std::optional<platform::Color> colourForKey(const QString& key) const;
+    void setIntValue(int value, const QString& key) { setMetadataObject(key, value); }
+    int intValueForKey(const QString& key) const;
+    void setFloatValue(float value, const QString& key) { setMetadataObject(key, value); }
+    float floatValueForKey(const QString& key) const;
+
+    // Gradient points are given and answered in page coordinates and kept in the
+    // element's own, so they follow moves, resizes and turns; (0, 0) own when unset.
+    void setGradientStartPoint(QPointF point) { setPointInOwnSpace(point, kXtPrivateGradientStartPointKey); }
+    QPointF gradientStartPoint() const { return pointFromOwnSpace(kXtPrivateGradientStartPointKey); }
+    void setGradientEndPoint(QPointF point) { setPointInOwnSpace(point, kXtPrivateGradientEndPointKey); }
+    QPointF gradientEndPoint() const { return pointFromOwnSpace(kXtPrivateGradientEndPointKey); }
+    void setGradientStartRadius(float radius) { setFloatValue(radius, kXtPrivateGradientStartRadiusKey); }
+    float gradientStartRadius() const { return floatValueForKey(kXtPrivateGradientStartRadiusKey); }
+    void setGradientEndRadius(float radius) { setFloatValue(radius, kXtPrivateGradientEndRadiusKey); }
+    float gradientEndRadius() const { return floatValueForKey(kXtPrivateGradientEndRadiusKey); }
+    // The text of a text object that was turned into outlines.
+    void setOriginalText(const QString& text) { setString(text, kXtPrivateShapeOriginalText); }
+    QString originalText() const { return stringForKey(kXtPrivateShapeOriginalText); }
     QSizeF mouseOffset() const { return mMouseOffset; }
 
     // Undoable state and style.
@@ -224,7 +260,7 @@ public:
     virtual void drawSelectedState() const {}
     virtual void drawSelectionIndicator() const {}
     // Called back by the effect with its output.
-    void renderCurrentFrame(const QImage& image) const;
+    virtual void renderCurrentFrame(const QImage& image) const;
     // The arrow head at the path's first or last point, filled in the colour.
     void drawArrowAtBeginningWithStrokeColor(const platform::Color& colour) const;
     void drawArrowAtEndWithStrokeColor(const platform::Color& colour) const;
@@ -240,6 +276,8 @@ public:
     // drawContentForHitBitMap() over area as a grey bitmap, white where nothing is drawn;
     // null when area is not finite, under a pixel, or too large to build.
     QImage renderHitBitmap(const QRectF& area) const;
+    // The same with another drawing in place of drawContentForHitBitMap().
+    QImage renderHitBitmap(const QRectF& area, const std::function<void()>& draw) const;
     // The grey level of the bitmap laid over area at point; none outside it.
     static std::optional<uchar> hitBitmapLevelAt(const QImage& bitmap, const QRectF& area, QPointF point);
     // Whether any pixel of the bitmap laid over area, inside rect less a pixel border, is not white.
@@ -247,7 +285,7 @@ public:
     // A copy of the object drawn into an image of the size; null for an empty size.
     QImage swatchImageWithSize(QSizeF size) const;
     // The object at its bounds, the input of its effect; null for empty bounds.
-    QImage imageRepresentation() const;
+    virtual QImage imageRepresentation() const;
     void drawInteractiveShapeSelectionWithState(bool state) const;
     void drawDummyContent(QSizeF size) const;
     virtual bool isAutoResizableText() const { return false; }
@@ -285,6 +323,8 @@ protected:
     QRectF mBounds;
 
 private:
+    void setPointInOwnSpace(QPointF point, const QString& key);
+    QPointF pointFromOwnSpace(const QString& key) const;
     void registerUndoStep(std::function<void(QLDrawableElement&)> step) const;
     void addDiagnosticToggle(const QString& command, bool QLDrawableElement::*flag);
 

@@ -304,6 +304,11 @@ void QLDrawableElement::drawContentForHitBitMap() const
 
 QImage QLDrawableElement::renderHitBitmap(const QRectF& area) const
 {
+    return renderHitBitmap(area, [this] { drawContentForHitBitMap(); });
+}
+
+QImage QLDrawableElement::renderHitBitmap(const QRectF& area, const std::function<void()>& draw) const
+{
     const double w = std::trunc(area.width());
     const double h = std::trunc(area.height());
     if (!(w >= 1 && h >= 1 && w <= kMaxHitBitmapSide && h <= kMaxHitBitmapSide && w * h <= kMaxHitBitmapPixels)
@@ -318,7 +323,7 @@ QImage QLDrawableElement::renderHitBitmap(const QRectF& area) const
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.translate(-area.x(), -area.y());
         platform::GraphicsContext context(painter, platform::DrawingDevice::Image);
-        drawContentForHitBitMap();
+        draw();
     }
     return canvas.convertToFormat(QImage::Format_Grayscale8);
 }

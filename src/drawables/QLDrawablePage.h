@@ -3,7 +3,9 @@
 #include <QList>
 #include <QPointF>
 #include <QSizeF>
+#include <QString>
 
+class QLElementViewContainer;
 class QLKnob;
 
 namespace platform {
@@ -38,4 +40,11 @@ public:
     virtual bool lockAspectRatio() const { return false; }
     // A drawing tool is active.
     virtual bool documentIsInDrawingState() const { return false; }
+    // The container of native views over the view the page is shown in; null without one.
+    virtual QLElementViewContainer* containerView() const { return nullptr; }
+    // The lesson document that shows the page, as the sender of its layers' notifications;
+    // null without one.
+    virtual const void* notifyingDocument() const { return nullptr; }
+    // The folder the open lesson's files lie in; empty without one.
+    virtual QString lessonFolder() const { return {}; }
 };

@@ -3,6 +3,7 @@
 #include "drawables/QLDrawableOwner.h"
 #include "drawables/QLDrawablePage.h"
 #include "drawables/QLDrawableParent.h"
+#include "drawables/XtHotspot.h"
 #include "geometry/PathGeometry.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
@@ -181,6 +182,10 @@ void QLDrawableShape::copyInto(QLDrawableElement& target) const
     shape.moveToPoint(mLocation);
     shape.setFlippedHorizontally(mFlipH);
     shape.setFlippedVertically(mFlipV);
+    QList<std::shared_ptr<XtHotspot>> hotspots;
+    for (const auto& hotspot : mCustomHotSpots)
+        hotspots.append(hotspot->copy());
+    shape.setHotspots(hotspots);
 }
 
 QString QLDrawableShape::archiveClassName() const
@@ -199,6 +204,8 @@ void QLDrawableShape::encodeWithCoder(platform::KeyedArchiver& coder) const
     coder.encodeSize("size", mScale);
     coder.encodeBool("fliph", mFlipH);
     coder.encodeBool("flipv", mFlipV);
+    if (!mCustomHotSpots.isEmpty())
+        coder.encodeObjects("hot_spots", mCustomHotSpots);
 }
 
 void QLDrawableShape::initWithCoder(platform::KeyedUnarchiver& coder)
@@ -213,6 +220,7 @@ void QLDrawableShape::initWithCoder(platform::KeyedUnarchiver& coder)
     setSize(coder.decodeSize("size"));
     setFlippedHorizontally(coder.decodeBool("fliph"));
     setFlippedVertically(coder.decodeBool("flipv"));
+    setHotspots(coder.decodeObjects<XtHotspot>("hot_spots"));
     mOpMode = 0;
     invalidateHitCache();
 }

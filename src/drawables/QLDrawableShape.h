@@ -8,6 +8,7 @@
 #include <array>
 
 class QLDrawablePath;
+class XtHotspot;
 
 // A canvas object whose outline, its canonical path, lies in the unit square
 // (-0.5, -0.5, 1, 1) and is placed on the page by a location, a size, a rotation angle
@@ -41,6 +42,8 @@ public:
     static constexpr int kPartRotation = 103;
     static constexpr int kPartContextMenu = 104;
     static constexpr int kPartSelectHandle = 105;
+    // Hotspots take 1000 and up.
+    static constexpr int kPartFirstHotspot = 1000;
 
     QLDrawableShape();
 
@@ -102,7 +105,7 @@ public:
     void setPath(const platform::BezierPath& path);
     // 0 normal; any other mode distorts through an envelope made on entry and baked into
     // the canonical path on leaving.
-    void setOperationMode(int mode);
+    virtual void setOperationMode(int mode);
     // Registers no undo step; null also leaves the distortion mode.
     void setDistortionTransform(std::shared_ptr<QLDistortionTransform> transform);
 
@@ -129,9 +132,9 @@ public:
     // A drawable path of the outline in page coordinates, in this shape's style.
     std::shared_ptr<QLDrawablePath> makePath() const;
     // Fits the box to the drawn outline, keeping the angle.
-    void resetBoundingBox();
+    virtual void resetBoundingBox();
     // Bakes the rotation into an unrotated shape.
-    void resetBoundingBoxAndRotation();
+    virtual void resetBoundingBoxAndRotation();
     // Called by setSize; nothing here.
     virtual void reshapePath() {}
     virtual bool shouldConsiderFlipConstants() const { return true; }
@@ -141,7 +144,7 @@ public:
 
     // Hit testing through a one-byte-per-pixel bitmap of the content.
     QImage pathBitmap() const override;
-    bool pointHitsPath(QPointF point) const;
+    virtual bool pointHitsPath(QPointF point) const;
     bool rectHitsPath(const QRectF& rect) const;
     bool intersectsRect(const QRectF& rect) const override;
     int hitPart(QPointF point) const override;
@@ -202,6 +205,26 @@ public:
     static bool checkForAutoResizeObject(const QLDrawableElement& object);
     void adjustToFitRect(const QRectF& rect);
 
+    // Hotspots: handles at canonical points, handed the mouse-down and mouse-up of their
+    // part codes. The shape's own hit test does not look for them.
+    QList<std::shared_ptr<XtHotspot>> hotspots() const { return mCustomHotSpots; }
+    // Every hotspot of the list gets the shape as owner.
+    void setHotspots(const QList<std::shared_ptr<XtHotspot>>& hotspots);
+    // The part code given: the list's new count + 999.
+    int addHotspot(const std::shared_ptr<XtHotspot>& hotspot);
+    // Part codes are left as they are.
+    void removeHotspot(const std::shared_ptr<XtHotspot>& hotspot);
+    // The first of the part code, or null.
+    std::shared_ptr<XtHotspot> hotspotForPartCode(int partcode) const;
+    std::shared_ptr<XtHotspot> hotspotUnderMouse(QPointF point) const;
+    // 6 x 6 around the hotspot's point.
+    QRectF hotspotRect(const XtHotspot& hotspot) const;
+    QPointF hotspotPointForPartcode(int partcode) const;
+    void drawHotspotsInState(int state) const;
+    void drawHotspotAtPoint(QPointF point, int state) const;
+    // A canonical point on the page: distorted, then placed through the enclosing groups; not flipped.
+    QPointF convertPointFromRelativeLocation(QPointF point) const;
+
     // Interchange frames of line kinds; the points change in place.
     QRectF boundsForLineSegmentWithStrokeWidth(int width, std::array<QPointF, 2>& points);
     QRectF boundsForRightAngleWithStrokeWidth(int width, std::array<QPointF, 3>& points);
@@ -247,4 +270,5 @@ private:
     float mDx = 0.0f;
     float mDy = 0.0f;
     mutable QRectF mCachedBounds;
+    QList<std::shared_ptr<XtHotspot>> mCustomHotSpots;
 };

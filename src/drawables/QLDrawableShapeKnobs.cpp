@@ -6,6 +6,7 @@
 #include "drawables/QLDrawableOwner.h"
 #include "drawables/QLDrawablePage.h"
 #include "drawables/QLPreferredLanguage.h"
+#include "drawables/XtHotspot.h"
 #include "geometry/BezierPathMeasuring.h"
 #include "geometry/PathStrokeHit.h"
 #include "geometry/QLKnob.h"
@@ -382,6 +383,8 @@ void QLDrawableShape::mouseDownAtPoint(QPointF point, int partcode, const platfo
         if (QLDrawableOwner* layer = owner())
             layer->addToSelection(this);
         refresh();
+    } else if (const std::shared_ptr<XtHotspot> hotspot = hotspotForPartCode(partcode); partcode >= kPartFirstHotspot && hotspot) {
+        hotspot->startMouseTracking(event);
     }
 }
 
@@ -418,9 +421,11 @@ void QLDrawableShape::mouseDraggedAtPoint(QPointF point, int partcode, const pla
     setMouseEverMoved(true);
 }
 
-void QLDrawableShape::mouseUpAtPoint(QPointF, int partcode, const platform::MouseEvent&)
+void QLDrawableShape::mouseUpAtPoint(QPointF, int partcode, const platform::MouseEvent& event)
 {
     mInMouseOp = false;
+    if (const std::shared_ptr<XtHotspot> hotspot = hotspotForPartCode(partcode); partcode >= kPartFirstHotspot && hotspot)
+        hotspot->endMouseTracking(event);
     if (partcode == kPartContextMenu) {
         QLDrawableOwner* layer = owner();
         if (isAcceleratorMenuDispalyed()) {

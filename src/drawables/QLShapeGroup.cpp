@@ -1,6 +1,8 @@
 #include "drawables/QLShapeGroup.h"
 
+#include "drawables/QLDrawablePage.h"
 #include "drawables/QLDrawablePath.h"
+#include "drawables/QLElementViewContainer.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
 #include "platform/UndoManager.h"
@@ -260,4 +262,47 @@ void QLShapeGroup::drawContentForHitBitMap() const
 {
     for (const auto& member : mObjects)
         member->drawContentWithSelectedState(false);
+}
+
+void QLShapeGroup::forEachNativeMember(void (QLElementViewContainer::*message)(QLDrawableElement*)) const
+{
+    const QLDrawablePage* page = drawing();
+    QLElementViewContainer* container = page != nullptr ? page->containerView() : nullptr;
+    if (container == nullptr)
+        return;
+    const Members leaves = groupObjectswithoutAnySubgroup();
+    for (auto it = leaves.crbegin(); it != leaves.crend(); ++it) {
+        if ((*it)->requireRenderingView())
+            (container->*message)(it->get());
+    }
+}
+
+void QLShapeGroup::addInteractiveElements()
+{
+    forEachNativeMember(&QLElementViewContainer::addElement);
+}
+
+void QLShapeGroup::removeInteractiveElements()
+{
+    forEachNativeMember(&QLElementViewContainer::deleteElement);
+}
+
+void QLShapeGroup::updateInteractiveElements()
+{
+    forEachNativeMember(&QLElementViewContainer::updateElement);
+}
+
+void QLShapeGroup::refresh()
+{
+    QLDrawableShape::refresh();
+    updateInteractiveElements();
+}
+
+bool QLShapeGroup::validateMenuItem(platform::MenuItem& item)
+{
+    static const QStringList kRefused = {QStringLiteral("setDistortMode:"), QStringLiteral("resetBoundingBox:"),
+                                         QStringLiteral("convertToPath:")};
+    if (kRefused.contains(item.command))
+        return false;
+    return QLDrawableShape::validateMenuItem(item);
 }

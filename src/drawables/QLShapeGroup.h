@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QLElementViewContainer;
 class QLGroupHost;
 
 // A shape that holds other canvas objects as one (element type 24). The members keep
@@ -71,11 +72,27 @@ public:
     void drawContentForHitBitMap() const override;
     int toolBarItemType() const override { return 0; }
 
+    // The native views of the leaf members that need one, last member first, on the
+    // page's container view. Every refresh updates them.
+    void addInteractiveElements();
+    void removeInteractiveElements();
+    void updateInteractiveElements();
+    void refresh() override;
+
+    // A group keeps its box and offers no distortion.
+    void resetBoundingBoxAndRotation() override {}
+    void resetBoundingBox() override {}
+    void setOperationMode(int) override {}
+
 protected:
     void copyInto(QLDrawableElement& copy) const override;
+    bool validateMenuItem(platform::MenuItem& item) override;
 
 private:
     using Members = QList<std::shared_ptr<QLDrawableElement>>;
+
+    // Sends each leaf member with a native view, last first, to the page's container view.
+    void forEachNativeMember(void (QLElementViewContainer::*message)(QLDrawableElement*)) const;
 
     QList<std::shared_ptr<QLDrawableElement>> mObjects;
 };

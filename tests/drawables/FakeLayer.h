@@ -6,8 +6,40 @@
 #include "drawables/QLDrawableOwner.h"
 #include "drawables/QLDrawablePage.h"
 #include "drawables/QLDrawableParent.h"
+#include "drawables/QLElementViewContainer.h"
 #include "geometry/QLKnob.h"
 #include "platform/UndoManager.h"
+
+#include <QStringList>
+
+// Records what objects ask of the container of native views.
+class FakeViewContainer : public QLElementViewContainer {
+public:
+    struct Call {
+        QString message;
+        const QLDrawableElement* element;
+        bool flag = false;
+    };
+    QList<Call> calls;
+
+    void addElement(QLDrawableElement* element) override { calls.append({QStringLiteral("add"), element}); }
+    void deleteElement(QLDrawableElement* element) override { calls.append({QStringLiteral("delete"), element}); }
+    void updateElement(QLDrawableElement* element) override { calls.append({QStringLiteral("update"), element}); }
+    void setActivate(bool activate, QLDrawableElement* element) override
+    {
+        calls.append({QStringLiteral("activate"), element, activate});
+    }
+    // The messages sent for the element, in order.
+    QStringList messagesFor(const QLDrawableElement* element) const
+    {
+        QStringList result;
+        for (const Call& call : calls) {
+            if (call.element == element)
+                result.append(call.message);
+        }
+        return result;
+    }
+};
 
 class FakePage : public QLDrawablePage {
 public:
@@ -20,6 +52,9 @@ public:
     int mode = kAuthoringMode;
     bool aspectLock = false;
     bool drawingState = false;
+    QLElementViewContainer* container = nullptr;
+    int documentIdentity = 0;
+    QString folder;
 
     FakePage() { undo.setLevelsOfUndo(32); }
     platform::UndoManager* undoManager() const override { return const_cast<platform::UndoManager*>(&undo); }
@@ -38,6 +73,9 @@ public:
     int documentMode() const override { return mode; }
     bool lockAspectRatio() const override { return aspectLock; }
     bool documentIsInDrawingState() const override { return drawingState; }
+    QLElementViewContainer* containerView() const override { return container; }
+    const void* notifyingDocument() const override { return &documentIdentity; }
+    QString lessonFolder() const override { return folder; }
 };
 
 class FakeLayer : public platform::Archivable, public QLDrawableOwner, public QLDrawableParent {

@@ -375,4 +375,60 @@ TEST_F(Ungrouping, UndoRefillsTheGroup)
     expectRect(left->transformedPath().bounds(), QRectF(10, 20, 100, 50));
 }
 
+// A shape that, like a media placeholder, shows a native view over the page.
+class NativeViewShape : public QLDrawableShape {
+public:
+    bool requireRenderingView() const override { return true; }
+};
+
+TEST(ShapeGroupViews, NativeViewsOfLeafMembersGoToTheContainerLastFirst)
+{
+    FakePage page;
+    FakeViewContainer container;
+    page.container = &container;
+    auto layer = std::make_shared<FakeLayer>();
+    layer->page = &page;
+    auto first = std::make_shared<NativeViewShape>();
+    first->initWithRect(QRectF(0, 0, 20, 20));
+    auto plain = rectangle(QRectF(40, 0, 20, 20));
+    auto second = std::make_shared<NativeViewShape>();
+    second->initWithRect(QRectF(80, 0, 20, 20));
+    auto inner = QLShapeGroup::groupWithObjects({plain, second});
+    auto outer = QLShapeGroup::groupWithObjects({first, inner});
+    layer->hold(outer);
+
+    container.calls.clear();
+    outer->addInteractiveElements();
+    ASSERT_EQ(container.calls.size(), 2);
+    EXPECT_EQ(container.calls[0].element, second.get());
+    EXPECT_EQ(container.calls[1].element, first.get());
+    EXPECT_TRUE(container.messagesFor(plain.get()).isEmpty());
+
+    container.calls.clear();
+    outer->moveByX(10, 0);
+    EXPECT_TRUE(container.messagesFor(first.get()).contains("update"));
+    EXPECT_TRUE(container.messagesFor(second.get()).contains("update"));
+
+    container.calls.clear();
+    outer->removeInteractiveElements();
+    EXPECT_EQ(container.messagesFor(first.get()), QStringList({"delete"}));
+    EXPECT_EQ(container.messagesFor(second.get()), QStringList({"delete"}));
+}
+
+TEST_F(ShapeGroup, RefusesDistortionAndPathConversionAndKeepsItsBox)
+{
+    platform::MenuItem item;
+    EXPECT_FALSE(group->validate(QStringLiteral("setDistortMode:"), item));
+    EXPECT_FALSE(group->validate(QStringLiteral("convertToPath:"), item));
+    EXPECT_FALSE(group->validate(QStringLiteral("resetBoundingBox:"), item));
+    EXPECT_TRUE(group->validate(QStringLiteral("toggleHorizontalFlip:"), item));
+
+    group->rotateToAngle(0.5);
+    group->setOperationMode(1);
+    EXPECT_EQ(group->operationMode(), 0);
+    EXPECT_EQ(group->distortionTransform(), nullptr);
+    group->resetBoundingBoxAndRotation();
+    EXPECT_EQ(group->angle(), 0.5);
+}
+
 }  // namespace

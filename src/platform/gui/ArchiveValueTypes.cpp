@@ -16,9 +16,6 @@ namespace platform {
 
 namespace {
 
-// Megabytes an archived image may take when decoded.
-constexpr int kImageAllocationLimitMB = 256;
-
 std::optional<double> finiteNumber(const QCborValue& item)
 {
     if (!(item.isDouble() || item.isInteger()) || !std::isfinite(item.toDouble()))

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+namespace platform {
+
+// Opens a local file in the user's default application for its kind, through the desktop's
+// opener (never a shell line); false when nothing opened it.
+bool openFileWithDefaultApplication(const QString& path);
+
+// What opens the file's URL; tests replace it. An empty function restores the desktop's.
+using FileOpener = std::function<bool(const QUrl&)>;
+void setFileOpener(FileOpener opener);
+
+}  // namespace platform
