@@ -13,16 +13,27 @@
 #include <fcntl.h>
 #include <memory>
 #include <new>
+#include <sys/statvfs.h>
 #include <sys/time.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
 constexpr std::size_t kCopyBufferSize = 16384;
 
+// A lesson's large entries are videos, pictures and sounds, which deflate hardly at all;
+// its XML deflates about 10:1 and a blank picture a few hundred to one, but such entries
+// stay far below 100 MB. An entry beyond both bounds is a zip bomb, not a lesson.
+constexpr ZPOS64_T kBombRatio = 200;
+constexpr ZPOS64_T kBombSize = 100 * 1000 * 1000;
+
 struct CurrentEntry {
     std::string name;
     tm_unz date;
+    unsigned long method = 0;
+    ZPOS64_T compressedSize = 0;
+    ZPOS64_T declaredSize = 0;
 };
 
 int readCurrentEntry(unzFile zip, CurrentEntry& entry)
@@ -37,7 +48,16 @@ int readCurrentEntry(unzFile zip, CurrentEntry& entry)
                                              nullptr, 0))
         return status;
     entry.date = info.tmu_date;
+    entry.method = info.compression_method;
+    entry.compressedSize = info.compressed_size;
+    entry.declaredSize = info.uncompressed_size;
     return 0;
+}
+
+bool isZipBomb(const CurrentEntry& entry)
+{
+    return entry.method == Z_DEFLATED && entry.declaredSize > kBombSize
+           && entry.declaredSize / kBombRatio > entry.compressedSize;
 }
 
 // Creates the output file without following a link planted at its place.
@@ -52,17 +72,21 @@ IWBFileOwner createOutput(const std::string& path)
     return file;
 }
 
-int copyEntry(unzFile zip, std::FILE* output)
+// Copies at most the declared size: an entry that inflates beyond it is cut off and failed.
+int copyEntry(unzFile zip, std::FILE* output, ZPOS64_T declaredSize)
 {
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kCopyBufferSize]);
     if (!buffer)
         return IWBErrorMemoryAllocation;
-    for (;;) {
+    for (ZPOS64_T written = 0;;) {
         int read = unzReadCurrentFile(zip, buffer.get(), unsigned(kCopyBufferSize));
         if (read < 0)
             return read;
         if (read == 0)
             return 0;
+        written += ZPOS64_T(read);
+        if (written > declaredSize)
+            return IWBErrorUnzipFileWrite;
         if (std::fwrite(buffer.get(), 1, std::size_t(read), output) != std::size_t(read))
             return IWBErrorUnzipFileWrite;
     }
@@ -92,6 +116,14 @@ int registerFile(const std::string& path, const std::string& folder)
 }
 
 }  // namespace
+
+bool IWBP_FitsOnDisk(const std::string& folder, ZPOS64_T size)
+{
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) != 0)
+        return true;
+    return size == 0 || size < ZPOS64_T(disk.f_bavail) * disk.f_frsize;
+}
 
 void IWBP_ChangeFileDate(const std::string& path, const tm_unz& date)
 {
@@ -131,6 +163,8 @@ int IWBP_ExtractCurrentfile(unzFile zip, const int* withoutPaths, const char* pa
     outputPath += keepPaths ? entry.name : fileName;
     if (!IWBP_IsInsideFolder(folder, outputPath))
         return IWBErrorInvalidArguments;
+    if (isZipBomb(entry) || !IWBP_FitsOnDisk(folder, entry.declaredSize))
+        return IWBErrorUnzipFileWrite;
 
     IWBCurrentEntryOwner current(zip);
     if (int status = current.open(password))
@@ -142,7 +176,7 @@ int IWBP_ExtractCurrentfile(unzFile zip, const int* withoutPaths, const char* pa
         output = createOutput(outputPath);
     if (!output)
         return IWBErrorFileOpen;
-    int status = copyEntry(zip, output.get());
+    int status = copyEntry(zip, output.get(), entry.declaredSize);
     if (std::fclose(output.release()) != 0 && status == 0)
         status = IWBErrorUnzipFileWrite;
     if (status == 0)

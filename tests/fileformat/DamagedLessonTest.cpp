@@ -4,6 +4,9 @@
 #include "ReaderTestSupport.h"
 
 #include "support/TempDir.h"
+#include "support/ZipBuilder.h"
+
+#include "fileformat/QLXMLManager.h"
 
 #include "model/QLActionModels.h"
 #include "model/QLActionSettings.h"
@@ -223,6 +226,41 @@ INSTANTIATE_TEST_SUITE_P(
         std::erase(name, '-');
         return name;
     });
+
+struct BombPackage {
+    const char* name;
+    std::function<void(testsupport::ZipBuilder&)> add;
+};
+
+class BombPackages : public ::testing::TestWithParam<BombPackage> {};
+
+// A lesson whose content.xml would inflate without bound is refused before it fills the disk.
+TEST_P(BombPackages, AreRefusedWithNothingUnpacked)
+{
+    testsupport::TempDir folder;
+    const std::string package = (folder / "bomb.qlbk").string();
+    const std::string work = (folder / "work").string();
+    testsupport::ZipBuilder builder;
+    GetParam().add(builder);
+    ASSERT_TRUE(builder.write(package));
+    testing::internal::CaptureStderr();
+    std::unique_ptr<QLDocument> document(QLXMLManager::readQLNXFileCreateDocument(package, work));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "An Error has occured in Quillora");
+    EXPECT_EQ(document, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(work + "/content.xml"));
+}
+
+const std::string kLessonHead = onePage("<Circle/>");
+constexpr std::uint64_t kMegabyte = 1000 * 1000;
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BombPackages, ::testing::Values(
+    BombPackage{"FarDenserThanALesson", [](testsupport::ZipBuilder& zip) {
+        zip.addInflating("content.xml", kLessonHead, ' ', 150 * kMegabyte);
+    }},
+    BombPackage{"InflatesPastItsDeclaredSize", [](testsupport::ZipBuilder& zip) {
+        zip.addMisdeclared("content.xml", kLessonHead + std::string(kMegabyte, ' '), kLessonHead.size());
+    }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Groups nested 300 deep, directly and inside a text box's flow document.
 TEST(DamagedLessonNesting, StopsReadingAtTheDepthBound)

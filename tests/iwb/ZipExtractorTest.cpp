@@ -11,8 +11,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 using testsupport::readFile;
@@ -165,6 +167,55 @@ TEST_F(HostileArchiveTest, WithoutPathsDropsTheFolders)
     EXPECT_EQ(IWBP_ExtractCurrentfile(zip.get(), &withoutPaths, nullptr, mDestination.c_str(), IWBExtractFilesOnly),
               0);
     EXPECT_EQ(filesUnder(mDestination), std::vector<std::string>{"file.txt"});
+}
+
+struct BombCase {
+    const char* name;
+    std::function<void(testsupport::ZipBuilder&)> add;
+    int status;
+};
+
+class ZipBombTest : public HostileArchiveTest, public testing::WithParamInterface<BombCase> {};
+
+TEST_P(ZipBombTest, StopsTheEntryAndLeavesNothing)
+{
+    testsupport::ZipBuilder builder;
+    GetParam().add(builder);
+    ASSERT_TRUE(builder.write((mRoot / "bomb.zip").string()));
+    std::vector<EntryResult> results = extractEach(mRoot / "bomb.zip", mDestination, IWBExtractFilesOnly);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].status, GetParam().status);
+    if (GetParam().status != 0) {
+        EXPECT_TRUE(fs::is_empty(mDestination));
+    }
+}
+
+constexpr std::uint64_t kMegabyte = 1000 * 1000;
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZipBombTest, testing::Values(
+    // 120 MB in about 120 kB.
+    BombCase{"DeflatedFarBeyondItsSize", [](testsupport::ZipBuilder& zip) {
+        zip.addInflating("content.xml", "<iwb>", ' ', 120 * kMegabyte);
+    }, IWBErrorUnzipFileWrite},
+    // As dense, but a size a real picture may have.
+    BombCase{"DenseButSmall", [](testsupport::ZipBuilder& zip) {
+        zip.addInflating("images/blank.bmp", "BM", '\0', 20 * kMegabyte);
+    }, 0},
+    // Inflates past what it declares: the CRC of the declared part cannot match.
+    BombCase{"InflatesPastItsDeclaredSize", [](testsupport::ZipBuilder& zip) {
+        zip.addMisdeclared("content.xml", std::string(kMegabyte, 'a'), 1000);
+    }, UNZ_CRCERROR}),
+    [](const testing::TestParamInfo<BombCase>& info) { return info.param.name; });
+
+TEST_F(HostileArchiveTest, AnEntryMustLeaveRoomOnTheDisk)
+{
+    struct statvfs disk {};
+    ASSERT_EQ(statvfs(mDestination.c_str(), &disk), 0);
+    const ZPOS64_T available = ZPOS64_T(disk.f_bavail) * disk.f_frsize;
+    EXPECT_TRUE(IWBP_FitsOnDisk(mDestination.string(), 0));
+    EXPECT_TRUE(IWBP_FitsOnDisk(mDestination.string(), 1000));
+    EXPECT_FALSE(IWBP_FitsOnDisk(mDestination.string(), available + 1));
+    EXPECT_FALSE(IWBP_FitsOnDisk(mDestination.string(), ZPOS64_T(1) << 62));
 }
 
 TEST_F(HostileArchiveTest, ExtractingOnlyMakesNoLibraryObjects)
