@@ -1,14 +1,19 @@
-# ql_subsystem(<folder> [DEPENDS <targets>...])
-# Builds the static library ql_<folder> from every .cpp under src/<folder>/.
+# ql_subsystem(<folder> [SHARED] [DEPENDS <targets>...] [EXCLUDE <regexes>...])
+# Builds the library ql_<folder> from every .cpp under src/<folder>/: static, or shared with
+# SHARED for a layer whose state must be one per process.
 # Headers are included from src/ ("model/QLElement.h").
 function(ql_subsystem folder)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED" "" "DEPENDS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   foreach(excluded ${ARG_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "${excluded}")
   endforeach()
-  add_library(ql_${folder} STATIC ${sources})
+  if(ARG_SHARED)
+    add_library(ql_${folder} SHARED ${sources})
+  else()
+    add_library(ql_${folder} STATIC ${sources})
+  endif()
   target_include_directories(ql_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(ql_${folder} PUBLIC ${ARG_DEPENDS})
 endfunction()
@@ -16,8 +21,8 @@ endfunction()
 # ql_test_suite(<folder> [QAPP|QCOREAPP] [DEPENDS <targets>...])
 # One GoogleTest executable per subsystem, labelled with the folder name.
 # QAPP gives the tests a QApplication (offscreen), QCOREAPP a QCoreApplication.
-# A sub-folder with a CMakeLists.txt of its own holds a suite of its own: its sources are
-# left out here and the sub-folder is added.
+# A sub-folder with a CMakeLists.txt of its own is built by that file (a suite of its own, or
+# a helper library the suite links): its sources are left out here and the sub-folder is added.
 function(ql_test_suite folder)
   cmake_parse_arguments(ARG "QAPP;QCOREAPP" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
