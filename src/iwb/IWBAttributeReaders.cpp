@@ -6,6 +6,7 @@
 #include "iwb/IWBElement.h"
 #include "iwb/IWBFont.h"
 #include "iwb/IWBFormatNames.h"
+#include "iwb/IWBGeometryTransform.h"
 #include "iwb/IWBKeywordTables.h"
 #include "iwb/IWBNumberText.h"
 #include "iwb/IWBPage.h"
@@ -17,6 +18,7 @@
 #include "iwb/IWBValueParsers.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,8 +90,18 @@ int IWBP_ElementSetIdentifier(IWBHandle element, IWBReadContext& context)
 
 int IWBP_ElementSetTransform(IWBHandle element, IWBReadContext& context)
 {
-    IWBXmlText transform = IWBP_GetAttribute(context, kIWBTransformAttribute);
-    return transform ? IWBP_ParseTransformation(element, IWBP_Text(transform)) : 0;
+    std::vector<IWBTransformItem> items;
+    if (IWBXmlText transform = IWBP_GetAttribute(context, kIWBTransformAttribute))
+        if (int status = IWBP_ParseTransformList(IWBP_Text(transform), items))
+            return status;
+    if (context.inheritedTransform.isIdentity() && IWBP_IsRotateTranslateList(items))
+        return IWBP_AppendTransformItems(element, items);
+    IWBAffine transform = context.inheritedTransform * IWBP_TransformListMatrix(items);
+    if (IWBP_IsSameType(element, IWBTypeStyleGroup)) {
+        context.inheritedTransform = transform;  // restored by the group's reader
+        return 0;
+    }
+    return IWBP_ElementApplyTransform(element, transform);
 }
 
 int IWBP_ElementSetColour(IWBHandle element, IWBReadContext& context)

@@ -17,7 +17,10 @@ int IWBP_ReadLengths(IWBReadContext& context, std::initializer_list<const char*>
 
 // "id" (absent: 0; a text already used: -24).
 int IWBP_ElementSetIdentifier(IWBHandle element, IWBReadContext& context);
-// "transform" (absent: 0).
+// "transform": translations and rotations join the element's list; other transforms,
+// and any inside a style group whose own transform was not kept as a list, are folded
+// into the element's geometry. A style group that cannot keep its transform passes it
+// on to its children through the context. 0 or -21.
 int IWBP_ElementSetTransform(IWBHandle element, IWBReadContext& context);
 // "fill" and "fill-opacity" of an element or a style group; a text's becomes its foreground too.
 int IWBP_ElementSetColour(IWBHandle element, IWBReadContext& context);

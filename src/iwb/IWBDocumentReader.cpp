@@ -115,15 +115,33 @@ const DrawingElement kDrawingElements[] = {
      }},
 };
 
-int readDrawingElement(IWBReadContext& context, IWBHandle container)
+// Content the reader does not know costs only itself.
+int skipUnknown(IWBReadContext& context, const char* name)
 {
-    if (!isPlacementAllowed(context, container))
-        return IWBErrorPageOrPagesetNotDefined;
-    context.elementReadFlag = true;
-    for (const DrawingElement& element : kDrawingElements)
-        if (IWBP_IsElementNamed(context, element.name))
-            return element.reader(context, container);
-    return IWBP_SkipElement(context);  // an element of no known kind costs only itself
+    IWBP_LogSkipped(context, std::string("the element ") + name);
+    return IWBP_SkipElement(context);
+}
+
+int readDrawingElement(IWBReadContext& context, IWBHandle container, const char* name)
+{
+    for (const DrawingElement& element : kDrawingElements) {
+        if (std::strcmp(name, element.name) != 0)
+            continue;
+        if (!isPlacementAllowed(context, container))
+            return IWBErrorPageOrPagesetNotDefined;
+        context.elementReadFlag = true;
+        return element.reader(context, container);
+    }
+    return skipUnknown(context, name);
+}
+
+// A record that names no element or range, or that lacks what it needs, is passed over.
+int skippedIfUnusable(IWBReadContext& context, int status, const char* name)
+{
+    if (status != IWBErrorInvalidKey && status != IWBErrorGroupLessElements)
+        return status;
+    IWBP_LogSkipped(context, std::string("a record ") + name + " naming nothing in the file");
+    return 0;
 }
 
 int readPageset(IWBReadContext& context, IWBHandle container)
@@ -148,9 +166,12 @@ int readContainer(IWBReadContext& context, IWBHandle container, IWBHandle elemen
 {
     if (element < 0)
         return element;
-    if (int status = IWBP_ElementReadEx(element, context, container))
-        return status;
-    return readChildren(context, element);
+    IWBAffine enclosing = context.inheritedTransform;
+    int status = IWBP_ElementReadEx(element, context, container);
+    if (status == 0)
+        status = readChildren(context, element);
+    context.inheritedTransform = enclosing;
+    return status;
 }
 
 // "%g %g %g %g", also taking commas between the numbers.
@@ -170,6 +191,16 @@ bool parseViewbox(const char* text, float values[4])
     return true;
 }
 
+// "iwb:meta" in a form other than "name" and "content" attributes is passed over.
+int readMetadata(IWBReadContext& context)
+{
+    int status = IWBP_MetadataRead(context);
+    if (status != IWBErrorInvalidArguments)
+        return status;
+    IWBP_LogSkipped(context, "a metadata entry without a name and content attribute");
+    return 0;
+}
+
 // Moves to the root element; -28 when there is none.
 int readToRoot(IWBReadContext& context)
 {
@@ -184,7 +215,10 @@ int readToRoot(IWBReadContext& context)
 
 int IWBP_ProcessNode(IWBReadContext& context, IWBHandle container)
 {
-    const char* name = IWBP_NodeName(context);
+    if (IWBP_IsDescriptiveElement(context))
+        return IWBP_SkipElement(context);
+    std::string nameText = IWBP_NodeName(context);
+    const char* name = nameText.c_str();
     if (std::strcmp(name, kIWBSvgElement) == 0) {
         if (int status = IWBP_SvgRead(context))
             return status;
@@ -202,22 +236,28 @@ int IWBP_ProcessNode(IWBReadContext& context, IWBHandle container)
         return readRoot(context, container);
     if (std::strcmp(name, kIWBElementRecord) == 0) {
         IWBHandle element = IWBP_ElementRead(context);
+        if (element == IWBErrorInvalidKey)
+            return withSkip(context, skippedIfUnusable(context, element, name));
         return element < 0 ? element : 0;
     }
     if (std::strcmp(name, kIWBGroupRecord) == 0)
-        return IWBP_GroupRead(context);
+        return skippedIfUnusable(context, IWBP_GroupRead(context), name);
     if (std::strcmp(name, kIWBMetaElement) == 0)
-        return withSkip(context, IWBP_MetadataRead(context));
+        return withSkip(context, readMetadata(context));
     if (std::strcmp(name, kIWBTspanRecord) == 0)
-        return withSkip(context, IWBP_TspanRead(context));
+        return withSkip(context, skippedIfUnusable(context, IWBP_TspanRead(context), name));
     if (std::strcmp(name, kIWBLinkRecord) == 0)
-        return withSkip(context, IWBP_LinkTypeRead(context));
-    return readDrawingElement(context, container);
+        return withSkip(context, skippedIfUnusable(context, IWBP_LinkTypeRead(context), name));
+    if (std::strncmp(name, "iwb:", 4) == 0)
+        return skipUnknown(context, name);
+    return readDrawingElement(context, container, name);
 }
 
 int IWBP_SvgRead(IWBReadContext& context)
 {
-    IWBXmlText viewbox = IWBP_GetAttribute(context, kIWBViewboxAttribute);
+    IWBXmlText viewbox = IWBP_GetAttribute(context, kIWBSvgViewBoxAttribute);
+    if (!viewbox)
+        viewbox = IWBP_GetAttribute(context, kIWBViewboxAttribute);
     if (!viewbox)
         return IWBErrorIncompleteAttributes;
     float bounds[4];

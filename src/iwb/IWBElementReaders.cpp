@@ -71,6 +71,19 @@ bool endsWith(const std::string& text, const std::string& ending)
     return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
+// "requiredExtension" or SVG's "requiredExtensions"; a value naming no known extension is passed over.
+int readRequiredExtension(IWBReadContext& context, IWBHandle media)
+{
+    for (const char* name : {kIWBRequiredExtensionAttribute, kIWBRequiredExtensionsAttribute})
+        if (IWBXmlText value = IWBP_GetAttribute(context, name)) {
+            int index = IWBP_RequiredExtensionIndex(IWBP_Text(value));
+            if (index > 0)
+                return IWB_MediaSetExtension(media, index);
+            IWBP_LogSkipped(context, "a required extension of no known kind");
+        }
+    return 0;
+}
+
 }  // namespace
 
 int IWBP_RectangleRead(IWBReadContext& context, IWBHandle container)
@@ -118,11 +131,10 @@ int IWBP_PolylineRead(IWBReadContext& context, IWBHandle container, bool closed)
     if (polyline < 0)
         return polyline;
     IWB_PolylineSetClosed(polyline, closed ? IWBTriStateTrue : IWBTriStateFalse);
-    if (int status = IWBP_ElementReadEx(polyline, context, container))
-        return status;
+    // The points first, so that a transform can move them.
     if (int status = IWBP_PolylineAddPoint(polyline, IWBP_Text(points)))
         return status;
-    return IWBP_SkipElement(context);
+    return placed(polyline, context, container);
 }
 
 IWBHandle IWBP_GetFileHandle(const char* reference, IWBHandle files)
@@ -165,15 +177,13 @@ int IWBP_MediaRead(IWBReadContext& context, IWBHandle container, bool video)
                 return status;
         }
     }
-    if (int status = IWBP_ElementReadEx(media, context, container))
-        return status;
     if (int status = IWB_ElementSetSize(media, box[2], box[3]))
         return status;
     if (int status = IWB_ElementSetLocation(media, box[0], box[1]))
         return status;
-    if (IWBXmlText extension = IWBP_GetAttribute(context, kIWBRequiredExtensionAttribute))
-        if (int status = IWB_MediaSetExtension(
-                media, IWBP_EnumArrayGetIndex(IWBTableRequiredExtension, IWBP_Text(extension))))
-            return status;
+    if (int status = IWBP_ElementReadEx(media, context, container))
+        return status;
+    if (int status = readRequiredExtension(context, media))
+        return status;
     return IWBP_SkipElement(context);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
-// Names of the content XML, shared by the reader and the writer. Prefixed names are
-// matched literally when reading.
+// Names of the content XML, shared by the reader and the writer. The writer uses the
+// prefixes shown; the reader matches names by namespace and local name.
 
-// A macro as well, so that the "requiredExtension" values can be spelt from it.
-#define IWB_CFF_NAMESPACE_NAME "http://www.becta.org.uk/iwb"
+// The IWB CFF 1.0 namespace. A macro as well, so that the "requiredExtension" values can
+// be spelt from it.
+#define IWB_CFF_NAMESPACE_NAME "http://www.imsglobal.org/xsd/iwb_v1p0"
 inline constexpr const char* kIWBNamespaceName = IWB_CFF_NAMESPACE_NAME;
+// The draft's namespace, still read.
+inline constexpr const char* kIWBDraftNamespaceName = "http://www.becta.org.uk/iwb";
 inline constexpr const char* kIWBSvgNamespaceName = "http://www.w3.org/2000/svg";
 inline constexpr const char* kIWBXLinkNamespaceName = "http://www.w3.org/1999/xlink";
 
@@ -34,6 +37,8 @@ inline constexpr const char* kIWBLinkElement = "svg:a";
 inline constexpr const char* kIWBStyleGroupElement = "svg:g";
 inline constexpr const char* kIWBTspanElement = "svg:tspan";
 inline constexpr const char* kIWBTbreakElement = "svg:tbreak";
+// Descriptive SVG elements, passed over wherever they stand.
+inline constexpr const char* kIWBDescriptiveElements[] = {"svg:title", "svg:desc", "svg:metadata"};
 
 // Attributes.
 inline constexpr const char* kIWBVersionAttribute = "version";
@@ -41,6 +46,7 @@ inline constexpr const char* kIWBIdAttribute = "id";
 inline constexpr const char* kIWBRefAttribute = "ref";
 inline constexpr const char* kIWBHrefAttribute = "xlink:href";
 inline constexpr const char* kIWBViewboxAttribute = "viewbox";
+inline constexpr const char* kIWBSvgViewBoxAttribute = "viewBox";  // SVG's spelling, read first
 inline constexpr const char* kIWBXAttribute = "x";
 inline constexpr const char* kIWBYAttribute = "y";
 inline constexpr const char* kIWBWidthAttribute = "width";
@@ -73,6 +79,7 @@ inline constexpr const char* kIWBTextAlignAttribute = "text-align";
 inline constexpr const char* kIWBTextDecorationAttribute = "text-decoration";
 inline constexpr const char* kIWBEditableAttribute = "editable";
 inline constexpr const char* kIWBRequiredExtensionAttribute = "requiredExtension";
+inline constexpr const char* kIWBRequiredExtensionsAttribute = "requiredExtensions";  // SVG's spelling
 inline constexpr const char* kIWBMetaNameAttribute = "name";
 inline constexpr const char* kIWBMetaContentAttribute = "content";
 // Extension record attributes.

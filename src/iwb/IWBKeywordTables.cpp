@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <iterator>
+#include <string_view>
+#include <strings.h>
 
 const char* const glineCapArray[] = {"", "butt", "round", "square", "inherit"};
 const char* const glineJoinArray[] = {"", "miter", "round", "bevel", "inherit"};
@@ -84,6 +86,28 @@ int IWBP_EnumArrayGetIndex(int table, const char* text)
     for (int index = 0; index < keywords->count; ++index)
         if (std::strcmp(keywords->keywords[index], text) == 0)
             return index;
+    return IWBErrorNotDefined;
+}
+
+int IWBP_RequiredExtensionIndex(const char* value)
+{
+    if (!value)
+        return IWBErrorNotDefined;
+    const char* cursor = value;
+    while (*cursor) {
+        std::size_t length = std::strcspn(cursor, " \t\r\n");
+        std::string_view uri(cursor, length);
+        std::string_view word = uri.substr(uri.rfind('/') == std::string_view::npos ? 0 : uri.rfind('/') + 1);
+        for (int index = 1; index <= kIWBLastRequiredExtension; ++index) {
+            const char* keyword = gRequiredExtensionTypeArray[index];
+            const char* known = std::strrchr(keyword, '/') + 1;
+            if (!word.empty() && word.size() == std::strlen(known)
+                && strncasecmp(word.data(), known, word.size()) == 0)
+                return index;
+        }
+        cursor += length;
+        cursor += std::strspn(cursor, " \t\r\n");
+    }
     return IWBErrorNotDefined;
 }
 

@@ -48,6 +48,9 @@ extern const char* const gRequiredExtensionTypeArray[kIWBLastRequiredExtension +
 // The index of the keyword that equals the whole text (case-sensitive, index 0 included),
 // or -1 when none does or the table number is unknown.
 int IWBP_EnumArrayGetIndex(int table, const char* text);
+// The "requiredExtension" index of a value: the first of its white-space separated URIs
+// whose last path word (any letter case) is one of the table's extension words; -1 when none is.
+int IWBP_RequiredExtensionIndex(const char* value);
 // The keyword at an index, or null when the index lies outside the table.
 const char* IWBP_EnumArrayGetKeyword(int table, int index);
 // The number of keywords of a table, index 0 included; 0 for an unknown table.

@@ -1,23 +1,100 @@
 #include "iwb/IWBReadContext.h"
 
+#include "iwb/IWBFormatNames.h"
 #include "iwb/IWBKeywordTables.h"
 
+#include <cstdio>
 #include <cstring>
+#include <strings.h>
+
+namespace {
+
+const xmlChar* xml(const char* text)
+{
+    return reinterpret_cast<const xmlChar*>(text);
+}
+
+const char* text(const xmlChar* value)
+{
+    return reinterpret_cast<const char*>(value);
+}
+
+bool isIWBNamespace(const char* uri)
+{
+    return std::strcmp(uri, kIWBNamespaceName) == 0 || std::strcmp(uri, kIWBDraftNamespaceName) == 0;
+}
+
+bool hasFormatPrefix(const char* name)
+{
+    return std::strncmp(name, "svg:", 4) == 0 || std::strncmp(name, "iwb:", 4) == 0;
+}
+
+// Other spellings of the format's names that files use.
+struct NameAlias {
+    const char* alias;
+    const char* name;
+};
+
+constexpr NameAlias kElementAliases[] = {
+    {"svg:pageSet", kIWBPagesetElement},
+};
+
+}  // namespace
 
 IWBXmlText IWBP_GetAttribute(IWBReadContext& context, const char* name)
 {
-    return IWBXmlText(xmlTextReaderGetAttribute(context.reader, reinterpret_cast<const xmlChar*>(name)));
+    constexpr const char* kXLinkPrefix = "xlink:";
+    constexpr std::size_t kXLinkPrefixLength = 6;
+    if (std::strncmp(name, kXLinkPrefix, kXLinkPrefixLength) != 0)
+        return IWBXmlText(xmlTextReaderGetAttribute(context.reader, xml(name)));
+    const char* localName = name + kXLinkPrefixLength;
+    if (xmlChar* value = xmlTextReaderGetAttributeNs(context.reader, xml(localName), xml(kIWBXLinkNamespaceName)))
+        return IWBXmlText(value);
+    // A prefix used without its declaration is still taken literally.
+    if (xmlChar* value = xmlGetNoNsProp(xmlTextReaderCurrentNode(context.reader), xml(name)))
+        return IWBXmlText(value);
+    if (std::strcmp(name, kIWBHrefAttribute) == 0)
+        return IWBXmlText(xmlTextReaderGetAttribute(context.reader, xml(localName)));
+    return nullptr;
 }
 
 const char* IWBP_NodeName(IWBReadContext& context)
 {
-    const xmlChar* name = xmlTextReaderConstName(context.reader);
-    return name ? reinterpret_cast<const char*>(name) : "";
+    const xmlChar* qualified = xmlTextReaderConstName(context.reader);
+    if (!qualified)
+        return "";
+    const xmlChar* uri = xmlTextReaderConstNamespaceUri(context.reader);
+    const char* localName = text(xmlTextReaderConstLocalName(context.reader));
+    if (!uri || !localName) {
+        context.nodeName = text(qualified);  // no namespace: the name as written
+    } else if (std::strcmp(text(uri), kIWBSvgNamespaceName) == 0) {
+        context.nodeName = std::string("svg:") + localName;
+    } else if (isIWBNamespace(text(uri))) {
+        context.nodeName = std::strcmp(localName, kIWBRootElement) == 0 ? std::string(kIWBRootElement)
+                                                                          : std::string("iwb:") + localName;
+    } else if (hasFormatPrefix(text(qualified))) {
+        context.nodeName = text(qualified);  // the written prefixes bound to another name, as before
+    } else {
+        context.nodeName = std::string("{") + text(uri) + "}" + localName;
+    }
+    for (const NameAlias& alias : kElementAliases)
+        if (context.nodeName == alias.alias)
+            context.nodeName = alias.name;
+    return context.nodeName.c_str();
 }
 
 bool IWBP_IsElementNamed(IWBReadContext& context, const char* name)
 {
     return std::strcmp(IWBP_NodeName(context), name) == 0;
+}
+
+bool IWBP_IsDescriptiveElement(IWBReadContext& context)
+{
+    const char* name = IWBP_NodeName(context);
+    for (const char* descriptive : kIWBDescriptiveElements)
+        if (std::strcmp(name, descriptive) == 0)
+            return true;
+    return false;
 }
 
 int IWBP_ReadNode(IWBReadContext& context)
@@ -32,7 +109,15 @@ bool IWBP_IsEmptyElement(IWBReadContext& context)
 
 int IWBP_KeywordIndex(const IWBXmlText& value, int table)
 {
-    return value ? IWBP_EnumArrayGetIndex(table, IWBP_Text(value)) : 0;
+    if (!value)
+        return 0;
+    if (table != IWBTableTriState)
+        return IWBP_EnumArrayGetIndex(table, IWBP_Text(value));
+    // Booleans in any letter case.
+    for (int index = 1; index <= kIWBLastTriState; ++index)
+        if (strcasecmp(IWBP_Text(value), gTriState[index]) == 0)
+            return index;
+    return IWBErrorNotDefined;
 }
 
 int IWBP_NodeType(IWBReadContext& context)
@@ -61,4 +146,10 @@ int IWBP_SkipElement(IWBReadContext& context)
     while ((status = IWBP_NextInside(context, depth)) > 0) {
     }
     return status;
+}
+
+void IWBP_LogSkipped(IWBReadContext& context, const std::string& what)
+{
+    if (context.skipped.insert(what).second)
+        std::fprintf(stderr, "IWB reader: passed over %s\n", what.c_str());
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "iwb/IWBAffine.h"
 #include "iwb/IWBTypes.h"
 #include "iwb/IWBXmlOwners.h"
 
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -18,6 +20,7 @@ enum eIWBPageValidateFlag : int {
 
 struct IWBReadContext {
     xmlTextReader* reader = nullptr;
+    std::string nodeName;  // the current node's name in the written prefixes (IWBP_NodeName)
     int pageValidateFlag = 0;
     // Set once an element other than the structure elements and the records passed the check.
     bool elementReadFlag = false;
@@ -26,20 +29,35 @@ struct IWBReadContext {
     // may hold very many ranges.
     std::unordered_map<std::string, IWBHandle> textTspanIDs;  // "id" of an "svg:tspan" to its range's text style
     std::unordered_map<std::string, IWBHandle> textLinkIDs;  // "id" of an "svg:a" inside a text to its text link
+    // The transforms of the enclosing style groups that their own lists cannot hold, for
+    // the elements inside to fold into their geometry.
+    IWBAffine inheritedTransform;
+    std::set<std::string> skipped;  // kinds of content passed over, each logged once
 };
 
-// The value of an attribute of the current element, or null when it is absent.
+// Notes content that was passed over; the first of each kind is written to standard error.
+void IWBP_LogSkipped(IWBReadContext& context, const std::string& what);
+
+// The value of an attribute of the current element, or null when it is absent. A name
+// with the "xlink" prefix is looked up by the XLink namespace (and "xlink:href" also as
+// SVG 2's plain "href"); names without a prefix carry no namespace.
 IWBXmlText IWBP_GetAttribute(IWBReadContext& context, const char* name);
 // The text of an attribute value (null stays null).
 inline const char* IWBP_Text(const IWBXmlText& value)
 {
     return reinterpret_cast<const char*>(value.get());
 }
-// The qualified name of the current node, or "" when it has none.
+// The current node's name spelt with the prefixes that the writer uses: "svg:" for the
+// SVG namespace, "iwb:" for the IWB namespaces (the root's own name stays "iwb"), and the
+// name as written for a node outside any namespace. A node of another namespace gets a
+// name that no element of the format has. "" when the node has no name.
 const char* IWBP_NodeName(IWBReadContext& context);
 bool IWBP_IsElementNamed(IWBReadContext& context, const char* name);
+// "svg:title", "svg:desc" or "svg:metadata".
+bool IWBP_IsDescriptiveElement(IWBReadContext& context);
 
-// The table index of a keyword attribute value: 0 when absent, -1 when unknown.
+// The table index of a keyword attribute value: 0 when absent, -1 when unknown. Booleans
+// (the true/false table) match in any letter case.
 int IWBP_KeywordIndex(const IWBXmlText& value, int table);
 
 // Moves to the next node; -28 when none can be read.

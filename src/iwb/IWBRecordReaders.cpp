@@ -18,6 +18,7 @@
 #include "iwb/IWBTextStyle.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -121,8 +122,7 @@ int readBackgroundImage(IWBReadContext& context, IWBHandle image, IWBHandle page
 
 int IWBP_PageSetBackground(IWBReadContext& context, IWBHandle element)
 {
-    IWBXmlText background = IWBP_GetAttribute(context, kIWBBackgroundAttribute);
-    if (!background || std::strcmp(IWBP_Text(background), "true") != 0)
+    if (IWBP_KeywordIndex(IWBP_GetAttribute(context, kIWBBackgroundAttribute), IWBTableTriState) != IWBTriStateTrue)
         return 0;
     IWBHandle page = IWBP_GetParentPage(element);
     if (page < 0)
@@ -158,8 +158,7 @@ int IWBP_GroupRead(IWBReadContext& context)
     if (IWBP_IsEmptyElement(context))
         return IWBErrorGroupLessElements;
     int depth = IWBP_Depth(context);
-    IWBHandle group = 0;
-    int count = 0;
+    std::vector<IWBHandle> elements;
     int inside;
     while ((inside = IWBP_NextInside(context, depth)) > 0) {
         if (IWBP_NodeType(context) != XML_READER_TYPE_ELEMENT)
@@ -170,22 +169,30 @@ int IWBP_GroupRead(IWBReadContext& context)
             continue;
         }
         IWBHandle element = IWBP_ElementRead(context);
+        if (element == IWBErrorInvalidKey) {  // a member that is not in the file
+            IWBP_LogSkipped(context, "a group member naming nothing in the file");
+            if (int status = IWBP_SkipElement(context))
+                return status;
+            continue;
+        }
         if (element < 0)
             return element;
-        if (group == 0) {
-            IWBHandle page = IWBP_GetParentPage(element);
-            if (page < 0)
-                return page;
-            if ((group = IWB_GroupCreate(page)) < 0)
-                return group;
-        }
-        if (int status = IWB_GroupAddElement(group, element))
-            return status;
-        ++count;
+        elements.push_back(element);
     }
     if (inside < 0)
         return inside;
-    return count > 1 ? 0 : IWBErrorGroupLessElements;
+    if (elements.size() < 2)
+        return IWBErrorGroupLessElements;
+    IWBHandle page = IWBP_GetParentPage(elements.front());
+    if (page < 0)
+        return page;
+    IWBHandle group = IWB_GroupCreate(page);
+    if (group < 0)
+        return group;
+    for (IWBHandle element : elements)
+        if (int status = IWB_GroupAddElement(group, element))
+            return status;
+    return 0;
 }
 
 int IWBP_LinkTypeRead(IWBReadContext& context)

@@ -6,6 +6,7 @@
 #include "iwb/IWBElementReaders.h"
 #include "iwb/IWBElementRecords.h"
 #include "iwb/IWBFormatNames.h"
+#include "iwb/IWBKeywordTables.h"
 #include "iwb/IWBString.h"
 #include "iwb/IWBStyleRecords.h"
 #include "iwb/IWBText.h"
@@ -13,7 +14,6 @@
 #include "iwb/IWBTextStyle.h"
 #include "iwb/IWBValueParsers.h"
 
-#include <string_view>
 
 namespace {
 
@@ -110,6 +110,8 @@ int readLinkRange(IWBReadContext& context, IWBHandle text, int& order)
 
 int readContentElement(IWBReadContext& context, IWBHandle text, int& order)
 {
+    if (IWBP_IsDescriptiveElement(context))
+        return IWBP_SkipElement(context);  // a title is no part of the text
     if (IWBP_IsElementNamed(context, kIWBTspanElement))
         return readStyleRange(context, text, order);
     if (IWBP_IsElementNamed(context, kIWBLinkElement))
@@ -176,12 +178,11 @@ int IWBP_TextAreaRead(IWBReadContext& context, IWBHandle container, bool area)
     IWB_ElementSetLocation(text, box[0], box[1]);
     if (int placed = IWBP_ElementReadEx(text, context, container))
         return placed;
-    if (IWBXmlText editable = IWBP_GetAttribute(context, kIWBEditableAttribute)) {
-        if (std::string_view(IWBP_Text(editable)) == "true")
-            IWB_TextSetReadOnly(text, IWBTriStateFalse);
-        else if (std::string_view(IWBP_Text(editable)) == "false")
-            IWB_TextSetReadOnly(text, IWBTriStateTrue);
-    }
+    int editable = IWBP_KeywordIndex(IWBP_GetAttribute(context, kIWBEditableAttribute), IWBTableTriState);
+    if (editable == IWBTriStateTrue)
+        IWB_TextSetReadOnly(text, IWBTriStateFalse);
+    else if (editable == IWBTriStateFalse)
+        IWB_TextSetReadOnly(text, IWBTriStateTrue);
     if (int common = IWBP_TextAreaSetCommonAttributes(context, text))
         return common;
     int order = 0;

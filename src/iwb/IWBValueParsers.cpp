@@ -5,14 +5,17 @@
 #include "iwb/IWBContainer.h"
 #include "iwb/IWBElement.h"
 #include "iwb/IWBFloatArray.h"
+#include "iwb/IWBGeometryTransform.h"
 #include "iwb/IWBNumberText.h"
 #include "iwb/IWBObjectTable.h"
 #include "iwb/IWBShape.h"
 #include "iwb/IWBString.h"
 #include "iwb/IWBStyleRecords.h"
+#include "iwb/IWBTransformList.h"
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -97,22 +100,6 @@ IWBHandle keywordColour(const std::string& keyword, float alpha)
     return colour;
 }
 
-// A number at `position` of a normalised text, moving past it.
-bool takeNumber(const std::string& text, std::size_t& position, float& value)
-{
-    std::size_t used = IWBP_ParseNumberPrefix(text.c_str() + position, &value);
-    position += used;
-    return used > 0;
-}
-
-bool takeCharacter(const std::string& text, std::size_t& position, char expected)
-{
-    if (position >= text.size() || text[position] != expected)
-        return false;
-    ++position;
-    return true;
-}
-
 bool startsWithAt(const std::string& text, std::size_t position, const char* prefix)
 {
     return text.compare(position, std::char_traits<char>::length(prefix), prefix) == 0;
@@ -153,36 +140,29 @@ IWBHandle IWBP_ParseColour(const char* colour, const char* opacity)
     return IWB_ColourCreate(channels.red, channels.green, channels.blue, alpha);
 }
 
-int IWBP_ParseTransformation(IWBHandle element, const char* text)
+int IWBP_AppendTransformItems(IWBHandle element, const std::vector<IWBTransformItem>& items)
 {
-    std::string items = IWBP_StringNormalise(text);
-    std::size_t position = 0;
-    while (position < items.size()) {
-        float first = 0, second = 0, third = 0;
-        int status = 0;
-        if (startsWithAt(items, position, "translate(")) {
-            position += 10;
-            if (!takeNumber(items, position, first) || !takeCharacter(items, position, ',')
-                || !takeNumber(items, position, second) || !takeCharacter(items, position, ')'))
-                return IWBErrorInvalidArguments;
-            status = translate(element, first, second);
-        } else if (startsWithAt(items, position, "rotate(")) {
-            position += 7;
-            if (!takeNumber(items, position, first))
-                return IWBErrorInvalidArguments;
-            if (!takeCharacter(items, position, ')')
-                && !(takeCharacter(items, position, ',') && takeNumber(items, position, second)
-                     && takeCharacter(items, position, ',') && takeNumber(items, position, third)
-                     && takeCharacter(items, position, ')')))
-                return IWBErrorInvalidArguments;
-            status = rotate(element, first, second, third);
-        } else {
-            return IWBErrorInvalidArguments;
-        }
+    for (const IWBTransformItem& item : items) {
+        const double* v = item.values;
+        int status = item.kind == IWBTransformTranslate ? translate(element, float(v[0]), float(v[1]))
+                     : item.kind == IWBTransformRotate  ? rotate(element, float(v[0]), float(v[1]), float(v[2]))
+                                                        : IWBErrorInvalidArguments;
         if (status)
             return status;
     }
     return 0;
+}
+
+int IWBP_ParseTransformation(IWBHandle element, const char* text)
+{
+    std::vector<IWBTransformItem> items;
+    if (int status = IWBP_ParseTransformList(text, items))
+        return status;
+    if (IWBP_IsRotateTranslateList(items))
+        return IWBP_AppendTransformItems(element, items);
+    if (IWBP_IsSameType(element, IWBTypeStyleGroup))
+        return IWBErrorInvalidArguments;  // a group keeps rotations and translations only
+    return IWBP_ElementApplyTransform(element, IWBP_TransformListMatrix(items));
 }
 
 int IWBP_PolylineAddPoint(IWBHandle polyline, const char* text)
