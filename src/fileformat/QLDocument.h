@@ -173,6 +173,10 @@ public:
                              const xmlChar* URI);
     static void characters(void* ctx, const xmlChar* ch, int len);
     static void cdataBlock(void* ctx, const xmlChar* value, int len);
+    // A lesson needs no entities: a document that declares one is refused, so that no
+    // reference is ever expanded.
+    static void entityDecl(void* ctx, const xmlChar* name, int type, const xmlChar* publicId,
+                           const xmlChar* systemId, xmlChar* content);
     static void warning(void* ctx, const char* message, ...);
     static void error(void* ctx, const char* message, ...);
 

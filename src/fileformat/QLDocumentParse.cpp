@@ -22,7 +22,7 @@ namespace {
 // other two are what leaving their options out means.
 constexpr int kReaderOptions = XML_PARSE_NONET;
 
-// Every entry empty but the six callbacks of the reader; a SAX2 table.
+// Every entry empty but the seven callbacks of the reader; a SAX2 table.
 const xmlSAXHandler& readerHandlerTable()
 {
     static const xmlSAXHandler table = [] {
@@ -31,6 +31,7 @@ const xmlSAXHandler& readerHandlerTable()
         made.endElementNs = QLDocument::endElementNs;
         made.characters = QLDocument::characters;
         made.cdataBlock = QLDocument::cdataBlock;
+        made.entityDecl = QLDocument::entityDecl;
         made.warning = QLDocument::warning;
         made.error = QLDocument::error;
         made.initialized = XML_SAX2_MAGIC;
@@ -122,6 +123,13 @@ void QLDocument::readFlowDocument(const std::string& text)
     mInvalidElementName.clear();
     if (!wellFormed)
         reportParseFailure();
+}
+
+void QLDocument::entityDecl(void* ctx, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*)
+{
+    xmlParserCtxt* parser = static_cast<QLDocument*>(ctx)->mParserContext;
+    parser->wellFormed = 0;
+    xmlStopParser(parser);
 }
 
 void QLDocument::warning(void*, const char*, ...)

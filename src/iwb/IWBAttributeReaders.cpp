@@ -7,7 +7,9 @@
 #include "iwb/IWBFont.h"
 #include "iwb/IWBFormatNames.h"
 #include "iwb/IWBGeometryTransform.h"
+#include "iwb/IWBGeometry.h"
 #include "iwb/IWBKeywordTables.h"
+#include "iwb/IWBLengths.h"
 #include "iwb/IWBNumberText.h"
 #include "iwb/IWBPage.h"
 #include "iwb/IWBShape.h"
@@ -22,17 +24,10 @@
 
 namespace {
 
-// A number with any trailing text ignored: 0 when none stands at the start.
-float leadingNumber(const char* text)
-{
-    float value = 0;
-    IWBP_ParseNumberPrefix(text, &value);
-    return value;
-}
-
+// A length with any trailing text other than a unit ignored; -100 when absent.
 float optionalNumber(const IWBXmlText& text)
 {
-    return text ? leadingNumber(IWBP_Text(text)) : kIWBNotSetFloat;
+    return text ? IWBP_LeadingLength(IWBP_Text(text)) : kIWBNotSetFloat;
 }
 
 bool takesJoin(IWBHandle element)
@@ -48,6 +43,15 @@ IWBHandle optionalColour(const IWBXmlText& text)
     return colour > 0 ? colour : 0;
 }
 
+// A paint attribute; "inherit" counts as absent, leaving the paint to the enclosing group.
+IWBXmlText paintAttribute(IWBReadContext& context, const char* name)
+{
+    IWBXmlText value = IWBP_GetAttribute(context, name);
+    if (value && IWBP_StringNormalise(IWBP_Text(value)) == "inherit")
+        return nullptr;
+    return value;
+}
+
 }  // namespace
 
 int IWBP_GetValidatedValue(IWBReadContext& context, const char* name, const char* unit, float* out, bool optional,
@@ -59,10 +63,15 @@ int IWBP_GetValidatedValue(IWBReadContext& context, const char* name, const char
             result = IWBErrorIncompleteAttributes;
         return 0;
     }
-    std::string text = IWBP_StringNormalise(IWBP_Text(value));
-    std::size_t used = IWBP_ParseNumberPrefix(text.c_str(), out);
-    if (used == 0 || (used < text.size() && (!unit || text.compare(used, std::string::npos, unit) != 0))) {
-        result = IWBErrorInvalidAttributes;
+    int status = 0;
+    if (unit) {
+        float viewWidth = IWB_SizeGetWidth(gDocument.clientSize), viewHeight = IWB_SizeGetHeight(gDocument.clientSize);
+        status = IWBP_ParseLength(IWBP_Text(value), IWBP_PercentBaseOf(name, viewWidth, viewHeight), out);
+    } else if (!IWBP_ParseWholeNumber(IWBP_StringNormalise(IWBP_Text(value)).c_str(), out)) {
+        status = IWBErrorInvalidAttributes;
+    }
+    if (status) {
+        result = status;
         return 0;
     }
     return result == 0 ? 1 : 0;
@@ -106,7 +115,7 @@ int IWBP_ElementSetTransform(IWBHandle element, IWBReadContext& context)
 
 int IWBP_ElementSetColour(IWBHandle element, IWBReadContext& context)
 {
-    IWBXmlText fill = IWBP_GetAttribute(context, kIWBFillAttribute);
+    IWBXmlText fill = paintAttribute(context, kIWBFillAttribute);
     IWBXmlText opacity = IWBP_GetAttribute(context, kIWBFillOpacityAttribute);
     if (!fill && !opacity)
         return 0;
@@ -119,7 +128,7 @@ int IWBP_ElementSetColour(IWBHandle element, IWBReadContext& context)
 
 int IWBP_ElementSetStroke(IWBHandle element, IWBReadContext& context)
 {
-    IWBXmlText stroke = IWBP_GetAttribute(context, kIWBStrokeAttribute);
+    IWBXmlText stroke = paintAttribute(context, kIWBStrokeAttribute);
     IWBXmlText dashArray = IWBP_GetAttribute(context, kIWBStrokeDasharrayAttribute);
     IWBXmlText lineCap = IWBP_GetAttribute(context, kIWBStrokeLinecapAttribute);
     IWBXmlText opacity = IWBP_GetAttribute(context, kIWBStrokeOpacityAttribute);

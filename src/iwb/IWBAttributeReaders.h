@@ -6,9 +6,10 @@
 
 // Readers of the attributes that elements share. Each reads the current element's attributes.
 
-// A length: a decimal number optionally followed by `unit`. 1 when read while the running
-// result is still 0; otherwise 0, with -29 (a required attribute is missing) or -30 (a
-// malformed value or another unit) put into the running result.
+// With a unit (kIWBLengthUnit), an SVG length in any unit (IWBLengths.h), a percentage
+// taken of the view box along the attribute's axis; without one, a plain number. 1 when
+// read while the running result is still 0; otherwise 0, with -29 (a required attribute
+// is missing) or -30 (a malformed value or an unknown unit) put into the running result.
 int IWBP_GetValidatedValue(IWBReadContext& context, const char* name, const char* unit, float* out, bool optional,
                            int& result);
 // Required lengths in "px", one after another; stops at the first that is not read.

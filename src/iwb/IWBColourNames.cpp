@@ -4,7 +4,8 @@
 #include <cstring>
 #include <iterator>
 
-// The colour keywords of SVG 1.1 and "none", sorted by name for a binary search.
+// The CSS colour keywords (SVG 1.1's and "rebeccapurple") and "none", sorted by name for a
+// binary search.
 const IWBColourName gColournames[kIWBColourNameCount] = {
     {"aliceblue", 240, 248, 255},
     {"antiquewhite", 250, 235, 215},
@@ -126,6 +127,7 @@ const IWBColourName gColournames[kIWBColourNameCount] = {
     {"plum", 221, 160, 221},
     {"powderblue", 176, 224, 230},
     {"purple", 128, 0, 128},
+    {"rebeccapurple", 102, 51, 153},
     {"red", 255, 0, 0},
     {"rosybrown", 188, 143, 143},
     {"royalblue", 65, 105, 225},

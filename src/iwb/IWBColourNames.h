@@ -7,7 +7,7 @@ struct IWBColourName {
     int red, green, blue;  // 300, 300, 300 for "none"
 };
 
-inline constexpr int kIWBColourNameCount = 148;
+inline constexpr int kIWBColourNameCount = 149;
 extern const IWBColourName gColournames[kIWBColourNameCount];
 
 // The entry whose name equals the text (lower-case keywords), or null.

@@ -19,6 +19,7 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <libxml/hash.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -201,13 +202,25 @@ int readMetadata(IWBReadContext& context)
     return 0;
 }
 
-// Moves to the root element; -28 when there is none.
+bool declaresEntities(const xmlDtd* subset)
+{
+    return subset
+           && (xmlHashSize(static_cast<xmlHashTablePtr>(subset->entities)) > 0
+               || xmlHashSize(static_cast<xmlHashTablePtr>(subset->pentities)) > 0);
+}
+
+// Moves to the root element; -28 when there is none. The content needs no entities: a
+// document whose internal subset declares one is refused before any attribute is read,
+// so that none is ever expanded.
 int readToRoot(IWBReadContext& context)
 {
     do {
         if (int status = IWBP_ReadNode(context))
             return status;
     } while (IWBP_NodeType(context) != XML_READER_TYPE_ELEMENT);
+    xmlNode* root = xmlTextReaderCurrentNode(context.reader);
+    if (!root || !root->doc || declaresEntities(root->doc->intSubset))
+        return IWBErrorXmlParseFailed;
     return 0;
 }
 
@@ -304,19 +317,20 @@ int IWBP_LinkRead(IWBReadContext& context, IWBHandle container)
     return readContainer(context, container, IWB_LinkCreate(targetString));
 }
 
-int IWBP_StreamFile(const char* contentPath)
+int IWBP_StreamFile(const char* contentPath, const char* containerPath)
 {
     DescriptorOwner descriptor(open(contentPath, O_RDONLY | O_CLOEXEC));
     struct stat info;
     if (descriptor.get() < 0 || fstat(descriptor.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return IWBErrorFileOpen;
-    // No network, no DTD loading, no entity substitution.
+    // No network, no DTD loading, no entity substitution: nothing outside the file is fetched.
     IWBXmlTextReaderOwner reader(xmlReaderForFd(descriptor.get(), nullptr, nullptr, XML_PARSE_NONET));
     if (!reader)
         return IWBErrorFileOpen;
     xmlTextReaderSetStructuredErrorHandler(reader.get(), ignoreError, nullptr);
     IWBReadContext context;
     context.reader = reader.get();
+    context.containerPath = containerPath ? containerPath : "";
     context.stringID = IWBP_StringFromUTF8("");
     if (context.stringID < 0)
         return IWBErrorXmlParseFailed;
@@ -333,7 +347,9 @@ int IWBP_DocumentLoad(const IWBDocumentRecord& document, IWBHandle inputPath)
 {
     int unpacked = IWBP_FileRead(document, inputPath);
     std::string contentPath;
+    const char* containerPath = nullptr;
     if (unpacked == 0) {
+        containerPath = IWBP_StringGetUTF8(inputPath);
         contentPath = IWBP_StringGetUTF8(document.workingFolder);
         IWBP_AppendPathSeparator(contentPath);
         contentPath += kIWBContentFileName;
@@ -342,7 +358,7 @@ int IWBP_DocumentLoad(const IWBDocumentRecord& document, IWBHandle inputPath)
     } else {
         return unpacked;
     }
-    return IWBP_StreamFile(contentPath.c_str());
+    return IWBP_StreamFile(contentPath.c_str(), containerPath);
 }
 
 int IWB_DocumentLoad(IWBHandle inputPath)

@@ -9,8 +9,9 @@ struct IWBDocumentRecord;
 int IWBP_DocumentLoad(const IWBDocumentRecord& document, IWBHandle inputPath);
 // Streams one content XML file into the session document: -5 when it cannot be opened,
 // -28 when it is not well-formed or its root is not "iwb", else the first reader error
-// or that of the final background check.
-int IWBP_StreamFile(const char* contentPath);
+// or that of the final background check. Media in folders of the container that were not
+// unpacked are taken from `containerPath` (when given) as the content names them.
+int IWBP_StreamFile(const char* contentPath, const char* containerPath = nullptr);
 // Handles the current start tag (any element) with its content, in the container (0 at top level).
 int IWBP_ProcessNode(IWBReadContext& context, IWBHandle container);
 

@@ -10,9 +10,11 @@
 #include "iwb/IWBKeywordTables.h"
 #include "iwb/IWBMedia.h"
 #include "iwb/IWBNumberText.h"
+#include "iwb/IWBPathUtility.h"
 #include "iwb/IWBShape.h"
 #include "iwb/IWBString.h"
 #include "iwb/IWBValueParsers.h"
+#include "iwb/IWBZipExtractor.h"
 
 #include <cmath>
 #include <cstring>
@@ -42,15 +44,47 @@ constexpr MediaKind kMediaKinds[] = {
     {true, IWBFileKindFlash, IWBP_FlashCreate},
 };
 
-// The kind whose folder begins the reference, or null.
+bool startsWithFolder(const char* reference, int fileKind)
+{
+    std::string folder = std::string(gFolderTypeArray[fileKind]) + "/";
+    return std::strncmp(reference, folder.c_str(), folder.size()) == 0;
+}
+
+// The kind of media a reference names: by its container folder, or, in another folder,
+// by the element (a video element naming a ".swf" file shows a flash movie). Null for a
+// container folder of another kind.
 const MediaKind* mediaKindOf(const char* reference, bool video)
 {
-    for (const MediaKind& kind : kMediaKinds) {
-        std::string folder = std::string(gFolderTypeArray[kind.fileKind]) + "/";
-        if (kind.video == video && std::strncmp(reference, folder.c_str(), folder.size()) == 0)
+    for (const MediaKind& kind : kMediaKinds)
+        if (kind.video == video && startsWithFolder(reference, kind.fileKind))
             return &kind;
-    }
-    return nullptr;
+    for (int fileKind = 1; fileKind <= kIWBLastFileKind; ++fileKind)
+        if (startsWithFolder(reference, fileKind))
+            return nullptr;
+    if (!video)
+        return &kMediaKinds[0];
+    return IWBP_TextHasExtension(reference, ".swf") ? &kMediaKinds[2] : &kMediaKinds[1];
+}
+
+// The file a reference names: one the unpacking registered, or one in another folder of
+// the container, which is unpacked into the working folder and registered now.
+IWBHandle mediaFile(IWBReadContext& context, const std::string& reference, int fileKind)
+{
+    IWBHandle file = IWBP_GetFileHandle(reference.c_str(), IWB_DocumentGetFiles(fileKind));
+    if (file > 0 || context.containerPath.empty())
+        return file;
+    std::string folder = IWBP_StringGetUTF8(gDocument.workingFolder);
+    std::string entryName;
+    if (IWBP_ExtractNamedEntry(context.containerPath.c_str(), reference, folder.c_str(), entryName) != 0)
+        return IWBErrorNotDefined;
+    IWBP_AppendPathSeparator(folder);
+    IWBHandle path = IWBP_StringFromUTF8((folder + entryName).c_str());
+    if (path < 0)
+        return path;
+    if ((file = IWB_FileCreate(path)) < 0)
+        return file;
+    int status = IWB_DocumentAddFile(file, fileKind);
+    return status < 0 ? status : file;
 }
 
 // An oval from its centre and radii, refused when its box leaves the float range.
@@ -159,10 +193,11 @@ int IWBP_MediaRead(IWBReadContext& context, IWBHandle container, bool video)
     IWBXmlText reference = IWBP_GetAttribute(context, kIWBHrefAttribute);
     if (!reference)
         return IWBErrorIncompleteAttributes;
-    const MediaKind* kind = mediaKindOf(IWBP_Text(reference), video);
+    std::string decoded = IWBP_PercentDecode(IWBP_Text(reference));
+    const MediaKind* kind = mediaKindOf(decoded.c_str(), video);
     if (!kind)
         return IWBErrorRefNotAllocated;
-    IWBHandle file = IWBP_GetFileHandle(IWBP_Text(reference), IWB_DocumentGetFiles(kind->fileKind));
+    IWBHandle file = mediaFile(context, decoded, kind->fileKind);
     if (file < 0)
         return IWBErrorInvalidArguments;
     IWBHandle media = kind->create(file);

@@ -40,8 +40,11 @@ int IWBP_StringCompare(const char* a, const char* b, std::size_t n)
 bool IWBP_CompareExtension(IWBHandle string, const char* extension)
 {
     const char* text = IWBP_StringGetUTF8(string);
-    if (!text)
-        return false;
+    return text && IWBP_TextHasExtension(text, extension);
+}
+
+bool IWBP_TextHasExtension(const char* text, const char* extension)
+{
     std::size_t length = std::strlen(text);
     std::size_t extensionLength = std::strlen(extension);
     return length >= extensionLength && strcasecmp(text + length - extensionLength, extension) == 0;
@@ -96,4 +99,27 @@ bool IWBP_IsInsideFolder(const std::string& folder, const std::string& path)
         base = base.parent_path();  // "dest/" compares as "dest"
     std::filesystem::path relative = std::filesystem::path(path).lexically_normal().lexically_relative(base);
     return !relative.empty() && *relative.begin() != "..";
+}
+
+std::string IWBP_PercentDecode(const char* text)
+{
+    auto hexDigit = [](char digit) {
+        if (digit >= '0' && digit <= '9')
+            return digit - '0';
+        if ((digit | 0x20) >= 'a' && (digit | 0x20) <= 'f')
+            return (digit | 0x20) - 'a' + 10;
+        return -1;
+    };
+    std::string decoded;
+    for (const char* cursor = text; *cursor; ++cursor) {
+        int high = cursor[0] == '%' ? hexDigit(cursor[1]) : -1;
+        int low = high >= 0 ? hexDigit(cursor[2]) : -1;
+        if (low < 0) {
+            decoded += *cursor;
+            continue;
+        }
+        decoded += char(high * 16 + low);
+        cursor += 2;
+    }
+    return decoded;
 }

@@ -17,6 +17,10 @@ int IWBP_GetLastSeparator(const std::string& text);
 int IWBP_StringCompare(const char* a, const char* b, std::size_t n);
 // Whether the string ends with the extension, without regard to case.
 bool IWBP_CompareExtension(IWBHandle string, const char* extension);
+bool IWBP_TextHasExtension(const char* text, const char* extension);
+// The text with every "%" and two hex digits replaced by the byte they name (URI
+// references); any other "%" stays.
+std::string IWBP_PercentDecode(const char* text);
 // The part after the last "/", or, when there is none, after the last backslash.
 std::string IWBP_BaseName(const std::string& path);
 

@@ -21,6 +21,7 @@ enum eIWBPageValidateFlag : int {
 struct IWBReadContext {
     xmlTextReader* reader = nullptr;
     std::string nodeName;  // the current node's name in the written prefixes (IWBP_NodeName)
+    std::string containerPath;  // the zip the content came from, or empty for bare content XML
     int pageValidateFlag = 0;
     // Set once an element other than the structure elements and the records passed the check.
     bool elementReadFlag = false;

@@ -3,8 +3,10 @@
 #include "iwb/IWBContainerLayout.h"
 #include "iwb/IWBDocument.h"
 #include "iwb/IWBDocumentRecords.h"
+#include "iwb/IWBEntryNames.h"
 #include "iwb/IWBPathUtility.h"
 #include "iwb/IWBString.h"
+#include "iwb/IWBWorkingFolder.h"
 #include "iwb/IWBZipOwners.h"
 
 #include <climits>
@@ -43,10 +45,10 @@ int readCurrentEntry(unzFile zip, CurrentEntry& entry)
         return status;
     if (info.size_filename > PATH_MAX)
         return IWBErrorInvalidArguments;
-    entry.name.assign(info.size_filename, '\0');
-    if (int status = unzGetCurrentFileInfo64(zip, &info, entry.name.data(), entry.name.size() + 1, nullptr, 0,
-                                             nullptr, 0))
+    std::string raw(info.size_filename, '\0');
+    if (int status = unzGetCurrentFileInfo64(zip, &info, raw.data(), raw.size() + 1, nullptr, 0, nullptr, 0))
         return status;
+    entry.name = IWBP_EntryNameAsUTF8(raw, info.flag);
     entry.date = info.tmu_date;
     entry.method = info.compression_method;
     entry.compressedSize = info.compressed_size;
@@ -99,13 +101,22 @@ std::string folderNameOf(const std::string& entryName, int lastSeparator)
     return folderPart.substr(std::size_t(IWBP_GetLastSeparator(folderPart) + 1));
 }
 
+std::string topFolderOf(const std::string& entryName)
+{
+    return entryName.substr(0, entryName.find_first_of("/\\"));
+}
+
+// Whether an entry in the folder is a file of the document (or the thumbnail).
+bool isContainerFolder(const std::string& folder)
+{
+    return IWBP_FileKindForFolder(folder) >= 0 || folder == kIWBThumbnailFolder;
+}
+
 int registerFile(const std::string& path, const std::string& folder)
 {
     if (folder.empty())
         return 0;
     int kind = IWBP_FileKindForFolder(folder);
-    if (kind < 0 && folder != kIWBThumbnailFolder)
-        return IWBErrorInvalidArguments;
     IWBHandle pathString = IWBP_StringFromUTF8(path.c_str());
     if (pathString < 0)
         return pathString;
@@ -160,6 +171,11 @@ int IWBP_ExtractCurrentfile(unzFile zip, const int* withoutPaths, const char* pa
             IWBP_MakeFolders(outputPath + entry.name);
         return 0;
     }
+    // Files of other folders (such as the one an archiver adds) are unpacked only when
+    // content names them (IWBP_ExtractNamedEntry).
+    if (registration == IWBExtractRegisterFiles && lastSeparator >= 0
+        && !(isContainerFolder(folderNameOf(entry.name, lastSeparator)) && isContainerFolder(topFolderOf(entry.name))))
+        return 0;
     outputPath += keepPaths ? entry.name : fileName;
     if (!IWBP_IsInsideFolder(folder, outputPath))
         return IWBErrorInvalidArguments;
@@ -213,6 +229,39 @@ int IWBP_FileRead(const IWBDocumentRecord& document, IWBHandle inputPath)
     IWBUnzipOwner zip(input);
     if (!zip)
         return IWBErrorUnzipFailed;
+    // Nothing an earlier document left there may be taken for this one's.
+    if (int status = IWBP_EmptyFolder(workingFolder, input))
+        return status;
     int keepPaths = 0;
     return IWBP_Extract(zip.get(), &keepPaths, nullptr, workingFolder);
+}
+
+int IWBP_ExtractNamedEntry(const char* zipPath, const std::string& reference, const char* destination,
+                           std::string& entryName)
+{
+    IWBUnzipOwner zip(zipPath);
+    if (!zip)
+        return IWBErrorUnzipFailed;
+    // The entry of that name, else the first whose name ends with "/" and the reference.
+    unz64_file_pos found{};
+    bool any = false;
+    for (int status = unzGoToFirstFile(zip.get()); status == UNZ_OK; status = unzGoToNextFile(zip.get())) {
+        CurrentEntry entry;
+        if (int read = readCurrentEntry(zip.get(), entry))
+            return read;
+        bool exact = entry.name == reference;
+        bool inFolder = entry.name.size() > reference.size()
+                        && entry.name.compare(entry.name.size() - reference.size(), reference.size(), reference) == 0
+                        && entry.name[entry.name.size() - reference.size() - 1] == '/';
+        if (exact || (inFolder && !any)) {
+            unzGetFilePos64(zip.get(), &found);
+            entryName = entry.name;
+            any = true;
+        }
+        if (exact)
+            break;
+    }
+    if (!any || unzGoToFilePos64(zip.get(), &found) != UNZ_OK)
+        return IWBErrorInvalidArguments;
+    return IWBP_ExtractCurrentfile(zip.get(), nullptr, nullptr, destination, IWBExtractFilesOnly);
 }

@@ -24,16 +24,25 @@ enum eIWBExtractRegistration {
 // 0 or a negative code: minizip's own, -21 for an unsafe name, -5 when the output
 // file cannot be created, -33 when writing it fails or is refused: a deflated entry
 // beyond 100 MB at more than 200:1, one that inflates past its declared size, or one
-// that does not fit on the destination's disk. When registering, an entry of
-// a folder that is not a container folder is unpacked and then reported as -21.
+// that does not fit on the destination's disk. When registering, an entry of a folder
+// that is not a container folder, or below a top-level folder that is not one, is passed
+// over. Names without the UTF-8 flag that are not UTF-8 are read as CP437.
 int IWBP_ExtractCurrentfile(unzFile zip, const int* withoutPaths, const char* password, const char* destination,
                             eIWBExtractRegistration registration = IWBExtractRegisterFiles);
 
 // Unpacks every entry in archive order, registering files; stops at the first error.
 int IWBP_Extract(unzFile zip, const int* withoutPaths, const char* password, const char* destination);
 
-// Opens the path as a zip and unpacks it into the document's working folder, paths
-// kept; -31 when there is no path or it is not a zip, -32 without a working folder.
+// Unpacks the entry of the zip at `zipPath` that a reference names (the entry of that
+// name, else the first in a folder whose name ends with "/" and the reference) into
+// `destination`, paths kept, registering nothing; its name goes to `entryName`. -21 when
+// there is no such entry (or its name is unsafe).
+int IWBP_ExtractNamedEntry(const char* zipPath, const std::string& reference, const char* destination,
+                           std::string& entryName);
+
+// Opens the path as a zip, empties the document's working folder (but for the input
+// itself) and unpacks the zip there, paths kept; -31 when there is no path or it is not a
+// zip, -32 without a working folder, -7 when the folder cannot be emptied.
 int IWBP_FileRead(const IWBDocumentRecord& document, IWBHandle inputPath);
 
 // False when `size` bytes would fill the file system of the folder; true when that is unknown.

@@ -1,9 +1,20 @@
 #include "IWBContentFixture.h"
 #include "IWBDocumentDump.h"
 
+#include "iwb/IWBArray.h"
+#include "iwb/IWBContainer.h"
+#include "iwb/IWBDocument.h"
+#include "iwb/IWBMedia.h"
+#include "iwb/IWBPage.h"
+#include "support/ZipBuilder.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <initializer_list>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,6 +29,16 @@ std::string rootWith(const std::string& startTag, const std::string& content, co
 
 const std::string kRectangle = "<svg:rect id=\"r\" x=\"1\" y=\"2\" width=\"3\" height=\"4\" fill=\"red\"/>";
 const std::string kLockRecord = "<iwb:element ref=\"r\" locked=\"true\"/>";
+
+// Rectangles filled with each colour text ("" for none).
+std::string rectangles(std::initializer_list<const char*> fills)
+{
+    std::string drawing;
+    for (const char* fill : fills)
+        drawing += std::string("<svg:rect x=\"0\" y=\"0\" width=\"1\" height=\"1\"") + (*fill ? " fill=\"" : "")
+                   + fill + (*fill ? "\"" : "") + "/>";
+    return drawing;
+}
 
 // A file another program may write, and the form this library writes of the same content.
 struct EquivalentForm {
@@ -77,6 +98,31 @@ const EquivalentForm kForms[] = {
                 "<iwb:element ref=\"r\" locked=\"True\" replicate=\"FALSE\"/>"),
      contentXml("<svg:text x=\"0\" y=\"0\" editable=\"false\"/>" + kRectangle,
                 "<iwb:element ref=\"r\" locked=\"true\" replicate=\"false\"/>")},
+    {"ColourForms",
+     contentXml(rectangles({"rgba(255,0,0,0.5)", "rgb(255 0 0 / 50%)", "#f00f", "#ff000000", "hsl(120, 100%, 50%)",
+                            "hsla(0deg 100% 50% / 0.25)", "transparent", "currentColor", "RebeccaPurple", "inherit"})),
+     contentXml(rectangles({"rgb(255,0,0)\" fill-opacity=\"0.5", "rgb(255,0,0)\" fill-opacity=\"0.5",
+                            "rgb(255,0,0)\" fill-opacity=\"1", "rgb(255,0,0)\" fill-opacity=\"0", "rgb(0,255,0)",
+                            "rgb(255,0,0)\" fill-opacity=\"0.25", "rgb(0,0,0)\" fill-opacity=\"0", "rgb(0,0,0)",
+                            "rgb(102,51,153)", ""}))},
+    {"AnOpacityTimesTheColoursAlpha", contentXml(rectangles({"rgba(0,0,255,0.5)\" fill-opacity=\"0.5"})),
+     contentXml(rectangles({"rgb(0,0,255)\" fill-opacity=\"0.25"}))},
+    {"LengthsWithUnits",
+     contentXml("<svg:rect x=\"1in\" y=\"72pt\" width=\"2.54cm\" height=\"25.4MM\"/>"
+                "<svg:ellipse cx=\"6pc\" cy=\"50%\" rx=\"25%\" ry=\"10 px\"/><svg:circle cx=\"0\" cy=\"0\" r=\"20%\"/>"
+                "<svg:text x=\"0\" y=\"0\" font-size=\"12pt\"/><svg:line x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\""
+                " stroke-width=\"0.75pt\"/>",
+                "", "0 0 1 7"),
+     contentXml("<svg:rect x=\"96\" y=\"96\" width=\"96\" height=\"96\"/>"
+                "<svg:ellipse cx=\"96\" cy=\"3.5\" rx=\"0.25\" ry=\"10\"/><svg:circle cx=\"0\" cy=\"0\" r=\"1\"/>"
+                "<svg:text x=\"0\" y=\"0\" font-size=\"16\"/><svg:line x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\""
+                " stroke-width=\"1\"/>",
+                "", "0 0 1 7")},
+    {"PointsAndDashesInEverySeparation",
+     contentXml("<svg:polyline points=\"1 2 3 4\" stroke-dasharray=\"5 3\"/><svg:polyline points=\"1,2,3,4\"/>"
+                "<svg:polygon points=\"\t1,2\n3\r\n4 \"/><svg:polyline points=\"1-2-3-4\" stroke=\"red\" stroke-dasharray=\"none\"/>"),
+     contentXml("<svg:polyline points=\"1,2 3,4\" stroke-dasharray=\"5,3\"/><svg:polyline points=\"1,2 3,4\"/>"
+                "<svg:polygon points=\"1,2 3,4\"/><svg:polyline points=\"1,-2 -3,-4\" stroke=\"red\"/>")},
     // Transforms folded into the geometry.
     {"ScaleOfARectangle", contentXml("<svg:rect x=\"1\" y=\"2\" width=\"3\" height=\"4\" transform=\"scale(2)\"/>"),
      contentXml("<svg:rect x=\"2\" y=\"4\" width=\"6\" height=\"8\"/>")},
@@ -163,5 +209,90 @@ TEST_F(IWBContentTest, ASavedDocumentCarriesTheStandardNamespaceAndLoadsTheSame)
     ASSERT_EQ(load(content), 0);
     EXPECT_EQ(dumpDocument(), before);
 }
+
+}  // namespace
+
+namespace {
+
+std::string imageNamed(const std::string& reference, const std::string& extension = "")
+{
+    return "<svg:image x=\"0\" y=\"0\" width=\"1\" height=\"1\" xlink:href=\"" + reference + "\"" + extension + "/>";
+}
+
+// A container another program may write, and the media its content loads with.
+struct ContainerForm {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::vector<std::string> images;  // file paths below the working folder, in list order
+    std::vector<std::string> videos;
+    std::vector<std::string> flash;
+    std::vector<int> extensions;  // of the page's media in order
+};
+
+std::ostream& operator<<(std::ostream& out, const ContainerForm& form)
+{
+    return out << form.name;
+}
+
+const ContainerForm kContainers[] = {
+    {"ArchiverFolderIsIgnored",
+     {{"__MACOSX/images/._a.png", "junk"}, {"__MACOSX/._content.xml", "junk"}, {"images/a.png", "png"},
+      {"content.xml", contentXml(imageNamed("images/a.png"))}},
+     {"images/a.png"}, {}, {}, {0}},
+    {"MediaInOtherFolders",
+     {{"video/clip.mpg", "mpg"}, {"video/movie.swf", "swf"}, {"images/sub/b.png", "png"},
+      {"content.xml", contentXml("<svg:video x=\"0\" y=\"0\" width=\"1\" height=\"1\" xlink:href=\"video/clip.mpg\"/>"
+                                 "<svg:video x=\"0\" y=\"0\" width=\"1\" height=\"1\" xlink:href=\"video/movie.swf\"/>"
+                                 + imageNamed("images/sub/b.png") + imageNamed("images/sub/b.png"))}},
+     {"images/sub/b.png"}, {"video/clip.mpg"}, {"video/movie.swf"}, {0, 0, 0, 0}},
+    {"PercentEncodedReferenceAndCodePage437Name",
+     {{"images/caf\x82 1.png", "png"}, {"content.xml", contentXml(imageNamed("images/caf%C3%A9%201.png"))}},
+     {"images/caf\xC3\xA9 1.png"}, {}, {}, {0}},
+    {"RequiredExtensionsOfOtherForms",
+     {{"images/a.png", "png"}, {"images/b.jpg", "jpg"}, {"images/c.gif", "gif"},
+      {"content.xml",
+       contentXml(imageNamed("images/a.png", " requiredExtensions=\"http://www.imsglobal.org/xsd/iwb_v1p0/png\"")
+                  + imageNamed("images/b.jpg", " requiredExtension=\"http://www.becta.org.uk/iwb/JPG\"")
+                  + imageNamed("images/c.gif", " requiredExtension=\"urn:other/unknown\""))}},
+     {"images/a.png", "images/b.jpg", "images/c.gif"}, {}, {}, {6, 1, 0}},
+};
+
+std::vector<std::string> filesBelow(const std::filesystem::path& folder, int kind)
+{
+    std::vector<std::string> paths;
+    IWBHandle files = IWB_DocumentGetFiles(kind);
+    for (int index = 0; index < IWB_ArrayGetCount(files); ++index) {
+        std::string path = textOf(IWB_FileGetPath(IWB_ArrayGetAtIndex(files, index)));
+        paths.push_back(std::filesystem::path(path).lexically_relative(folder).string());
+    }
+    return paths;
+}
+
+class ContainerForms : public IWBSessionTest, public testing::WithParamInterface<ContainerForm> {};
+
+TEST_P(ContainerForms, LoadWithTheMediaTheirContentNames)
+{
+    testsupport::TempDir folder;
+    std::string path = (folder / "container.iwb").string();
+    testsupport::ZipBuilder builder;
+    for (const auto& [name, bytes] : GetParam().entries)
+        builder.add(name, bytes);
+    ASSERT_TRUE(builder.write(path));
+    ASSERT_EQ(IWB_DocumentLoad(IWB_StringFromUTF8(path.c_str())), 0);
+    EXPECT_EQ(filesBelow(mWorkingFolder.path(), IWBFileKindImages), GetParam().images);
+    EXPECT_EQ(filesBelow(mWorkingFolder.path(), IWBFileKindVideos), GetParam().videos);
+    EXPECT_EQ(filesBelow(mWorkingFolder.path(), IWBFileKindFlash), GetParam().flash);
+    std::vector<int> extensions;
+    IWBHandle children = IWB_ContainerGetChildren(IWB_ArrayGetAtIndex(IWB_GetPages(), 0));
+    for (int index = 0; index < IWB_ArrayGetCount(children); ++index)
+        extensions.push_back(IWB_MediaGetExtension(IWB_ArrayGetAtIndex(children, index)));
+    EXPECT_EQ(extensions, GetParam().extensions);
+    EXPECT_FALSE(std::filesystem::exists(mWorkingFolder / "__MACOSX"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, ContainerForms, testing::ValuesIn(kContainers),
+                         [](const testing::TestParamInfo<ContainerForm>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "IWBContentFixture.h"
 
 #include "iwb/IWBDocument.h"
+#include "support/EntityExpansion.h"
 #include "support/ZipBuilder.h"
 
 #include <gtest/gtest.h>
@@ -97,14 +98,11 @@ const ErrorCase kErrorCases[] = {
     // Elements and values.
     {"RectangleWithoutHeight", contentXml("<svg:rect x=\"0\" y=\"0\" width=\"1\"/>"), IWBErrorIncompleteAttributes},
     {"HeightInEm", contentXml("<svg:rect x=\"0\" y=\"0\" width=\"1\" height=\"10em\"/>"), IWBErrorInvalidAttributes},
-    {"WidthInPoints", contentXml("<svg:rect x=\"0\" y=\"0\" width=\"12pt\" height=\"1\"/>"),
-     IWBErrorInvalidAttributes},
     {"LengthWithoutNumber", contentXml("<svg:circle cx=\"px\" cy=\"0\" r=\"1\"/>"), IWBErrorInvalidAttributes},
     {"OvalBeyondTheFloatRange", contentXml("<svg:ellipse cx=\"3e38\" cy=\"0\" rx=\"3e38\" ry=\"1\"/>"),
      IWBErrorInvalidAttributes},
     {"NegativeSize", contentXml("<svg:rect x=\"0\" y=\"0\" width=\"-1\" height=\"1\"/>"), IWBErrorInvalidArguments},
     {"PolylineWithoutPoints", contentXml("<svg:polyline/>"), IWBErrorIncompleteAttributes},
-    {"PointsWithoutCommas", contentXml("<svg:polyline points=\"1 2 3 4\"/>"), IWBErrorInvalidAttributes},
     {"PointWithoutY", contentXml("<svg:polygon points=\"1,2 3,\"/>"), IWBErrorInvalidAttributes},
     {"UnknownFillKeyword", contentXml("<svg:rect x=\"0\" y=\"0\" width=\"1\" height=\"1\" fill=\"bluish\"/>"),
      IWBErrorInvalidAttributes},
@@ -202,7 +200,6 @@ std::ostream& operator<<(std::ostream& out, const ContainerCase& containerCase)
 
 const ContainerCase kContainerCases[] = {
     {"WithoutContent", {{"images/a.png", "png"}}, IWBErrorFileOpen},
-    {"WithAnUnknownFolder", {{"resources/x/b.png", "png"}, {"content.xml", contentXml("")}}, IWBErrorInvalidArguments},
     {"WithAnEntryOutsideTheWorkingFolder", {{"../escaped.txt", "x"}, {"content.xml", contentXml("")}},
      IWBErrorInvalidArguments},
 };
@@ -223,5 +220,61 @@ TEST_P(ContainerErrors, RefuseTheFileAndWriteNothingOutsideTheWorkingFolder)
 
 INSTANTIATE_TEST_SUITE_P(Containers, ContainerErrors, testing::ValuesIn(kContainerCases),
                          [](const testing::TestParamInfo<ContainerCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+const std::string kRootNamespaces = std::string("xmlns:iwb=\"") + kIWBNamespaceName + "\" xmlns:svg=\""
+                                    + kIWBSvgNamespaceName + "\"";
+
+TEST_F(IWBContentTest, ADocumentDeclaringAnEntityIsRefusedBeforeAnyAttributeIsRead)
+{
+    long before = testsupport::peakResidentKilobytes();
+    EXPECT_EQ(load(testsupport::entityExpansionDocument("iwb", kRootNamespaces)), IWBErrorXmlParseFailed);
+    EXPECT_LT(testsupport::peakResidentKilobytes() - before, 100 * 1024);
+}
+
+TEST_F(IWBContentTest, AnEntityInTextIsNeverExpandedIntoASave)
+{
+    std::string content = contentXml("<svg:text x=\"0\" y=\"0\">&e;</svg:text>");
+    content.insert(content.find("<iwb "), "<!DOCTYPE iwb [<!ENTITY e \"expanded\">]>\n");
+    EXPECT_EQ(load(content), IWBErrorXmlParseFailed);
+    std::string path = (mInput / "saved.iwb").string();
+    IWB_DocumentSave(IWB_StringFromUTF8(path.c_str()));
+    EXPECT_EQ(testsupport::readFile(path).find("expanded"), std::string::npos);
+}
+
+TEST_F(IWBContentTest, ADoctypeWithoutEntitiesStillLoads)
+{
+    std::string content = contentXml("<svg:rect x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>");
+    content.insert(content.find("<iwb "), "<!DOCTYPE iwb PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+                                          "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n");
+    EXPECT_EQ(load(content), 0);
+}
+
+TEST_F(IWBSessionTest, AContainerWithoutContentNeverLoadsWhatAnEarlierDocumentLeft)
+{
+    testsupport::writeFile(mWorkingFolder / "content.xml", contentXml("<svg:rect x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>"));
+    testsupport::writeFile(mWorkingFolder / "images" / "old.png", "old");
+    TempDir folder;
+    std::string path = (folder / "container.iwb").string();
+    testsupport::ZipBuilder builder;
+    builder.add("images/a.png", "png");
+    ASSERT_TRUE(builder.write(path));
+    EXPECT_EQ(IWB_DocumentLoad(IWB_StringFromUTF8(path.c_str())), IWBErrorFileOpen);
+    EXPECT_FALSE(std::filesystem::exists(mWorkingFolder / "images" / "old.png"));
+}
+
+TEST_F(IWBSessionTest, AContainerInsideTheWorkingFolderIsKeptWhileItLoads)
+{
+    std::string path = (mWorkingFolder / "temp.iwb").string();
+    testsupport::ZipBuilder builder;
+    builder.add("images/a.png", "png");
+    builder.add("content.xml", contentXml(""));
+    ASSERT_TRUE(builder.write(path));
+    EXPECT_EQ(IWB_DocumentLoad(IWB_StringFromUTF8(path.c_str())), 0);
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
 
 }  // namespace

@@ -122,13 +122,14 @@ TEST_F(HostileArchiveTest, RefusesEveryEscapingEntryAndExtractsTheOthers)
         ASSERT_EQ(results.size(), cases.size());
         for (std::size_t index = 0; index < cases.size(); ++index) {
             EXPECT_EQ(results[index].name, cases[index].first);
-            int expected = cases[index].second;
-            if (mode == IWBExtractRegisterFiles && cases[index].first.find('/') != std::string::npos && expected == 0)
-                expected = IWBErrorInvalidArguments;  // unpacked, but not in a container folder
-            EXPECT_EQ(results[index].status, expected) << cases[index].first;
+            EXPECT_EQ(results[index].status, cases[index].second) << cases[index].first;
         }
-        EXPECT_EQ(filesUnder(mRoot.path()), expectedTree({"good.txt", nested, "inner/good.txt"})) << mode;
         EXPECT_FALSE(fs::exists(mAbsoluteName));
+        if (mode == IWBExtractRegisterFiles) {  // entries outside the container folders are passed over
+            EXPECT_EQ(filesUnder(mRoot.path()), expectedTree({"good.txt"}));
+            continue;
+        }
+        EXPECT_EQ(filesUnder(mRoot.path()), expectedTree({"good.txt", nested, "inner/good.txt"}));
         EXPECT_EQ(readFile(mDestination / nested), "content of " + nested.substr(0, 20));
     }
 }
@@ -238,7 +239,7 @@ protected:
     fs::path mArchive = mArchiveFolder / "in.iwb";
 };
 
-TEST_F(ExtractRegistrationTest, RegistersContainerFoldersAndRefusesOthers)
+TEST_F(ExtractRegistrationTest, RegistersContainerFoldersAndPassesOverOthers)
 {
     ASSERT_TRUE(testsupport::ZipBuilder()
                     .add("images/", "")
@@ -248,12 +249,13 @@ TEST_F(ExtractRegistrationTest, RegistersContainerFoldersAndRefusesOthers)
                     .add("thumbnails/second.png", "2")
                     .add("content.xml", "<iwb/>")
                     .add("resources/x/b.png", "b")
+                    .add("__MACOSX/images/._a.png", "junk")
                     .write(mArchive.string()));
     std::vector<EntryResult> results = extractEach(mArchive, mWorkingFolder.path(), IWBExtractRegisterFiles);
     std::vector<int> statuses;
     for (const EntryResult& result : results)
         statuses.push_back(result.status);
-    EXPECT_THAT(statuses, testing::ElementsAre(0, 0, 0, 0, 0, 0, IWBErrorInvalidArguments));
+    EXPECT_THAT(statuses, testing::ElementsAre(0, 0, 0, 0, 0, 0, 0, 0));
 
     std::string folder = mWorkingFolder.str() + "/";
     IWBHandle images = IWB_DocumentGetFiles(IWBFileKindImages);
@@ -261,18 +263,19 @@ TEST_F(ExtractRegistrationTest, RegistersContainerFoldersAndRefusesOthers)
     EXPECT_EQ(textOf(IWB_FileGetPath(IWB_ArrayGetAtIndex(images, 0))), folder + "images/a.png");
     EXPECT_EQ(IWB_ArrayGetCount(IWB_DocumentGetFiles(IWBFileKindFlash)), 1);
     EXPECT_EQ(textOf(IWB_FileGetPath(IWB_GetThumbnail())), folder + "thumbnails/second.png");
-    EXPECT_EQ(readFile(mWorkingFolder / "resources/x/b.png"), "b");  // unpacked all the same
+    EXPECT_FALSE(fs::exists(mWorkingFolder / "resources"));  // unpacked only when content names it
+    EXPECT_FALSE(fs::exists(mWorkingFolder / "__MACOSX"));
 }
 
 TEST_F(ExtractRegistrationTest, FileReadStopsAtTheFirstFailingEntry)
 {
     ASSERT_TRUE(testsupport::ZipBuilder()
                     .add("images/a.png", "a")
-                    .add("other/c.png", "c")
+                    .add("../c.png", "c")
                     .add("images/d.png", "d")
                     .write(mArchive.string()));
     EXPECT_EQ(IWBP_FileRead(gDocument, IWB_StringFromUTF8(mArchive.c_str())), IWBErrorInvalidArguments);
-    EXPECT_TRUE(fs::exists(mWorkingFolder / "other/c.png"));
+    EXPECT_TRUE(fs::exists(mWorkingFolder / "images/a.png"));
     EXPECT_FALSE(fs::exists(mWorkingFolder / "images/d.png"));
 }
 
