@@ -173,8 +173,9 @@ int IWBP_ExtractCurrentfile(unzFile zip, const int* withoutPaths, const char* pa
     }
     // Files of other folders (such as the one an archiver adds) are unpacked only when
     // content names them (IWBP_ExtractNamedEntry).
-    if (registration == IWBExtractRegisterFiles && lastSeparator >= 0
-        && !(isContainerFolder(folderNameOf(entry.name, lastSeparator)) && isContainerFolder(topFolderOf(entry.name))))
+    bool inContainerFolders = isContainerFolder(folderNameOf(entry.name, lastSeparator))
+                              && isContainerFolder(topFolderOf(entry.name));
+    if (registration == IWBExtractRegisterFiles && lastSeparator >= 0 && !inContainerFolders)
         return 0;
     outputPath += keepPaths ? entry.name : fileName;
     if (!IWBP_IsInsideFolder(folder, outputPath))
