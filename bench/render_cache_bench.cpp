@@ -1,0 +1,127 @@
+// A background cache pass over a page of 5,000 stroked shapes (rectangles and ovals, some
+// filled): recording the layer on the main thread, then drawing that recording into the
+// page image as the worker does; beside bare QPainter stroking and filling the very same
+// paths with the same pens and brushes into an image of the same size, in the same run.
+
+#include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLElementOwnerLayer.h"
+#include "canvas/QLLayerRenderCache.h"
+#include "drawables/QLDrawableShape.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kShapes = 5000;
+const QSize kPage(1684, 1190);
+
+struct Scene {
+    std::shared_ptr<QLCanvasDrawing> page = QLCanvasDrawing::create(QSizeF(kPage));
+    std::shared_ptr<QLElementOwnerLayer> layer = page->addNewLayer<QLElementOwnerLayer>();
+    // What each shape draws, for the bare painter.
+    struct Bare {
+        QPainterPath path;
+        QPen pen;
+        QBrush brush;
+    };
+    std::vector<Bare> bare;
+
+    Scene()
+    {
+        for (int i = 0; i < kShapes; ++i) {
+            const QRectF frame((i * 37) % (kPage.width() - 80), (i * 53) % (kPage.height() - 60), 40 + i % 40,
+                               30 + i % 30);
+            auto shape = std::make_shared<QLDrawableShape>();
+            if (i % 2 == 0)
+                shape->initWithRect(frame);
+            else
+                shape->initWithOvalInRect(frame);
+            const platform::Color colour(float(i % 7) / 7, float(i % 5) / 5, float(i % 3) / 3);
+            shape->setStrokeColor(colour);
+            shape->setStrokeWidth(2 + i % 3);
+            const bool filled = i % 4 == 0;
+            shape->setCanFillPath(filled);
+            if (filled)
+                shape->setFillColor(platform::Color(1, 1, 0.8f));
+            layer->addObject(shape);
+            QPen pen(colour.toQColor(), shape->strokeWidth());
+            bare.push_back({shape->renderingPath().toQPainterPath(), pen,
+                            filled ? QBrush(QColor::fromRgbF(1, 1, 0.8f)) : QBrush(Qt::NoBrush)});
+        }
+    }
+
+    QLLayerRenderCache::Draw draw() const
+    {
+        return [layer = layer.get()](const QRectF& rect) { layer->drawRect(rect); };
+    }
+};
+
+Scene& scene()
+{
+    static Scene instance;
+    return instance;
+}
+
+void BM_BarePainter(benchmark::State& state)
+{
+    const Scene& s = scene();
+    for (auto _ : state) {
+        QImage image(kPage, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const Scene::Bare& shape : s.bare) {
+            painter.setPen(shape.pen);
+            painter.setBrush(shape.brush);
+            painter.drawPath(shape.path);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image);
+    }
+}
+BENCHMARK(BM_BarePainter)->Unit(benchmark::kMillisecond);
+
+// A whole pass: the main thread's share and the worker's, one after the other.
+void BM_CachePass(benchmark::State& state)
+{
+    const Scene& s = scene();
+    const QLLayerRenderCache::Draw draw = s.draw();
+    for (auto _ : state) {
+        const QLPaintRecording recording = QLLayerRenderCache::recordPass(kPage, draw);
+        QImage image = QLLayerRenderCache::drawPass(recording);
+        benchmark::DoNotOptimize(image);
+    }
+}
+BENCHMARK(BM_CachePass)->Unit(benchmark::kMillisecond);
+
+// The main thread's share of a pass: recording the layer.
+void BM_CachePassMainThreadShare(benchmark::State& state)
+{
+    const Scene& s = scene();
+    const QLLayerRenderCache::Draw draw = s.draw();
+    for (auto _ : state) {
+        QLPaintRecording recording = QLLayerRenderCache::recordPass(kPage, draw);
+        benchmark::DoNotOptimize(recording);
+    }
+}
+BENCHMARK(BM_CachePassMainThreadShare)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,205 @@
+#include "canvas/QLLayerRenderCache.h"
+
+#include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLDrawingLayer.h"
+#include "platform/gui/GraphicsContext.h"
+
+#include <QDebug>
+#include <QPainter>
+
+#include <exception>
+
+namespace {
+
+constexpr int kPassIntervalMs = 200;
+// The largest image side a page is drawn into.
+constexpr double kMaxImageSide = 32767.0;
+
+void prepareForImage(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+}  // namespace
+
+QLPaintRecording QLLayerRenderCache::recordPass(QSize size, const Draw& draw)
+{
+    return QLPaintRecording::record(size, [&](QPainter& painter) {
+        prepareForImage(painter);
+        platform::GraphicsContext context(painter, platform::DrawingDevice::Image);
+        draw(QRectF(QPointF(0, 0), QSizeF(size)));
+    });
+}
+
+QImage QLLayerRenderCache::drawPass(const QLPaintRecording& recording)
+{
+    try {
+        QImage image(recording.size(), QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            return image;
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        prepareForImage(painter);
+        recording.replay(painter);
+        return image;
+    } catch (const std::exception& exception) {
+        qWarning().noquote() << QStringLiteral("Exception raised %1").arg(QString::fromUtf8(exception.what()));
+        return {};
+    }
+}
+
+// The queued call carries nothing, so that all it brings is handed over under the worker's
+// lock, where thread checkers see it.
+class ImageReadyReceiver : public QObject {
+    Q_OBJECT
+public:
+    explicit ImageReadyReceiver(std::function<void()> onReady)
+        : mOnReady(std::move(onReady))
+    {
+    }
+    Q_INVOKABLE void imageReady() { mOnReady(); }
+
+private:
+    std::function<void()> mOnReady;
+};
+
+QLLayerRenderCache::QLLayerRenderCache(QLDrawingLayer& layer, Draw draw)
+    : mLayer(layer)
+    , mDraw(std::move(draw))
+    , mReceiver(std::make_unique<ImageReadyReceiver>([this] { receive(); }))
+{
+    mTimer.setInterval(kPassIntervalMs);
+    QObject::connect(&mTimer, &QTimer::timeout, mReceiver.get(), [this] { tick(); });
+}
+
+QLLayerRenderCache::~QLLayerRenderCache()
+{
+    stop();
+    if (mWorker == nullptr)
+        return;
+    {
+        std::lock_guard guard(mWorker->lock);
+        mWorker->stopRequested = true;
+    }
+    mWorker->wake.notify_one();
+    mWorker->thread.join();
+}
+
+void QLLayerRenderCache::start()
+{
+    if (mRunning)
+        return;
+    mRunning = true;
+    mLayer.setStopCacheUpdate(false);
+    bool keepWorker = false;
+    if (mWorker != nullptr) {
+        std::lock_guard guard(mWorker->lock);
+        // A worker that has not seen the stop yet carries on.
+        keepWorker = !mWorker->ended;
+        mWorker->stopRequested = false;
+    }
+    if (!keepWorker) {
+        if (mWorker != nullptr)
+            mWorker->thread.join();
+        mWorker = std::make_unique<Worker>();
+        mWorker->thread = std::thread([this, worker = mWorker.get()] { run(*worker); });
+        ++mWorkersStarted;
+    }
+    mTimer.start();
+}
+
+void QLLayerRenderCache::stop()
+{
+    if (!mRunning)
+        return;
+    mRunning = false;
+    mLayer.setStopCacheUpdate(true);
+    mTimer.stop();
+    ++mSerial;
+    if (mPassInFlight) {
+        // Its image will not be taken: the layer is stale again.
+        mPassInFlight = false;
+        mLayer.setCanClearCache(true);
+    }
+    {
+        std::lock_guard guard(mWorker->lock);
+        mWorker->stopRequested = true;
+        mWorker->pending.reset();
+    }
+    mWorker->wake.notify_one();
+}
+
+void QLLayerRenderCache::tick()
+{
+    if (mPassInFlight || !mLayer.canClearCache())
+        return;
+    const QLCanvasDrawing* page = mLayer.drawing();
+    const QSizeF size = page != nullptr ? page->drawingSize() : QSizeF();
+    // A page of zero size is never drawn.
+    if (!(size.width() >= 1 && size.height() >= 1))
+        return;
+    if (!(size.width() <= kMaxImageSide && size.height() <= kMaxImageSide)) {
+        qWarning("Unable to create cache image");
+        return;
+    }
+    const QSize pixels(int(size.width()), int(size.height()));
+    Job job{recordPass(pixels, mDraw), mSerial};
+    // Changes from now on make the layer stale again.
+    mLayer.setCanClearCache(false);
+    mPassInFlight = true;
+    submit(std::move(job));
+}
+
+void QLLayerRenderCache::submit(Job job)
+{
+    {
+        std::lock_guard guard(mWorker->lock);
+        mWorker->pending = std::move(job);
+    }
+    mWorker->wake.notify_one();
+}
+
+void QLLayerRenderCache::run(Worker& worker)
+{
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock guard(worker.lock);
+            worker.wake.wait(guard, [&] { return worker.stopRequested || worker.pending.has_value(); });
+            if (worker.stopRequested) {
+                worker.ended = true;
+                return;
+            }
+            job = std::move(*worker.pending);
+            worker.pending.reset();
+        }
+        QImage image = drawPass(job.recording);
+        {
+            std::lock_guard guard(worker.lock);
+            worker.done = Result{std::move(image), job.serial};
+        }
+        QMetaObject::invokeMethod(mReceiver.get(), "imageReady", Qt::QueuedConnection);
+    }
+}
+
+void QLLayerRenderCache::receive()
+{
+    std::optional<Result> result;
+    {
+        std::lock_guard guard(mWorker->lock);
+        result.swap(mWorker->done);
+    }
+    if (!result.has_value() || result->serial != mSerial)
+        return;
+    mPassInFlight = false;
+    const QImage& image = result->image;
+    if (image.isNull()) {
+        qWarning("Unable to create cache image");
+        mLayer.setCanClearCache(true);
+        return;
+    }
+    mLayer.setObjectRederingCacheImage(image);
+}
+
+#include "QLLayerRenderCache.moc"
