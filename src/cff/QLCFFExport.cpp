@@ -1,0 +1,180 @@
+#include "cff/QLCFFExport.h"
+
+#include "cff/QLCFFPictures.h"
+#include "cff/QLCFFUtility.h"
+#include "cff/QLIWBSession.h"
+#include "fileformat/QLConfinedPaths.h"
+#include "fileformat/QLDocument.h"
+#include "iwb/IWBContainer.h"
+#include "iwb/IWBDocument.h"
+#include "iwb/IWBDocumentFile.h"
+#include "iwb/IWBElement.h"
+#include "iwb/IWBMedia.h"
+#include "iwb/IWBPage.h"
+#include "iwb/IWBString.h"
+#include "model/QLBackgroundImage.h"
+#include "model/QLColor.h"
+#include "model/QLFileOperations.h"
+#include "model/QLPage.h"
+#include "model/QLPageset.h"
+#include "model/QLQuillora.h"
+#include "model/QLSize.h"
+#include "model/QLStringConversion.h"
+#include "model/QLUtility.h"
+#include "model/QLValueNameSpaces.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr float kPixelWidth = 1280;
+constexpr float kPixelHeight = 1024;
+constexpr int kExportFailed = 1;
+
+IWBHandle string(const std::string& text)
+{
+    return IWB_StringFromUTF8(text.c_str());
+}
+
+float pageWidth(const QLPage* page)
+{
+    return fromString<float>(page->pageSize()->width()->characters());
+}
+
+float pageHeight(const QLPage* page)
+{
+    return fromString<float>(page->pageSize()->height()->characters());
+}
+
+struct Posture {
+    const std::string& style;
+    int posture;
+};
+
+// Background styles by library posture; any other style is placed by position (4).
+const Posture kPostures[] = {
+    {QLFillNameSpace::uniformtofill, 2},
+    {QLFillNameSpace::fillColor, 2},
+    {QLFillNameSpace::uniform, 1},
+};
+constexpr int kByPosition = 4;
+
+int postureFor(const std::string& style)
+{
+    auto found = std::find_if(std::begin(kPostures), std::end(kPostures),
+                              [&style](const Posture& entry) { return entry.style == style; });
+    return found == std::end(kPostures) ? kByPosition : found->posture;
+}
+
+// The offset of an image of `extent` on a page of `pageExtent` for a position text: the
+// far edge, the middle, or 0 for the near edge and any other text.
+float offsetFor(const std::string& position, const std::string& farEdge, float pageExtent, float extent)
+{
+    if (position == farEdge)
+        return pageExtent - extent;
+    if (position == QLPositionNameSpace::centerPosition)
+        return (pageExtent - extent) / 2;
+    return 0;
+}
+
+}  // namespace
+
+int QLCFFExport::saveCFFFile(QLDocument* document, const std::string& temporaryIWBFolder,
+                             const std::string& outputPath)
+{
+    mTemporaryIWBFolder = temporaryIWBFolder;
+    std::string lessonFolder = QLUtility::GetParentDirectory(temporaryIWBFolder);
+    mResources.setFolder(QLCFFUtility::PathCombine(lessonFolder, mResourcesFolder));
+    mFilesBySource.clear();
+    mFilesByPlace.clear();
+    QLList<QLPage*>* pages =
+        document && document->getQuillora() ? document->getQuillora()->pageset()->getPageList() : nullptr;
+    if (!pages || pages->Count() == 0)
+        return kExportFailed;
+    QLPage* firstPage = pages->ElementAtIndex(0);
+
+    QLIWBSession session(temporaryIWBFolder);
+    if (session.status() != 0)
+        return kExportFailed;
+    SetView(firstPage);
+
+    std::string pageId = firstPage->idElement()->value();
+    if (!isSafePageId(pageId))
+        return kExportFailed;
+    std::string thumbnailSource = lessonFolder + "/thumbnails/" + pageId + ".jpg";
+    std::string thumbnailTarget = QLCFFUtility::PathCombine(temporaryIWBFolder, mThumbnailFilePath);
+    QLCFFPictures* pictures = QLCFFPictures::shared();
+    if (!pictures || !pictures->createPNGFile(thumbnailSource, thumbnailTarget)
+        || !QLUtility::FileExists(thumbnailTarget))
+        return kExportFailed;
+    AddThumbnail(thumbnailTarget);
+
+    for (QLPage* page : *pages) {
+        IWBHandle pageHandle = IWB_PageCreate();
+        if (pageHandle < 0)
+            return kExportFailed;
+        QLBackgroundImage* background = page->backgroundImage();
+        if (background && !background->pathElement()->path().empty() && SetbackgroundImage(pageHandle, page))
+            return kExportFailed;
+        IWB_PageSetBackgroundColour(pageHandle, QLCFFUtility::GetIWBColorFromColorAsString(page->pageColor()->color()));
+        IWB_ElementSetIdentifier(pageHandle, string(page->idElement()->value()));
+        QLPoint origin;
+        RotationStack rotations;
+        addElements(page->elementContainer(), pageHandle, nullptr, origin, rotations);
+    }
+    return IWB_DocumentSave(string(outputPath)) == 0 ? 0 : kExportFailed;
+}
+
+void QLCFFExport::SetView(QLPage* firstPage)
+{
+    if (IWB_ViewSetPixelSize(kPixelWidth, kPixelHeight) != 0)
+        return;
+    IWB_ViewSetClientBounds(0, 0, pageWidth(firstPage), pageHeight(firstPage));
+}
+
+int QLCFFExport::AddThumbnail(const std::string& path)
+{
+    if (!QLUtility::FileExists(path))
+        return -1;
+    return IWB_SetThumbnail(IWB_FileCreate(string(path)));
+}
+
+bool QLCFFExport::SetbackgroundImage(IWBHandle page, QLPage* model)
+{
+    const QLBackgroundImage& background = *model->backgroundImage();
+    std::string path = background.pathElement()->path();
+    QLCFFPictures* pictures = QLCFFPictures::shared();
+    std::unique_ptr<QLRect> size = pictures ? pictures->sizeForImageFromPath(path) : nullptr;
+    if (!size)
+        return true;
+    IWBHandle image = IWB_ImageCreate(fileFor(path));
+    if (image < 0)
+        return true;
+    float width = float(size->width());
+    float height = float(size->height());
+    int posture = postureFor(background.styleElement()->style());
+    if (posture == kByPosition)
+        IWB_ElementSetLocation(image,
+                               offsetFor(background.horizontalPositionElement()->horizontalPosition(),
+                                         QLPositionNameSpace::rightPosition, pageWidth(model), width),
+                               offsetFor(background.verticalPositionElement()->verticalPosition(),
+                                         QLPositionNameSpace::bottomPosition, pageHeight(model), height));
+    IWB_ElementSetSize(image, width, height);
+    IWBHandle backgroundSwitch = IWB_SwitchCreate();
+    IWB_ContainerAddChild(backgroundSwitch, image);
+    return IWB_PageSetBackgroundImage(page, backgroundSwitch, posture) != 0;
+}
+
+IWBHandle QLCFFExport::fileFor(const std::string& path)
+{
+    auto known = mFilesBySource.find(path);
+    if (known != mFilesBySource.end())
+        return known->second;
+    std::string placed = mResources.place(path);
+    auto [entry, added] = mFilesByPlace.emplace(placed, 0);
+    if (added)
+        entry->second = IWB_FileCreate(string(placed));
+    mFilesBySource.emplace(path, entry->second);
+    return entry->second;
+}

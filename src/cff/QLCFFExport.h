@@ -1,0 +1,96 @@
+#pragma once
+
+#include "cff/QLCFFResourceFolder.h"
+#include "cff/QLGroupRotation.h"
+#include "iwb/IWBTypes.h"
+#include "model/QLList.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class QLDocument;
+class QLElement;
+class QLFlowDocument;
+class QLPage;
+class QLParagraph;
+class QLRun;
+class QLText;
+class QLTextList;
+
+// One save of a lesson model as an IWB file: the model, as the document factory builds it
+// for an IWB save (groups flattened, points in page coordinates), becomes one library
+// document in one library session, which the library then writes.
+class QLCFFExport {
+public:
+    // Rotations that enclosing groups impose, outermost first.
+    using RotationStack = std::vector<QLGroupRotation>;
+
+    const std::string& resourcesFolder() const { return mResourcesFolder; }
+    void setResourcesFolder(const std::string& name) { mResourcesFolder = name; }
+    int fileBlockSize() const { return mFileBlockSize; }
+    void setFileBlockSize(int size) { mFileBlockSize = size; }
+    const std::string& thumbnailFilePath() const { return mThumbnailFilePath; }
+    void setThumbnailFilePath(const std::string& name) { mThumbnailFilePath = name; }
+
+    // 0 when the file was written; 1, with any earlier file at the output path unchanged,
+    // when the lesson has no pages, the first page has no thumbnail, a background image
+    // cannot be used, the library cannot start or the library cannot write the file.
+    int saveCFFFile(QLDocument* document, const std::string& temporaryIWBFolder, const std::string& outputPath);
+
+    void SetView(QLPage* firstPage);
+    // The status of IWB_SetThumbnail, or -1 when the file is missing.
+    int AddThumbnail(const std::string& path);
+    // False on success; true when the background image cannot be read or is refused.
+    bool SetbackgroundImage(IWBHandle page, QLPage* model);
+
+    // Converts the elements into children of the container (a page); inside a top-level
+    // group, `groupMembers` collects the handles for its library group. An element the
+    // library refuses is left out with a message naming its Id; the others go on.
+    void addElements(QLList<QLElement*>* elements, IWBHandle container, std::vector<IWBHandle>* groupMembers,
+                    QLPoint& origin, RotationStack& rotations);
+
+    IWBHandle createCircle(QLElement* element);
+    IWBHandle createRectangle(QLElement* element);
+    IWBHandle createCyclicPolygon(QLElement* element);
+    IWBHandle createPolygon(QLElement* element);
+    IWBHandle createFreehand(QLElement* element);
+    IWBHandle createLine(QLElement* element);
+    IWBHandle createPolyline(const std::string& points);
+    void setProperties(QLElement* element, IWBHandle dashes, IWBHandle handle);
+    int elementSetStroke(IWBHandle element, const std::string& colour, double width, int lineCap, int lineJoin,
+                         IWBHandle dashes);
+    int elementSetColour(IWBHandle element, const std::string& colour);
+
+    // 0 when the text was left out (a refused text area), else the text area or an error.
+    IWBHandle convertToCFFTextArea(QLElement* element);
+    // Styles and line breaks of the blocks; a refused one is left out with a message.
+    void parseBlocks(IWBHandle textArea, QLFlowDocument* flowDocument, const std::string& elementId);
+    void parseParagraph(QLParagraph* paragraph, int start, int end, IWBHandle textArea, const std::string& elementId);
+    int textSetStyle(IWBHandle textArea, QLParagraph* parent, QLElement* styled, int start, int end,
+                     IWBHandle listStyle);
+    IWBHandle createFont(QLElement* styled);
+
+    // Images, video and Flash, on their file placed in the lesson's resources folder.
+    IWBHandle createMedia(QLElement* element);
+
+private:
+    using Converter = IWBHandle (QLCFFExport::*)(QLElement*);
+    static Converter converterFor(const std::string& elementName);
+
+    void addGroup(QLElement* group, IWBHandle container, std::vector<IWBHandle>* groupMembers, QLPoint& origin,
+                  RotationStack& rotations);
+    void rotate(IWBHandle handle, QLElement* element, const RotationStack& rotations);
+    // The library file for a media path: one per path for the whole save, its name unique
+    // among the files of the save.
+    IWBHandle fileFor(const std::string& path);
+    int textSetListStyle(IWBHandle textArea, QLTextList* list, QLFlowDocument* flowDocument);
+
+    std::string mResourcesFolder = "resources";
+    int mFileBlockSize = 4096;
+    std::string mThumbnailFilePath = "thumbnail.png";
+    std::string mTemporaryIWBFolder;
+    std::map<std::string, IWBHandle> mFilesBySource;
+    std::map<std::string, IWBHandle> mFilesByPlace;
+    QLCFFResourceFolder mResources;
+};

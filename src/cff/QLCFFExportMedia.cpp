@@ -1,0 +1,43 @@
+#include "cff/QLCFFExport.h"
+
+#include "iwb/IWBElement.h"
+#include "iwb/IWBMedia.h"
+#include "model/QLElement.h"
+#include "model/QLElementNameSpace.h"
+#include "model/QLSource.h"
+#include "model/QLStringConversion.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+struct MediaKind {
+    const std::string& name;
+    IWBHandle (*create)(IWBHandle file);
+};
+
+const MediaKind kMediaKinds[] = {
+    {QLElementNameSpace::image, IWB_ImageCreate},
+    {QLElementNameSpace::video, IWB_VideoCreate},
+    {QLElementNameSpace::flash, IWB_FlashCreate},
+};
+
+}  // namespace
+
+IWBHandle QLCFFExport::createMedia(QLElement* element)
+{
+    const std::string name = element->name();
+    auto kind = std::find_if(std::begin(kMediaKinds), std::end(kMediaKinds),
+                             [&name](const MediaKind& entry) { return entry.name == name; });
+    if (kind == std::end(kMediaKinds) || !element->source())
+        return 0;
+    IWBHandle handle = kind->create(fileFor(element->source()->path()));
+    if (handle <= 0)
+        return handle;
+    auto number = [](const std::string& value) { return fromString<float>(value); };
+    IWB_ElementSetLocation(handle, number(element->leftElement()->left()), number(element->topElement()->top()));
+    IWB_ElementSetSize(handle, number(element->widthElement()->width()), number(element->heightElement()->height()));
+    setProperties(element, 0, handle);
+    return handle;
+}

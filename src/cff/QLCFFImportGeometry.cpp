@@ -1,0 +1,152 @@
+#include "cff/QLCFFImport.h"
+
+#include "cff/QLCFFUtility.h"
+#include "cff/QLTransformation.h"
+#include "iwb/IWBColour.h"
+#include "iwb/IWBElement.h"
+#include "iwb/IWBMedia.h"
+#include "iwb/IWBShape.h"
+#include "iwb/IWBStroke.h"
+#include "model/QLColor.h"
+#include "model/QLDrawing.h"
+#include "model/QLElementNameSpace.h"
+#include "model/QLLine.h"
+#include "model/QLShapes.h"
+#include "model/QLStringConversion.h"
+#include "model/QLStroke.h"
+
+#include <algorithm>
+
+namespace {
+
+// "none" paints nothing, and SVG draws no outline without a stroke: both come in clear.
+constexpr const char* kClearFill = "#00FFFFFF";
+constexpr const char* kClearStroke = "#00000000";
+
+bool isNoneColour(IWBHandle colour)
+{
+    return IWB_ColourGetRed(colour) == QLCFFUtility::getColorValue();
+}
+
+// The model's point text of an element placed by its points; null for the others.
+const QLAttribute* pointSource(QLElement* element, IWBHandle handle)
+{
+    if (auto* line = dynamic_cast<QLLine*>(element))
+        return line->pointsInString();
+    if (auto* drawing = dynamic_cast<QLDrawing*>(element))
+        return drawing->points();
+    auto* polygon = dynamic_cast<QLPolygonShape*>(element);
+    if (!polygon)
+        return nullptr;
+    auto* cyclic = dynamic_cast<QLCyclicPolygon*>(element);
+    bool rectangle = cyclic && cyclic->sides()->sidesAsString() == "4";
+    return rectangle && IWB_ElementGetType(handle) != IWBTypePolyline ? nullptr : polygon->points();
+}
+
+// The stroke width below which Width and Height do not fall: shapes' and lines'.
+float strokeFloor(QLElement* element)
+{
+    if (!dynamic_cast<QLShape*>(element) && !dynamic_cast<QLLine*>(element))
+        return 0;
+    QLStroke* stroke = static_cast<QLStrokedElement*>(element)->stroke();
+    return stroke ? fromString<float>(stroke->widthElement()->width()) : 0;
+}
+
+}  // namespace
+
+void QLCFFImport::applyElementProperties(QLElement* element, IWBHandle handle)
+{
+    if (auto* shape = dynamic_cast<QLShape*>(element)) {
+        IWBHandle colour = IWB_ElementGetColour(handle);
+        if (colour > 0)
+            shape->fill()->setColor(isNoneColour(colour) ? kClearFill : QLCFFUtility::GetColorFromRef(colour));
+    }
+    if (auto* stroked = dynamic_cast<QLStrokedElement*>(element); stroked && stroked->stroke()) {
+        QLStroke* stroke = stroked->stroke();
+        IWBHandle libraryStroke = IWB_ShapeGetStroke(handle);
+        if (libraryStroke < 1) {
+            stroke->colorElement()->setColor(kClearStroke);
+            stroke->widthElement()->setWidth("1.0");
+        } else {
+            stroke->widthElement()->setWidth(toString<float>(getStroke(libraryStroke, stroke)));
+        }
+    }
+    if (element->name() != QLElementNameSpace::text) {
+        float opacity = IWB_ImageGetOpacity(handle);
+        element->opacityElement()->setOpacity(opacity >= 0 ? toString<float>(opacity) : "1.0");
+    }
+    if (const QLAttribute* points = pointSource(element, handle))
+        applySizeLocation(element, points->text());
+    else
+        applyAdjustedSizeLocation(element, handle);
+    if (element->name() == QLElementNameSpace::drawing)
+        applyHighlight(handle, element);
+    applyLock(handle, element);
+    QLTransformation::ApplyTransformation(element, IWB_ElementGetTransformations(handle),
+                                          QLPoint(float(mViewBox.left()), float(mViewBox.top())));
+}
+
+float QLCFFImport::getStroke(IWBHandle stroke, QLStroke* modelStroke)
+{
+    IWBHandle colour = IWB_StrokeGetColour(stroke);
+    if (colour > 0)
+        modelStroke->colorElement()->setColor(isNoneColour(colour) ? kClearStroke
+                                                                   : QLCFFUtility::GetColorFromRef(colour));
+    float width = IWB_StrokeGetWidth(stroke);
+    return width == float(QLCFFUtility::getUndefined()) ? 1.0f : width;
+}
+
+void QLCFFImport::applyLock(IWBHandle handle, QLElement* element)
+{
+    if (IWB_ElementGetLocked(handle) == IWBTriStateTrue)
+        element->lockStateElement()->setLockState(QLElementNameSpace::lock);
+    if (IWB_ElementGetReplicate(handle) == IWBTriStateTrue)
+        element->lockStateElement()->setLockState("Clone");
+}
+
+void QLCFFImport::applyHighlight(IWBHandle handle, QLElement* element)
+{
+    if (IWB_PolylineIsHighlight(handle) != IWBTriStateTrue)
+        return;
+    float opacity = fromString<float>(element->opacityElement()->opacity());
+    element->opacityElement()->setOpacity(toString<float>(opacity * 0.5f));
+}
+
+void QLCFFImport::applySizeLocation(QLElement* element, const std::string& points)
+{
+    std::vector<float> numbers;
+    std::size_t start = 0;
+    while (start <= points.size()) {
+        std::size_t comma = points.find(',', start);
+        numbers.push_back(fromString<float>(points.substr(start, comma - start)));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    if (numbers.size() < 2)
+        return;
+    float minX = numbers[0], maxX = numbers[0], minY = numbers[1], maxY = numbers[1];
+    for (std::size_t index = 0; index + 1 < numbers.size(); index += 2) {
+        minX = std::min(minX, numbers[index]);
+        maxX = std::max(maxX, numbers[index]);
+        minY = std::min(minY, numbers[index + 1]);
+        maxY = std::max(maxY, numbers[index + 1]);
+    }
+    element->leftElement()->setLeft(toString<double>(double(minX) - mViewBox.left()));
+    element->topElement()->setTop(toString<double>(double(minY) - mViewBox.top()));
+    float width = maxX - minX;
+    float height = maxY - minY;
+    float floor = strokeFloor(element);
+    element->widthElement()->setWidth(toString<double>(std::max(width, floor)));
+    element->heightElement()->setHeight(toString<double>(std::max(height, floor)));
+}
+
+void QLCFFImport::applyAdjustedSizeLocation(QLElement* element, IWBHandle handle)
+{
+    element->leftElement()->setLeft(toString<float>(IWB_ElementGetLocationX(handle) - float(mViewBox.left())));
+    element->topElement()->setTop(toString<float>(IWB_ElementGetLocationY(handle) - float(mViewBox.top())));
+    if (IWB_ElementGetType(handle) == IWBTypeTextBox)
+        return;
+    element->widthElement()->setWidth(toString<float>(IWB_ElementGetWidth(handle)));
+    element->heightElement()->setHeight(toString<float>(IWB_ElementGetHeight(handle)));
+}

@@ -1,0 +1,194 @@
+#include "cff/QLCFFImport.h"
+
+#include "cff/QLCFFUtility.h"
+#include "iwb/IWBArray.h"
+#include "iwb/IWBDocument.h"
+#include "iwb/IWBElement.h"
+#include "iwb/IWBGeometry.h"
+#include "iwb/IWBMedia.h"
+#include "iwb/IWBShape.h"
+#include "iwb/IWBStroke.h"
+#include "model/QLDrawing.h"
+#include "model/QLLine.h"
+#include "model/QLMediaElements.h"
+#include "model/QLShapes.h"
+#include "model/QLSource.h"
+#include "model/QLStringConversion.h"
+#include "model/QLValueNameSpaces.h"
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+struct ClosedShape {
+    int points;
+    std::function<QLPolygonShape*()> make;
+};
+
+QLPolygonShape* cyclicPolygon(int sides)
+{
+    auto* polygon = new QLCyclicPolygon;
+    polygon->setSides(toString<int>(sides));
+    return polygon;
+}
+
+// Closed polylines by their number of points; other counts are not imported.
+const ClosedShape kClosedShapes[] = {
+    {3, [] { return cyclicPolygon(3); }},
+    {4, [] { return new QLParallelogram; }},
+    {5, [] { return cyclicPolygon(5); }},
+    {6, [] { return cyclicPolygon(6); }},
+    {8, [] { return cyclicPolygon(8); }},
+    {10, [] { return new QLStar; }},
+    {12, [] { return new QLCross; }},
+};
+
+struct MediaKind {
+    int type;
+    std::function<QLElement*()> make;
+};
+
+const MediaKind kMediaKinds[] = {
+    {IWBTypeImage, [] { return new QLImage; }},
+    {IWBTypeVideo, [] { return new QLVideo; }},
+    {IWBTypeFlash, [] { return new QLFlash; }},
+};
+
+// Line types by dashes and by which end has a head (the start wins).
+struct LineTypes {
+    const std::string& startArrow;
+    const std::string& endArrow;
+    const std::string& plain;
+};
+const LineTypes kSolidLine = {QLLineTypeNameSpace::unbrokenStartArrow, QLLineTypeNameSpace::unbrokenEndArrow,
+                              QLLineTypeNameSpace::unbroken};
+const LineTypes kDashedLine = {QLLineTypeNameSpace::dottedStartArrow, QLLineTypeNameSpace::dottedEndArrow,
+                               QLLineTypeNameSpace::dotted};
+
+bool isHead(int shape)
+{
+    return shape >= 2 && shape <= 4;
+}
+
+std::string pointText(float x, float y)
+{
+    return QLCFFUtility::PointsCombine(toString<float>(x), toString<float>(y));
+}
+
+}  // namespace
+
+QLElement* QLCFFImport::createOval(IWBHandle handle)
+{
+    auto* circle = new QLCircle;
+    applyElementProperties(circle, handle);
+    return circle;
+}
+
+QLElement* QLCFFImport::createLine(IWBHandle handle)
+{
+    if (IWB_ElementGetType(handle) != IWBTypeLine)
+        return nullptr;
+    auto* line = new QLLine;
+    IWBHandle start = IWB_LineGetStart(handle);
+    IWBHandle end = IWB_LineGetEnd(handle);
+    line->setPointsInString(QLCFFUtility::PointsCombine(pointText(IWB_PointGetX(start), IWB_PointGetY(start)),
+                                                        pointText(IWB_PointGetX(end), IWB_PointGetY(end))));
+    setDashAndCap(handle, line);
+    applyElementProperties(line, handle);
+    return line;
+}
+
+void QLCFFImport::setDashAndCap(IWBHandle handle, QLLine* line)
+{
+    const LineTypes& types = IWB_StrokeGetDashes(IWB_ShapeGetStroke(handle)) > 0 ? kDashedLine : kSolidLine;
+    if (isHead(IWB_LineGetStartShape(handle)))
+        line->setLineType(types.startArrow);
+    else if (isHead(IWB_LineGetEndShape(handle)))
+        line->setLineType(types.endArrow);
+    else
+        line->setLineType(types.plain);
+}
+
+QLElement* QLCFFImport::createPolyLine(IWBHandle handle)
+{
+    QLElement* element = nullptr;
+    if (IWB_ElementGetType(handle) == IWBTypeRectangle) {
+        float x = IWB_ElementGetLocationX(handle);
+        float y = IWB_ElementGetLocationY(handle);
+        float right = x + IWB_ElementGetWidth(handle);
+        float bottom = y + IWB_ElementGetHeight(handle);
+        auto* rectangle = new QLCyclicPolygon;
+        rectangle->setSides("4");
+        rectangle->setPoints(pointText(x, y) + "," + pointText(right, y) + "," + pointText(right, bottom) + ","
+                             + pointText(x, bottom));
+        element = rectangle;
+    } else if (IWB_ElementGetType(handle) == IWBTypePolyline) {
+        int count = IWB_ArrayGetCount(IWB_PolylinePointsGet(handle));
+        if (count <= 0)
+            return nullptr;
+        if (IWB_PolylineIsClosed(handle) == IWBTriStateTrue) {
+            auto shape = std::find_if(std::begin(kClosedShapes), std::end(kClosedShapes),
+                                      [count](const ClosedShape& entry) { return entry.points == count; });
+            if (shape == std::end(kClosedShapes))
+                return nullptr;
+            QLPolygonShape* polygon = shape->make();
+            polygon->setPoints(updatePolylinePoints(handle));
+            element = polygon;
+        } else if (IWB_PolylineIsFreehand(handle) == IWBTriStateTrue) {
+            auto* drawing = new QLDrawing;
+            drawing->setPenType("Normal");
+            drawing->setPoints(updatePolylinePoints(handle));
+            element = drawing;
+        } else {
+            auto* line = new QLLine;
+            updatePointsForPolyLine(handle, line);
+            element = line;
+        }
+    } else {
+        return nullptr;
+    }
+    applyElementProperties(element, handle);
+    return element;
+}
+
+std::string QLCFFImport::updatePolylinePoints(IWBHandle polyline)
+{
+    IWBHandle points = IWB_PolylinePointsGet(polyline);
+    int count = IWB_ArrayGetCount(points);
+    std::string text;
+    for (int index = 0; index < count; ++index) {
+        IWBHandle point = IWB_ArrayGetAtIndex(points, index);
+        std::string pair = pointText(IWB_PointGetX(point), IWB_PointGetY(point));
+        text = text.empty() ? pair : QLCFFUtility::PointsCombine(text, pair);
+    }
+    return text;
+}
+
+void QLCFFImport::updatePointsForPolyLine(IWBHandle polyline, QLLine* line)
+{
+    line->setPointsInString(updatePolylinePoints(polyline));
+    IWBHandle points = IWB_PolylinePointsGet(polyline);
+    int count = IWB_ArrayGetCount(points);
+    if (count == 4) {
+        line->setLineType(QLLineTypeNameSpace::elbow);
+    } else if (count == 3) {
+        bool upright = IWB_PointGetX(IWB_ArrayGetAtIndex(points, 1)) == IWB_PointGetX(IWB_ArrayGetAtIndex(points, 2));
+        line->setLineType(upright ? QLLineTypeNameSpace::rightAngle : QLLineTypeNameSpace::callout);
+    }
+}
+
+QLElement* QLCFFImport::createMedia(IWBHandle handle)
+{
+    int type = IWB_ElementGetType(handle);
+    auto kind = std::find_if(std::begin(kMediaKinds), std::end(kMediaKinds),
+                             [type](const MediaKind& entry) { return entry.type == type; });
+    if (kind == std::end(kMediaKinds))
+        return nullptr;
+    QLElement* element = kind->make();
+    element->source()->setPath(getResource(QLCFFUtility::GetString(IWB_FileGetPath(IWB_MediaGetFile(handle)))));
+    applyElementProperties(element, handle);
+    return element;
+}

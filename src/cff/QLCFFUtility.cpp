@@ -1,0 +1,185 @@
+#include "cff/QLCFFUtility.h"
+
+#include "iwb/IWBColour.h"
+#include "iwb/IWBString.h"
+#include "model/QLElementNameSpace.h"
+#include "model/QLFlowDocument.h"
+#include "model/QLParagraph.h"
+#include "model/QLRun.h"
+#include "model/QLTextList.h"
+#include "model/QLUtility.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+
+namespace {
+
+int hexDigitValue(char digit)
+{
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'A' && digit <= 'F')
+        return digit - 'A' + 10;
+    if (digit >= 'a' && digit <= 'f')
+        return digit - 'a' + 10;
+    return 0;
+}
+
+int channel(int value)
+{
+    return std::clamp(value, 0, 255);
+}
+
+// Byte offset of code point `index` (the text's length when it has fewer).
+std::size_t byteOffsetOfCodePoint(const std::string& text, int index)
+{
+    std::size_t offset = 0;
+    for (int counted = 0; offset < text.size(); ++offset) {
+        if ((static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80)
+            continue;
+        if (counted++ == index)
+            return offset;
+    }
+    return text.size();
+}
+
+}  // namespace
+
+int QLCFFUtility::ComputeDecimalForHexadecimalOnePlaceUnit(char digit)
+{
+    return hexDigitValue(digit);
+}
+
+int QLCFFUtility::ComputeDecimalForHexadecimalTenPlaceUnit(char digit)
+{
+    return 16 * hexDigitValue(digit);
+}
+
+int QLCFFUtility::GetDecimalFromHexaDecimal(const std::string& text, std::size_t offset)
+{
+    auto at = [&text](std::size_t index) { return index < text.size() ? text[index] : '0'; };
+    return ComputeDecimalForHexadecimalTenPlaceUnit(at(offset)) + ComputeDecimalForHexadecimalOnePlaceUnit(at(offset + 1));
+}
+
+float QLCFFUtility::GetAlphainDecimalFromHexadecimal(const std::string& text, std::size_t offset)
+{
+    return float(GetDecimalFromHexaDecimal(text, offset) / 255.0);
+}
+
+IWBHandle QLCFFUtility::GetIWBColorFromColorAsString(const std::string& color)
+{
+    return IWB_ColourCreate(GetDecimalFromHexaDecimal(color, 3), GetDecimalFromHexaDecimal(color, 5),
+                            GetDecimalFromHexaDecimal(color, 7), GetAlphainDecimalFromHexadecimal(color, 1));
+}
+
+std::string QLCFFUtility::GetColorFromRef(IWBHandle colour)
+{
+    int red = channel(IWB_ColourGetRed(colour));
+    int green = channel(IWB_ColourGetGreen(colour));
+    int blue = channel(IWB_ColourGetBlue(colour));
+    float alpha = IWB_ColourGetAlpha(colour);
+    char text[16];
+    if (alpha == float(getUndefined()))
+        std::snprintf(text, sizeof text, "#FF%02X%02X%02X", red, green, blue);
+    else
+        std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", channel(int(std::nearbyint(alpha * 255))), red, green,
+                      blue);
+    return text;
+}
+
+std::string QLCFFUtility::GetString(IWBHandle string)
+{
+    const char* text = IWB_StringGetUTF8(string);
+    return text ? std::string(text) : QLUtility::CreateNewUUID();
+}
+
+bool QLCFFUtility::CopyFile(const std::string& source, const std::string& target)
+{
+    std::ifstream input(source, std::ios::binary);
+    if (!input)
+        return false;
+    std::ofstream output(target, std::ios::binary | std::ios::trunc);
+    if (!output)
+        return false;
+    if (input.peek() != std::ifstream::traits_type::eof())
+        output << input.rdbuf();
+    return bool(output.flush());
+}
+
+bool QLCFFUtility::DirectoryExists(const char* path)
+{
+    struct stat status {};
+    return path && stat(path, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool QLCFFUtility::SameFileContents(const std::string& first, const std::string& second)
+{
+    std::ifstream a(first, std::ios::binary);
+    std::ifstream b(second, std::ios::binary);
+    if (!a || !b)
+        return false;
+    return std::equal(std::istreambuf_iterator<char>(a), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(b), std::istreambuf_iterator<char>());
+}
+
+std::string QLCFFUtility::GetParagraphString(const QLParagraph* paragraph)
+{
+    if (!paragraph)
+        return {};
+    std::string text = paragraph->characters();
+    for (QLRun* run : *const_cast<QLParagraph*>(paragraph)->elementContainer())
+        text += run->characters();
+    return text;
+}
+
+std::string QLCFFUtility::GetListItemString(const QLListItem* item)
+{
+    return item ? GetParagraphString(item->paragraph()) : std::string();
+}
+
+std::string QLCFFUtility::GetTextListString(QLTextList* list)
+{
+    std::string text;
+    for (QLListItem* item : *list->elementContainer())
+        text += GetListItemString(item);
+    return text;
+}
+
+std::string QLCFFUtility::GetFlowDocumentString(QLFlowDocument* flowDocument)
+{
+    std::string text;
+    for (QLElement* block : *flowDocument->elementContainer()) {
+        if (block->name() == QLElementNameSpace::textList)
+            text += GetTextListString(static_cast<QLTextList*>(block));
+        else if (block->name() == QLElementNameSpace::paragraph)
+            text += GetParagraphString(static_cast<QLParagraph*>(block));
+    }
+    return text;
+}
+
+std::string QLCFFUtility::CodePointSubString(const std::string& text, int start, int end)
+{
+    std::size_t from = byteOffsetOfCodePoint(text, std::max(start, 0));
+    std::size_t to = byteOffsetOfCodePoint(text, std::max(end, 0));
+    return to > from ? text.substr(from, to - from) : std::string();
+}
+
+int QLCFFUtility::CodePointCount(const std::string& text)
+{
+    return int(std::count_if(text.begin(), text.end(),
+                             [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+}
+
+std::string QLCFFUtility::PointsCombine(const std::string& first, const std::string& second)
+{
+    return first + "," + second;
+}
+
+std::string QLCFFUtility::PathCombine(const std::string& first, const std::string& second)
+{
+    return first + "/" + second;
+}
