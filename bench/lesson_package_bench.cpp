@@ -3,6 +3,7 @@
 // the same archive and a libxml2 SAX parse of its content.xml with empty handlers for
 // opening.
 
+#include "BenchFiles.h"
 #include "fileformat/QLDocument.h"
 #include "fileformat/QLXMLManager.h"
 
@@ -38,15 +39,6 @@ constexpr int kPages = QLConstants::MaxPageCount;
 constexpr std::size_t kPictureBytes = 24 * 1024;
 constexpr std::size_t kThumbnailBytes = 6 * 1024;
 
-void writeBytes(const fs::path& path, std::size_t size, unsigned seed)
-{
-    std::mt19937 generator(seed);
-    std::string bytes(size, '\0');
-    for (char& byte : bytes)
-        byte = char(generator());
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A lesson of kPages pages, each with one picture of its own, and the files it needs: the
 // pictures, and the page thumbnails in the work folder.
@@ -134,29 +126,6 @@ void BM_OpenPackage(benchmark::State& state)
     }
 }
 
-bool unpack(const std::string& package, const fs::path& folder)
-{
-    unzFile zip = unzOpen64(package.c_str());
-    if (!zip)
-        return false;
-    std::vector<char> buffer(64 * 1024);
-    bool unpacked = true;
-    for (int status = unzGoToFirstFile(zip); status == UNZ_OK && unpacked; status = unzGoToNextFile(zip)) {
-        char name[512];
-        unzGetCurrentFileInfo64(zip, nullptr, name, sizeof name, nullptr, 0, nullptr, 0);
-        fs::path target = folder / name;
-        fs::create_directories(target.parent_path());
-        std::FILE* out = std::fopen(target.c_str(), "wb");
-        unpacked = out && unzOpenCurrentFile(zip) == UNZ_OK;
-        for (int read; unpacked && (read = unzReadCurrentFile(zip, buffer.data(), unsigned(buffer.size()))) > 0;)
-            std::fwrite(buffer.data(), 1, std::size_t(read), out);
-        unzCloseCurrentFile(zip);
-        if (out)
-            std::fclose(out);
-    }
-    unzClose(zip);
-    return unpacked;
-}
 
 // Minizip unpacks into an emptied folder, then libxml2 parses content.xml with no handler.
 void BM_RawUnpackAndEmptySaxParse(benchmark::State& state)

@@ -86,8 +86,7 @@ int QLCFFExport::saveCFFFile(QLDocument* document, const std::string& temporaryI
     mTemporaryIWBFolder = temporaryIWBFolder;
     std::string lessonFolder = QLUtility::GetParentDirectory(temporaryIWBFolder);
     mResources.setFolder(QLCFFUtility::PathCombine(lessonFolder, mResourcesFolder));
-    mFilesBySource.clear();
-    mFilesByPlace.clear();
+    mFiles.clear();
     QLList<QLPage*>* pages =
         document && document->getQuillora() ? document->getQuillora()->pageset()->getPageList() : nullptr;
     if (!pages || pages->Count() == 0)
@@ -168,13 +167,9 @@ bool QLCFFExport::SetbackgroundImage(IWBHandle page, QLPage* model)
 
 IWBHandle QLCFFExport::fileFor(const std::string& path)
 {
-    auto known = mFilesBySource.find(path);
-    if (known != mFilesBySource.end())
-        return known->second;
     std::string placed = mResources.place(path);
-    auto [entry, added] = mFilesByPlace.emplace(placed, 0);
+    auto [entry, added] = mFiles.emplace(placed, 0);
     if (added)
         entry->second = IWB_FileCreate(string(placed));
-    mFilesBySource.emplace(path, entry->second);
     return entry->second;
 }

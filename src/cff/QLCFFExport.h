@@ -90,7 +90,6 @@ private:
     int mFileBlockSize = 4096;
     std::string mThumbnailFilePath = "thumbnail.png";
     std::string mTemporaryIWBFolder;
-    std::map<std::string, IWBHandle> mFilesBySource;
-    std::map<std::string, IWBHandle> mFilesByPlace;
+    std::map<std::string, IWBHandle> mFiles;  // by placed path
     QLCFFResourceFolder mResources;
 };

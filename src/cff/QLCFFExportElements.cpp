@@ -1,5 +1,6 @@
 #include "cff/QLCFFExport.h"
 
+#include "cff/QLCFFPointText.h"
 #include "cff/QLCFFUtility.h"
 #include "cff/QLIWBException.h"
 #include "iwb/IWBContainer.h"
@@ -86,19 +87,6 @@ float widthOf(const QLElement* element)
 float heightOf(const QLElement* element)
 {
     return number(element->heightElement()->height());
-}
-
-std::vector<std::string> commaSeparated(const std::string& text)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos)
-            return parts;
-        start = comma + 1;
-    }
 }
 
 // n points have 2n - 1 commas.
@@ -243,11 +231,10 @@ IWBHandle QLCFFExport::createPolyline(const std::string& points)
     IWBHandle handle = IWB_PolylineCreate();
     if (handle < 0)
         return handle;
-    std::vector<std::string> numbers = commaSeparated(points);
+    std::vector<float> numbers = QLCFFPointText::numbers(points);
     numbers.resize(std::size_t(count) * 2);
     for (int point = 0; point < count; ++point)
-        IWB_PolylineAddPoint(handle, std::max(number(numbers[2 * point]), 0.0f),
-                             std::max(number(numbers[2 * point + 1]), 0.0f));
+        IWB_PolylineAddPoint(handle, std::max(numbers[2 * point], 0.0f), std::max(numbers[2 * point + 1], 0.0f));
     return handle;
 }
 
@@ -259,9 +246,8 @@ IWBHandle QLCFFExport::createLine(QLElement* element)
     std::string points = line->pointsInString()->pointsAsString();
     IWBHandle handle = 0;
     if (pointCount(points) == 2) {
-        std::vector<std::string> ends = commaSeparated(points);
-        handle = IWB_LineCreate(float(fromString<double>(ends[0])), float(fromString<double>(ends[1])),
-                                float(fromString<double>(ends[2])), float(fromString<double>(ends[3])));
+        std::vector<float> ends = QLCFFPointText::numbers(points);
+        handle = IWB_LineCreate(ends[0], ends[1], ends[2], ends[3]);
     } else {
         handle = createPolyline(points);
     }
@@ -276,8 +262,8 @@ IWBHandle QLCFFExport::createLine(QLElement* element)
             IWB_LineSetShapes(handle, form->startShape, form->endShape);
         if (form->dashed) {
             dashes = IWB_FloatArrayCreate();
-            for (const std::string& length : commaSeparated(line->dashPattern))
-                IWB_FloatArrayAppend(dashes, number(length));
+            for (float length : QLCFFPointText::numbers(line->dashPattern))
+                IWB_FloatArrayAppend(dashes, length);
         }
     }
     setProperties(element, dashes, handle);

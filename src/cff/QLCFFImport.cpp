@@ -215,7 +215,7 @@ std::unique_ptr<QLBackgroundImage> QLCFFImport::GetBackgroundImage(IWBHandle pag
     return background;
 }
 
-std::string QLCFFImport::getResource(const std::string& path) const
+std::string QLCFFImport::getResource(const std::string& path)
 {
     return mResources.place(path);
 }

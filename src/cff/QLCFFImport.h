@@ -41,7 +41,7 @@ public:
     static std::unique_ptr<QLBackgroundImage> GetBackgroundImage(IWBHandle page, IWBHandle backgroundImage,
                                                                  QLPage* model);
     // The path of the media file's copy in the lesson's resources folder.
-    std::string getResource(const std::string& path) const;
+    std::string getResource(const std::string& path);
 
     void applyElementProperties(QLElement* element, IWBHandle handle);
     // Copies the stroke's colour into the model stroke; the width, 1 when not set.

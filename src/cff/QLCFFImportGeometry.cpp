@@ -1,5 +1,6 @@
 #include "cff/QLCFFImport.h"
 
+#include "cff/QLCFFPointText.h"
 #include "cff/QLCFFUtility.h"
 #include "cff/QLTransformation.h"
 #include "iwb/IWBColour.h"
@@ -114,15 +115,7 @@ void QLCFFImport::applyHighlight(IWBHandle handle, QLElement* element)
 
 void QLCFFImport::applySizeLocation(QLElement* element, const std::string& points)
 {
-    std::vector<float> numbers;
-    std::size_t start = 0;
-    while (start <= points.size()) {
-        std::size_t comma = points.find(',', start);
-        numbers.push_back(fromString<float>(points.substr(start, comma - start)));
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
+    std::vector<float> numbers = QLCFFPointText::numbers(points);
     if (numbers.size() < 2)
         return;
     float minX = numbers[0], maxX = numbers[0], minY = numbers[1], maxY = numbers[1];

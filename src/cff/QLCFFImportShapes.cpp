@@ -1,5 +1,6 @@
 #include "cff/QLCFFImport.h"
 
+#include "cff/QLCFFPointText.h"
 #include "cff/QLCFFUtility.h"
 #include "iwb/IWBArray.h"
 #include "iwb/IWBDocument.h"
@@ -161,8 +162,11 @@ std::string QLCFFImport::updatePolylinePoints(IWBHandle polyline)
     std::string text;
     for (int index = 0; index < count; ++index) {
         IWBHandle point = IWB_ArrayGetAtIndex(points, index);
-        std::string pair = pointText(IWB_PointGetX(point), IWB_PointGetY(point));
-        text = text.empty() ? pair : QLCFFUtility::PointsCombine(text, pair);
+        if (index > 0)
+            text += ',';
+        QLCFFPointText::append(text, IWB_PointGetX(point));
+        text += ',';
+        QLCFFPointText::append(text, IWB_PointGetY(point));
     }
     return text;
 }

@@ -174,6 +174,13 @@ QLElement* QLCFFImport::convertFromCFFTextArea(IWBHandle handle)
     }
     for (QLParagraph* made : paragraphs)
         settleCharacters(made, text);
+    // A text without style ranges still shows its characters.
+    if (flowDocument->elementContainer()->Count() == 0 && !text.empty()) {
+        auto* whole = new QLParagraph;
+        whole->setParagraphEndPosition(QLCFFUtility::CodePointCount(text));
+        whole->setCharacters(text);
+        flowDocument->addElement(whole);
+    }
     applyElementProperties(textElement, handle);
     pCount = pCounter = tBreakStart = tBreakEnd = 0;
     return textElement;

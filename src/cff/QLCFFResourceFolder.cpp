@@ -33,7 +33,17 @@ bool samePlace(const std::string& first, const std::string& second)
 
 }  // namespace
 
-std::string QLCFFResourceFolder::place(const std::string& source) const
+std::string QLCFFResourceFolder::place(const std::string& source)
+{
+    auto known = mPlaced.find(source);
+    if (known != mPlaced.end())
+        return known->second;
+    std::string placed = placeNew(source);
+    mPlaced.emplace(source, placed);
+    return placed;
+}
+
+std::string QLCFFResourceFolder::placeNew(const std::string& source) const
 {
     if (!QLCFFUtility::DirectoryExists(mFolder.c_str()))
         QLUtility::CreateDirectory(mFolder);

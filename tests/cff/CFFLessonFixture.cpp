@@ -2,7 +2,9 @@
 
 #include "cff/QLCFFFileHandler.h"
 #include "cff/QLIWBSession.h"
+#include "iwb/IWBDocument.h"
 #include "iwb/IWBDocumentFile.h"
+#include "iwb/IWBFormatNames.h"
 #include "iwb/IWBString.h"
 #include "model/QLElement.h"
 #include "model/QLPage.h"
@@ -13,6 +15,8 @@
 #include "model/QLXmlOwners.h"
 
 #include <libxml/tree.h>
+
+#include <regex>
 
 using testsupport::writeFile;
 
@@ -88,10 +92,20 @@ std::unique_ptr<QLDocument> CFFLessonTest::openBuilt(const std::function<void()>
     {
         QLIWBSession session(iwbFolder());
         EXPECT_EQ(session.status(), 0);
+        IWB_ViewSetClientBounds(0, 0, 1024, 768);
         build();
         EXPECT_EQ(IWB_DocumentSave(IWB_StringFromUTF8(output().c_str())), 0);
     }
     return open(output());
+}
+
+std::unique_ptr<QLDocument> CFFLessonTest::openContent(const std::string& drawing, const std::string& viewbox)
+{
+    std::string content = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<iwb xmlns:iwb=\"") + kIWBNamespaceName
+                          + "\" xmlns:svg=\"" + kIWBSvgNamespaceName + "\" xmlns:xlink=\"" + kIWBXLinkNamespaceName
+                          + "\" version=\"1.0\"><svg:svg viewbox=\"" + viewbox + "\">" + drawing + "</svg:svg></iwb>\n";
+    writeFile(mOutput / "content.iwb", content);
+    return open(mOutput / "content.iwb");
 }
 
 void CFFLessonTest::inSavedFile(const std::function<void()>& check)
@@ -99,6 +113,22 @@ void CFFLessonTest::inSavedFile(const std::function<void()>& check)
     QLIWBSession session(mChecking.str());
     ASSERT_EQ(IWB_DocumentLoad(IWB_StringFromUTF8(output().c_str())), 0);
     check();
+}
+
+void CFFLessonTest::expectGolden(QLDocument& document, const std::string& name)
+{
+    std::string content = lessonContent(document);
+    for (std::size_t at; (at = content.find(mOpened.str())) != std::string::npos;)
+        content.replace(at, mOpened.str().size(), "$LESSON");
+    static const std::regex uuid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+    content = std::regex_replace(content, uuid, "$$UUID");
+    std::filesystem::path golden = std::filesystem::path(QL_TEST_DATA_DIR) / name;
+    if (!std::filesystem::exists(golden)) {
+        writeFile(golden, content);
+        ADD_FAILURE() << "golden file written: " << golden;
+        return;
+    }
+    EXPECT_EQ(content, testsupport::readFile(golden)) << name;
 }
 
 std::string CFFLessonTest::mediaFile(const std::string& name, const std::string& bytes)

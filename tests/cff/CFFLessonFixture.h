@@ -50,15 +50,22 @@ protected:
     // Saves the document and opens the file as a new lesson in a second lesson folder.
     std::unique_ptr<QLDocument> roundTrip(QLDocument& document);
     std::unique_ptr<QLDocument> open(const std::filesystem::path& file);
-    // Builds a document in a library session with `build`, saves it and opens it.
+    // Builds a document in a library session with `build` (the view box 1024 by 768 unless it
+    // sets one), saves it and opens it.
     std::unique_ptr<QLDocument> openBuilt(const std::function<void()>& build);
 
+    // Opens content XML whose svg element holds `drawing` (pages, or a page set).
+    std::unique_ptr<QLDocument> openContent(const std::string& drawing, const std::string& viewbox = "0 0 1024 768");
     // Runs `check` in a library session holding the saved file.
     void inSavedFile(const std::function<void()>& check);
 
     std::string iwbFolder() const { return (mLesson / "IWB").string(); }
     std::filesystem::path output() const { return mOutput / "lesson.iwb"; }
     std::filesystem::path openedResources() const { return mOpened / "resources"; }
+    // The opened lesson's content.xml equals the golden file `name` of the data folder, with
+    // "$UUID" for identifiers and "$LESSON" for the opened lesson's folder. A missing golden
+    // file is written (and the test fails), for review.
+    void expectGolden(QLDocument& document, const std::string& name);
     // A file of the given bytes in the media folder.
     std::string mediaFile(const std::string& name, const std::string& bytes);
 

@@ -1,0 +1,13 @@
+#pragma once
+
+// Files the benchmarks make and the raw unpacking they measure against.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+// A file of `size` pseudo-random bytes from `seed`, with its folders.
+void writeBytes(const std::filesystem::path& path, std::size_t size, unsigned seed);
+
+// Unpacks every entry of the zip archive below `folder` with minizip; false on any failure.
+bool unpack(const std::string& archive, const std::filesystem::path& folder);
