@@ -9,9 +9,42 @@
 
 namespace {
 
-IWBHashEntry*& chainFor(IWBHashTableRecord* record, IWBHandle key)
+constexpr std::uint32_t kFirstIdentifierBuckets = 64;
+
+std::uint32_t hashOf(const IWBHashTableRecord* record, IWBHandle key)
 {
-    return record->buckets[IWBP_Hash(IWBP_StringGetUTF8(key), record->bucketCount)];
+    const char* text = IWBP_StringGetUTF8(key);
+    return record->growing ? IWBP_HashTextFull(text) : IWBP_HashText(text);
+}
+
+IWBHashEntry*& chainFor(IWBHashTableRecord* record, std::uint32_t hash)
+{
+    // A power of two in growing tables.
+    return record->buckets[record->growing ? hash & (record->bucketCount - 1) : hash % record->bucketCount];
+}
+
+// Doubles the buckets of a growing table once it holds more entries than buckets.
+void growIfFull(IWBHashTableRecord* record)
+{
+    if (!record->growing || record->count <= record->bucketCount)
+        return;
+    std::uint32_t doubled = record->bucketCount * 2;
+    auto* buckets = static_cast<IWBHashEntry**>(IWBP_AllocateMemory(sizeof(IWBHashEntry*) * doubled));
+    if (!buckets)
+        return;  // the table works on with longer chains
+    IWBHashEntry** former = record->buckets;
+    std::uint32_t formerCount = record->bucketCount;
+    record->buckets = buckets;
+    record->bucketCount = doubled;
+    for (std::uint32_t bucket = 0; bucket < formerCount; ++bucket)
+        for (IWBHashEntry* entry = former[bucket]; entry;) {
+            IWBHashEntry* next = entry->next;
+            IWBHashEntry*& chain = chainFor(record, entry->hash);
+            entry->next = chain;
+            chain = entry;
+            entry = next;
+        }
+    IWBP_FreeMemory(former);
 }
 
 bool isString(IWBHandle handle)
@@ -31,6 +64,14 @@ std::uint32_t IWBP_HashText(const char* text)
     return h;
 }
 
+std::uint32_t IWBP_HashTextFull(const char* text)
+{
+    std::uint32_t h = 2166136261u;
+    for (const char* cursor = text; *cursor; ++cursor)
+        h = (h ^ std::uint8_t(*cursor)) * 16777619u;
+    return h;
+}
+
 std::uint32_t IWBP_Hash(const char* text, std::uint32_t bucketCount)
 {
     return IWBP_HashText(text) % bucketCount;
@@ -43,9 +84,8 @@ int IWBP_CompareKey(IWBHandle a, IWBHandle b)
     return std::strcmp(IWBP_StringGetUTF8(a), IWBP_StringGetUTF8(b));
 }
 
-IWBHashEntry* IWBP_Find(IWBHashEntry* chain, IWBHandle key)
+IWBHashEntry* IWBP_Find(IWBHashEntry* chain, IWBHandle key, std::uint32_t hash)
 {
-    std::uint32_t hash = IWBP_HashText(IWBP_StringGetUTF8(key));
     for (IWBHashEntry* entry = chain; entry; entry = entry->next)
         if (entry->hash == hash && IWBP_CompareKey(entry->key, key) == 0)
             return entry;
@@ -70,6 +110,14 @@ IWBHandle IWBP_HashTableCreate(std::uint32_t bucketCount)
     return handle;
 }
 
+IWBHandle IWBP_IdentifierTableCreate()
+{
+    IWBHandle table = IWBP_HashTableCreate(kFirstIdentifierBuckets);
+    if (table > 0)
+        IWBP_RecordIf<IWBHashTableRecord>(table, IWBTypeHashTable)->growing = 1;
+    return table;
+}
+
 int IWBP_HashTableAdd(IWBHandle table, IWBHandle key, std::int32_t value)
 {
     IWBHashTableRecord* record = nullptr;
@@ -77,17 +125,20 @@ int IWBP_HashTableAdd(IWBHandle table, IWBHandle key, std::int32_t value)
         return status;
     if (!isString(key))
         return IWBErrorRefInvalid;
-    IWBHashEntry*& chain = chainFor(record, key);
-    if (IWBHashEntry* entry = IWBP_Find(chain, key)) {
+    std::uint32_t hash = hashOf(record, key);
+    IWBHashEntry*& chain = chainFor(record, hash);
+    if (IWBHashEntry* entry = IWBP_Find(chain, key, hash)) {
         entry->value = value;
         return 0;
     }
     auto* entry = static_cast<IWBHashEntry*>(IWBP_AllocateMemory(sizeof(IWBHashEntry)));
     if (!entry)
         return IWBErrorMemoryAllocation;
-    *entry = {chain, key, value, IWBP_HashText(IWBP_StringGetUTF8(key))};
+    *entry = {chain, key, value, hash};
     chain = entry;
+    ++record->count;
     IWBP_StringMarkAsKey(key);
+    growIfFull(record);
     return 0;
 }
 
@@ -96,7 +147,8 @@ int IWBP_HashTableHasKey(IWBHandle table, IWBHandle key)
     auto* record = IWBP_RecordIf<IWBHashTableRecord>(table, IWBTypeHashTable);
     if (!record || !isString(key))
         return 0;
-    return IWBP_Find(chainFor(record, key), key) ? 1 : 0;
+    std::uint32_t hash = hashOf(record, key);
+    return IWBP_Find(chainFor(record, hash), key, hash) ? 1 : 0;
 }
 
 std::int32_t IWBP_HashTableGetValue(IWBHandle table, IWBHandle key)
@@ -106,7 +158,8 @@ std::int32_t IWBP_HashTableGetValue(IWBHandle table, IWBHandle key)
         return status;
     if (!isString(key))
         return IWBErrorInvalidArguments;
-    IWBHashEntry* entry = IWBP_Find(chainFor(record, key), key);
+    std::uint32_t hash = hashOf(record, key);
+    IWBHashEntry* entry = IWBP_Find(chainFor(record, hash), key, hash);
     return entry ? entry->value : IWBErrorInvalidKey;
 }
 
@@ -132,12 +185,13 @@ int IWBP_HashtableRemove(IWBHandle table, IWBHandle key)
         return status;
     if (!isString(key))
         return IWBErrorRefInvalid;
-    std::uint32_t hash = IWBP_HashText(IWBP_StringGetUTF8(key));
-    for (IWBHashEntry** link = &chainFor(record, key); *link; link = &(*link)->next) {
+    std::uint32_t hash = hashOf(record, key);
+    for (IWBHashEntry** link = &chainFor(record, hash); *link; link = &(*link)->next) {
         if ((*link)->hash == hash && IWBP_CompareKey((*link)->key, key) == 0) {
             IWBHashEntry* entry = *link;
             *link = entry->next;
             IWBP_FreeMemory(entry);
+            --record->count;
             return 0;
         }
     }

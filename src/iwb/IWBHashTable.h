@@ -2,12 +2,15 @@
 
 #include "iwb/IWBTypes.h"
 
-// Hash tables from string keys (compared by text) to 32-bit values. A fixed bucket
-// count; each chain lists its newest entry first.
+// Hash tables from string keys (compared by text) to 32-bit values; each chain lists its
+// newest entry first. A table whose keys a file shows (the metadata) has a fixed bucket
+// count and the hash that fixes their order; a table of identifiers, which can hold very
+// many keys, hashes every byte (FNV-1a) and doubles its buckets as it fills.
 
 struct IWBHashEntry;
 
 IWBHandle IWBP_HashTableCreate(std::uint32_t bucketCount);
+IWBHandle IWBP_IdentifierTableCreate();
 // Replaces the value of an entry with equal key text, else adds a new entry and
 // marks the key string as a key.
 int IWBP_HashTableAdd(IWBHandle table, IWBHandle key, std::int32_t value);
@@ -20,12 +23,15 @@ int IWBP_HashtableRemove(IWBHandle table, IWBHandle key);
 // Frees the entries and buckets (session end).
 void IWBP_HashTableFree(IWBHandle table);
 
-// The bucket of a key text, and its hash before the bucket count is applied.
+// The bucket of a key text in a fixed table, and its hash before the bucket count is applied.
 std::uint32_t IWBP_Hash(const char* text, std::uint32_t bucketCount);
 std::uint32_t IWBP_HashText(const char* text);
+// The hash of a growing table.
+std::uint32_t IWBP_HashTextFull(const char* text);
 // 0 when both strings hold the same text (at once for the same handle).
 int IWBP_CompareKey(IWBHandle a, IWBHandle b);
-IWBHashEntry* IWBP_Find(IWBHashEntry* chain, IWBHandle key);
+// The entry of the chain whose key has the text of `key`, whose hash is `hash`.
+IWBHashEntry* IWBP_Find(IWBHashEntry* chain, IWBHandle key, std::uint32_t hash);
 
 inline IWBHandle IWB_HashTableCreate() { return IWBP_HashTableCreate(16); }
 inline int IWB_HashTableAdd(IWBHandle table, IWBHandle key, std::int32_t value)

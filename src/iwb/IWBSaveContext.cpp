@@ -15,6 +15,8 @@ int IWBP_SaveContextCreate(IWBSaveContext& context, IWBHandle outputPath)
     context.buffer.reset(xmlBufferCreate());
     if (!context.buffer)
         return IWBErrorXmlTextWriter;
+    // The buffer doubles as it fills; grown to fit each write, saving would be quadratic.
+    xmlBufferSetAllocationScheme(context.buffer.get(), XML_BUFFER_ALLOC_DOUBLEIT);
     context.writer.reset(xmlNewTextWriterMemory(context.buffer.get(), 0));
     if (!context.writer || xmlTextWriterSetIndent(context.writer.get(), 1) < 0
         || xmlTextWriterSetIndentString(context.writer.get(), xml("  ")) < 0

@@ -66,7 +66,7 @@ int IWB_LibraryInitialize(IWBHandle workingFolder)
         if (!create(gDocument.*array, IWB_ArrayCreate(), status))
             return status;
     if (create(gDocument.metadata, IWB_HashTableCreate(), status)
-        && create(gDocument.identifiers, IWB_HashTableCreate(), status)
+        && create(gDocument.identifiers, IWBP_IdentifierTableCreate(), status)
         && create(gDocument.clientLocation, IWBP_PointCreate(0, 0), status))
         create(gDocument.clientSize, IWBP_SizeCreate(0, 0), status);
     return status;

@@ -33,6 +33,10 @@ struct IWBHashEntry {
 struct IWBHashTableRecord : IWBObjectRecord {
     IWBHashEntry** buckets;
     std::uint32_t bucketCount;
+    std::uint32_t count;  // entries
+    // Set for tables that no file lists (identifiers): a full hash, and buckets that grow
+    // with the entries. Others keep the fixed buckets and the hash that orders their keys.
+    std::int32_t growing;
 };
 
 // The lengths are kept with the text, so that measuring and appending stay cheap for long texts.

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 using testing::ElementsAre;
 
 namespace {
@@ -111,6 +113,21 @@ TEST_F(IWBTableTest, KeysComeBucketByBucketNewestFirst)
     for (const char* key : {"q", "a", "p", "b"})  // "q" and "a" share bucket 1
         ASSERT_EQ(IWB_HashTableAdd(table, IWB_StringFromUTF8(key), 1), 0);
     EXPECT_THAT(textsOf(IWB_HashTableGetKeys(table)), ElementsAre("p", "a", "q", "b"));
+}
+
+TEST_F(IWBTableTest, AnIdentifierTableGrowsAndFindsEveryKey)
+{
+    IWBHandle table = IWBP_IdentifierTableCreate();
+    constexpr int kKeys = 5000;
+    for (int index = 0; index < kKeys; ++index)
+        ASSERT_EQ(IWB_HashTableAdd(table, IWB_StringFromUTF8(("id" + std::to_string(index)).c_str()), index), 0);
+    for (int index = 0; index < kKeys; index += 7)
+        EXPECT_EQ(IWB_HashTableGetValue(table, IWB_StringFromUTF8(("id" + std::to_string(index)).c_str())), index);
+    EXPECT_EQ(IWB_ArrayGetCount(IWB_HashTableGetKeys(table)), kKeys);
+    IWBHandle removed = IWB_StringFromUTF8("id42");
+    EXPECT_EQ(IWBP_HashtableRemove(table, removed), 0);
+    EXPECT_EQ(IWB_HashTableHasKey(table, removed), 0);
+    EXPECT_EQ(IWB_HashTableGetValue(table, IWB_StringFromUTF8("id43")), 43);
 }
 
 TEST_F(IWBTableTest, AnEqualTextReplacesTheValueAndKeepsTheFirstKey)
