@@ -1,7 +1,8 @@
 // A background cache pass over a page of 5,000 stroked shapes (rectangles and ovals, some
-// filled): recording the layer on the main thread, then drawing that recording into the
-// page image as the worker does; beside bare QPainter stroking and filling the very same
-// paths with the same pens and brushes into an image of the same size, in the same run.
+// filled) after one of them moved: the snapshot on the main thread (recording the moved
+// object again), then the snapshot drawn into the page image as the worker does; beside
+// bare QPainter stroking and filling the very same paths with the same pens and brushes
+// into an image of the same size, in the same run.
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementOwnerLayer.h"
@@ -33,6 +34,8 @@ struct Scene {
         QBrush brush;
     };
     std::vector<Bare> bare;
+    QLLayerRenderCache cache{*layer, [layer = layer.get()] { return layer->objects(); },
+                             [](const QLDrawableElement& object) { object.drawContentWithSelectedState(false); }};
 
     Scene()
     {
@@ -56,12 +59,11 @@ struct Scene {
             bare.push_back({shape->renderingPath().toQPainterPath(), pen,
                             filled ? QBrush(QColor::fromRgbF(1, 1, 0.8f)) : QBrush(Qt::NoBrush)});
         }
+        // Running and warm, as on a shown page: changes drop their objects' recordings.
+        cache.start();
+        cache.snapshot(kPage);
     }
 
-    QLLayerRenderCache::Draw draw() const
-    {
-        return [layer = layer.get()](const QRectF& rect) { layer->drawRect(rect); };
-    }
 };
 
 Scene& scene()
@@ -89,30 +91,50 @@ void BM_BarePainter(benchmark::State& state)
 }
 BENCHMARK(BM_BarePainter)->Unit(benchmark::kMillisecond);
 
-// A whole pass: the main thread's share and the worker's, one after the other.
+// Moves one object, as a pen stroke changes one object between passes.
+void changeOneObject(Scene& s, int round)
+{
+    s.layer->objects().at(round % kShapes)->moveByX(round % 2 == 0 ? 1 : -1, 0);
+}
+
+// A whole pass after one change: the main thread's share and the worker's, one after the other.
 void BM_CachePass(benchmark::State& state)
 {
-    const Scene& s = scene();
-    const QLLayerRenderCache::Draw draw = s.draw();
+    Scene& s = scene();
+    int round = 0;
     for (auto _ : state) {
-        const QLPaintRecording recording = QLLayerRenderCache::recordPass(kPage, draw);
-        QImage image = QLLayerRenderCache::drawPass(recording);
+        changeOneObject(s, round++);
+        const QLLayerRenderCache::Snapshot snapshot = s.cache.snapshot(kPage);
+        QImage image = QLLayerRenderCache::drawSnapshot(snapshot, kPage);
         benchmark::DoNotOptimize(image);
     }
 }
 BENCHMARK(BM_CachePass)->Unit(benchmark::kMillisecond);
 
-// The main thread's share of a pass: recording the layer.
+// The main thread's share of a pass after one change: the snapshot.
 void BM_CachePassMainThreadShare(benchmark::State& state)
 {
-    const Scene& s = scene();
-    const QLLayerRenderCache::Draw draw = s.draw();
+    Scene& s = scene();
+    int round = 0;
     for (auto _ : state) {
-        QLPaintRecording recording = QLLayerRenderCache::recordPass(kPage, draw);
-        benchmark::DoNotOptimize(recording);
+        changeOneObject(s, round++);
+        QLLayerRenderCache::Snapshot snapshot = s.cache.snapshot(kPage);
+        benchmark::DoNotOptimize(snapshot);
     }
 }
 BENCHMARK(BM_CachePassMainThreadShare)->Unit(benchmark::kMillisecond);
+
+// The main thread's share of the first pass, every object recorded.
+void BM_FirstPassMainThreadShare(benchmark::State& state)
+{
+    Scene& s = scene();
+    for (auto _ : state) {
+        s.cache.forgetRecordings();
+        QLLayerRenderCache::Snapshot snapshot = s.cache.snapshot(kPage);
+        benchmark::DoNotOptimize(snapshot);
+    }
+}
+BENCHMARK(BM_FirstPassMainThreadShare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,10 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLDrawingLayer.h"
+#include "drawables/QLDrawableElement.h"
+#include "drawables/QLDrawableNotifications.h"
+#include "drawables/QLDrawableParent.h"
+#include "drawables/QLDrawableShape.h"
 #include "platform/gui/GraphicsContext.h"
 
 #include <QDebug>
@@ -23,25 +27,46 @@ void prepareForImage(QPainter& painter)
 
 }  // namespace
 
-QLPaintRecording QLLayerRenderCache::recordPass(QSize size, const Draw& draw)
+QLLayerRenderCache::Snapshot QLLayerRenderCache::snapshot(QSize size)
 {
-    return QLPaintRecording::record(size, [&](QPainter& painter) {
-        prepareForImage(painter);
-        platform::GraphicsContext context(painter, platform::DrawingDevice::Image);
-        draw(QRectF(QPointF(0, 0), QSizeF(size)));
-    });
+    Snapshot result;
+    const QList<std::shared_ptr<QLDrawableElement>> objects = mObjects();
+    result.reserve(objects.size());
+    ++mSnapshots;
+    for (const std::shared_ptr<QLDrawableElement>& object : objects) {
+        Part& part = mParts[object.get()];
+        if (part.recording == nullptr || part.element.lock() != object) {
+            part.element = object;
+            part.recording = std::make_shared<const QLPaintRecording>(QLPaintRecording::record(size, [&](QPainter& painter) {
+                prepareForImage(painter);
+                platform::GraphicsContext context(painter, platform::DrawingDevice::Image);
+                mDraw(*object);
+            }));
+        }
+        part.seen = mSnapshots;
+        if (!part.recording->isEmpty())
+            result.push_back(part.recording);
+        // An effect's frames change without the object.
+        if (object->hasEffect())
+            part.recording.reset();
+    }
+    // Objects no longer drawn.
+    if (mParts.size() > size_t(objects.size()))
+        std::erase_if(mParts, [this](const auto& entry) { return entry.second.seen != mSnapshots; });
+    return result;
 }
 
-QImage QLLayerRenderCache::drawPass(const QLPaintRecording& recording)
+QImage QLLayerRenderCache::drawSnapshot(const Snapshot& snapshot, QSize size)
 {
     try {
-        QImage image(recording.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull())
             return image;
         image.fill(Qt::transparent);
         QPainter painter(&image);
         prepareForImage(painter);
-        recording.replay(painter);
+        for (const std::shared_ptr<const QLPaintRecording>& recording : snapshot)
+            recording->replay(painter);
         return image;
     } catch (const std::exception& exception) {
         qWarning().noquote() << QStringLiteral("Exception raised %1").arg(QString::fromUtf8(exception.what()));
@@ -64,8 +89,9 @@ private:
     std::function<void()> mOnReady;
 };
 
-QLLayerRenderCache::QLLayerRenderCache(QLDrawingLayer& layer, Draw draw)
+QLLayerRenderCache::QLLayerRenderCache(QLDrawingLayer& layer, Objects objects, DrawObject draw)
     : mLayer(layer)
+    , mObjects(std::move(objects))
     , mDraw(std::move(draw))
     , mReceiver(std::make_unique<ImageReadyReceiver>([this] { receive(); }))
 {
@@ -106,6 +132,10 @@ void QLLayerRenderCache::start()
         mWorker->thread = std::thread([this, worker = mWorker.get()] { run(*worker); });
         ++mWorkersStarted;
     }
+    mChangeObserver = platform::NotificationCenter::defaultCenter().addObserver(
+        kQLDrawableDidChangeNotification, nullptr, [this](const platform::Notification& notification) {
+            forget(*static_cast<const QLDrawableElement*>(notification.sender));
+        });
     mTimer.start();
 }
 
@@ -116,6 +146,8 @@ void QLLayerRenderCache::stop()
     mRunning = false;
     mLayer.setStopCacheUpdate(true);
     mTimer.stop();
+    mChangeObserver.reset();
+    mParts.clear();
     ++mSerial;
     if (mPassInFlight) {
         // Its image will not be taken: the layer is stale again.
@@ -144,7 +176,7 @@ void QLLayerRenderCache::tick()
         return;
     }
     const QSize pixels(int(size.width()), int(size.height()));
-    Job job{recordPass(pixels, mDraw), mSerial};
+    Job job{snapshot(pixels), pixels, mSerial};
     // Changes from now on make the layer stale again.
     mLayer.setCanClearCache(false);
     mPassInFlight = true;
@@ -174,7 +206,7 @@ void QLLayerRenderCache::run(Worker& worker)
             job = std::move(*worker.pending);
             worker.pending.reset();
         }
-        QImage image = drawPass(job.recording);
+        QImage image = drawSnapshot(job.snapshot, job.size);
         {
             std::lock_guard guard(worker.lock);
             worker.done = Result{std::move(image), job.serial};
@@ -200,6 +232,27 @@ void QLLayerRenderCache::receive()
         return;
     }
     mLayer.setObjectRederingCacheImage(image);
+}
+
+void QLLayerRenderCache::forget(const QLDrawableElement& changed)
+{
+    for (const QLDrawableElement* object = &changed; object != nullptr;) {
+        mParts.erase(object);
+        const QLDrawableParent* parent = object->parent();
+        object = parent != nullptr ? parent->parentGroup() : nullptr;
+    }
+    forgetMembers(changed);
+}
+
+void QLLayerRenderCache::forgetMembers(const QLDrawableElement& group)
+{
+    const auto* shape = dynamic_cast<const QLDrawableShape*>(&group);
+    if (shape == nullptr)
+        return;
+    for (const std::shared_ptr<QLDrawableElement>& member : shape->groupObjects()) {
+        mParts.erase(member.get());
+        forgetMembers(*member);
+    }
 }
 
 #include "QLLayerRenderCache.moc"

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "canvas/QLPaintRecording.h"
+#include "platform/NotificationCenter.h"
 
 #include <QImage>
-#include <QRectF>
+#include <QList>
 #include <QTimer>
 
 #include <condition_variable>
@@ -12,22 +13,31 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
+#include <vector>
 
+class QLDrawableElement;
 class QLDrawingLayer;
 class QObject;
 
 // A layer's image of its whole page, kept up to date in the background while the page is
-// shown. Every 0.2 s while it runs, a stale layer is recorded on the main thread and the
-// layer's one worker thread draws that recording, and nothing else, into an image, which
-// is taken on the main thread after a queued call. The layer's stale flag and stop flag
-// (canClearCache, stopCacheUpdate) tell the state; the image goes to
+// shown. Every 0.2 s while it runs, a stale layer is recorded on the main thread, object
+// by object, and the layer's one worker thread draws those recordings, and nothing else,
+// into an image, which is taken on the main thread after a queued call. An object's
+// recording is kept until the object changes (refresh), so a pass records again only
+// what changed; objects with an effect are recorded on every pass. The layer's stale flag
+// and stop flag (canClearCache, stopCacheUpdate) tell the state; the image goes to
 // setObjectRederingCacheImage. Main thread only, apart from the worker itself.
 class QLLayerRenderCache {
 public:
-    // draw paints the layer's objects, without highlights, into the current graphics context.
-    using Draw = std::function<void(const QRectF& rect)>;
+    using Objects = std::function<QList<std::shared_ptr<QLDrawableElement>>()>;
+    using DrawObject = std::function<void(const QLDrawableElement&)>;
+    // The page as recordings of its objects, bottom to top.
+    using Snapshot = std::vector<std::shared_ptr<const QLPaintRecording>>;
 
-    QLLayerRenderCache(QLDrawingLayer& layer, Draw draw);
+    // objects gives what the image shows, bottom to top; draw paints one of them, without
+    // highlights, into the current graphics context.
+    QLLayerRenderCache(QLDrawingLayer& layer, Objects objects, DrawObject draw);
     QLLayerRenderCache(const QLLayerRenderCache&) = delete;
     QLLayerRenderCache& operator=(const QLLayerRenderCache&) = delete;
     // Stops; waits for a pass that is being drawn, which never waits on the main thread.
@@ -41,16 +51,18 @@ public:
     bool running() const { return mRunning; }
     // How many worker threads this cache has started.
     int workersStarted() const { return mWorkersStarted; }
+    // Every object is recorded again at the next pass.
+    void forgetRecordings() { mParts.clear(); }
 
-    // The two halves of a pass: what draw paints over an image of the size, recorded on
-    // the main thread; that recording drawn into a new image (null when none can be made)
-    // on the worker.
-    static QLPaintRecording recordPass(QSize size, const Draw& draw);
-    static QImage drawPass(const QLPaintRecording& recording);
+    // The two halves of a pass: the snapshot of a page of the size, taken on the main
+    // thread; the snapshot drawn into a new image (null when none can be made) on the worker.
+    Snapshot snapshot(QSize size);
+    static QImage drawSnapshot(const Snapshot& snapshot, QSize size);
 
 private:
     struct Job {
-        QLPaintRecording recording;
+        Snapshot snapshot;
+        QSize size;
         quint64 serial = 0;
     };
     struct Result {
@@ -67,21 +79,37 @@ private:
         bool stopRequested = false;
         bool ended = false;
     };
+    // An object's recording, kept while the object is unchanged.
+    struct Part {
+        std::weak_ptr<const QLDrawableElement> element;
+        std::shared_ptr<const QLPaintRecording> recording;
+        // The snapshot that last drew it.
+        quint64 seen = 0;
+    };
+
     void tick();
     void submit(Job job);
     void run(Worker& worker);
     void receive();
+    // Drops the recordings the change of the object makes wrong: its own, its groups'
+    // and, for a group, its members'.
+    void forget(const QLDrawableElement& changed);
+    void forgetMembers(const QLDrawableElement& group);
 
     QLDrawingLayer& mLayer;
-    Draw mDraw;
+    Objects mObjects;
+    DrawObject mDraw;
     QTimer mTimer;
     // Told by the worker, through the event loop, that an image is ready.
     std::unique_ptr<QObject> mReceiver;
     std::unique_ptr<Worker> mWorker;
+    std::unordered_map<const QLDrawableElement*, Part> mParts;
+    platform::ObserverToken mChangeObserver;
     bool mRunning = false;
-    // A recording was handed over and its image has not come back.
+    // A snapshot was handed over and its image has not come back.
     bool mPassInFlight = false;
-    // Images of recordings made before the last stop are dropped.
+    quint64 mSnapshots = 0;
+    // Images of snapshots taken before the last stop are dropped.
     quint64 mSerial = 0;
     int mWorkersStarted = 0;
 };

@@ -14,7 +14,8 @@ using platform::Color;
 // An object layer that keeps its image of the page while it is the shown page's layer.
 class CachedLayer : public QLElementOwnerLayer {
 public:
-    QLLayerRenderCache cache{*this, [this](const QRectF& rect) { drawRect(rect); }};
+    QLLayerRenderCache cache{*this, [this] { return objectBottomToTopArrayWithTempararyGroup(); },
+                             [](const QLDrawableElement& object) { object.drawContentWithSelectedState(false); }};
 
     void invalidateRenderingCache() override { setCanClearCache(true); }
     void becomeActiveDrawingLayer() override { cache.start(); }
@@ -74,6 +75,21 @@ TEST_F(LayerRenderCache, AStaleLayerGetsANewImageOfThePage)
     EXPECT_TRUE(layer->canClearCache());
     ASSERT_TRUE(waitFor([&] { return isRedAt(image(), QPoint(240, 140)); }));
     EXPECT_EQ(qAlpha(image().pixel(40, 40)), 0);
+}
+
+TEST_F(LayerRenderCache, MembersOfAMovedGroupAreDrawnAgain)
+{
+    auto left = square(QRectF(20, 20, 40, 40), Color(1, 0, 0));
+    auto right = square(QRectF(100, 20, 40, 40), Color(1, 0, 0));
+    layer->addObjects({left, right});
+    const QLDrawableRef group = layer->createAndAddTempGroupWithObjects({left, right});
+    ASSERT_NE(group, nullptr);
+    page->becomeActiveDrawingLayer();
+    ASSERT_TRUE(waitFor([&] { return isRedAt(image(), QPoint(120, 40)); }));
+
+    group->moveByX(0, 150);
+    ASSERT_TRUE(waitFor([&] { return isRedAt(image(), QPoint(40, 190)) && isRedAt(image(), QPoint(120, 190)); }));
+    EXPECT_EQ(qAlpha(image().pixel(120, 40)), 0);
 }
 
 TEST_F(LayerRenderCache, TwoStartsKeepOneWorker)
