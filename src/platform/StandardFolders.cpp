@@ -6,6 +6,8 @@
 #include <QtDebug>
 
 #include <cerrno>
+#include <filesystem>
+#include <mutex>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,34 +27,60 @@ bool isPrivateFolderOfUser(const struct stat& info)
     return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0;
 }
 
-QString makeUniquePrivateFolder(const QString& base)
+QString makeUniquePrivateFolder(const QString& pattern)
 {
-    QByteArray pattern = QFile::encodeName(base + QStringLiteral("/quillora-XXXXXX"));
-    if (!mkdtemp(pattern.data()))
+    QByteArray name = QFile::encodeName(pattern);
+    if (!mkdtemp(name.data()))
         return {};
-    return QFile::decodeName(pattern);
+    return QFile::decodeName(name);
 }
 
 QString findPrivateTemporaryRoot()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    struct stat runtimeInfo {};
-    if (QDir::isAbsolutePath(runtime) && lstat(QFile::encodeName(runtime).constData(), &runtimeInfo) == 0
-        && isPrivateFolderOfUser(runtimeInfo)) {
-        const QString root = runtime + QStringLiteral("/quillora");
-        if (ensurePrivateFolder(root))
-            return root;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cache.isEmpty() || !QDir().mkpath(cache)) {
+        qWarning("cannot create the cache folder %s", qPrintable(cache));
+        return {};
     }
-    const QString temp = QDir::tempPath();
-    const QString shared = temp + QStringLiteral("/quillora-") + QString::number(geteuid());
+    const QString shared = cache + QStringLiteral("/tmp");
     if (ensurePrivateFolder(shared))
         return shared;
     qWarning("%s is not a private folder of this user; using a fresh one", qPrintable(shared));
-    const QString fresh = makeUniquePrivateFolder(temp);
+    const QString fresh = makeUniquePrivateFolder(cache + QStringLiteral("/tmp-XXXXXX"));
     if (fresh.isEmpty())
-        qWarning("cannot create a private temporary folder under %s", qPrintable(temp));
+        qWarning("cannot create a private temporary folder under %s", qPrintable(cache));
     return fresh;
 }
+
+// The folder of the process that made it; removed when that process ends, never by a forked
+// child that inherited it.
+class ProcessFolder {
+public:
+    ~ProcessFolder()
+    {
+        if (mOwner == getpid() && !mPath.isEmpty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(QFile::encodeName(mPath).toStdString(), ignored);
+        }
+    }
+
+    QString path()
+    {
+        const std::lock_guard lock(mMutex);
+        if (mOwner != getpid()) {
+            mOwner = getpid();
+            const QString root = privateTemporaryRoot();
+            mPath = root.isEmpty() ? QString()
+                                   : makeUniquePrivateFolder(root + '/' + QString::number(mOwner) + "-XXXXXX");
+        }
+        return mPath;
+    }
+
+private:
+    std::mutex mMutex;
+    pid_t mOwner = 0;
+    QString mPath;
+};
 
 }  // namespace
 
@@ -105,6 +133,12 @@ QString privateTemporaryRoot()
 {
     static const QString root = findPrivateTemporaryRoot();
     return root;
+}
+
+QString processTemporaryFolder()
+{
+    static ProcessFolder folder;
+    return folder.path();
 }
 
 QString bundleResourcesPath(const QString& bundle)

@@ -15,12 +15,16 @@ QString documentsFolder();
 // The per-user data folder (~/.local/share); callers append their own subfolders.
 QString applicationSupportFolder();
 
-// A private folder of the user (mode 0700, owned by the user) for temporary files, the
-// same for every program of the user while it exists: $XDG_RUNTIME_DIR/quillora when the
-// runtime folder is private, else <temp>/quillora-<uid>; a fresh mkdtemp folder when that
-// name is taken by anything that is not a private folder of the user. Empty when no
-// private folder can be made.
+// The user's private folder for temporary files (mode 0700, owned by the user), on disk:
+// <cache folder>/tmp, shared by the user's programs; a fresh mkdtemp folder in the cache
+// folder when that name is taken by anything that is not a private folder of the user.
+// Empty when no private folder can be made.
 QString privateTemporaryRoot();
+
+// This process's own folder inside the private temporary root, made on first use (a forked
+// child gets one of its own) and removed with everything in it when the process ends.
+// Empty when there is no root.
+QString processTemporaryFolder();
 
 // Makes path a private folder (mode 0700) or accepts it when it already is one: a real
 // directory (not a symbolic link), owned by the user, with no group or other permission.

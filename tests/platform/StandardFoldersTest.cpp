@@ -5,11 +5,14 @@
 #include "support/TestEnvironment.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -54,10 +57,44 @@ TEST(StandardFolders, PrivateTemporaryRootIsPrivateAndStable)
 {
     const QString root = privateTemporaryRoot();
     ASSERT_FALSE(root.isEmpty());
+    // On disk in the cache folder, not in the memory-backed runtime folder.
+    EXPECT_EQ(root, QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/tmp");
     EXPECT_EQ(modeOf(root), 0700u);
     EXPECT_EQ(QFileInfo(root).ownerId(), geteuid());
     EXPECT_FALSE(QFileInfo(root).isSymLink());
     EXPECT_EQ(privateTemporaryRoot(), root);
+}
+
+TEST(StandardFolders, EachProcessWorksInAFolderOfItsOwnRemovedWhenItEnds)
+{
+    const QString own = processTemporaryFolder();
+    ASSERT_FALSE(own.isEmpty());
+    EXPECT_EQ(QFileInfo(own).absolutePath(), privateTemporaryRoot());
+    EXPECT_EQ(modeOf(own), 0700u);
+    EXPECT_EQ(processTemporaryFolder(), own);
+
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const QByteArray folder = processTemporaryFolder().toLocal8Bit();
+        testsupport::writeFile(folder.toStdString() + "/file", "left by the child");
+        const bool written = write(pipeEnds[1], folder.constData(), std::size_t(folder.size())) == folder.size();
+        std::exit(written ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    char buffer[4096];
+    const ssize_t length = read(pipeEnds[0], buffer, sizeof buffer);
+    close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_GT(length, 0);
+    const QString childFolder = QString::fromLocal8Bit(buffer, int(length));
+    EXPECT_NE(childFolder, own);
+    EXPECT_EQ(QFileInfo(childFolder).absolutePath(), privateTemporaryRoot());
+    EXPECT_FALSE(QFileInfo::exists(childFolder));
+    EXPECT_TRUE(QFileInfo(own).isDir());
 }
 
 struct PrivateFolderCase {

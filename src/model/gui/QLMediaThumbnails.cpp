@@ -56,7 +56,7 @@ bool writeThumbnail(const QString& source, const QString& destination)
 
 bool thumbnailOfMovieFrame(const std::string& source, const std::string& destination)
 {
-    const QString temporaryRoot = platform::privateTemporaryRoot();
+    const QString temporaryRoot = platform::processTemporaryFolder();
     if (temporaryRoot.isEmpty())
         return false;
     QTemporaryDir work(temporaryRoot + QStringLiteral("/frame-XXXXXX"));
