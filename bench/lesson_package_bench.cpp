@@ -7,6 +7,8 @@
 #include "fileformat/QLDocument.h"
 #include "fileformat/QLXMLManager.h"
 
+#include "platform/StandardFolders.h"
+
 #include "model/QLConstants.h"
 #include "model/QLMediaElements.h"
 #include "model/QLPage.h"
@@ -44,7 +46,8 @@ constexpr std::size_t kThumbnailBytes = 6 * 1024;
 // pictures, and the page thumbnails in the work folder.
 class LessonFiles {
 public:
-    LessonFiles() : mRoot(fs::temp_directory_path() / ("ql-package-bench-" + std::to_string(getpid())))
+    // Inside the process's temporary folder: the reader empties no work folder elsewhere.
+    LessonFiles() : mRoot(fs::path(platform::processTemporaryFolder().toStdString()) / "package-bench")
     {
         fs::remove_all(mRoot);
         for (int index = 0; index < kPages; ++index) {

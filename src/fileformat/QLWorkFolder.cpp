@@ -1,14 +1,45 @@
 #include "fileformat/QLWorkFolder.h"
 
+#include "platform/StandardFolders.h"
+
+#include <QFile>
+
+#include <algorithm>
 #include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The path with its links resolved as far as it exists, without a trailing separator.
+fs::path resolved(const fs::path& path, std::error_code& error)
+{
+    fs::path made = fs::weakly_canonical(fs::absolute(path, error), error).lexically_normal();
+    return made.has_filename() || !made.has_parent_path() ? made : made.parent_path();
+}
+
+bool isInsidePrivateTemporaryRoot(const std::string& folder)
+{
+    const QString root = platform::privateTemporaryRoot();
+    if (folder.empty() || root.isEmpty())
+        return false;
+    std::error_code error;
+    const fs::path rootPath = resolved(QFile::encodeName(root).toStdString(), error);
+    const fs::path path = resolved(folder, error);
+    if (error)
+        return false;
+    auto [inRoot, inPath] = std::mismatch(rootPath.begin(), rootPath.end(), path.begin(), path.end());
+    return inRoot == rootPath.end() && inPath != path.end();
+}
+
+}  // namespace
 
 bool emptyWorkFolder(const std::string& folder)
 {
-    namespace fs = std::filesystem;
+    if (!isInsidePrivateTemporaryRoot(folder))
+        return false;
     std::error_code error;
     fs::path path(folder);
-    if (folder.empty() || !fs::weakly_canonical(path, error).has_relative_path() || error)
-        return false;
     if (!fs::exists(path, error)) {
         fs::create_directories(path, error);
         return !error;

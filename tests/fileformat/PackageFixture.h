@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReaderTestSupport.h"
+
 #include "fileformat/QLDocument.h"
 
 #include "support/TempDir.h"
@@ -14,7 +16,7 @@ class QLPage;
 namespace fileformattest {
 
 // A lesson being saved: a work folder holding the page thumbnails, a media folder and the
-// package path, all under one temporary folder.
+// package path, all under one folder inside the process's temporary folder.
 class PackageFixture {
 public:
     PackageFixture();
@@ -33,7 +35,7 @@ public:
     static QLElement* addPicture(QLPage* page, const std::string& path);
 
 private:
-    testsupport::TempDir mFolder;
+    testsupport::TempDir mFolder{privateWorkRoot()};
 };
 
 // What a command printed on standard output.

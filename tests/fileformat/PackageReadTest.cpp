@@ -5,6 +5,8 @@
 
 #include "support/ZipBuilder.h"
 
+#include "platform/StandardFolders.h"
+
 #include "model/QLQuillora.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +29,12 @@ class PackageReading : public ::testing::Test {
 protected:
     std::string packagePath() const { return (folder / "lesson.qlbk").string(); }
     std::string workFolder() const { return (folder / "work").string(); }
-    std::unique_ptr<QLDocument> read(const std::string& package)
+    std::unique_ptr<QLDocument> read(const std::string& package) { return read(package, workFolder()); }
+    std::unique_ptr<QLDocument> read(const std::string& package, const std::string& work)
     {
         CaptureStdout();
         CaptureStderr();
-        std::unique_ptr<QLDocument> document(QLXMLManager::readQLNXFileCreateDocument(package, workFolder()));
+        std::unique_ptr<QLDocument> document(QLXMLManager::readQLNXFileCreateDocument(package, work));
         GetCapturedStdout();
         errorText = GetCapturedStderr();
         return document;
@@ -42,7 +45,7 @@ protected:
         EXPECT_EQ(errorText, "An Error has occured in Quillora");
     }
 
-    testsupport::TempDir folder;
+    testsupport::TempDir folder{privateWorkRoot()};
     std::string errorText;
 };
 
@@ -148,6 +151,28 @@ TEST_F(PackageReading, RefusesAWorkFolderThatCannotBeEmptied)
     EXPECT_EQ(QLXMLManager::readQLNXFileCreateDocument(packagePath(), ""), nullptr);
     EXPECT_EQ(QLXMLManager::readQLNXFileCreateDocument(packagePath(), packagePath()), nullptr);
     GetCapturedStderr();
+    EXPECT_TRUE(std::filesystem::exists(packagePath()));
+}
+
+// Only a folder inside the private temporary root is emptied; any other is left untouched.
+TEST_F(PackageReading, EmptiesNoFolderOutsideThePrivateTemporaryRoot)
+{
+    ASSERT_TRUE(testsupport::ZipBuilder().add("content.xml", kLesson).write(packagePath()));
+    testsupport::TempDir outside;
+    testsupport::writeFile(outside / "mine.txt", "the caller's");
+    const std::filesystem::path root = platform::privateTemporaryRoot().toStdString();
+    std::filesystem::create_directory_symlink(outside.path(), folder / "link");
+    const std::filesystem::path kept = std::filesystem::current_path();
+    std::filesystem::current_path(outside.path());
+    for (const std::string& work : {std::string("."), outside.str(), outside.str() + "/", root.string(),
+                                    root.string() + "/", (folder / "link").string(),
+                                    (folder / ".." / ".." / "..").string()}) {
+        EXPECT_EQ(read(packagePath(), work), nullptr) << work;
+        EXPECT_EQ(errorText, "An Error has occured in Quillora") << work;
+    }
+    std::filesystem::current_path(kept);
+    EXPECT_EQ(testsupport::readFile(outside / "mine.txt"), "the caller's");
+    EXPECT_TRUE(std::filesystem::is_directory(privateWorkRoot()));
     EXPECT_TRUE(std::filesystem::exists(packagePath()));
 }
 

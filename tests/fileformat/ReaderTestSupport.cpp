@@ -3,6 +3,7 @@
 #include "support/TempDir.h"
 
 #include "model/QLXmlOwners.h"
+#include "platform/StandardFolders.h"
 
 #include "model/QLPage.h"
 #include "model/QLPageset.h"
@@ -13,6 +14,11 @@
 #include <regex>
 
 namespace fileformattest {
+
+std::filesystem::path privateWorkRoot()
+{
+    return platform::processTemporaryFolder().toStdString();
+}
 
 QLParseOutcome parseText(QLDocument& document, const std::string& xml)
 {

@@ -4,6 +4,7 @@
 
 #include "model/QLList.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ class QLElement;
 class QLPage;
 
 namespace fileformattest {
+
+// The process's own temporary folder: the only place where the package reader empties a
+// work folder.
+std::filesystem::path privateWorkRoot();
 
 // Writes `xml` to a file of its own and reads it into `document`.
 QLParseOutcome parseText(QLDocument& document, const std::string& xml);

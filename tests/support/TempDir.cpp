@@ -7,9 +7,13 @@
 
 namespace testsupport {
 
-TempDir::TempDir()
+TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path())
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qltest-XXXXXX").string();
+}
+
+TempDir::TempDir(const std::filesystem::path& base)
+{
+    std::string pattern = (base / "qltest-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
     mPath = pattern;

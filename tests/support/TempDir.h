@@ -9,6 +9,8 @@ namespace testsupport {
 class TempDir {
 public:
     TempDir();
+    // A fresh folder inside `base` instead.
+    explicit TempDir(const std::filesystem::path& base);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
