@@ -214,8 +214,9 @@ private:
     // Ends elements until `node` is current again (all of them for null).
     void closeElementsAbove(const QLElementState* node);
     // Hands the text gathered since the last tag to the innermost open element and empties
-    // the character buffer.
-    void endTextStretch();
+    // the character buffer; `nextStartTag` names the start tag that ends the stretch, if one
+    // does (white space before a run's decorations is dropped).
+    void endTextStretch(const std::string& nextStartTag = {});
     // Reads a text box's flow document with the reader's handlers at the current place, as
     // if its elements stood in the file there; what it leaves open is ended.
     void readFlowDocument(const std::string& text);

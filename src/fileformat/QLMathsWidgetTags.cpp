@@ -65,9 +65,11 @@ void startChildren(QLDocument& document, const QLStartTag&)
     document.setOpenObject(children.release());
 }
 
+// Children holds only guids: white space of any kind between them lays them out.
 void childrenText(QLDocument& document, const std::string& text)
 {
-    if (auto* children = openObjectAs<QLChildren>(document, 0))
+    auto* children = openObjectAs<QLChildren>(document, 0);
+    if (children && !isWhiteSpace(text))
         children->setCharacters(text);
 }
 

@@ -12,6 +12,11 @@ QLPage* currentPage(const QLDocument& document)
     return root && root->pageset() ? root->pageset()->currentPage() : nullptr;
 }
 
+bool isWhiteSpace(std::string_view text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
 bool isOneOf(const std::string& name, std::initializer_list<const std::string*> names)
 {
     for (const std::string* candidate : names)

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class QLElement;
 class QLPage;
@@ -24,6 +25,9 @@ T* openObjectAs(const QLDocument& document, int outward)
 QLPage* currentPage(const QLDocument& document);
 
 bool isOneOf(const std::string& name, std::initializer_list<const std::string*> names);
+
+// Blanks, tabs, carriage returns and line feeds only (true for the empty text).
+bool isWhiteSpace(std::string_view text);
 
 // The page-object rule: directly in a page ("Page" or "Elements") the object is appended to
 // that page; directly in a group it becomes a member of that group and the current page's

@@ -3,6 +3,7 @@
 // character data, and the dispatch of each tag to the handlers of its element's name.
 
 #include "fileformat/QLDocument.h"
+#include "fileformat/QLReaderAttach.h"
 #include "fileformat/QLReaderHandlers.h"
 
 #include "model/QLElementNameSpace.h"
@@ -26,7 +27,14 @@ bool isRootName(const std::string& name)
 bool isIndentation(const std::string& stretch)
 {
     return !stretch.empty() && stretch.front() == '\n'
-        && stretch.find_first_not_of(" \t\r\n") == std::string::npos;
+        && isWhiteSpace(stretch);
+}
+
+// White space just before a run's decorations lays them out; it is not the run's text.
+bool laysOutTag(const std::string& element, const std::string& stretch, const std::string& nextStartTag)
+{
+    return element == QLElementNameSpace::run && nextStartTag == QLElementNameSpace::runtextdecorations
+        && isWhiteSpace(stretch);
 }
 
 // The encoding the declaration named, as libxml2 keeps it while parsing.
@@ -108,9 +116,10 @@ void QLDocument::closeElementsAbove(const QLElementState* node)
         closeElement();
 }
 
-void QLDocument::endTextStretch()
+void QLDocument::endTextStretch(const std::string& nextStartTag)
 {
-    if (!mCharacters.empty() && !mOpenElements.empty()) {
+    if (!mCharacters.empty() && !mOpenElements.empty()
+        && !laysOutTag(mOpenElements.back().node->name(), mCharacters, nextStartTag)) {
         OpenElement& open = mOpenElements.back();
         if (QLTextHandler handler = handlers().textBetweenTags(open.node->name())) {
             handler(*this, mCharacters);
@@ -155,7 +164,8 @@ void QLDocument::startElementNs(void* ctx, const xmlChar* localname, const xmlCh
                                 int, const xmlChar** attributes)
 {
     auto& document = *static_cast<QLDocument*>(ctx);
-    document.endTextStretch();
+    std::string name = text(localname);
+    document.endTextStretch(name);
     if (!document.mValidElementState)
         return;
     if (!document.mRootRead) {
@@ -164,7 +174,6 @@ void QLDocument::startElementNs(void* ctx, const xmlChar* localname, const xmlCh
     }
     if (!document.mOpenElements.empty())
         document.mOpenElements.back().hasChildElements = true;
-    std::string name = text(localname);
     // A second root is skipped like an unknown element: the open elements stay as they are.
     if (!isElementValid(name) || isRootName(name)) {
         document.mValidElementState = false;

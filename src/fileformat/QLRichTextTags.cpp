@@ -96,13 +96,19 @@ void startParagraph(QLDocument& document, const QLStartTag& tag)
 }
 
 // Text directly in a paragraph goes to its current run, or to a new run when it has none.
-// A stretch that begins with a line feed lies between the runs to lay them out. A run gets
-// its text once; text that the merging of run texts would drop as already contained starts a
-// run of its own.
+// A stretch that begins with a line feed, or white space that spans a line (blanks at a
+// line's end included), lies between the runs to lay them out; a blank between two runs on
+// one line is text. A run gets its text once; text that the merging of run texts would drop
+// as already contained starts a run of its own.
+bool laysOutRuns(const std::string& stretch)
+{
+    return stretch.front() == '\n' || (isWhiteSpace(stretch) && stretch.find('\n') != std::string::npos);
+}
+
 void paragraphText(QLDocument& document, const std::string& stretch)
 {
     auto* paragraph = openObjectAs<QLParagraph>(document, 0);
-    if (!paragraph || stretch.front() == '\n')
+    if (!paragraph || laysOutRuns(stretch))
         return;
     QLRun* run = paragraph->currentRun();
     if (!run || run->characters().find(stretch) != std::string::npos) {

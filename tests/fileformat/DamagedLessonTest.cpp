@@ -129,14 +129,19 @@ void stateOutsideWidget(const QLDocument& document, const std::string&)
     EXPECT_EQ(elementOf<QLWidget>(document, 2)->state()->state(), "");
 }
 
+std::vector<std::string> guidsOf(QLChildren* children)
+{
+    std::vector<std::string> guids;
+    for (QLGuid* guid : *children->elementContainer())
+        guids.push_back(guid->characters());
+    return guids;
+}
+
 void guidOutsideChildren(const QLDocument& document, const std::string&)
 {
     auto* graph = elementOf<QLGraph>(document, 0);
     ASSERT_NE(graph, nullptr);
-    std::vector<std::string> guids;
-    for (QLGuid* guid : *graph->childrenElement()->elementContainer())
-        guids.push_back(guid->characters());
-    EXPECT_EQ(guids, std::vector<std::string>{"kept"});
+    EXPECT_EQ(guidsOf(graph->childrenElement()), std::vector<std::string>{"kept"});
 }
 
 void resourcePaths(const QLDocument& document, const std::string& unpacked)
@@ -189,6 +194,20 @@ void replacedParts(const QLDocument& document, const std::string&)
     EXPECT_EQ(flowText(elementOf<QLText>(document, 6)), "broken");
 }
 
+void layoutWhiteSpace(const QLDocument& document, const std::string&)
+{
+    auto* graph = elementOf<QLGraph>(document, 0);
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(guidsOf(graph->childrenElement()), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(graph->childrenElement()->characters(), "");
+    auto* text = elementOf<QLText>(document, 1);
+    EXPECT_EQ(flowText(text), "under|next |same line| own  text |\n      two lines\n    ");
+    auto* paragraph = dynamic_cast<QLParagraph*>(text->content()->flowDocument()->elementContainer()->ElementAtIndex(0));
+    ASSERT_NE(paragraph, nullptr);
+    EXPECT_EQ(paragraph->elementContainer()->ElementAtIndex(0)->runtextdecoration()->textDecoration()->location()->location(),
+              "Underline");
+}
+
 class DamagedLessons : public ::testing::TestWithParam<DamagedLesson> {};
 
 TEST_P(DamagedLessons, ReadsWhatFitsAndDropsTheRest)
@@ -220,12 +239,25 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedLesson{"guid-outside-children.xml", QLParseOutcome::read, guidOutsideChildren},
                       DamagedLesson{"resource-paths.xml", QLParseOutcome::read, resourcePaths},
                       DamagedLesson{"page-ids.xml", QLParseOutcome::read, pageIdsReplaced},
-                      DamagedLesson{"replaced-parts.xml", QLParseOutcome::read, replacedParts}),
+                      DamagedLesson{"replaced-parts.xml", QLParseOutcome::read, replacedParts},
+                      DamagedLesson{"layout-whitespace.xml", QLParseOutcome::read, layoutWhiteSpace}),
     [](const auto& info) {
         std::string name = std::filesystem::path(info.param.fixture).stem().string();
         std::erase(name, '-');
         return name;
     });
+
+// What layout white space the reader leaves out stays out through every rewrite.
+TEST(LayoutWhiteSpace, StaysOutOfTheTextThroughRewrites)
+{
+    std::string content = testsupport::readFile(std::filesystem::path(QL_TEST_DATA_DIR) / "damaged" / "layout-whitespace.xml");
+    for (int rewrite = 0; rewrite < 3; ++rewrite) {
+        QLDocument document;
+        parseQuietly(document, content);
+        layoutWhiteSpace(document, "");
+        content = savedContent(document);
+    }
+}
 
 struct BombPackage {
     const char* name;
@@ -237,7 +269,7 @@ class BombPackages : public ::testing::TestWithParam<BombPackage> {};
 // A lesson whose content.xml would inflate without bound is refused before it fills the disk.
 TEST_P(BombPackages, AreRefusedWithNothingUnpacked)
 {
-    testsupport::TempDir folder;
+    testsupport::TempDir folder{privateWorkRoot()};
     const std::string package = (folder / "bomb.qlbk").string();
     const std::string work = (folder / "work").string();
     testsupport::ZipBuilder builder;
