@@ -121,8 +121,8 @@ void BM_OpenPackage(benchmark::State& state)
 {
     LessonFiles& files = lessonFiles();
     for (auto _ : state) {
-        std::unique_ptr<QLDocument> document(
-            QLXMLManager::readQLNXFileCreateDocument(files.packagePath(), files.openFolder()));
+        std::unique_ptr<QLDocument> document =
+            QLXMLManager::readQLNXFileCreateDocument(files.packagePath(), files.openFolder()).document;
         if (!document)
             state.SkipWithError("open failed");
         benchmark::DoNotOptimize(document.get());

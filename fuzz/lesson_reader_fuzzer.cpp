@@ -5,12 +5,13 @@
 #include "fileformat/QLDocument.h"
 #include "model/QLXmlOwners.h"
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <string>
 
 namespace {
@@ -26,14 +27,16 @@ const std::filesystem::path& workFolder()
     return made;
 }
 
+void ignoreMessage(QtMsgType, const QMessageLogContext&, const QString&)
+{
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // The reader's messages ("Failed to parse document.", "NULL Parent") only slow the run.
-    if (!std::freopen("/dev/null", "w", stdout))
-        std::abort();
-    std::cerr.rdbuf(nullptr);
+    qInstallMessageHandler(ignoreMessage);
     return 0;
 }
 

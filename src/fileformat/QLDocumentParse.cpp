@@ -2,6 +2,7 @@
 // re-parse of the flow documents that text boxes keep in CDATA sections.
 
 #include "fileformat/QLDocument.h"
+#include "fileformat/QLReaderLog.h"
 #include "model/QLXmlOwners.h"
 
 #include "model/QLElementNameSpace.h"
@@ -54,7 +55,7 @@ bool readWholeFile(const char* path, std::string& bytes)
 
 void reportParseFailure()
 {
-    std::puts("Failed to parse document.");
+    logReaderMessage("Failed to parse document.");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "fileformat/QLReaderAttach.h"
 #include "fileformat/QLReaderFamilies.h"
 #include "fileformat/QLReaderHandlers.h"
+#include "fileformat/QLReaderLog.h"
 
 #include "model/QLBackgroundImage.h"
 #include "model/QLElementNameSpace.h"
@@ -15,7 +16,6 @@
 #include "model/QLSize.h"
 #include "model/QLUtility.h"
 
-#include <iostream>
 
 namespace {
 
@@ -131,7 +131,7 @@ void endGroup(QLDocument& document)
     if (group && group->groupParent() && page)
         page->setCurrentGroup(group->groupParent());
     else
-        std::cerr << "NULL Parent" << std::flush;
+        logReaderMessage("NULL Parent");
 }
 
 }  // namespace

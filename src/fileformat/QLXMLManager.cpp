@@ -2,6 +2,7 @@
 
 #include "fileformat/QLDocument.h"
 #include "fileformat/QLPackageWriter.h"
+#include "fileformat/QLReaderLog.h"
 #include "fileformat/QLThumbnailMaker.h"
 #include "fileformat/QLWorkFolder.h"
 #include "model/QLXmlOwners.h"
@@ -17,7 +18,7 @@
 #include "model/QLUtility.h"
 
 #include <algorithm>
-#include <iostream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -34,11 +35,20 @@ std::string inFolder(const std::string& folder, const std::string& name)
     return folder + QLUtility::DirectorySeparatorChar + name;
 }
 
-QLDocument* readingFailed()
+QLPackageReading readingFailed(QLPackageReadOutcome outcome)
 {
-    std::cerr << "An Error has occured in Quillora" << std::flush;
-    return nullptr;
+    logReaderMessage("An Error has occured in Quillora");
+    return {nullptr, outcome};
 }
+
+// The package outcome of each content.xml outcome, in QLParseOutcome's order.
+constexpr QLPackageReadOutcome kParseOutcomes[] = {
+    QLPackageReadOutcome::read,
+    QLPackageReadOutcome::contentMissing,
+    QLPackageReadOutcome::notWellFormed,
+    QLPackageReadOutcome::notALesson,
+};
+static_assert(std::size(kParseOutcomes) == std::size_t(QLParseOutcome::notALesson) + 1);
 
 // Saves the tree formatted as content.xml; false unless the whole file was written, so that
 // a content.xml left from opening the lesson is never packed in its place.
@@ -122,15 +132,18 @@ std::string previewPathBeside(const std::string& packagePath)
 
 }  // namespace
 
-QLDocument* QLXMLManager::readQLNXFileCreateDocument(std::string packagePath, std::string workFolder)
+QLPackageReading QLXMLManager::readQLNXFileCreateDocument(std::string packagePath, std::string workFolder)
 {
-    if (!emptyWorkFolder(workFolder) || unzipFile(packagePath.c_str(), workFolder.c_str()) != 0)
-        return readingFailed();
+    if (!emptyWorkFolder(workFolder))
+        return readingFailed(QLPackageReadOutcome::workFolderRefused);
+    if (unzipFile(packagePath.c_str(), workFolder.c_str()) != 0)
+        return readingFailed(QLPackageReadOutcome::notUnpacked);
     auto document = std::make_unique<QLDocument>();
     document->setDocumentPath(workFolder);
-    if (document->initializeForParsing(inFolder(workFolder, kContentFileName).c_str()) != QLParseOutcome::read)
-        return readingFailed();
-    return document.release();
+    QLParseOutcome parsed = document->initializeForParsing(inFolder(workFolder, kContentFileName).c_str());
+    if (parsed != QLParseOutcome::read)
+        return readingFailed(kParseOutcomes[std::size_t(parsed)]);
+    return {std::move(document), QLPackageReadOutcome::read};
 }
 
 bool QLXMLManager::saveQLNXFile(QLDocument* document, std::string packagePath, std::string workFolder)

@@ -1,10 +1,28 @@
 #pragma once
 
+#include "fileformat/QLDocument.h"
+
+#include <memory>
 #include <string>
 
-class QLDocument;
 class QLGroup;
 class QLPackageWriter;
+
+// How reading a package ended.
+enum class QLPackageReadOutcome {
+    read,
+    workFolderRefused,  // not a folder inside the private temporary root, or not emptied
+    notUnpacked,        // not a zip archive, or an entry could not be unpacked whole
+    contentMissing,     // no content.xml in it
+    notWellFormed,      // content.xml is not well-formed XML
+    notALesson,         // its root is no lesson root
+};
+
+// A package read: the document, null unless the outcome is `read`.
+struct QLPackageReading {
+    std::unique_ptr<QLDocument> document;
+    QLPackageReadOutcome outcome;
+};
 
 // Reading a lesson package (qlbk, qlbt) or a saved selection (qle) into a new document, and
 // writing a document as either. The work folder is the open document's temporary folder:
@@ -16,11 +34,9 @@ class QLPackageWriter;
 // background; every entry stored, each media file once.
 class QLXMLManager {
 public:
-    // Empties the work folder, unpacks the package into it and reads content.xml. Null, with
-    // "An Error has occured in Quillora" on standard error, when the package cannot be
-    // unpacked whole, content.xml is missing or not well-formed, or its root is no lesson
-    // root. The caller owns the document.
-    static QLDocument* readQLNXFileCreateDocument(std::string packagePath, std::string workFolder);
+    // Empties the work folder, unpacks the package into it and reads content.xml. Any outcome
+    // but `read` comes without a document and logs "An Error has occured in Quillora".
+    static QLPackageReading readQLNXFileCreateDocument(std::string packagePath, std::string workFolder);
 
     // Writes the document as a lesson package. The package is replaced only by a sound archive
     // (content.xml written, every entry it holds whole, the archive closed); otherwise the

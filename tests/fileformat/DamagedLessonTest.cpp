@@ -275,10 +275,11 @@ TEST_P(BombPackages, AreRefusedWithNothingUnpacked)
     testsupport::ZipBuilder builder;
     GetParam().add(builder);
     ASSERT_TRUE(builder.write(package));
-    testing::internal::CaptureStderr();
-    std::unique_ptr<QLDocument> document(QLXMLManager::readQLNXFileCreateDocument(package, work));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "An Error has occured in Quillora");
-    EXPECT_EQ(document, nullptr);
+    CapturedLog log;
+    QLPackageReading reading = QLXMLManager::readQLNXFileCreateDocument(package, work);
+    EXPECT_EQ(log.text(), "An Error has occured in Quillora");
+    EXPECT_EQ(reading.outcome, QLPackageReadOutcome::notUnpacked);
+    EXPECT_EQ(reading.document, nullptr);
     EXPECT_FALSE(std::filesystem::exists(work + "/content.xml"));
 }
 

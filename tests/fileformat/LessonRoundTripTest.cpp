@@ -155,9 +155,8 @@ TEST(GeneratedLessonRoundTrip, WritesBackTwoHundredPagesAsTheyWere)
     testsupport::TempDir unpacked;
     QLDocument document;
     document.setDocumentPath(unpacked.str());
-    testing::internal::CaptureStderr();
+    fileformattest::CapturedLog log;
     ASSERT_EQ(parseText(document, input), QLParseOutcome::read);
-    testing::internal::GetCapturedStderr();
     EXPECT_EQ(fileformattest::pageIds(document).size(), 200u);
     EXPECT_TRUE(withoutFolderIds(savedContent(document)) == withoutFolderIds(input));
 }

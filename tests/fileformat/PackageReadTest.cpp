@@ -17,10 +17,6 @@
 namespace {
 
 using namespace fileformattest;
-using testing::internal::CaptureStderr;
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStderr;
-using testing::internal::GetCapturedStdout;
 
 const std::string kLesson = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                             "<Quillora Version=\"1.0\"><Pageset><Page Id=\"p1\"/></Pageset></Quillora>";
@@ -32,21 +28,24 @@ protected:
     std::unique_ptr<QLDocument> read(const std::string& package) { return read(package, workFolder()); }
     std::unique_ptr<QLDocument> read(const std::string& package, const std::string& work)
     {
-        CaptureStdout();
-        CaptureStderr();
-        std::unique_ptr<QLDocument> document(QLXMLManager::readQLNXFileCreateDocument(package, work));
-        GetCapturedStdout();
-        errorText = GetCapturedStderr();
-        return document;
+        CapturedLog log;
+        QLPackageReading reading = QLXMLManager::readQLNXFileCreateDocument(package, work);
+        errorText = log.text();
+        outcome = reading.outcome;
+        EXPECT_EQ(reading.document == nullptr, outcome != QLPackageReadOutcome::read);
+        return std::move(reading.document);
     }
-    void expectNoLesson(const std::string& package)
+    void expectNoLesson(const std::string& package, QLPackageReadOutcome expected)
     {
         EXPECT_EQ(read(package), nullptr);
-        EXPECT_EQ(errorText, "An Error has occured in Quillora");
+        EXPECT_EQ(outcome, expected);
+        // After the parser's own message, if it gave one.
+        EXPECT_TRUE(errorText.ends_with("An Error has occured in Quillora")) << errorText;
     }
 
     testsupport::TempDir folder{privateWorkRoot()};
     std::string errorText;
+    QLPackageReadOutcome outcome = QLPackageReadOutcome::read;
 };
 
 TEST_F(PackageReading, ReadsASavedLessonBackFromItsOwnWorkFolder)
@@ -83,7 +82,7 @@ TEST_F(PackageReading, GivesNoLessonForARootOfAnotherName)
                     .add("content.xml", "<Pageset><Page Id=\"p1\"/></Pageset>")
                     .add("thumbnails/p1.jpg", "picture")
                     .write(packagePath()));
-    expectNoLesson(packagePath());
+    expectNoLesson(packagePath(), QLPackageReadOutcome::notALesson);
     EXPECT_TRUE(std::filesystem::exists(workFolder() + "/thumbnails/p1.jpg"));
 }
 
@@ -96,34 +95,36 @@ TEST_F(PackageReading, GivesNoLessonForATruncatedPackage)
     std::string whole = testsupport::readFile(packagePath());
     for (std::size_t length : {whole.size() / 2, whole.size() - 10, std::size_t(30), std::size_t(0)}) {
         testsupport::writeFile(packagePath(), whole.substr(0, length));
-        expectNoLesson(packagePath());
+        expectNoLesson(packagePath(), QLPackageReadOutcome::notUnpacked);
     }
 }
 
 TEST_F(PackageReading, GivesNoLessonForAPackageWhoseContentIsMissingOrBroken)
 {
-    for (const std::string& content : {std::string(), kLesson.substr(0, kLesson.size() - 12)}) {
+    for (const auto& [content, expected] : {std::pair{std::string(), QLPackageReadOutcome::contentMissing},
+                                            std::pair{kLesson.substr(0, kLesson.size() - 12),
+                                                      QLPackageReadOutcome::notWellFormed}}) {
         testsupport::ZipBuilder package;
         package.add("thumbnails/p1.jpg", "picture");
         if (!content.empty())
             package.add("content.xml", content, true);
         ASSERT_TRUE(package.write(packagePath()));
-        expectNoLesson(packagePath());
+        expectNoLesson(packagePath(), expected);
     }
 }
 
 TEST_F(PackageReading, GivesNoLessonForAPackageWithAnEntryOutsideItsFolder)
 {
     ASSERT_TRUE(testsupport::ZipBuilder().add("content.xml", kLesson).add("../escaped.jpg", "x").write(packagePath()));
-    expectNoLesson(packagePath());
+    expectNoLesson(packagePath(), QLPackageReadOutcome::notUnpacked);
     EXPECT_FALSE(std::filesystem::exists(folder / "escaped.jpg"));
 }
 
 TEST_F(PackageReading, GivesNoLessonForAMissingOrForeignFile)
 {
-    expectNoLesson(packagePath());
+    expectNoLesson(packagePath(), QLPackageReadOutcome::notUnpacked);
     testsupport::writeFile(packagePath(), kLesson);
-    expectNoLesson(packagePath());
+    expectNoLesson(packagePath(), QLPackageReadOutcome::notUnpacked);
 }
 
 TEST_F(PackageReading, UnpacksIntoAnEmptiedWorkFolder)
@@ -135,7 +136,7 @@ TEST_F(PackageReading, UnpacksIntoAnEmptiedWorkFolder)
     testsupport::writeFile(folder / "kept" / "file", "not the work folder's");
     ASSERT_TRUE(testsupport::ZipBuilder().add("thumbnails/p1.jpg", "picture").write(packagePath()));
 
-    expectNoLesson(packagePath());
+    expectNoLesson(packagePath(), QLPackageReadOutcome::contentMissing);
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(workFolder()))
         left.push_back(std::filesystem::relative(entry.path(), workFolder()).string());
@@ -147,10 +148,10 @@ TEST_F(PackageReading, UnpacksIntoAnEmptiedWorkFolder)
 TEST_F(PackageReading, RefusesAWorkFolderThatCannotBeEmptied)
 {
     ASSERT_TRUE(testsupport::ZipBuilder().add("content.xml", kLesson).write(packagePath()));
-    CaptureStderr();
-    EXPECT_EQ(QLXMLManager::readQLNXFileCreateDocument(packagePath(), ""), nullptr);
-    EXPECT_EQ(QLXMLManager::readQLNXFileCreateDocument(packagePath(), packagePath()), nullptr);
-    GetCapturedStderr();
+    for (const std::string& work : {std::string(), packagePath()}) {
+        EXPECT_EQ(read(packagePath(), work), nullptr);
+        EXPECT_EQ(outcome, QLPackageReadOutcome::workFolderRefused);
+    }
     EXPECT_TRUE(std::filesystem::exists(packagePath()));
 }
 
@@ -168,6 +169,7 @@ TEST_F(PackageReading, EmptiesNoFolderOutsideThePrivateTemporaryRoot)
                                     root.string() + "/", (folder / "link").string(),
                                     (folder / ".." / ".." / "..").string()}) {
         EXPECT_EQ(read(packagePath(), work), nullptr) << work;
+        EXPECT_EQ(outcome, QLPackageReadOutcome::workFolderRefused) << work;
         EXPECT_EQ(errorText, "An Error has occured in Quillora") << work;
     }
     std::filesystem::current_path(kept);

@@ -12,8 +12,6 @@
 namespace {
 
 using fileformattest::parseText;
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
 
 // What the recording handlers saw, in order.
 std::vector<std::string> gEvents;
@@ -143,9 +141,8 @@ TEST_F(ReaderFrame, ReadsTheCdataSectionsOfAContentAsOneDocumentAtItsPlace)
 
 TEST_F(ReaderFrame, EndsTheElementsLeftOpenWhenTheParseStops)
 {
-    CaptureStdout();
+    fileformattest::CapturedLog log;
     EXPECT_EQ(parseText(document, "<Quillora><Pageset><Page><Run>cut sh"), QLParseOutcome::notWellFormed);
-    GetCapturedStdout();
     EXPECT_EQ(gEvents, (std::vector<std::string>{
                            "start Pageset current=Pageset parent=Quillora attributes=0",
                            "start Page current=Page parent=Pageset attributes=0",
@@ -170,11 +167,11 @@ TEST_F(ReaderFrame, StopsTheParseThatNestsDeeperThanTheBoundTheFlowDocumentsIncl
     std::string closing = groups;
     for (std::size_t at = 0; (at = closing.find('<', at)) != std::string::npos; at += 2)
         closing.insert(at + 1, "/");
-    CaptureStdout();
+    fileformattest::CapturedLog log;
     EXPECT_EQ(parseText(document, "<Quillora><Pageset>" + groups + "<Content><![CDATA[<FlowDocument>" + lists +
                                       "]]></Content>" + closing + "<Page/></Pageset></Quillora>"),
               QLParseOutcome::read);
-    EXPECT_EQ(GetCapturedStdout(), "Failed to parse document.\n");
+    EXPECT_EQ(log.text(), "Failed to parse document.");
     EXPECT_EQ(gEvents.back(), "end current=Page");
     EXPECT_EQ(document.currentElement(), nullptr);
 }

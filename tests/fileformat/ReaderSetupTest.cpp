@@ -17,9 +17,8 @@
 namespace {
 
 using fileformattest::pageIds;
+using fileformattest::CapturedLog;
 using fileformattest::parseText;
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
 
 struct RootCase {
     const char* name;
@@ -33,9 +32,8 @@ class RootCheck : public ::testing::TestWithParam<RootCase> {};
 TEST_P(RootCheck, TakesTheRootAndTheDeclarationFromTheFirstStartTag)
 {
     QLDocument document;
-    CaptureStdout();
+    CapturedLog log;
     EXPECT_EQ(parseText(document, GetParam().xml), GetParam().outcome);
-    GetCapturedStdout();
     EXPECT_EQ(document.getEncodingElement()->encoding(), GetParam().encoding);
     EXPECT_EQ(document.getVersionElement()->version(), "1.0");
     EXPECT_EQ(document.getQuillora()->name(), "Quillora");
@@ -70,15 +68,16 @@ TEST(ReaderSetup, ReportsAMissingFile)
 
 TEST(ReaderSetup, PrintsTheParseFailureOnlyForAFileThatIsNotWellFormed)
 {
-    QLDocument broken;
-    CaptureStdout();
-    parseText(broken, "<Quillora><Pageset>");
-    EXPECT_EQ(GetCapturedStdout(), "Failed to parse document.\n");
-
+    {
+        QLDocument broken;
+        CapturedLog log;
+        parseText(broken, "<Quillora><Pageset>");
+        EXPECT_EQ(log.text(), "Failed to parse document.");
+    }
     QLDocument other;
-    CaptureStdout();
+    CapturedLog log;
     parseText(other, "<Pageset/>");
-    EXPECT_EQ(GetCapturedStdout(), "");
+    EXPECT_EQ(log.text(), "");
 }
 
 TEST(ReaderSetup, ReadsTheRootsVersionAndNamespaces)
@@ -101,9 +100,8 @@ TEST(ReaderSetup, NeverExpandsDeclaredEntitiesNorLoadsExternalOnes)
                            "<!ENTITY inside \"<Page Id='expanded'/>\">]>"
                            "<Quillora><Pageset><Page Id=\"a\"/>&outside;&inside;<Page Id=\"b\"/></Pageset></Quillora>");
     QLDocument document;
-    CaptureStdout();
+    CapturedLog log;
     document.initializeForParsing((folder / "content.xml").c_str());
-    GetCapturedStdout();
     for (const std::string& id : pageIds(document)) {
         EXPECT_NE(id, "leaked");
         EXPECT_NE(id, "expanded");
@@ -145,10 +143,9 @@ TEST(ReaderSetup, NeverReachesTheNetwork)
     LoopbackListener listener;
     std::string url = "http://127.0.0.1:" + std::to_string(listener.port());
     QLDocument document;
-    CaptureStdout();
+    CapturedLog log;
     parseText(document, "<!DOCTYPE Quillora SYSTEM \"" + url + "/lesson.dtd\" [<!ENTITY remote SYSTEM \"" + url +
                             "/page.xml\">]><Quillora><Pageset>&remote;<Page Id=\"a\"/></Pageset></Quillora>");
-    GetCapturedStdout();
     EXPECT_FALSE(listener.wasContacted());
 }
 
@@ -166,11 +163,11 @@ TEST(ReaderSetup, GoesOnAfterABrokenCdataSection)
 {
     for (const char* cdata : {"<FlowDocument><Paragraph>", "<FlowDocument><Unknown>", "plain text", ""}) {
         QLDocument document;
-        CaptureStdout();
+        CapturedLog log;
         EXPECT_EQ(parseText(document, std::string("<Quillora><Pageset><Page Id=\"p1\"><Text><Content><![CDATA[") +
                                           cdata + "]]></Content></Text></Page><Page Id=\"p2\"/></Pageset></Quillora>"),
                   QLParseOutcome::read);
-        EXPECT_EQ(GetCapturedStdout(), "Failed to parse document.\n") << cdata;
+        EXPECT_EQ(log.text(), "Failed to parse document.") << cdata;
         EXPECT_EQ(pageIds(document), (std::vector<std::string>{"p1", "p2"})) << cdata;
     }
 }

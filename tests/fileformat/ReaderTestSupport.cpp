@@ -11,9 +11,43 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
+
 #include <regex>
 
 namespace fileformattest {
+
+namespace {
+
+std::vector<std::string>* gCapturedLines = nullptr;
+
+void captureLine(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (gCapturedLines)
+        gCapturedLines->push_back(message.toStdString());
+}
+
+}  // namespace
+
+CapturedLog::CapturedLog()
+{
+    gCapturedLines = &mLines;
+    qInstallMessageHandler(captureLine);
+}
+
+CapturedLog::~CapturedLog()
+{
+    qInstallMessageHandler(nullptr);
+    gCapturedLines = nullptr;
+}
+
+std::string CapturedLog::text() const
+{
+    std::string text;
+    for (const std::string& line : mLines)
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
 
 std::filesystem::path privateWorkRoot()
 {
@@ -77,13 +111,10 @@ std::vector<std::string> namesOf(const QLList<QLElement*>* elements)
 
 std::string parseQuietly(QLDocument& document, const std::string& xml, QLParseOutcome expected)
 {
-    testing::internal::CaptureStderr();
-    testing::internal::CaptureStdout();
+    CapturedLog log;
     QLParseOutcome outcome = parseText(document, xml);
-    testing::internal::GetCapturedStdout();
-    std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(outcome, expected);
-    return errors;
+    return log.text();
 }
 
 }  // namespace fileformattest

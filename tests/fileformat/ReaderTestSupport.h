@@ -17,14 +17,30 @@ namespace fileformattest {
 // work folder.
 std::filesystem::path privateWorkRoot();
 
+// Catches the lines logged through Qt's message handler while it lives, instead of
+// printing them. One at a time.
+class CapturedLog {
+public:
+    CapturedLog();
+    ~CapturedLog();
+    CapturedLog(const CapturedLog&) = delete;
+    CapturedLog& operator=(const CapturedLog&) = delete;
+
+    // The lines logged so far, a line feed between two.
+    std::string text() const;
+
+private:
+    std::vector<std::string> mLines;
+};
+
 // Writes `xml` to a file of its own and reads it into `document`.
 QLParseOutcome parseText(QLDocument& document, const std::string& xml);
 
 // A lesson of one page (Id "p") holding `body`.
 std::string onePage(const std::string& body);
 
-// Reads `xml` into the document, expecting `expected`, while standard output and standard
-// error are caught; what went to standard error.
+// Reads `xml` into the document, expecting `expected`, while the log is caught; what was
+// logged.
 std::string parseQuietly(QLDocument& document, const std::string& xml,
                          QLParseOutcome expected = QLParseOutcome::read);
 

@@ -163,9 +163,8 @@ TEST(TextSurvival, KeepsEscapedAndLongTextsThroughTwoSavesAndOpens)
     for (int cycle = 1; cycle <= 2; ++cycle) {
         ASSERT_TRUE(QLXMLManager::saveQLNXFile(document.get(), package, workFolder)) << cycle;
         workFolder = files.folder() + "/opened-" + std::to_string(cycle);
-        testing::internal::CaptureStderr();
-        document.reset(QLXMLManager::readQLNXFileCreateDocument(package, workFolder));
-        testing::internal::GetCapturedStderr();
+        fileformattest::CapturedLog log;
+        document = QLXMLManager::readQLNXFileCreateDocument(package, workFolder).document;
         ASSERT_NE(document, nullptr) << cycle;
         expectTexts(textsOf(*document), cycle);
         package = files.folder() + "/out/saved-" + std::to_string(cycle) + ".qlbk";
