@@ -2,7 +2,7 @@
 
 #include "canvas/QLCanvasNotifications.h"
 #include "canvas/QLDrawingView.h"
-#include "canvas/QLWordWallet.h"
+#include "canvas/QLWordWalletService.h"
 #include "geometry/QLKnob.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Precondition.h"
@@ -256,7 +256,7 @@ void QLCanvasDrawing::attachView(QLDrawingView* view)
         mCurrentView = view;
         view->fitPage(mSize);
     }
-    if (QLWordWallet* wallet = QLWordWallet::shared()) {
+    if (QLWordWalletService* wallet = QLWordWalletService::shared()) {
         wallet->setWordsArray(mClozeToolItems);
         wallet->update();
     }
@@ -302,7 +302,7 @@ void QLCanvasDrawing::exitTemporaryTextEditingMode()
 
 void QLCanvasDrawing::updateWordWallet()
 {
-    if (QLWordWallet* wallet = QLWordWallet::shared())
+    if (QLWordWalletService* wallet = QLWordWalletService::shared())
         wallet->update();
 }
 

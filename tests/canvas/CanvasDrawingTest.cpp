@@ -148,7 +148,7 @@ TEST(CanvasDrawing, BackgroundImageLoadsFromRegularFilesOnly)
 TEST(CanvasDrawing, ClozeListIsTheWalletsList)
 {
     FakeWallet wallet;
-    QLWordWallet::setShared(&wallet);
+    QLWordWalletService::setShared(&wallet);
     const auto page = QLCanvasDrawing::create();
     FakeView view;
     page->attachView(&view);
@@ -166,7 +166,7 @@ TEST(CanvasDrawing, ClozeListIsTheWalletsList)
     EXPECT_EQ(*wallet.words, (QStringList{"cat"}));
     EXPECT_EQ(wallet.updates, 1 + 3 + 2 + 2);
     page->detachView(&view);
-    QLWordWallet::setShared(nullptr);
+    QLWordWalletService::setShared(nullptr);
 }
 
 TEST(CanvasDrawing, ViewsAreAttachedOnceAndDetachedOnDestruction)

@@ -7,7 +7,7 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLDrawingView.h"
 #include "canvas/QLElementOwnerLayer.h"
-#include "canvas/QLWordWallet.h"
+#include "canvas/QLWordWalletService.h"
 #include "drawables/support/FakeElementParts.h"
 #include "platform/ArchiveRegistry.h"
 #include "platform/NotificationCenter.h"
@@ -37,7 +37,7 @@ public:
     void updateChangeCount(int change) override { changes += change == kChangeDone ? 1 : 0; }
 };
 
-class FakeWallet : public QLWordWallet {
+class FakeWallet : public QLWordWalletService {
 public:
     std::shared_ptr<QStringList> words;
     int updates = 0;
