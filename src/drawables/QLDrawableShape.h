@@ -42,6 +42,8 @@ public:
     static constexpr int kPartRotation = 103;
     static constexpr int kPartContextMenu = 104;
     static constexpr int kPartSelectHandle = 105;
+    // The rotation step of a constrained rotation, pi / 12 in single precision.
+    static constexpr float kDefaultAngleStep = 0.2617994f;
     // Hotspots take 1000 and up.
     static constexpr int kPartFirstHotspot = 1000;
 
@@ -164,6 +166,7 @@ public:
     // The knobs this class offers, as a mask of part bits: -1 every knob.
     virtual int knobMask() const { return -1; }
     virtual bool allowSizeKnobsToRotateShape() const { return false; }
+    // The rotation step of the drags that start from now on.
     static void setAngularConstraintAngle(float radians);
     static float angularConstraintAngle();
     // The selection frame in unrotated page coordinates.
@@ -270,5 +273,12 @@ private:
     float mDx = 0.0f;
     float mDy = 0.0f;
     mutable QRectF mCachedBounds;
+    // What a knob drag keeps from its mouse-down: the height over the width for the aspect
+    // lock, and the rotation step.
+    struct KnobDrag {
+        float aspect = 0.0f;
+        float angleStep = kDefaultAngleStep;
+    };
+    KnobDrag mKnobDrag;
     QList<std::shared_ptr<XtHotspot>> mCustomHotSpots;
 };

@@ -8,6 +8,7 @@
 #include "drawables/QLPreferredLanguage.h"
 #include "drawables/XtHotspot.h"
 #include "geometry/BezierPathMeasuring.h"
+#include "geometry/KnobResize.h"
 #include "geometry/PathStrokeHit.h"
 #include "geometry/QLKnob.h"
 #include "platform/LocalizedString.h"
@@ -19,14 +20,14 @@
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 
 using platform::BezierPath;
 
 namespace {
 
-float s_angleConstraint = 0.2617994f;
-// Height over width of the shape that took the last mouse-down.
-float s_aspect = 0.0f;
+// The rotation step a drag starts with.
+float s_angleConstraint = QLDrawableShape::kDefaultAngleStep;
 
 constexpr double kBarLength = 25.0;
 constexpr double kContextKnobSide = 32.0;
@@ -53,6 +54,40 @@ bool isEdge(int partcode)
 {
     return partcode == QLDrawableShape::kPartLeft || partcode == QLDrawableShape::kPartTop
         || partcode == QLDrawableShape::kPartRight || partcode == QLDrawableShape::kPartBottom;
+}
+
+// The sides a frame knob's part code names by its bits; none for a code that is not one side
+// or one corner.
+std::optional<KnobSides> frameKnobSides(int partcode)
+{
+    using S = QLDrawableShape;
+    if (partcode < S::kPartLeft || partcode > S::kPartBottomRight)
+        return std::nullopt;
+    const auto both = [partcode](int bits) { return (partcode & bits) == bits; };
+    if (both(S::kPartLeft | S::kPartRight) || both(S::kPartTop | S::kPartBottom))
+        return std::nullopt;
+    const auto side = [partcode](int before, int after) {
+        return ((partcode & after) != 0 ? 1 : 0) - ((partcode & before) != 0 ? 1 : 0);
+    };
+    return KnobSides{side(S::kPartLeft, S::kPartRight), side(S::kPartTop, S::kPartBottom)};
+}
+
+QSizeF anchorOf(KnobSides sides)
+{
+    return QSizeF(0.5 * sides.horizontal, 0.5 * sides.vertical);
+}
+
+KnobSides opposite(KnobSides sides)
+{
+    return KnobSides{-sides.horizontal, -sides.vertical};
+}
+
+int partcodeOf(KnobSides sides)
+{
+    using S = QLDrawableShape;
+    const int horizontal = sides.horizontal < 0 ? S::kPartLeft : sides.horizontal > 0 ? S::kPartRight : 0;
+    const int vertical = sides.vertical < 0 ? S::kPartTop : sides.vertical > 0 ? S::kPartBottom : 0;
+    return horizontal | vertical;
 }
 
 // Where the knob object's size is set and read: the page's, or one of the standard size.
@@ -376,7 +411,7 @@ void QLDrawableShape::mouseDownAtPoint(QPointF point, int partcode, const platfo
     QLDrawableElement::mouseDownAtPoint(point, partcode, event);
     mInMouseOp = true;
     setMouseEverMoved(false);
-    s_aspect = float(mScale.height() / mScale.width());
+    mKnobDrag = KnobDrag{float(mScale.height() / mScale.width()), s_angleConstraint};
     if (partcode == kPartRotation) {
         prepareRotation();
     } else if (partcode == kPartSelectHandle) {
@@ -461,25 +496,15 @@ int QLDrawableShape::initialPartcodeForObjectCreation() const
 void QLDrawableShape::setDragAnchorToPart(int partcode)
 {
     mSavedOffset = mOffset;
-    QSizeF anchor(0, 0);
-    switch (partcode) {
-    case kPartLeft: anchor = QSizeF(-0.5, 0); break;
-    case kPartTop: anchor = QSizeF(0, -0.5); break;
-    case kPartTopLeft: anchor = QSizeF(-0.5, -0.5); break;
-    case kPartRight: anchor = QSizeF(0.5, 0); break;
-    case kPartTopRight: anchor = QSizeF(0.5, -0.5); break;
-    case kPartBottom: anchor = QSizeF(0, 0.5); break;
-    case kPartBottomLeft: anchor = QSizeF(-0.5, 0.5); break;
-    case kPartBottomRight: anchor = QSizeF(0.5, 0.5); break;
-    default: break;
-    }
-    setOffset(anchor);
+    setOffset(anchorOf(frameKnobSides(partcode).value_or(KnobSides{})));
 }
 
 int QLDrawableShape::partcodeOppositeKnob(int partcode)
 {
-    static constexpr int kOpposite[] = {0, 4, 8, 12, 1, 0, 9, 0, 2, 6, 0, 0, 3};
-    return partcode >= 0 && partcode <= kPartBottomRight ? kOpposite[partcode] : partcode;
+    if (partcode < kPartNone || partcode > kPartBottomRight)
+        return partcode;
+    const std::optional<KnobSides> sides = frameKnobSides(partcode);
+    return sides ? partcodeOf(opposite(*sides)) : kPartNone;
 }
 
 void QLDrawableShape::moveKnob(int partcode, QPointF point, bool allowRotate, bool constrain)
@@ -501,41 +526,13 @@ void QLDrawableShape::moveKnob(int partcode, QPointF point, bool allowRotate, bo
     const float r = std::hypot(dx, dy);
     const float u = r * std::cos(a);
     const float v = r * std::sin(a);
-    QSizeF anchor = mOffset;
-    switch (partcode) {
-    case kPartLeft: anchor = QSizeF(0.5, 0); break;
-    case kPartTop: anchor = QSizeF(0, 0.5); break;
-    case kPartTopLeft: anchor = QSizeF(0.5, 0.5); break;
-    case kPartRight: anchor = QSizeF(-0.5, 0); break;
-    case kPartTopRight: anchor = QSizeF(-0.5, 0.5); break;
-    case kPartBottom: anchor = QSizeF(0, -0.5); break;
-    case kPartBottomLeft: anchor = QSizeF(0.5, -0.5); break;
-    case kPartBottomRight: anchor = QSizeF(-0.5, -0.5); break;
-    default: break;
-    }
-    setOffset(anchor);
-    const double ox = mOffset.width();
-    const double oy = mOffset.height();
-    double width = mScale.width();
-    double height = mScale.height();
-    if (partcode & kPartLeft)
-        width = u / -(ox + 0.5);
-    else if (partcode & kPartRight)
-        width = u / (0.5 - ox);
-    if (partcode & kPartTop)
-        height = v / -(oy + 0.5);
-    else if (partcode & kPartBottom)
-        height = v / (0.5 - oy);
-    if (constrain) {
-        if (partcode & (kPartTop | kPartBottom)) {
-            const bool oneNegative = (width < 0) != (height < 0);
-            width = height / s_aspect;
-            if (oneNegative)
-                width = -width;
-        } else {
-            height = width * s_aspect;
-        }
-    }
+    const std::optional<KnobSides> sides = frameKnobSides(partcode);
+    if (sides)
+        setOffset(anchorOf(opposite(*sides)));
+    const std::optional<double> aspect = constrain ? std::optional<double>(mKnobDrag.aspect) : std::nullopt;
+    const QSizeF resized = resizedByKnob(sides.value_or(KnobSides{}), mScale, mOffset, QPointF(u, v), aspect);
+    const double width = resized.width();
+    const double height = resized.height();
     if (!std::isfinite(width) || !std::isfinite(height))
         return;
     const QLDrawablePage* page = drawing();
@@ -558,7 +555,7 @@ void QLDrawableShape::rotateUsingReferencePoint(QPointF point, bool constrain)
     const float knobAngle = knobAngleFromOrigin(kPartRotation);
     float a = std::atan2(float(point.y() - centre.y()), float(point.x() - centre.x())) - knobAngle;
     if (constrain) {
-        const float step = s_angleConstraint;
+        const float step = mKnobDrag.angleStep;
         const float m = std::fmod(a, step);
         if (double(m) > step / 2.0)
             a = a + (step - m);
