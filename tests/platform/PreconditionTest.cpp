@@ -16,3 +16,13 @@ TEST(Precondition, PassesSilentlyWhenTrue)
 {
     EXPECT_NO_THROW(QL_PRECONDITION(2 > 1));
 }
+
+TEST(Precondition, AnAssertionCarriesItsOwnTextAndCatchesPreconditionsToo)
+{
+    EXPECT_THROW(platform::raisePreconditionFailure("inView"), platform::AssertionFailure);
+    try {
+        platform::raiseAssertionFailure("Window instance is not available");
+    } catch (const platform::AssertionFailure& failure) {
+        EXPECT_STREQ(failure.what(), "Window instance is not available");
+    }
+}

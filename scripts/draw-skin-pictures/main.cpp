@@ -1,0 +1,296 @@
+// Draws the skin pictures of the controls library into a folder, with the resource file
+// that lists them. Run by the build: draw-skin-pictures <output folder> <glyph folder>
+// The glyph folder holds the window-button glyphs as SVG files; every other picture is
+// drawn here. One flat, light look: calm blue plates under white captions, light
+// toolbars and palettes, a dark frame around the page.
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+namespace colour {
+const QColor plate(0x2b, 0x6c, 0xc4);        // buttons, pressed tabs
+const QColor plateHover(0x3f, 0x84, 0xde);
+const QColor plateDisabled(0x8c, 0x9b, 0xad);
+const QColor frame(0x44, 0x5f, 0x80);        // dialog frames
+const QColor frameEdge(0x2f, 0x45, 0x61);
+const QColor box(0x55, 0x71, 0x94);          // boxes inside dialogs
+const QColor boxEdge(0x7d, 0x95, 0xb2);
+const QColor tab(0x5a, 0x75, 0x96);
+const QColor tabHover(0x6f, 0x8b, 0xae);
+const QColor toolbar(0xee, 0xf2, 0xf6);
+const QColor toolbarEdge(0xc3, 0xcd, 0xd8);
+const QColor secondaryToolbar(0xf7, 0xf9, 0xfb);
+const QColor palette(0xf4, 0xf6, 0xf9);
+const QColor titleBar(0x1f, 0x2b, 0x3e);
+const QColor caption(0x4f, 0x62, 0x79);
+const QColor tick(0xff, 0xff, 0xff);
+const QColor checkBox(0xfa, 0xfb, 0xfd);
+const QColor checkBoxEdge(0x9a, 0xa9, 0xba);
+const QColor accent(0x2b, 0x6c, 0xc4);
+}  // namespace colour
+
+struct Picture {
+    QString name;
+    QString type;  // "png" or "tiff"
+    QImage image;
+};
+
+QImage canvas(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage drawn(int width, int height, const std::function<void(QPainter&, const QRectF&)>& draw)
+{
+    QImage image = canvas(width, height);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter, QRectF(0, 0, width, height));
+    return image;
+}
+
+QImage flat(int width, int height, const QColor& fill)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(fill);
+    return image;
+}
+
+// A rounded plate with a one-point edge.
+QImage plate(int width, int height, const QColor& fill, const QColor& edge, qreal radius)
+{
+    return drawn(width, height, [&](QPainter& painter, const QRectF& bounds) {
+        painter.setPen(QPen(edge, 1));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    });
+}
+
+// Cuts a plate into left cap, centre and right cap.
+std::vector<QImage> threeParts(const QImage& whole, int cap)
+{
+    const int height = whole.height();
+    return {whole.copy(0, 0, cap, height), whole.copy(cap, 0, whole.width() - 2 * cap, height),
+            whole.copy(whole.width() - cap, 0, cap, height)};
+}
+
+// Cuts a plate into its nine parts, in the order: centre, top-left, left, bottom-left,
+// top-right, right, bottom-right, top, bottom.
+std::vector<QImage> nineParts(const QImage& whole, int corner)
+{
+    const int w = whole.width();
+    const int h = whole.height();
+    const int inner = w - 2 * corner;
+    const int innerHeight = h - 2 * corner;
+    return {whole.copy(corner, corner, inner, innerHeight),
+            whole.copy(0, 0, corner, corner),
+            whole.copy(0, corner, corner, innerHeight),
+            whole.copy(0, h - corner, corner, corner),
+            whole.copy(w - corner, 0, corner, corner),
+            whole.copy(w - corner, corner, corner, innerHeight),
+            whole.copy(w - corner, h - corner, corner, corner),
+            whole.copy(corner, 0, inner, corner),
+            whole.copy(corner, h - corner, inner, corner)};
+}
+
+void addThreeParts(std::vector<Picture>& pictures, const QStringList& names, const QImage& whole, int cap)
+{
+    const std::vector<QImage> parts = threeParts(whole, cap);
+    for (int i = 0; i < 3; ++i)
+        pictures.push_back({names[i], QStringLiteral("png"), parts[i]});
+}
+
+void addNineParts(std::vector<Picture>& pictures, const QStringList& names, const QImage& whole, int corner)
+{
+    const std::vector<QImage> parts = nineParts(whole, corner);
+    for (int i = 0; i < 9; ++i)
+        pictures.push_back({names[i], QStringLiteral("png"), parts[i]});
+}
+
+QImage checkBox(bool checked, bool hover)
+{
+    return drawn(18, 18, [&](QPainter& painter, const QRectF& bounds) {
+        const QRectF box = bounds.adjusted(1, 1, -1, -1);
+        painter.setPen(QPen(hover ? colour::accent : colour::checkBoxEdge, hover ? 2 : 1.2));
+        painter.setBrush(checked ? colour::accent : colour::checkBox);
+        painter.drawRoundedRect(box, 3.5, 3.5);
+        if (!checked)
+            return;
+        QPainterPath tick;
+        tick.moveTo(4.5, 9.5);
+        tick.lineTo(7.8, 12.8);
+        tick.lineTo(13.5, 5.5);
+        painter.setPen(QPen(colour::tick, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(tick);
+    });
+}
+
+// A toolbar strip with a hairline along its bottom edge.
+QImage toolbarStrip(const QColor& fill)
+{
+    return drawn(16, 60, [&](QPainter& painter, const QRectF& bounds) {
+        painter.fillRect(bounds, fill);
+        painter.fillRect(QRectF(0, bounds.height() - 1, bounds.width(), 1), colour::toolbarEdge);
+    });
+}
+
+// The background behind a toolbar button's picture: clear, a tint under the pointer, the
+// accent when chosen.
+QImage toolbarButtonBackground(const QColor& fill, const QColor& edge)
+{
+    return drawn(48, 48, [&](QPainter& painter, const QRectF& bounds) {
+        if (fill.alpha() == 0 && edge.alpha() == 0)
+            return;
+        painter.setPen(edge.alpha() ? QPen(edge, 1.5) : Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(bounds.adjusted(1, 1, -1, -1), 7, 7);
+    });
+}
+
+QImage resizeGrip()
+{
+    return drawn(16, 16, [](QPainter& painter, const QRectF&) {
+        painter.setPen(QPen(QColor(0xc9, 0xd3, 0xdf), 1.5, Qt::SolidLine, Qt::RoundCap));
+        for (int offset : {4, 8, 12})
+            painter.drawLine(QPointF(15 - offset, 15), QPointF(15, 15 - offset));
+    });
+}
+
+QImage titleBar()
+{
+    return drawn(16, 25, [](QPainter& painter, const QRectF& bounds) {
+        painter.fillRect(bounds, colour::titleBar);
+        painter.fillRect(QRectF(0, 24, bounds.width(), 1), QColor(0x33, 0x44, 0x5c));
+    });
+}
+
+bool addGlyph(std::vector<Picture>& pictures, const QDir& glyphs, const QString& name)
+{
+    QSvgRenderer renderer(glyphs.filePath(name + QStringLiteral(".svg")));
+    if (!renderer.isValid()) {
+        std::fprintf(stderr, "cannot read the glyph %s\n", qPrintable(name));
+        return false;
+    }
+    QImage image = canvas(22, 22);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    pictures.push_back({name, QStringLiteral("png"), image});
+    return true;
+}
+
+std::vector<Picture> skinPictures(const QDir& glyphs, bool& complete)
+{
+    std::vector<Picture> pictures;
+    const auto add = [&pictures](const char* name, const char* type, const QImage& image) {
+        pictures.push_back({QString::fromLatin1(name), QString::fromLatin1(type), image});
+    };
+
+    // Floating palettes, toolbars and their buttons.
+    add("AcceleratorWindowColorPattern", "tiff", flat(32, 32, colour::palette));
+    add("PrimaryToolbarPattern", "tiff", toolbarStrip(colour::toolbar));
+    add("SecondaryToolbarPattern", "tiff", toolbarStrip(colour::secondaryToolbar));
+    add("DefaultBackground", "png", toolbarButtonBackground(Qt::transparent, Qt::transparent));
+    add("MouseHover", "png", toolbarButtonBackground(QColor(0x2b, 0x6c, 0xc4, 0x40), QColor(0x2b, 0x6c, 0xc4, 0x90)));
+    add("selected", "png", toolbarButtonBackground(QColor(0x2b, 0x6c, 0xc4, 0xa0), colour::accent));
+
+    // Tabs.
+    add("TabNormalState", "png", plate(100, 30, colour::tab, colour::frameEdge, 5));
+    add("TabHighlightedState", "png", plate(100, 30, colour::tabHover, colour::frameEdge, 5));
+    add("TabPressedState", "png", plate(100, 30, colour::plate, colour::frameEdge, 5));
+
+    // Push buttons: three parts each, caps 8 wide.
+    const auto button = [](const QColor& fill) { return plate(40, 28, fill, fill.darker(125), 6); };
+    addThreeParts(pictures, {"NormalButtonLeft", "NormalButtonCenter", "NormalButtonRight"}, button(colour::plate), 8);
+    addThreeParts(pictures, {"MouseHoverButtonLeft", "MouseHoverButtonCenter", "MouseHoverButtonRight"},
+                  button(colour::plateHover), 8);
+    addThreeParts(pictures, {"ButtonDisabledLeft", "ButtonDisabledCenter", "ButtonDisabledRight"},
+                  button(colour::plateDisabled), 8);
+
+    // Check boxes.
+    add("CheckBoxUnChecked", "tiff", checkBox(false, false));
+    add("HighlightedCheckBox", "tiff", checkBox(false, true));
+    add("CheckBoxChecked", "tiff", checkBox(true, false));
+    add("CheckBoxHighlightedAndChecked", "tiff", checkBox(true, true));
+
+    // Fields and boxes.
+    add("MultimediaTextFieldBackground", "png", plate(60, 22, colour::caption, colour::caption.darker(120), 4));
+    add("BoxBackgroundPattern", "tiff", flat(32, 32, colour::box));
+
+    // Dialog window and boxes: nine parts each, corners 12 wide.
+    addNineParts(pictures,
+                 {"CenterWB", "TopLeftWB", "LeftCenter", "BottomLeftWB", "TopRightWB", "RightCenter",
+                  "BottomRightWB", "TopCenterWB", "BottomCenter"},
+                 plate(48, 48, colour::frame, colour::frameEdge, 10), 12);
+    addNineParts(pictures,
+                 {"BoxBackGround", "BoxleftTop", "BoxleftCenter", "BoxleftBottom", "BoxRightTopBox",
+                  "BoxRightCenter", "BoxrightBottom", "BoxTopCenter", "BoxBottomCenter"},
+                 plate(48, 48, colour::box, colour::boxEdge, 8), 12);
+    add("imagegrabbg", "png", flat(32, 32, colour::frame));
+
+    // Start screen.
+    add("SplashButtonbackGround", "png", plate(120, 48, colour::frame, colour::frameEdge, 8));
+    add("SplashScreenMouseOver", "png", plate(120, 48, QColor(255, 255, 255, 0x30), QColor(255, 255, 255, 0x80), 8));
+
+    // Main window frame.
+    add("MainWindowTitleBar", "png", titleBar());
+    add("ResizeGrip", "png", resizeGrip());
+    for (const char* glyph : {"WindowClose", "WindowMinimize", "WindowMaximize", "WindowFullScreen", "WindowRestore"})
+        complete &= addGlyph(pictures, glyphs, QString::fromLatin1(glyph));
+    return pictures;
+}
+
+bool writeResourceFile(const QDir& folder, const std::vector<Picture>& pictures)
+{
+    QFile file(folder.filePath(QStringLiteral("QLUIControls.qrc")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    QByteArray text = "<RCC>\n  <qresource prefix=\"/QLUIControls\">\n";
+    for (const Picture& picture : pictures)
+        text += "    <file>" + (picture.name + QLatin1Char('.') + picture.type).toUtf8() + "</file>\n";
+    text += "  </qresource>\n</RCC>\n";
+    return file.write(text) == text.size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: draw-skin-pictures <output folder> <glyph folder>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+    bool complete = true;
+    const std::vector<Picture> pictures = skinPictures(QDir(QString::fromLocal8Bit(argv[2])), complete);
+    for (const Picture& picture : pictures) {
+        const QString path = folder.filePath(picture.name + QLatin1Char('.') + picture.type);
+        QImageWriter writer(path, picture.type.toLatin1());
+        if (!writer.write(picture.image)) {
+            std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+            complete = false;
+        }
+    }
+    return complete && writeResourceFile(folder, pictures) ? 0 : 1;
+}
