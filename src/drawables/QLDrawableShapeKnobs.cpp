@@ -5,13 +5,13 @@
 #include "drawables/LineInterchange.h"
 #include "drawables/QLDrawableOwner.h"
 #include "drawables/QLDrawablePage.h"
-#include "drawables/QLPreferredLanguage.h"
 #include "drawables/XtHotspot.h"
 #include "geometry/BezierPathMeasuring.h"
 #include "geometry/KnobResize.h"
 #include "geometry/PathStrokeHit.h"
 #include "geometry/QLKnob.h"
 #include "platform/LocalizedString.h"
+#include "platform/PreferredLanguage.h"
 #include "platform/StandardFolders.h"
 #include "platform/UndoManager.h"
 #include "platform/gui/GraphicsContext.h"
@@ -115,7 +115,7 @@ QImage contextKnobImage(bool menuShown)
 {
     static const QImage in(platform::pathForResource(platform::kMainBundle, QStringLiteral("Context_in.png")));
     static const QImage out(platform::pathForResource(platform::kMainBundle, QStringLiteral("Context_Out.png")));
-    return menuShown != isArabicPreferredLanguage() ? in : out;
+    return menuShown != platform::isArabicPreferredLanguage() ? in : out;
 }
 
 void nameUndoStep(platform::UndoManager* undo, const QString& name)

@@ -1,5 +1,7 @@
 #include "platform/UserDefaults.h"
 
+#include "platform/PreferredLanguage.h"
+
 #include <QDataStream>
 #include <QIODevice>
 #include <QStandardPaths>
@@ -47,7 +49,12 @@ QString UserDefaults::standardFilePath()
 
 UserDefaults& UserDefaults::standard()
 {
-    static UserDefaults* defaults = new UserDefaults(standardFilePath());
+    static UserDefaults* const defaults = [] {
+        auto* standardDefaults = new UserDefaults(standardFilePath());
+        // Nothing else sets the preferred languages here: they default to the system's.
+        registerPreferredLanguagesDefault(*standardDefaults);
+        return standardDefaults;
+    }();
     return *defaults;
 }
 

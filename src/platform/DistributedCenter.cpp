@@ -1,0 +1,79 @@
+#include "platform/DistributedCenter.h"
+
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QObject>
+
+namespace platform {
+
+const char* const DistributedCenter::kObjectPath = "/org/halvern/Quillora/DistributedNotifications";
+const char* const DistributedCenter::kInterface = "org.halvern.Quillora.DistributedNotifications";
+const char* const DistributedCenter::kSignal = "Notification";
+
+// Hands the bus signals of every sender to the local centre.
+class DistributedCenter::BusReceiver : public QObject {
+    Q_OBJECT
+public:
+    BusReceiver(NotificationCenter& local, Transport transport) : mLocal(local)
+    {
+        if (transport == Transport::InProcess)
+            return;
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        mConnected = bus.isConnected()
+                     && bus.connect(QString(), QString::fromLatin1(kObjectPath), QString::fromLatin1(kInterface),
+                                    QString::fromLatin1(kSignal), this, SLOT(deliver(QString, QVariantMap)));
+    }
+
+    bool isConnected() const { return mConnected; }
+
+public slots:
+    void deliver(const QString& name, const QVariantMap& userInfo) { mLocal.post(name, nullptr, userInfo); }
+
+private:
+    NotificationCenter& mLocal;
+    bool mConnected = false;
+};
+
+DistributedCenter::DistributedCenter(Transport transport)
+    : mReceiver(std::make_unique<BusReceiver>(mLocal, transport))
+{
+}
+
+DistributedCenter::~DistributedCenter() = default;
+
+DistributedCenter& DistributedCenter::defaultCenter()
+{
+    static DistributedCenter* const center = new DistributedCenter(Transport::SessionBusWhenPresent);
+    return *center;
+}
+
+ObserverToken DistributedCenter::addObserver(const QString& name, NotificationCallback callback)
+{
+    return mLocal.addObserver(name, nullptr, std::move(callback));
+}
+
+void DistributedCenter::post(const QString& name, const QVariantMap& userInfo)
+{
+    if (!usesSessionBus()) {
+        mLocal.post(name, nullptr, userInfo);
+        return;
+    }
+    QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kObjectPath), QString::fromLatin1(kInterface),
+                                                     QString::fromLatin1(kSignal));
+    signal << name << userInfo;
+    if (!QDBusConnection::sessionBus().send(signal)) {
+        qWarning("distributed notification %s not sent: %s", qPrintable(name),
+                 qPrintable(QDBusConnection::sessionBus().lastError().message()));
+        mLocal.post(name, nullptr, userInfo);
+    }
+}
+
+bool DistributedCenter::usesSessionBus() const
+{
+    return mReceiver->isConnected();
+}
+
+}  // namespace platform
+
+#include "DistributedCenter.moc"

@@ -1,0 +1,260 @@
+#include "uicontrols/QLMainViewController.h"
+
+#include "platform/DistributedCenter.h"
+#include "platform/PreferredLanguage.h"
+#include "platform/UserDefaults.h"
+#include "platform/gui/MenuBar.h"
+#include "platform/gui/Screen.h"
+#include "uicontrols/QLControlsNotifications.h"
+#include "uicontrols/QLMainWindow.h"
+#include "uicontrols/QLMainWindowController.h"
+#include "uicontrols/QLMainWindowFrameViews.h"
+#include "uicontrols/QLUIControlsManager.h"
+#include "uicontrols/QLUserDefaultsAppend.h"
+
+#include <QResizeEvent>
+
+#include <functional>
+
+namespace {
+
+constexpr int kButtonSize = 25;
+
+// Keeps the frame's pieces in place when the window changes size.
+class MainWindowRoot : public QLMainWindowBackGroundColor {
+public:
+    explicit MainWindowRoot(std::function<void()> layout) : mLayout(std::move(layout)) {}
+
+protected:
+    void resizeEvent(QResizeEvent*) override { mLayout(); }
+
+private:
+    std::function<void()> mLayout;
+};
+
+QLMainWindow* mainWindowOf(QWidget* sender)
+{
+    return sender ? qobject_cast<QLMainWindow*>(sender->window()) : nullptr;
+}
+
+}  // namespace
+
+QLMainViewController::QLMainViewController(QObject* parent) : QLViewController(parent) {}
+
+QLMainViewController::~QLMainViewController()
+{
+    mDelegate = nullptr;
+    delete mView;
+}
+
+QWidget* QLMainViewController::view()
+{
+    if (!mView)
+        buildView();
+    return mView;
+}
+
+void QLMainViewController::buildView()
+{
+    mView = new MainWindowRoot([this] { layoutFrame(); });
+    mTitleBar = new QLMainWindowTitleBar(mView);
+    mMainWindowContentView = new QWidget(mView);
+    mResizeView = new QLCustomResizeView(mView);
+    const struct {
+        QLToolbarButton** button;
+        const char* glyph;
+        QString tip;
+        void (QLMainViewController::*action)(QWidget*);
+    } buttons[] = {
+        {&mCloseButton, "WindowClose", tr("Close"), &QLMainViewController::closeMainWindow},
+        {&mMiniMizebutton, "WindowMinimize", tr("Minimise"), &QLMainViewController::minimizeMainWindow},
+        {&mMaxmizebutton, "WindowMaximize", tr("Maximise"), &QLMainViewController::maximizeMainWindow},
+        {&mRestoreMaxSizeButton, "WindowRestore", tr("Restore"), &QLMainViewController::restoreMaximizeWindow},
+        {&mRestoreFullScreenButton, "WindowRestore", tr("Leave full screen"),
+         &QLMainViewController::restoreFullScreenWindow},
+        {&mFullScreenButton, "WindowFullScreen", tr("Full screen"), &QLMainViewController::fullScreenMainWindow},
+    };
+    for (const auto& entry : buttons) {
+        auto* button = new QLUntitledButton(mTitleBar);
+        button->setText(entry.tip);
+        button->setToolTip(entry.tip);
+        button->setPicture(QLUIControlsManager::sharedManager().loadImageNamed(QString::fromLatin1(entry.glyph),
+                                                                               QStringLiteral("png")));
+        connect(button, &QAbstractButton::clicked, this, [this, button, action = entry.action] { (this->*action)(button); });
+        *entry.button = button;
+    }
+    // The start state is maximised.
+    mMaxmizebutton->hide();
+    mRestoreFullScreenButton->hide();
+    setWindowRestoreFrame();
+    mTitleBar->setDelegate(this);
+}
+
+// The content fills the area below the title bar. The buttons sit at the right of the title bar, mirrored to the left for Arabic.
+void QLMainViewController::layoutFrame()
+{
+    const int width = mView->width();
+    const int height = mView->height();
+    mTitleBar->setGeometry(0, 0, width, QLMainWindowController::kTitleBarHeight);
+    mMainWindowContentView->setGeometry(0, QLMainWindowController::kTitleBarHeight, width,
+                                        height - QLMainWindowController::kTitleBarHeight);
+    for (QWidget* content : mMainWindowContentView->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        content->setGeometry(mMainWindowContentView->rect());
+    mResizeView->move(width - mResizeView->width(), height - mResizeView->height());
+    mResizeView->raise();
+    const bool mirrored = platform::isArabicPreferredLanguage();
+    int slot = 0;
+    for (QLToolbarButton* button : {mCloseButton, mMaxmizebutton, mRestoreMaxSizeButton, mFullScreenButton,
+                                    mRestoreFullScreenButton, mMiniMizebutton}) {
+        if (button->isHidden())
+            continue;
+        const int offset = 4 + slot++ * (kButtonSize + 2);
+        button->setGeometry(mirrored ? offset : width - offset - kButtonSize, 0, kButtonSize, kButtonSize);
+    }
+}
+
+QRect QLMainViewController::normalFrameFor(const platform::Screen& screen)
+{
+    const QRectF visible = screen.visibleFrame();
+    const QRectF bottomLeft((visible.width() - kNormalWidth) * 0.5, (visible.height() - kNormalHeight) * 0.5,
+                            kNormalWidth, kNormalHeight);
+    return screen.fromBottomLeft(bottomLeft).toRect();
+}
+
+void QLMainViewController::setWindowRestoreFrame()
+{
+    mWindowFrame = normalFrameFor(platform::Screen::main());
+}
+
+void QLMainViewController::setContentView(QWidget* content)
+{
+    view();
+    for (QWidget* old : mMainWindowContentView->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (old != content) {
+            old->hide();
+            old->setParent(nullptr);
+        }
+    content->setParent(mMainWindowContentView);
+    content->setGeometry(mMainWindowContentView->rect());
+    content->show();
+}
+
+void QLMainViewController::sendCurrentWindowModeNotification()
+{
+    if (mDelegate)
+        mDelegate->windowModeChangeNotification(mWindowCurrentMode);
+}
+
+void QLMainViewController::showDock(bool shown)
+{
+    platform::DistributedCenter::defaultCenter().post(shown ? kShowDock : kHideDock);
+    writeToUserDefaults(platform::UserDefaults::standard(), {{kDockVisibleKey, shown}});
+}
+
+void QLMainViewController::zoomTo(QWidget* sender, int mode)
+{
+    if (QLMainWindow* window = mainWindowOf(sender)) {
+        window->setCurrentFrame(mWindowFrame, mode);
+        window->zoom();
+    }
+}
+
+void QLMainViewController::maximizeMainWindow(QWidget* sender)
+{
+    showDock(true);
+    platform::setMenuBarVisible(true);
+    mMaxmizebutton->hide();
+    mFullScreenButton->show();
+    mRestoreMaxSizeButton->show();
+    mRestoreFullScreenButton->hide();
+    if (!mIsFullScreen)
+        if (QWidget* window = sender ? sender->window() : nullptr)
+            mWindowFrame = window->geometry();
+    mWindowPreviousMode = mWindowCurrentMode;
+    mWindowCurrentMode = 1;
+    zoomTo(sender, 1);
+    mIsMaxScreen = true;
+    mIsFullScreen = false;
+    mResizeView->show();
+    layoutFrame();
+    sendCurrentWindowModeNotification();
+}
+
+void QLMainViewController::fullScreenMainWindow(QWidget* sender)
+{
+    showDock(false);
+    platform::setMenuBarVisible(false);
+    mFullScreenButton->hide();
+    mMaxmizebutton->show();
+    mRestoreFullScreenButton->show();
+    mRestoreMaxSizeButton->hide();
+    if (!mIsMaxScreen)
+        if (QWidget* window = sender ? sender->window() : nullptr)
+            mWindowFrame = window->geometry();
+    mWindowPreviousMode = mWindowCurrentMode;
+    mWindowCurrentMode = 0;
+    zoomTo(sender, 0);
+    mIsMaxScreen = false;
+    mIsFullScreen = true;
+    mResizeView->hide();
+    layoutFrame();
+    sendCurrentWindowModeNotification();
+}
+
+void QLMainViewController::restoreMaximizeWindow(QWidget* sender)
+{
+    showDock(true);
+    platform::setMenuBarVisible(true);
+    mMaxmizebutton->show();
+    mFullScreenButton->show();
+    mRestoreMaxSizeButton->hide();
+    mWindowCurrentMode = 3;
+    zoomTo(sender, 3);
+    if (QWidget* window = sender ? sender->window() : nullptr)
+        window->move(mWindowFrame.topLeft());
+    mIsMaxScreen = false;
+    mIsFullScreen = false;
+    mResizeView->show();
+    layoutFrame();
+    sendCurrentWindowModeNotification();
+}
+
+void QLMainViewController::restoreFullScreenWindow(QWidget* sender)
+{
+    showDock(true);
+    platform::setMenuBarVisible(true);
+    if (mWindowPreviousMode == 1) {
+        maximizeMainWindow(sender);
+        return;
+    }
+    mFullScreenButton->show();
+    mMaxmizebutton->show();
+    mRestoreFullScreenButton->hide();
+    mWindowCurrentMode = 2;
+    zoomTo(sender, 2);
+    if (QWidget* window = sender ? sender->window() : nullptr)
+        window->move(mWindowFrame.topLeft());
+    mIsMaxScreen = false;
+    mIsFullScreen = false;
+    mResizeView->show();
+    layoutFrame();
+    sendCurrentWindowModeNotification();
+}
+
+void QLMainViewController::minimizeMainWindow(QWidget* sender)
+{
+    showDock(true);
+    if (!platform::menuBarVisible()) {
+        platform::setMenuBarVisible(true);
+        maximizeMainWindow(mMiniMizebutton);
+    }
+    if (QWidget* window = sender ? sender->window() : nullptr)
+        window->showMinimized();
+    platform::DistributedCenter::defaultCenter().post(kHideChildWindows);
+}
+
+void QLMainViewController::closeMainWindow(QWidget*)
+{
+    if (mDelegate)
+        mDelegate->windowCloseNotification(mCloseButton);
+}

@@ -1,0 +1,143 @@
+#include "uicontrols/QLToolbarButton.h"
+
+#include "uicontrols/QLControlsNotifications.h"
+#include "uicontrols/QLFloatingPanel.h"
+#include "uicontrols/QLSkinDrawing.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+void orderOutDropWindow(QWidget* window)
+{
+    if (auto* panel = qobject_cast<QLFloatingPanel*>(window))
+        panel->orderOut();
+    else if (window)
+        window->hide();
+}
+
+QLToolbarButton::QLToolbarButton(QWidget* parent) : QAbstractButton(parent), mCell(std::make_unique<QLToolbarButtonCell>())
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_Hover);
+    mOrderedOutObserver = platform::NotificationCenter::defaultCenter().addObserver(
+        kQLFloatingWindowDidOrderOut, nullptr, [this](const platform::Notification& note) { widowDidOrderOut(note); });
+}
+
+QLToolbarButton::~QLToolbarButton() = default;
+
+void QLToolbarButton::setPicture(const QImage& picture)
+{
+    mCell->setImage(picture);
+    updateGeometry();
+    update();
+}
+
+QSize QLToolbarButton::sizeHint() const
+{
+    return mCell->image().isNull() ? QSize(32, 32) : mCell->image().size();
+}
+
+void QLToolbarButton::setDropWindow(QWidget* window)
+{
+    if (window)
+        mOwnerObserver = platform::NotificationCenter::defaultCenter().addObserver(
+            kQLWindowOwnerChanged, nullptr, [this](const platform::Notification& note) { windowOwnerChanged(note); });
+    else
+        mOwnerObserver.reset();
+    mDropWindow = window;
+}
+
+void QLToolbarButton::forgetDropWindow()
+{
+    setDropWindow(nullptr);
+}
+
+void QLToolbarButton::windowOwnerChanged(const platform::Notification& note)
+{
+    if (note.sender == this)
+        return;
+    orderOutDropWindow(mDropWindow);
+    forgetDropWindow();
+}
+
+void QLToolbarButton::widowDidOrderOut(const platform::Notification& note)
+{
+    if (mDropWindow && note.userInfo.value(kOrderedOutWindowKey).value<QObject*>() == mDropWindow.data())
+        forgetDropWindow();
+}
+
+void QLToolbarButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    skin::paintReportingFailures("toolbar button", [&] {
+        mCell->drawInteriorWithFrame(painter, rect(), {isEnabled(), isChecked(), hasFocus(), mTag});
+    });
+}
+
+void QLToolbarButton::enterEvent(QEnterEvent* event)
+{
+    mCell->setIsInTrackingMode(true);
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void QLToolbarButton::leaveEvent(QEvent* event)
+{
+    mCell->setIsInTrackingMode(false);
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void QLToolbarButton::mousePressEvent(QMouseEvent* event)
+{
+    mShouldPostEvent = true;
+    auto& centre = platform::NotificationCenter::defaultCenter();
+    if (mDropWindow) {
+        if (mDropWindow->isVisible()) {
+            mShouldPostEvent = false;
+            forgetDropWindow();
+            centre.post(kQLOrderOutWindow, this);
+            centre.post(kQLSubWindowVisible, this, {{kWindowVisibleKey, false}});
+            event->accept();
+            return;
+        }
+        forgetDropWindow();
+    }
+    centre.post(kQLSubWindowVisible, this, {{kWindowVisibleKey, true}});
+    centre.post(kQLWindowOwnerChanged, this);
+    QAbstractButton::mousePressEvent(event);
+}
+
+void QLToolbarButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (mShouldPostEvent)
+        QAbstractButton::mouseReleaseEvent(event);
+    else
+        event->accept();
+}
+
+bool QLToolbarButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Backtab)
+            mCell->setTabClicked(false);
+        else if (key == Qt::Key_Tab)
+            mCell->setTabClicked(true);
+    }
+    return QAbstractButton::event(event);
+}
+
+void QLToolbarButton::focusInEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusInEvent(event);
+    update();
+}
+
+void QLToolbarButton::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusOutEvent(event);
+    update();
+}

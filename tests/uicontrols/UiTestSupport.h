@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/NotificationCenter.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace uitest {
+
+// Runs the event loop until the condition holds or five seconds passed.
+inline bool waitUntil(const std::function<bool()>& condition)
+{
+    QDeadlineTimer deadline(5000);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+}
+
+// Shows the window and waits until it is the active one.
+inline bool showActive(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    return waitUntil([window] { return window->isActiveWindow(); });
+}
+
+// Records the default centre's notifications of the given names (every name when empty).
+class NotificationRecorder {
+public:
+    struct Post {
+        QString name;
+        const void* sender;
+        QVariantMap userInfo;
+    };
+
+    explicit NotificationRecorder(QStringList names = {})
+    {
+        auto record = [this](const platform::Notification& note) { posts.push_back({note.name, note.sender, note.userInfo}); };
+        if (names.isEmpty())
+            mTokens.push_back(platform::NotificationCenter::defaultCenter().addObserver(QString(), nullptr, record));
+        for (const QString& name : names)
+            mTokens.push_back(platform::NotificationCenter::defaultCenter().addObserver(name, nullptr, record));
+    }
+
+    QStringList names() const
+    {
+        QStringList all;
+        for (const Post& post : posts)
+            all << post.name;
+        return all;
+    }
+    int count(const QString& name) const { return int(names().count(name)); }
+    std::vector<const Post*> postsOf(const QString& name) const
+    {
+        std::vector<const Post*> found;
+        for (const Post& post : posts)
+            if (post.name == name)
+                found.push_back(&post);
+        return found;
+    }
+    void clear() { posts.clear(); }
+
+    std::vector<Post> posts;
+
+private:
+    std::vector<platform::ObserverToken> mTokens;
+};
+
+}  // namespace uitest

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <memory>
+
+class QLCanvasDrawing;
+
+// A lesson page to look at: a title band, a few shapes and lines on white paper.
+std::shared_ptr<QLCanvasDrawing> makeSamplePage();

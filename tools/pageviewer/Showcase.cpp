@@ -1,0 +1,214 @@
+#include "Showcase.h"
+
+#include "PageView.h"
+#include "SamplePage.h"
+#include "ToolbarPictures.h"
+
+#include "platform/gui/Modal.h"
+#include "uicontrols/QLAboutWindowController.h"
+#include "uicontrols/QLButton.h"
+#include "uicontrols/QLDialogController.h"
+#include "uicontrols/QLDialogWindow.h"
+#include "uicontrols/QLFloatingPanel.h"
+#include "uicontrols/QLFloatingWC.h"
+#include "uicontrols/QLMainWindow.h"
+#include "uicontrols/QLMainWindowController.h"
+#include "uicontrols/QLStartScreenButtons.h"
+#include "uicontrols/QLTabViewController.h"
+#include "uicontrols/QLToolbarButton.h"
+#include "uicontrols/QLToolbarViews.h"
+#include "uicontrols/QLWindowContentView.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kToolbarHeight = 56;
+constexpr int kButtonSide = 44;
+
+QLabel* caption(const QString& text, QWidget* parent, int pixelSize = 15, bool bold = false, bool wrap = false)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    label->setFont(font);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(colours);
+    label->setWordWrap(wrap);
+    return label;
+}
+
+// A settings page: a few check boxes and a button.
+class SettingsPage : public QLViewController {
+public:
+    SettingsPage(QStringList options, QObject* parent) : QLViewController(parent), mOptions(std::move(options)) {}
+    QWidget* view() override
+    {
+        if (!mView) {
+            mView = new QWidget;
+            auto* layout = new QVBoxLayout(mView);
+            layout->setContentsMargins(24, 16, 24, 16);
+            for (const QString& option : mOptions) {
+                auto* box = new QLCheckButton(mView);
+                box->setText(option);
+                box->setChecked(layout->count() % 2 == 0);
+                box->setMinimumHeight(26);
+                layout->addWidget(box);
+            }
+            layout->addStretch();
+        }
+        return mView;
+    }
+
+private:
+    QStringList mOptions;
+    QPointer<QWidget> mView;
+};
+
+// A dialog content of the given size holding a layout.
+QWidget* dialogContent(int width, int height)
+{
+    auto* content = new QWidget;
+    content->resize(width, height);
+    return content;
+}
+
+QLButton* okButton(QWidget* parent, QWidget* dialog)
+{
+    auto* ok = new QLButton(parent);
+    ok->setText(QObject::tr("OK"));
+    ok->setFixedSize(96, 30);
+    QObject::connect(ok, &QAbstractButton::clicked, [dialog] {
+        platform::stopModal(dialog, 1);
+        dialog->close();
+    });
+    return ok;
+}
+
+}  // namespace
+
+Showcase::Showcase() : mMainWindow(std::make_unique<QLMainWindowController>()), mPalette(std::make_unique<QLFloatingWC>())
+{
+    mMainWindow->setContent(buildContent());
+}
+
+Showcase::~Showcase() = default;
+
+QLToolbarButton* Showcase::addButton(QWidget* toolbar, const QString& picture, const QString& tip, int x)
+{
+    auto* button = new QLToolbarButton(toolbar);
+    button->setPicture(toolbarPicture(picture, kButtonSide));
+    button->setToolTip(tip);
+    button->setGeometry(x, (kToolbarHeight - kButtonSide) / 2, kButtonSide, kButtonSide);
+    return button;
+}
+
+QWidget* Showcase::buildContent()
+{
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* toolbar = new QLMainToobarView(content);
+    toolbar->setFixedHeight(kToolbarHeight);
+    int x = 12;
+    QLToolbarButton* select = addButton(toolbar, QStringLiteral("select"), tr("Select"), x);
+    select->cell().setHasActiveState(true);
+    select->setCheckable(true);
+    select->setChecked(true);
+    addButton(toolbar, QStringLiteral("pen"), tr("Pen"), x += 52);
+    mShapesButton = addButton(toolbar, QStringLiteral("shapes"), tr("Shapes"), x += 52);
+    connect(mShapesButton, &QAbstractButton::clicked, this, &Showcase::openShapesPalette);
+    addButton(toolbar, QStringLiteral("text"), tr("Text"), x += 52);
+    connect(addButton(toolbar, QStringLiteral("settings"), tr("Settings"), x += 72), &QAbstractButton::clicked, this,
+            &Showcase::runSettings);
+    connect(addButton(toolbar, QStringLiteral("alert"), tr("Alert"), x += 52), &QAbstractButton::clicked, this,
+            &Showcase::runAlert);
+    connect(addButton(toolbar, QStringLiteral("about"), tr("About"), x += 52), &QAbstractButton::clicked, this,
+            &Showcase::runAbout);
+    layout->addWidget(toolbar);
+    layout->addWidget(new PageView(makeSamplePage(), content), 1);
+    return content;
+}
+
+// The shapes palette opens 5 points below its button.
+void Showcase::openShapesPalette()
+{
+    auto* palette = new QLWindowContentView;
+    palette->resize(4 * 52 + 12, 64);
+    const char* shapes[] = {"shapes", "pen", "text", "select"};
+    for (int i = 0; i < 4; ++i) {
+        auto* tool = new QLToolbarButton(palette);
+        tool->setPicture(toolbarPicture(QString::fromLatin1(shapes[i]), kButtonSide));
+        tool->setGeometry(10 + i * 52, 10, kButtonSide, kButtonSide);
+    }
+    const QPoint below = mShapesButton->mapToGlobal(QPoint(0, mShapesButton->height() + 5));
+    mPalette->setFrame(QRect(below, palette->size()));
+    mPalette->setContentView(palette);
+    mPalette->performWindowDropAnimation();
+    mShapesButton->setDropWindow(mPalette->window());
+}
+
+void Showcase::runAlert()
+{
+    QLDialogController dialog;
+    QWidget* content = dialogContent(420, 150);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(24, 12, 24, 16);
+    layout->addWidget(caption(tr("The lesson \"Fractions\" has changes that are not saved. Close it anyway?"), content, 15,
+                              false, true));
+    layout->addStretch();
+    layout->addWidget(okButton(content, dialog.window()), 0, Qt::AlignRight);
+    dialog.setContent(content);
+    dialog.setTitle(QStringLiteral("Quillora"));
+    platform::runModal(dialog.window());
+}
+
+void Showcase::runSettings()
+{
+    QLDialogController dialog;
+    QWidget* content = dialogContent(520, 320);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(12, 4, 12, 12);
+    QLTabViewController tabs;
+    SettingsPage general({tr("Show the page thumbnails"), tr("Snap objects to the grid"), tr("Ask before deleting a page")},
+                         &tabs);
+    SettingsPage page({tr("Fit the page in the window"), tr("Show the background image")}, &tabs);
+    SettingsPage media({tr("Play sounds when a page opens"), tr("Loop videos")}, &tabs);
+    tabs.addTabForViewController(&general, tr("General"));
+    tabs.addTabForViewController(&page, tr("Page"));
+    tabs.addTabForViewController(&media, tr("Multimedia"));
+    tabs.selectTabViewItemForViewController(&general);
+    layout->addWidget(tabs.view(), 1);
+    layout->addWidget(okButton(content, dialog.window()), 0, Qt::AlignRight);
+    dialog.setContent(content);
+    dialog.setTitle(tr("Settings"));
+    platform::runModal(dialog.window());
+    tabs.view()->setParent(nullptr);
+}
+
+void Showcase::runAbout()
+{
+    QLAboutWindowController about;
+    QWidget* content = dialogContent(400, 300);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(28, 36, 28, 20);
+    layout->addWidget(caption(QStringLiteral("Quillora"), content, 28, true), 0, Qt::AlignHCenter);
+    layout->addWidget(caption(tr("Version %1").arg(QStringLiteral("0.1")), content), 0, Qt::AlignHCenter);
+    layout->addWidget(caption(tr("Lessons for the interactive whiteboard."), content), 0, Qt::AlignHCenter);
+    layout->addStretch();
+    for (const QString& link : {tr("Home page"), tr("Support")}) {
+        auto* button = new QLAboutWebLinkButton(content);
+        button->setText(link);
+        layout->addWidget(button, 0, Qt::AlignHCenter);
+    }
+    layout->addStretch();
+    layout->addWidget(okButton(content, about.window()), 0, Qt::AlignHCenter);
+    about.setContent(content);
+    platform::runModal(about.window());
+}

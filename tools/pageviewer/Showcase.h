@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+class QLFloatingWC;
+class QLMainWindowController;
+class QLToolbarButton;
+class QWidget;
+
+// The page viewer: the main window with a toolbar and the page, and the windows its
+// buttons open.
+class Showcase : public QObject {
+    Q_OBJECT
+public:
+    Showcase();
+    ~Showcase() override;
+
+    QLMainWindowController& mainWindow() { return *mMainWindow; }
+
+    void openShapesPalette();
+    void runAlert();
+    void runSettings();
+    void runAbout();
+
+private:
+    QWidget* buildContent();
+    QLToolbarButton* addButton(QWidget* toolbar, const QString& picture, const QString& tip, int x);
+
+    std::unique_ptr<QLMainWindowController> mMainWindow;
+    std::unique_ptr<QLFloatingWC> mPalette;
+    QLToolbarButton* mShapesButton = nullptr;
+};

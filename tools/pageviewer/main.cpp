@@ -1,0 +1,61 @@
+// The page viewer: a lesson page in the main window.
+//   quillora-pageviewer [--show palette|settings|alert|about] [--screenshot <file.png>]
+// With --screenshot the screen is saved once the window (and what --show opens) is up,
+// and the program ends.
+
+#include "Showcase.h"
+
+#include "uicontrols/QLMainWindow.h"
+#include "uicontrols/QLMainWindowController.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    // Windows are placed by the program: prefer X11 (XWayland on Wayland).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillora"));
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Opens palette, settings, alert or about."),
+                                  QStringLiteral("window"));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Saves the screen and quits."),
+                                        QStringLiteral("file"));
+    parser.addOptions({show, screenshot});
+    parser.process(app);
+
+    Showcase showcase;
+    showcase.mainWindow().window()->show();
+
+    if (parser.isSet(screenshot)) {
+        const QString file = parser.value(screenshot);
+        // Long enough for the window to map and the palette's 0.2 s animation to end.
+        QTimer::singleShot(1200, [file] {
+            const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+            if (!screen.save(file))
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            // Ends from inside a modal run too.
+            std::exit(screen.isNull() ? 1 : 0);
+        });
+    }
+    const QString opened = parser.value(show);
+    QTimer::singleShot(300, [&showcase, opened] {
+        if (opened == QLatin1String("palette"))
+            showcase.openShapesPalette();
+        else if (opened == QLatin1String("settings"))
+            showcase.runSettings();
+        else if (opened == QLatin1String("alert"))
+            showcase.runAlert();
+        else if (opened == QLatin1String("about"))
+            showcase.runAbout();
+    });
+    return app.exec();
+}
