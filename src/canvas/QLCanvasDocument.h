@@ -1,11 +1,21 @@
 #pragma once
 
+#include "platform/gui/Color.h"
+
+#include <QString>
+
+#include <optional>
+
+class QLDrawingView;
+
 // What a page asks of the lesson document that shows it. The application shell's
-// document implements it.
+// document implements it; the answers here are those of a document with no state.
 class QLCanvasDocument {
 public:
     // Change kinds of updateChangeCount.
     static constexpr int kChangeDone = 0;
+    // Secondary toolbars (currentToolbarIdentifier).
+    static constexpr int kTextToolbar = 2;
 
     virtual ~QLCanvasDocument() = default;
 
@@ -15,4 +25,52 @@ public:
     virtual bool lockAspectRatio() const { return false; }
     // A drawing tool chosen on the drawing toolbar is active.
     virtual bool isDrawingState() const { return false; }
+
+    // Tools.
+    virtual quint32 activeTool() const { return 50; }
+    // A pen, highlighter or eraser (2002-2010) is active.
+    virtual bool isActiveToolFreehand() const
+    {
+        const quint32 tool = activeTool();
+        return tool >= 2002 && tool <= 2010;
+    }
+    // NO while the hand or a text-reading tool is active.
+    virtual bool shouldSelectShape() const { return true; }
+    // A pen stroke is being drawn.
+    virtual bool isFreehandDrawing() const { return false; }
+    // 1 drawing tools, 2 text, 3 effects, 4 widgets, 5 multimedia.
+    virtual int currentToolbarIdentifier() const { return 1; }
+    // The canvas view whose page is active; null when none.
+    virtual QLDrawingView* activeCanvasView() const { return nullptr; }
+
+    // Current and previous style; the setters post the document's style notifications.
+    virtual std::optional<platform::Color> fillColor() const { return std::nullopt; }
+    virtual void setFillColor(const std::optional<platform::Color>&) {}
+    virtual std::optional<platform::Color> strokeColor() const { return std::nullopt; }
+    virtual void setStrokeColor(const std::optional<platform::Color>&) {}
+    virtual std::optional<platform::Color> textFillColor() const { return std::nullopt; }
+    virtual void setTextFillColor(const std::optional<platform::Color>&) {}
+    virtual std::optional<platform::Color> textStrokeColor() const { return std::nullopt; }
+    virtual void setTextStrokeColor(const std::optional<platform::Color>&) {}
+    virtual int strokeWidth() const { return 0; }
+    virtual void setStrokeWidth(int) {}
+    virtual std::optional<platform::Color> previousFillColor() const { return std::nullopt; }
+    virtual std::optional<platform::Color> previousStrokeColor() const { return std::nullopt; }
+    virtual std::optional<platform::Color> previousTextFillColor() const { return std::nullopt; }
+    virtual std::optional<platform::Color> previousTextStrokeColor() const { return std::nullopt; }
+    virtual int previousStrokeWidth() const { return 0; }
+
+    // Current font; a size of -1 is mixed or none. The "before empty" values are those
+    // remembered when a text box was emptied.
+    virtual QString currentFontName() const { return QString(); }
+    virtual void setCurrentFontName(const QString&) {}
+    virtual int currentFontSize() const { return -1; }
+    virtual void setCurrentFontSize(int) {}
+    virtual QString fontNameBeforeEmpty() const { return QString(); }
+    virtual int fontSizeBeforeEmpty() const { return -1; }
+
+    // Actions of objects: whether the actions carry over to the group (grouping) or to
+    // the members (ungrouping); the error of an action that failed with a result.
+    virtual bool isApplyActionsToGroupedObjects(bool) { return true; }
+    virtual void actionErrorMessage(int, int) {}
 };

@@ -20,6 +20,15 @@ inline const QString kQLDrawingLayerVisibleStateDidChange = QStringLiteral("kQLD
 inline const QString kQLDrawingLayerLockStateDidChange = QStringLiteral("kQLDrawingLayerLockStateDidChange");
 inline const QString kQLLayerDidReorderObjects = QStringLiteral("kQLLayerDidReorderObjects");
 
+// The selection of a page's layer changed. Sender: the page's document (QLCanvasDocument*,
+// null for a page shown by no document); no user information.
+inline const QString kQLLayerSelectionDidChange = QStringLiteral("kQLLayerSelectionDidChange");
+// The class-wide drawing tool is about to change / changed; the sender is the layer.
+inline const QString kQLLayerWillChangeToolNotification = QStringLiteral("kQLLayerWillChangeToolNotification");
+inline const QString kQLLayerDidChangeToolNotification = QStringLiteral("kQLLayerDidChangeToolNotification");
+// In-place text editing is to end; any sender.
+inline const QString kQLEndTextEditing = QStringLiteral("QLEndTextEditing");
+
 // Font panel messages passed on by a layer, with the font panel as sender.
 inline const QString kQLChangeFontNotification = QStringLiteral("kQLChangeFontNotification");
 inline const QString kQLChangeFontSizeNotification = QStringLiteral("kQLChangeFontSizeNotification");
@@ -33,3 +42,6 @@ inline const QString kQLDrawingInfoCreationDate = QStringLiteral("kQLDrawingInfo
 inline const QString kQLDrawingInfoLastModificationDate = QStringLiteral("kQLDrawingInfoLastModificationDate");
 inline const QString kQLDrawingInfoModificationHistory = QStringLiteral("kQLDrawingInfoModificationHistory");
 inline const QString kQLDrawingInfoOriginalFilename = QStringLiteral("kQLDrawingInfoOriginalFilename");
+
+// Pasteboard types of canvas objects and pages.
+inline const QString kQLDrawableObjectPasteboardType = QStringLiteral("QL_Graphics_Object");

@@ -2,6 +2,7 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasNotifications.h"
+#include "canvas/QLDrawingView.h"
 #include "geometry/RectFunctions.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
@@ -9,12 +10,16 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
 #include "platform/gui/GraphicsContext.h"
+#include "platform/gui/MouseEvent.h"
 
 #include <QPainter>
+#include <QTimer>
 
 #include <cmath>
 
 namespace {
+
+constexpr int kAutoscrollIntervalMs = 62;  // 0.0625 s
 
 // The largest thumbnail side drawn.
 constexpr double kMaxThumbnailSide = 32767.0;
@@ -45,6 +50,37 @@ QLDrawingLayer::QLDrawingLayer()
 }
 
 QLDrawingLayer::~QLDrawingLayer() = default;
+
+void QLDrawingLayer::mouseDown(const platform::MouseEvent&, QLDrawingView* view)
+{
+    mEventView = view;
+    mAutoScrollTimer = std::make_unique<QTimer>();
+    mAutoScrollTimer->setInterval(kAutoscrollIntervalMs);
+    QObject::connect(mAutoScrollTimer.get(), &QTimer::timeout, [this] { autoscrollTimerCallback(); });
+    mAutoScrollTimer->start();
+}
+
+void QLDrawingLayer::autoscrollTimerCallback()
+{
+    const platform::MouseEvent& event = platform::currentEvent();
+    QLDrawingView* view = currentView();
+    if (event.kind == platform::MouseEvent::Kind::Dragged && view != nullptr && view == mEventView)
+        view->autoscroll(event);
+}
+
+void QLDrawingLayer::mouseUp(const platform::MouseEvent&, QLDrawingView* view)
+{
+    mAutoScrollTimer.reset();
+    mEventView = view;
+}
+
+QLDrawingView* QLDrawingLayer::currentView() const
+{
+    QLCanvasDrawing* page = drawing();
+    if (mEventView != nullptr && page != nullptr && page->views().contains(mEventView))
+        return mEventView;
+    return QLCanvasDrawing::currentlyRenderingView();
+}
 
 void QLDrawingLayer::initWithDrawing(QLCanvasDrawing* drawing)
 {

@@ -14,6 +14,12 @@
 #include <mutex>
 
 class QLCanvasDrawing;
+class QLDrawingView;
+class QTimer;
+
+namespace platform {
+struct MouseEvent;
+}
 
 namespace platform {
 class UndoManager;
@@ -87,8 +93,23 @@ public:
     virtual void layerDidResignActiveLayer() {}
     virtual bool hitLayer(QPointF) const { return false; }
     virtual void invalidateRenderingCache() {}
+    virtual void updateRenderingCache() {}
+    // The cache marked stale and the current view redrawn whole.
+    virtual void redrawEntireScene() {}
     virtual void becomeActiveDrawingLayer() {}
     virtual void resignActiveDrawingLayer() {}
+
+    // The mouse, from the view that received it. Down remembers the view and scrolls it
+    // every 0.0625 s while the mouse is dragged, until up.
+    virtual void mouseDown(const platform::MouseEvent& event, QLDrawingView* view);
+    virtual void mouseDragged(const platform::MouseEvent&, QLDrawingView*) {}
+    virtual void mouseUp(const platform::MouseEvent& event, QLDrawingView* view);
+    virtual void mouseMoved(const platform::MouseEvent&, QLDrawingView*) {}
+    virtual bool shouldAutoActivateWithEvent(const platform::MouseEvent&) const { return true; }
+    bool isAutoscrolling() const { return mAutoScrollTimer != nullptr; }
+    // The view of the last mouse-down or -up while the page shows it, else the view being
+    // drawn; null when neither.
+    QLDrawingView* currentView() const;
 
     // Read and written by the rendering-cache thread as well.
     bool canClearCache() const { return mCanClearCache; }
@@ -124,12 +145,16 @@ private:
     void addFontPanelCommand(const QString& command, const QString& notification);
     void resetRenderingCache();
 
+    void autoscrollTimerCallback();
+
     QLCanvasDrawing* mDrawing = nullptr;
     std::weak_ptr<platform::Archivable> mDrawingRef;
     QString mLayerName;
     platform::Color mSelectionColour;
     bool mLayerVisible = false;
     bool mLayerLocked = false;
+    std::unique_ptr<QTimer> mAutoScrollTimer;
+    QLDrawingView* mEventView = nullptr;
     std::atomic<bool> mCanClearCache = true;
     std::atomic<bool> mStopCacheUpdate = true;
     mutable std::mutex mCacheImageLock;

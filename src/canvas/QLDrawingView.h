@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+
+namespace platform {
+struct MouseEvent;
+}
 
 class QLCanvasDrawing;
 
@@ -22,4 +27,12 @@ public:
     // The view's zoom, 1.0 at 100 %, and that of the view holding it.
     virtual double zoomScale() const { return 1.0; }
     virtual double superviewZoomScale() const { return 1.0; }
+    // A mouse event's location (in the view's widget) in page coordinates.
+    virtual QPointF convertToDrawing(QPointF viewPoint) const { return viewPoint; }
+    // Scrolls towards the event's location when it lies outside the visible area.
+    virtual void autoscroll(const platform::MouseEvent&) {}
+    // Whether the view has pushed a knob cursor, and the part code it was pushed for.
+    virtual bool isCursorSet() const { return false; }
+    virtual void setIsCursorSet(bool) {}
+    virtual void setPreviousPartCode(int) {}
 };

@@ -218,6 +218,13 @@ void QLElementOwnerLayer::removeObject(const QLDrawableRef& object)
         removeObjectsAtIndexesInSet({index});
 }
 
+void QLElementOwnerLayer::removeHostedObject(const QLDrawableElement* object)
+{
+    const qsizetype index = indexOfObject(object);
+    if (index >= 0)
+        removeObject(mObjects.at(index));
+}
+
 void QLElementOwnerLayer::removeObjectAtIndex(qsizetype index)
 {
     removeObjectsAtIndexesInSet({index});

@@ -6,9 +6,15 @@
 #include "drawables/QLGroupHost.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <memory>
 #include <set>
+
+namespace platform {
+class ArchiveRegistry;
+class Pasteboard;
+}
 
 using QLDrawableRef = std::shared_ptr<QLDrawableElement>;
 // Indexes into a layer's object list, ascending.
@@ -50,11 +56,11 @@ public:
     void addObjectAtIndex(const QLDrawableRef& object, qsizetype index);
     void addObjects(const QList<QLDrawableRef>& objects);
     void addObjectsAtIndexesInSet(const QList<QLDrawableRef>& objects, const QLIndexSet& indexes) override;
-    void removeObject(const QLDrawableRef& object);
+    virtual void removeObject(const QLDrawableRef& object);
     void removeObjectAtIndex(qsizetype index);
     void removeObjects(const QList<QLDrawableRef>& objects);
     void removeObjectsAtIndexesInSet(const QLIndexSet& indexes);
-    void removeAllObjects();
+    virtual void removeAllObjects();
     void setObjects(const QList<QLDrawableRef>& objects);
     void moveObjectToIndex(const QLDrawableRef& object, qsizetype index);
     void moveObjectToBottom(const QLDrawableRef& object) { moveObjectToIndex(object, 0); }
@@ -63,6 +69,7 @@ public:
     void moveUpObject(const QLDrawableRef& object) { moveObjectToIndex(object, indexOfObject(object.get()) + 1); }
     void refreshAllObjects();
     QLDrawableParent* hostParent() override { return this; }
+    void removeHostedObject(const QLDrawableElement* object) override;
 
     // Wraps the objects (temporary groups among them dissolved first) into a new temporary
     // group on top of the list; null for fewer than 2 objects.
@@ -71,7 +78,7 @@ public:
     QList<QLDrawableRef> objectBottomToTopArrayWithTempararyGroup() const;
 
     // The topmost object hit at the point, with its part code; null and 0 when none.
-    QLDrawableRef hitTest(QPointF point, int* partcode = nullptr) const;
+    virtual QLDrawableRef hitTest(QPointF point, int* partcode = nullptr) const;
     bool hitLayer(QPointF point) const override;
     // The point of the first knob, from the top down, of an object other than except that
     // lies under the point; the point itself when none does or snapping to objects is off.
@@ -81,6 +88,27 @@ public:
     // Each visible object meeting the rectangle, bottom to top, unselected.
     void drawRect(const QRectF& rect) override;
     void drawObjectsForCreatingImage() override;
+
+    // Pasting. The types the layer reads, in order of preference.
+    static QStringList pasteboardTypes();
+    // The classes pasted objects may be of; the canvas's own until the application sets
+    // its registry (which it keeps alive).
+    static const platform::ArchiveRegistry& objectRegistry();
+    static void setObjectRegistry(const platform::ArchiveRegistry* registry);
+    // The first object of pasted "QL_Graphics_Object" data, copied and offset; a pasted
+    // temporary group arrives as a new one of its members. Data that does not read
+    // whole as canvas objects adds nothing.
+    void addObjectsFromPasteboard(const platform::Pasteboard& pasteboard, double dx, double dy);
+    // A copy of each object, moved by the offset, which is turned back while the moved
+    // location would leave the page's interior (four tries for the whole call).
+    void addObjectsOffsetBy(const QList<QLDrawableRef>& objects, double dx, double dy);
+    // Stores nothing: pastes land where the originals were.
+    void setPasteOffsetXY(double, double) {}
+    QSizeF pasteOffset() const { return mPasteOffset; }
+    // While set, each pasted object's location before the offset is the paste anchor.
+    bool recordsPasteOffset() const { return mRecordPasteOffset; }
+    void setRecordsPasteOffset(bool records) { mRecordPasteOffset = records; }
+    QPointF pasteAnchor() const { return mPasteAnchor; }
 
     bool allowsEditing() const { return mAllowEditing && !lockedOrHidden(); }
     void setAllowsEditing(bool allow) { mAllowEditing = allow; }
@@ -92,12 +120,16 @@ protected:
     void copyInto(QLDrawingLayer& copy) const override;
     bool validateMenuItem(platform::MenuItem& item) override;
 
+    void markDocumentChanged() const;
+
 private:
     void adopt(const QLDrawableRef& object);
-    void markDocumentChanged() const;
     void replaceObjects(const QList<QLDrawableRef>& objects);
 
     QList<QLDrawableRef> mObjects;
+    bool mRecordPasteOffset = false;
+    QPointF mPasteAnchor;
+    QSizeF mPasteOffset = QSizeF(0, 0);
     bool mAllowEditing = false;
     bool mAllowSnapToObjects = false;
 };

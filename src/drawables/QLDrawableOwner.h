@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 
 class QLDrawableElement;
 class QLDrawablePage;
@@ -24,6 +25,13 @@ public:
     // What the tool layer's current drag does (3: a text box is being drawn).
     virtual int draggingMode() const { return 0; }
     virtual void addToSelection(QLDrawableElement*) {}
+    virtual void removeFromSelection(QLDrawableElement*) {}
+    // The object (its soft group) as the only selected one; whether the selection changed.
+    virtual bool replaceSelection(QLDrawableElement*) { return false; }
+    // Records the selection, to be committed as one undo step after a change.
+    virtual void recordSelectionForUndo() {}
+    // A null name keeps the name set for the selection operation.
+    virtual void commitSelectionUndoWithActionName(const QString&) {}
     virtual void showContextualMenuForElement(QLDrawableElement*) {}
     virtual void hideContextualMenuForElement() {}
 };

@@ -20,4 +20,6 @@ public:
     // The objects in order at the ascending indexes; one index per object.
     virtual void addObjectsAtIndexesInSet(const QList<std::shared_ptr<QLDrawableElement>>& objects,
                                           const std::set<qsizetype>& indexes) = 0;
+    // Takes a dissolved group off the layer; undoable.
+    virtual void removeHostedObject(const QLDrawableElement*) {}
 };

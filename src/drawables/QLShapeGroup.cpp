@@ -13,6 +13,7 @@ QLShapeGroup::QLShapeGroup()
 {
     setPath(platform::BezierPath::rect(canonicalPathBounds()));
     setElementType(kQLElementTypeGroup);
+    addCommand(QStringLiteral("ungroupObjects:"), [this](const void*) { ungroupObjects(); });
 }
 
 void QLShapeGroup::initWithObjectsInArray(const Members& objects)

@@ -47,6 +47,9 @@ public:
     // temporary group: at each member's elementIndex, opacities untouched) and empties
     // the group; undoable. The caller removes the group.
     void ungroupToLayer(QLGroupHost& layer);
+    // The "ungroupObjects:" command: dissolves the group into its owner layer and takes it
+    // off, one selection undo step named "Ungroup". Nothing off a layer.
+    void ungroupObjects();
 
     // Geometry.
     const QLDrawableElement* parentGroup() const override { return this; }

@@ -1,3 +1,4 @@
+#include "drawables/QLDrawableOwner.h"
 #include "drawables/QLDrawablePath.h"
 #include "drawables/QLGroupHost.h"
 #include "drawables/QLShapeGroup.h"
@@ -50,4 +51,18 @@ void QLShapeGroup::ungroupToLayer(QLGroupHost& layer)
     const Members members = mObjects;
     mObjects.clear();
     layer.addObjectsAtIndexesInSet(members, indexes);
+}
+
+void QLShapeGroup::ungroupObjects()
+{
+    QLDrawableOwner* layer = owner();
+    auto* host = dynamic_cast<QLGroupHost*>(layer);
+    if (host == nullptr)
+        return;
+    // The layer lets go of the group below; keep it alive until the end.
+    const auto keep = shared_from_this();
+    layer->recordSelectionForUndo();
+    ungroupToLayer(*host);
+    host->removeHostedObject(this);
+    layer->commitSelectionUndoWithActionName(QStringLiteral("Ungroup"));
 }

@@ -34,7 +34,51 @@ public:
 class FakeDocument : public QLCanvasDocument {
 public:
     int changes = 0;
+    int mode = 0;
+    quint32 tool = 50;
+    bool selectsShapes = true;
+    bool drawingState = false;
+    int toolbar = 1;
+    QString fontName = QStringLiteral("Arial");
+    int fontSize = 24;
+    QString fontNameWhenEmptied;
+    int fontSizeWhenEmptied = -1;
+    std::optional<platform::Color> fill, stroke, textFill, textStroke;
+    std::optional<platform::Color> previousFill, previousStroke, previousTextFill, previousTextStroke;
+    int width = 2;
+    int previousWidth = 2;
+    bool carryActions = true;
+    QList<QPair<int, int>> actionErrors;
+
     void updateChangeCount(int change) override { changes += change == kChangeDone ? 1 : 0; }
+    int currentDocumentMode() const override { return mode; }
+    bool isDrawingState() const override { return drawingState; }
+    quint32 activeTool() const override { return tool; }
+    bool shouldSelectShape() const override { return selectsShapes; }
+    int currentToolbarIdentifier() const override { return toolbar; }
+    std::optional<platform::Color> fillColor() const override { return fill; }
+    void setFillColor(const std::optional<platform::Color>& c) override { fill = c; }
+    std::optional<platform::Color> strokeColor() const override { return stroke; }
+    void setStrokeColor(const std::optional<platform::Color>& c) override { stroke = c; }
+    std::optional<platform::Color> textFillColor() const override { return textFill; }
+    void setTextFillColor(const std::optional<platform::Color>& c) override { textFill = c; }
+    std::optional<platform::Color> textStrokeColor() const override { return textStroke; }
+    void setTextStrokeColor(const std::optional<platform::Color>& c) override { textStroke = c; }
+    int strokeWidth() const override { return width; }
+    void setStrokeWidth(int w) override { width = w; }
+    std::optional<platform::Color> previousFillColor() const override { return previousFill; }
+    std::optional<platform::Color> previousStrokeColor() const override { return previousStroke; }
+    std::optional<platform::Color> previousTextFillColor() const override { return previousTextFill; }
+    std::optional<platform::Color> previousTextStrokeColor() const override { return previousTextStroke; }
+    int previousStrokeWidth() const override { return previousWidth; }
+    QString currentFontName() const override { return fontName; }
+    void setCurrentFontName(const QString& name) override { fontName = name; }
+    int currentFontSize() const override { return fontSize; }
+    void setCurrentFontSize(int size) override { fontSize = size; }
+    QString fontNameBeforeEmpty() const override { return fontNameWhenEmptied; }
+    int fontSizeBeforeEmpty() const override { return fontSizeWhenEmptied; }
+    bool isApplyActionsToGroupedObjects(bool) override { return carryActions; }
+    void actionErrorMessage(int type, int result) override { actionErrors.append({type, result}); }
 };
 
 class FakeWallet : public QLWordWalletService {

@@ -1,0 +1,239 @@
+#pragma once
+
+#include "canvas/QLElementOwnerLayer.h"
+#include "canvas/QLSelectionSet.h"
+#include "platform/NotificationCenter.h"
+
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+class QLCanvasDocument;
+class QLShapeGroup;
+
+// The selection layer: which of the layer's objects are selected, how the selection
+// changes (posting kQLLayerSelectionDidChange with the page's document as sender) and is
+// made undoable, the lists and counts commands ask for, hit testing with the selection's
+// knobs first, and commands the layer does not know passed to the single selected object.
+// Several selected objects are one temporary group on top of the list.
+//
+// isSelected() reads an immutable snapshot of the selection, replaced whole after every
+// change, so a background reader that holds selectionSnapshot() never sees it change.
+class QLElementDrawingLayer : public QLElementOwnerLayer {
+public:
+    QLElementDrawingLayer();
+    ~QLElementDrawingLayer() override;
+
+    std::shared_ptr<QLDrawingLayer> copy() const override;
+    QString archiveClassName() const override;
+    void encodeWithCoder(platform::KeyedArchiver& coder) const override;
+    void initWithCoder(platform::KeyedUnarchiver& coder) override;
+
+    // Selection state.
+    // The set itself, whatever the layer's state; setSelections() posts nothing.
+    const QLSelectionSet& selections() const { return mSelection; }
+    void setSelections(const QLSelectionSet& selection) { mSelection = selection; }
+    // Empty while the layer is locked or hidden.
+    const QLSelectionSet& selection() const;
+    bool isSelected(const QLDrawableElement* object) const override;
+    std::shared_ptr<const QLSelectionSet> selectionSnapshot() const { return mStaticSelection.load(); }
+    bool singleObjectSelected() const { return selection().size() == 1; }
+    // Null unless exactly one object is selected.
+    QLDrawableRef singleSelection() const;
+    bool selectionNotEmpty() const { return !selection().empty(); }
+    template <class T>
+    bool selectionContainsObjectOfClass() const
+    {
+        for (const QLDrawableRef& object : selection())
+            if (dynamic_cast<const T*>(object.get()) != nullptr)
+                return true;
+        return false;
+    }
+    // The union of the selected objects' apparent bounds; zero when none is selected.
+    QRectF selectionBounds() const override;
+
+    // Changing the selection. Each change refreshes the objects concerned and posts once;
+    // nothing changes while the layer is locked or hidden.
+    void addToSelection(const QLDrawableRef& object);
+    void addToSelection(QLDrawableElement* object) override;
+    void addObjectsToSelection(const QList<QLDrawableRef>& objects);
+    void removeFromSelection(const QLDrawableRef& object);
+    void removeFromSelection(QLDrawableElement* object) override;
+    // The object's soft group as the whole selection; whether the selection changed.
+    bool replaceSelection(const QLDrawableRef& object);
+    bool replaceSelection(QLDrawableElement* object) override;
+    // No undo; whether the selection changed.
+    bool exchangeSelection(const QList<QLDrawableRef>& objects);
+    // Undoable (while selection changes are).
+    void setSelection(const QLSelectionSet& selection);
+    // Dissolves a temporary group first; restores the document's font from the values
+    // remembered before a text box was emptied, even when nothing was selected.
+    void deselectAll();
+    // Every object, as one temporary group; nothing in drawing state.
+    void selectAll();
+    // Every hidden object shown and selected; false when there was none.
+    bool setHiddenObjectsVisible();
+    void setSelectedObjectsVisible(bool visible);
+    void refreshSelectedObjects();
+    void makeSelectedAvailableObjectsPerform(const std::function<void(QLDrawableElement&)>& action);
+
+    // Soft grouping: the objects drawn over a widget that handles it, bottom to top, and
+    // the temporary group of the widget with them (the object itself when there is none).
+    QList<QLDrawableRef> getSoftGroupableElementsForElement(const QLDrawableRef& widget) const;
+    QLDrawableRef getSoftGroupElementForElement(const QLDrawableRef& object);
+
+    // Undoable selection: record, change, commit.
+    bool selectionChangesAreUndoable() const { return mSelectionIsUndoable; }
+    void setSelectionChangesAreUndoable(bool undoable) { mSelectionIsUndoable = undoable; }
+    void recordSelectionForUndo() override;
+    // A null name uses the one set by setUndoActionNameForSelectionOp().
+    void commitSelectionUndoWithActionName(const QString& name = QString()) override;
+    void setUndoActionNameForSelectionOp(const QString& key);
+    QString undoActionNameForSelectionOp() const { return mUndoActionName; }
+
+    // Lists: visible selected objects bottom to top (a temporary group as one object)...
+    QList<QLDrawableRef> selectedObjects() const;
+    QList<QLDrawableRef> selectedAvailableObjects() const { return selectedObjects(); }
+    // ...of the class, with lock state 0.
+    template <class T>
+    QList<QLDrawableRef> selectedAvailableObjectsOfClass() const
+    {
+        QList<QLDrawableRef> result;
+        for (const QLDrawableRef& object : selectedObjects())
+            if (object->lockState() == kQLLockStateNone && dynamic_cast<const T*>(object.get()) != nullptr)
+                result.append(object);
+        return result;
+    }
+    // Visible selected objects, a temporary group replaced by its members.
+    QList<QLDrawableRef> selectedAvailableObjectsForGrouping() const;
+    // Visible selected objects, every group replaced by its leaf members.
+    QList<QLDrawableRef> selectedAvailableObjectsWithoutConsideringGrouping() const;
+    // Selected objects bottom to top, visible or not; copies when asked.
+    QList<QLDrawableRef> selectedObjectsPreservingStackingOrder(bool copies) const;
+    QList<QLDrawableRef> duplicatedSelection() const;
+    // Dissolves a selected temporary group and keeps the visible objects with lock state 0.
+    QList<QLDrawableRef> selectedAvailableObjectsForDeletion();
+    // Selected objects (a temporary group's members) whose value of the query is v.
+    QList<QLDrawableRef> selectedObjectsReturning(int v, const std::function<int(const QLDrawableElement&)>& query) const;
+
+    // Counts.
+    qsizetype countAllSelectedObjects() const;
+    qsizetype countSelectedObjectsForGrouping() const;
+    qsizetype countSelectedAvailableObjectsForGrouping() const;
+    qsizetype countSelectedAvailableObjects() const;
+    qsizetype countOfFirstLevelSelectedObjects() const;
+
+    // Hit testing: a knob of the selection first, then the objects from the top down.
+    // Null (part code unchanged) while a pen is the document's tool.
+    QLDrawableRef hitTest(QPointF point, int* partcode = nullptr) const override;
+    int latestPartCode() const { return mCurrentPartCode; }
+
+    // Layer hooks.
+    void setLocked(bool locked) override;
+    void removeObject(const QLDrawableRef& object) override;
+    void removeAllObjects() override;
+    void layerDidBecomeActiveLayer() override;
+    void layerDidResignActiveLayer() override;
+
+    // Drawing: the objects bottom to top, then the selection's highlights on top.
+    void drawRect(const QRectF& rect) override;
+    void drawContentInRect(const QRectF& rect);
+    void drawSelectedObjects();
+    void drawObjectsForCreatingImage() override;
+    void drawSelectedObjectsForCreatingImage() override;
+
+    // Flags.
+    QRectF dragExclusionRect() const { return mDragExcludeRect; }
+    void setDragExclusionRect(const QRectF& rect) { mDragExcludeRect = rect; }
+    bool drawsSelectionHighlightsOnTop() const { return mDrawSelectionOnTop; }
+    void setDrawsSelectionHighlightsOnTop(bool onTop) { mDrawSelectionOnTop = onTop; }
+    bool selectionVisible() const { return mSelectionVisible; }
+    void setSelectionVisible(bool visible) { mSelectionVisible = visible; }
+    // YES only while the objects are drawn into an image; read by text shapes.
+    bool shouldForceRenderText() const { return mForceRenderText; }
+    void setForceRenderText(bool force) { mForceRenderText = force; }
+    // The tool layer hides the selection during drags.
+    virtual void setSelectionShouldHideDuringDrag(bool) {}
+
+    // Selection commands; each is also performed by its command name ("copy:", "paste:",
+    // "bringToFront:" ...). The pasteboard commands use the general pasteboard.
+    // One format, "QL_Graphics_Object": an archive of copies of the selection, bottom first.
+    void copySelectionToPasteboard(platform::Pasteboard& pasteboard);
+    void copySelection();
+    void cutSelection();
+    void pasteSelection();
+    void duplicate();
+    // Keeps locked and clone objects; beeps when nothing can go.
+    void deleteSelection();
+    // Whether it moved; locked and clone objects block the whole move.
+    bool moveSelectedObjectsBy(double dx, double dy);
+    // Moves by the page's nudge offset along (dx, dy) in {-1, 0, 1}.
+    void nudge(int dx, int dy, const QString& name);
+    void selectAllNamingUndo();
+    void selectNoneNamingUndo();
+    using OrderOperation = void (QLElementOwnerLayer::*)(const QLDrawableRef&);
+    // Each selected object through the operation, the list walked backwards when reverse.
+    void changeOrderWithOperation(OrderOperation operation, bool reverse, const QString& name);
+    // The single selection through the operation.
+    void changeOrderOfSingleSelection(OrderOperation operation, const QString& name);
+    // A selected temporary group made permanent.
+    void groupObjects();
+    void groupObjectsTemporarly();
+    void unGroupObject();
+    void unGroupElement(QLShapeGroup& group);
+    void setLockStateOfSelection(int lockState, const QString& name);
+    void hideObject();
+    void showObject();
+    void revealHiddenObjects();
+    // Mirrored copies beside the selected objects: 0 horizontally, 1 vertically.
+    void flipWithType(int type);
+    // Tag 200 makes the joints colinear.
+    void joinPaths(int tag);
+
+    // Enabling rules of the toolbars and menus.
+    bool isLockAndCloneButtonEnabled() const;
+    bool isLockButtonEnabled() const;
+    bool isUnLockButtonEnabled() const;
+    bool shouldEnableOrderingOfElements() const;
+    bool shouldEnableGroupingOfElements() const;
+    bool canUnGroupElements() const;
+
+    // The shared form of an object held by this layer or one of its groups; null when none.
+    static QLDrawableRef refFor(QLDrawableElement* object);
+
+protected:
+    void initWithDrawing(QLCanvasDrawing* drawing) override;
+    void copyInto(QLDrawingLayer& copy) const override;
+    platform::Responder* forwardingTarget() const override;
+    bool validateMenuItem(platform::MenuItem& item) override;
+    QLCanvasDocument* document() const;
+    // The topmost object is a temporary group: that group; else null.
+    QLShapeGroup* topTemporaryGroup() const;
+    void setLatestPartCode(int partcode) { mCurrentPartCode = partcode; }
+
+private:
+    void addSelectionCommands();
+    // The objects with two or more wrapped into a new temporary group; the topmost selected.
+    void selectAsOneUnit(const QList<QLDrawableRef>& objects);
+    void scrollToSelection();
+    void restoreDocumentColours() const;
+    void updateStaticSelections();
+    void postSelectionDidChange() const;
+    void observeDrawing();
+    void drawingSizeChanged();
+
+    std::atomic<std::shared_ptr<const QLSelectionSet>> mStaticSelection;
+    QLSelectionSet mSelection;
+    std::optional<QLSelectionSet> mSelectionUndo;
+    QString mUndoActionName;
+    QRectF mDragExcludeRect;
+    mutable int mCurrentPartCode = 0;
+    bool mSelectionIsUndoable = true;
+    bool mDrawSelectionOnTop = true;
+    bool mSelectionVisible = true;
+    std::atomic<bool> mForceRenderText = false;
+    platform::ObserverToken mSizeObserver;
+    platform::ObserverToken mMarginsObserver;
+};

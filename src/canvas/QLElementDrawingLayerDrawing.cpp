@@ -1,0 +1,79 @@
+// How the selection layer draws its objects and their selection highlights.
+
+#include "canvas/QLElementDrawingLayer.h"
+#include "drawables/QLShapeGroup.h"
+
+#include "platform/gui/GraphicsContext.h"
+#include "platform/gui/RectRules.h"
+
+namespace {
+
+void drawObject(const QLDrawableElement& object, bool selected)
+{
+    if (object.hasEffect())
+        object.drawContentWithEffectAndSelectedState(selected);
+    else
+        object.drawContentWithSelectedState(selected);
+}
+
+bool needsDrawing(const QLDrawableElement& object, const QRectF& rect)
+{
+    return object.visible() && platform::rectsMeet(object.visibleBoundsWithRespectToLayer(), rect);
+}
+
+}  // namespace
+
+void QLElementDrawingLayer::drawRect(const QRectF& rect)
+{
+    drawContentInRect(rect);
+}
+
+void QLElementDrawingLayer::drawContentInRect(const QRectF& rect)
+{
+    const bool highlights = mSelectionVisible && platform::GraphicsContext::currentContextDrawingToScreen() && isActive()
+                            && !locked();
+    const bool inPlace = highlights && !mDrawSelectionOnTop;
+    // Copies: drawing may change the list.
+    const QList<QLDrawableRef> list = objectBottomToTopArrayWithTempararyGroup();
+    for (const QLDrawableRef& object : list)
+        if (needsDrawing(*object, rect))
+            drawObject(*object, inPlace && isSelected(object.get()));
+    if (!highlights || !mDrawSelectionOnTop)
+        return;
+    const QList<QLDrawableRef> top = objects();
+    for (const QLDrawableRef& object : top)
+        if (needsDrawing(*object, rect) && isSelected(object.get()))
+            object->drawSelectedState();
+}
+
+void QLElementDrawingLayer::drawSelectedObjects()
+{
+    for (const QLDrawableRef& object : selectedObjectsPreservingStackingOrder(true))
+        object->drawContentWithSelectedState(false);
+}
+
+void QLElementDrawingLayer::drawObjectsForCreatingImage()
+{
+    mForceRenderText = true;
+    for (const QLDrawableRef& object : objectBottomToTopArrayWithTempararyGroup())
+        drawObject(*object, false);
+    mForceRenderText = false;
+}
+
+void QLElementDrawingLayer::drawSelectedObjectsForCreatingImage()
+{
+    QList<QLDrawableRef> list = selectedAvailableObjects();
+    const auto* group = list.isEmpty() ? nullptr : dynamic_cast<const QLShapeGroup*>(list.last().get());
+    if (group != nullptr && group->groupedTemporarly()) {
+        const QList<QLDrawableRef> members = group->groupObjects();
+        list.removeLast();
+        for (const QLDrawableRef& member : members) {
+            if (member->elementIndex() >= 0 && member->elementIndex() < list.size())
+                list.insert(member->elementIndex(), member);
+            else
+                list.append(member);
+        }
+    }
+    for (const QLDrawableRef& object : list)
+        object->drawContentWithSelectedState(false);
+}

@@ -1,0 +1,175 @@
+// The selection layer's lists and counts of the selected objects.
+
+#include "canvas/QLElementDrawingLayer.h"
+#include "drawables/QLShapeGroup.h"
+
+namespace {
+
+const QLShapeGroup* asTemporaryGroup(const QLDrawableRef& object)
+{
+    const auto* group = dynamic_cast<const QLShapeGroup*>(object.get());
+    return group != nullptr && group->groupedTemporarly() ? group : nullptr;
+}
+
+bool available(const QLDrawableElement& object)
+{
+    return object.visible() && object.lockState() == kQLLockStateNone;
+}
+
+}  // namespace
+
+QList<QLDrawableRef> QLElementDrawingLayer::selectedObjects() const
+{
+    QList<QLDrawableRef> result;
+    if (lockedOrHidden())
+        return result;
+    for (const QLDrawableRef& object : objects())
+        if (object->visible() && isSelected(object.get()))
+            result.append(object);
+    return result;
+}
+
+QList<QLDrawableRef> QLElementDrawingLayer::selectedAvailableObjectsForGrouping() const
+{
+    QList<QLDrawableRef> result;
+    for (const QLDrawableRef& object : selection()) {
+        if (!object->visible())
+            continue;
+        if (const QLShapeGroup* group = asTemporaryGroup(object))
+            result.append(group->groupObjects());
+        else
+            result.append(object);
+    }
+    return result;
+}
+
+QList<QLDrawableRef> QLElementDrawingLayer::selectedAvailableObjectsWithoutConsideringGrouping() const
+{
+    QList<QLDrawableRef> result;
+    for (const QLDrawableRef& object : selection()) {
+        if (!object->visible())
+            continue;
+        if (const auto* group = dynamic_cast<const QLShapeGroup*>(object.get()))
+            result.append(group->groupObjectswithoutAnySubgroup());
+        else
+            result.append(object);
+    }
+    return result;
+}
+
+QList<QLDrawableRef> QLElementDrawingLayer::selectedObjectsPreservingStackingOrder(bool copies) const
+{
+    QList<QLDrawableRef> result;
+    if (lockedOrHidden())
+        return result;
+    for (const QLDrawableRef& object : objects())
+        if (isSelected(object.get()))
+            result.append(copies ? object->copy() : object);
+    return result;
+}
+
+QList<QLDrawableRef> QLElementDrawingLayer::duplicatedSelection() const
+{
+    QList<QLDrawableRef> result;
+    for (const QLDrawableRef& object : selectedObjectsPreservingStackingOrder(true))
+        result.append(object->copy());
+    return result;
+}
+
+QList<QLDrawableRef> QLElementDrawingLayer::selectedAvailableObjectsForDeletion()
+{
+    QList<QLDrawableRef> result;
+    if (lockedOrHidden())
+        return result;
+    const QList<QLDrawableRef> list = objects();
+    for (const QLDrawableRef& object : list) {
+        if (!isSelected(object.get()))
+            continue;
+        if (auto* group = dynamic_cast<QLShapeGroup*>(object.get()); group != nullptr && group->groupedTemporarly()) {
+            const QList<QLDrawableRef> members = group->groupObjects();
+            group->ungroupObjects();
+            for (const QLDrawableRef& member : members)
+                if (available(*member))
+                    result.append(member);
+            break;
+        }
+        if (available(*object))
+            result.append(object);
+    }
+    return result;
+}
+
+QList<QLDrawableRef> QLElementDrawingLayer::selectedObjectsReturning(
+    int v, const std::function<int(const QLDrawableElement&)>& query) const
+{
+    QList<QLDrawableRef> result;
+    for (const QLDrawableRef& object : selection()) {
+        if (const QLShapeGroup* group = asTemporaryGroup(object)) {
+            for (const QLDrawableRef& member : group->groupObjects())
+                if (query(*member) == v)
+                    result.append(member);
+        } else if (query(*object) == v) {
+            result.append(object);
+        }
+    }
+    return result;
+}
+
+qsizetype QLElementDrawingLayer::countAllSelectedObjects() const
+{
+    qsizetype count = 0;
+    for (const QLDrawableRef& object : mSelection) {
+        const QLShapeGroup* group = asTemporaryGroup(object);
+        count += group != nullptr ? group->groupObjects().size() : 1;
+    }
+    return count;
+}
+
+qsizetype QLElementDrawingLayer::countSelectedObjectsForGrouping() const
+{
+    qsizetype count = 0;
+    for (const QLDrawableRef& object : selection()) {
+        if (!object->visible())
+            continue;
+        const QLShapeGroup* group = asTemporaryGroup(object);
+        count += group != nullptr ? group->groupObjects().size() : 1;
+    }
+    return count;
+}
+
+qsizetype QLElementDrawingLayer::countSelectedAvailableObjectsForGrouping() const
+{
+    qsizetype count = 0;
+    for (const QLDrawableRef& object : selection()) {
+        if (!available(*object))
+            continue;
+        const QLShapeGroup* group = asTemporaryGroup(object);
+        if (group == nullptr) {
+            ++count;
+            continue;
+        }
+        for (const QLDrawableRef& member : group->groupObjects())
+            count += available(*member) ? 1 : 0;
+    }
+    return count;
+}
+
+qsizetype QLElementDrawingLayer::countSelectedAvailableObjects() const
+{
+    qsizetype count = 0;
+    for (const QLDrawableRef& object : selection())
+        count += available(*object) ? 1 : 0;
+    return count;
+}
+
+qsizetype QLElementDrawingLayer::countOfFirstLevelSelectedObjects() const
+{
+    qsizetype count = 0;
+    for (const QLDrawableRef& object : selection()) {
+        if (const QLShapeGroup* group = asTemporaryGroup(object))
+            count += group->groupObjects().size();
+        else if (object->elementType() != kQLElementTypeGroup)
+            ++count;
+    }
+    return count;
+}

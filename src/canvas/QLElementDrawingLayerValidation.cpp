@@ -1,0 +1,137 @@
+// When the selection commands may be chosen.
+
+#include "canvas/QLElementDrawingLayer.h"
+#include "drawables/QLDrawablePath.h"
+#include "drawables/QLShapeGroup.h"
+#include "platform/gui/Pasteboard.h"
+
+#include <algorithm>
+
+namespace {
+
+int lockStateOf(const QLDrawableElement& object)
+{
+    return object.lockState();
+}
+
+struct Rule {
+    const char* command;
+    bool (*enabled)(const QLElementDrawingLayer&);
+};
+
+bool hasAvailable(const QLElementDrawingLayer& layer)
+{
+    return layer.countSelectedAvailableObjects() > 0;
+}
+
+bool hasSelection(const QLElementDrawingLayer& layer)
+{
+    return layer.selectionNotEmpty();
+}
+
+// The single selection may move in the stacking order, up (towardsTop) or down.
+bool singleMayMove(const QLElementDrawingLayer& layer, bool towardsTop)
+{
+    const QLDrawableRef single = layer.singleSelection();
+    if (single == nullptr || single->lockState() != kQLLockStateNone || !single->visible())
+        return false;
+    return towardsTop ? single != layer.topObject() : single != layer.bottomObject();
+}
+
+const Rule kRules[] = {
+    {"cut:", hasAvailable},
+    {"delete:", hasAvailable},
+    {"lockObject:", hasAvailable},
+    {"hideObject:", hasAvailable},
+    {"selectAll:", [](const QLElementDrawingLayer& layer) { return !layer.lockedOrHidden(); }},
+    {"copy:", hasSelection},
+    {"duplicate:", hasSelection},
+    {"selectNone:", hasSelection},
+    {"unlockObject:",
+     [](const QLElementDrawingLayer& layer) { return !layer.selectedObjectsReturning(kQLLockStateLocked, lockStateOf).isEmpty(); }},
+    {"revealHiddenObjects:",
+     [](const QLElementDrawingLayer& layer) {
+         return std::any_of(layer.objects().cbegin(), layer.objects().cend(),
+                            [](const QLDrawableRef& object) { return !object->visible(); });
+     }},
+    {"paste:",
+     [](const QLElementDrawingLayer&) {
+         return !platform::Pasteboard::general().availableTypeFromArray(QLElementOwnerLayer::pasteboardTypes()).isNull();
+     }},
+    // A multiple selection is one temporary group: its members are counted.
+    {"groupObjects:", [](const QLElementDrawingLayer& layer) { return layer.countSelectedAvailableObjectsForGrouping() > 1; }},
+    {"objectBringForward:", [](const QLElementDrawingLayer& layer) { return singleMayMove(layer, true); }},
+    {"objectBringToFront:", [](const QLElementDrawingLayer& layer) { return singleMayMove(layer, true); }},
+    {"objectSendBackward:", [](const QLElementDrawingLayer& layer) { return singleMayMove(layer, false); }},
+    {"objectSendToBack:", [](const QLElementDrawingLayer& layer) { return singleMayMove(layer, false); }},
+    {"joinPaths:", [](const QLElementDrawingLayer& layer) { return layer.selectedAvailableObjectsOfClass<QLDrawablePath>().size() >= 2; }},
+};
+
+}  // namespace
+
+bool QLElementDrawingLayer::validateMenuItem(platform::MenuItem& item)
+{
+    const auto rule = std::find_if(std::cbegin(kRules), std::cend(kRules),
+                                   [&item](const Rule& candidate) { return item.command == QLatin1String(candidate.command); });
+    bool enabled;
+    if (rule != std::cend(kRules)) {
+        enabled = rule->enabled(*this);
+    } else {
+        // Others go by the single selection; an object that does not know the command
+        // leaves it enabled.
+        const QLDrawableRef single = singleSelection();
+        platform::MenuItem asked = item;
+        enabled = single != nullptr && (!single->respondsTo(item.command) || single->validate(item.command, asked));
+    }
+    return QLElementOwnerLayer::validateMenuItem(item) || enabled;
+}
+
+bool QLElementDrawingLayer::isLockAndCloneButtonEnabled() const
+{
+    const qsizetype clones = selectedObjectsReturning(kQLLockStateClone, lockStateOf).size();
+    return clones != countSelectedObjectsForGrouping();
+}
+
+bool QLElementDrawingLayer::isLockButtonEnabled() const
+{
+    const qsizetype n = countSelectedObjectsForGrouping();
+    return n != selectedObjectsReturning(kQLLockStateLocked, lockStateOf).size()
+           || n == selectedObjectsReturning(kQLLockStateClone, lockStateOf).size();
+}
+
+bool QLElementDrawingLayer::isUnLockButtonEnabled() const
+{
+    const qsizetype n = countSelectedObjectsForGrouping();
+    const qsizetype locks = selectedObjectsReturning(kQLLockStateLocked, lockStateOf).size();
+    const qsizetype clones = selectedObjectsReturning(kQLLockStateClone, lockStateOf).size();
+    if (n <= 1)
+        return locks > 0 || clones > 0;
+    if (locks > 0)
+        return n == locks;
+    return clones > 0 && n == clones;
+}
+
+bool QLElementDrawingLayer::shouldEnableOrderingOfElements() const
+{
+    if (!selectedObjectsReturning(kQLLockStateLocked, lockStateOf).isEmpty()
+        || !selectedObjectsReturning(kQLLockStateClone, lockStateOf).isEmpty())
+        return false;
+    const QLShapeGroup* top = topTemporaryGroup();
+    const qsizetype held = countObjects() + (top != nullptr ? top->groupObjects().size() - 1 : 0);
+    return countSelectedObjectsForGrouping() > 0 && held > 1;
+}
+
+bool QLElementDrawingLayer::shouldEnableGroupingOfElements() const
+{
+    if (!selectedObjectsReturning(kQLLockStateLocked, lockStateOf).isEmpty()
+        || !selectedObjectsReturning(kQLLockStateClone, lockStateOf).isEmpty())
+        return false;
+    return countSelectedObjectsForGrouping() > 1 || canUnGroupElements();
+}
+
+bool QLElementDrawingLayer::canUnGroupElements() const
+{
+    const QLDrawableRef single = singleSelection();
+    const auto* group = dynamic_cast<const QLShapeGroup*>(single.get());
+    return group != nullptr && !group->groupedTemporarly();
+}

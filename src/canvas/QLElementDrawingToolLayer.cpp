@@ -1,0 +1,91 @@
+#include "canvas/QLElementDrawingToolLayer.h"
+
+#include "canvas/QLCanvasNotifications.h"
+#include "canvas/QLCanvasTool.h"
+#include "platform/KeyedArchiver.h"
+#include "platform/KeyedUnarchiver.h"
+#include "platform/NotificationCenter.h"
+
+namespace {
+
+std::shared_ptr<QLCanvasTool>& classTool()
+{
+    static std::shared_ptr<QLCanvasTool> tool;
+    return tool;
+}
+
+}  // namespace
+
+QLElementDrawingToolLayer::QLElementDrawingToolLayer() = default;
+
+QLElementDrawingToolLayer::~QLElementDrawingToolLayer() = default;
+
+void QLElementDrawingToolLayer::initWithDrawing(QLCanvasDrawing* drawing)
+{
+    QLElementDrawingLayer::initWithDrawing(drawing);
+    mAllowMultiObjectDrag = true;
+    mHideDragSelection = false;
+    mDraggingMode = kIdle;
+    mMarquee = QRectF();
+    mAnchor = QPointF();
+    mAutoSelectionTool = true;
+    mDisableActionWhileDragging = false;
+}
+
+std::shared_ptr<QLDrawingLayer> QLElementDrawingToolLayer::copy() const
+{
+    return copyAs<QLElementDrawingToolLayer>();
+}
+
+void QLElementDrawingToolLayer::copyInto(QLDrawingLayer& copy) const
+{
+    QLElementDrawingLayer::copyInto(copy);
+    auto& layer = static_cast<QLElementDrawingToolLayer&>(copy);
+    layer.setAutomaticallyRevertsToSelectionTool(mAutoSelectionTool);
+    layer.setSelectionShouldHideDuringDrag(mHideDragSelection);
+    layer.setDragsAllObjectsInSelection(mAllowMultiObjectDrag);
+}
+
+QString QLElementDrawingToolLayer::archiveClassName() const
+{
+    return QStringLiteral("QLElementDrawingToolLayer");
+}
+
+void QLElementDrawingToolLayer::encodeWithCoder(platform::KeyedArchiver& coder) const
+{
+    QLElementDrawingLayer::encodeWithCoder(coder);
+    coder.encodeBool("autoselect", mAutoSelectionTool);
+    coder.encodeBool("hideDragSel", mHideDragSelection);
+    coder.encodeBool("multiDrag", mAllowMultiObjectDrag);
+}
+
+void QLElementDrawingToolLayer::initWithCoder(platform::KeyedUnarchiver& coder)
+{
+    QLElementDrawingLayer::initWithCoder(coder);
+    setAutomaticallyRevertsToSelectionTool(coder.decodeBool("autoselect"));
+    mHideDragSelection = coder.decodeBool("hideDragSel");
+    mAllowMultiObjectDrag = coder.decodeBool("multiDrag");
+}
+
+std::shared_ptr<QLCanvasTool> QLElementDrawingToolLayer::drawingTool()
+{
+    return classTool();
+}
+
+void QLElementDrawingToolLayer::setDrawingTool(const std::shared_ptr<QLCanvasTool>& tool)
+{
+    if (tool == classTool())
+        return;
+    auto& centre = platform::NotificationCenter::defaultCenter();
+    centre.post(kQLLayerWillChangeToolNotification, this);
+    classTool() = tool;
+    centre.post(kQLLayerDidChangeToolNotification, this);
+}
+
+void QLElementDrawingToolLayer::selectDrawingTool(const QString& name)
+{
+    const std::shared_ptr<QLCanvasTool> tool = QLCanvasTool::canvasToolWithName(name);
+    setDrawingTool(tool);
+    if (tool == nullptr)
+        setAutomaticallyRevertsToSelectionTool(true);
+}

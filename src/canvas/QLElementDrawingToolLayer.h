@@ -1,0 +1,92 @@
+#pragma once
+
+#include "canvas/QLElementDrawingLayer.h"
+
+#include <QPointF>
+#include <QRectF>
+
+#include <memory>
+
+class QLCanvasTool;
+
+// The layer every page holds: it routes the mouse to the current tool, to a knob of the
+// selected object, to moving the selection, or to a marquee. The drawing tool is shared
+// by all layers of all documents.
+class QLElementDrawingToolLayer : public QLElementDrawingLayer {
+public:
+    // Drag modes of a press.
+    enum DraggingMode { kIdle = 0, kMarquee = 1, kMoveSelection = 2, kRunTool = 3, kPressKnob = 4 };
+
+    QLElementDrawingToolLayer();
+    ~QLElementDrawingToolLayer() override;
+
+    std::shared_ptr<QLDrawingLayer> copy() const override;
+    QString archiveClassName() const override;
+    void encodeWithCoder(platform::KeyedArchiver& coder) const override;
+    void initWithCoder(platform::KeyedUnarchiver& coder) override;
+
+    // The class-wide tool; setDrawingTool() posts the will/did change notifications
+    // when it changes.
+    static std::shared_ptr<QLCanvasTool> drawingTool();
+    void setDrawingTool(const std::shared_ptr<QLCanvasTool>& tool);
+    // The tool registered under the name; with none, the layer reverts to selecting.
+    void selectDrawingTool(const QString& name);
+
+    bool automaticallyRevertsToSelectionTool() const { return mAutoSelectionTool; }
+    void setAutomaticallyRevertsToSelectionTool(bool reverts) { mAutoSelectionTool = reverts; }
+    bool selectionShouldHideDuringDrag() const override { return mHideDragSelection; }
+    void setSelectionShouldHideDuringDrag(bool hide) override { mHideDragSelection = hide; }
+    bool dragsAllObjectsInSelection() const { return mAllowMultiObjectDrag; }
+    void setDragsAllObjectsInSelection(bool drags) { mAllowMultiObjectDrag = drags; }
+    bool isClickedOnInteractiveShape() const { return mIsClickedOnInteractiveShape; }
+    void setIsClickedOnInteractiveShape(bool clicked) { mIsClickedOnInteractiveShape = clicked; }
+    int draggingMode() const override { return mDraggingMode; }
+    QRectF marquee() const { return mMarquee; }
+
+    // The mouse road.
+    void mouseDown(const platform::MouseEvent& event, QLDrawingView* view) override;
+    void mouseDragged(const platform::MouseEvent& event, QLDrawingView* view) override;
+    void mouseUp(const platform::MouseEvent& event, QLDrawingView* view) override;
+    bool shouldAutoActivateWithEvent(const platform::MouseEvent&) const override { return drawingTool() == nullptr; }
+    // The drag mode a press at the point starts, with the object hit.
+    int draggingModeForPoint(QPointF point, QLDrawableRef* target);
+    // One mouse phase (1 down, 2 dragged, 3 up) to every object, on its body.
+    void dragObjectsAsGroup(const QList<QLDrawableRef>& objects, QPointF point, const platform::MouseEvent& event, int phase);
+    // The click-selection rules of Shift and Command.
+    void changeSelectionWithTarget(const QLDrawableRef& target, const platform::MouseEvent& event);
+
+    // The marquee, one screen pixel wide, over what the layer draws.
+    void drawRect(const QRectF& rect) override;
+    void drawMarquee() const;
+
+protected:
+    void initWithDrawing(QLCanvasDrawing* drawing) override;
+    void copyInto(QLDrawingLayer& copy) const override;
+
+private:
+    QPointF drawingPoint(const platform::MouseEvent& event, QLDrawingView* view) const;
+    void chooseToolFromDocument();
+    void pressSelection(QLDrawableRef target, const platform::MouseEvent& event);
+    void copyPressedClones(QPointF point, const platform::MouseEvent& event);
+    void dragSelection(QPointF point, const platform::MouseEvent& event);
+    // The knob a shape being drawn out is dragged by, from the direction of the drag.
+    int creationPartcode(QPointF point) const;
+    void finishTool(QPointF point, const platform::MouseEvent& event);
+    void replaceLineKindByShape(const QLDrawableRef& created);
+    void finishMove(QPointF point, const platform::MouseEvent& event);
+    void selectMarquee();
+    void runClickAction(QPointF point);
+    void setMarquee(const QRectF& rect);
+
+    QRectF mMarquee;
+    QPointF mAnchor;
+    bool mAutoSelectionTool = true;
+    bool mHideDragSelection = false;
+    bool mAllowMultiObjectDrag = true;
+    bool mUndoGroupOpen = false;
+    int mDraggingMode = kIdle;
+    bool mIsClickedOnInteractiveShape = false;
+    bool mMouseEverMoved = false;
+    bool mDisableActionWhileDragging = false;
+    QList<QLDrawableRef> mSourceElements;
+};
