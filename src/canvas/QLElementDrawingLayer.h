@@ -219,6 +219,9 @@ private:
     void selectAsOneUnit(const QList<QLDrawableRef>& objects);
     void scrollToSelection();
     void restoreDocumentColours() const;
+    void setGroupTemporary(const QLDrawableRef& group, bool temporary);
+    // Media and widget objects about to be deleted give up their views over the page.
+    void takeOffNativeViews(const QList<QLDrawableRef>& objects) const;
     void updateStaticSelections();
     void postSelectionDidChange() const;
     void observeDrawing();

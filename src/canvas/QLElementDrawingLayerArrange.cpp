@@ -105,9 +105,8 @@ void QLElementDrawingLayer::groupObjects()
         commitSelectionUndoWithActionName(name);
         return;
     }
-    const bool withActions = std::any_of(selectedAvailableObjectsForGrouping().cbegin(),
-                                         selectedAvailableObjectsForGrouping().cend(),
-                                         [](const QLDrawableRef& object) { return hasAction(*object); });
+    const QList<QLDrawableRef> members = selectedAvailableObjectsForGrouping();
+    const bool withActions = std::any_of(members.cbegin(), members.cend(), [](const QLDrawableRef& object) { return hasAction(*object); });
     QLCanvasDocument* doc = document();
     if (withActions && doc != nullptr && !doc->isApplyActionsToGroupedObjects(true)) {
         commitSelectionUndoWithActionName(name);
@@ -116,9 +115,19 @@ void QLElementDrawingLayer::groupObjects()
     auto* group = list.isEmpty() ? nullptr : dynamic_cast<QLShapeGroup*>(list.first().get());
     if (group == nullptr)
         return;
-    group->setGroupedTemporarly(false);
-    group->refresh();
+    setGroupTemporary(list.first(), false);
     commitSelectionUndoWithActionName(name);
+}
+
+void QLElementDrawingLayer::setGroupTemporary(const QLDrawableRef& group, bool temporary)
+{
+    // Undoable, so that undoing a grouping gives the multiple selection back.
+    registerUndo<QLElementDrawingLayer>([weak = std::weak_ptr<QLDrawableElement>(group), temporary](QLElementDrawingLayer& self) {
+        if (const QLDrawableRef held = weak.lock())
+            self.setGroupTemporary(held, !temporary);
+    });
+    group->setGroupedTemporarly(temporary);
+    group->refresh();
 }
 
 void QLElementDrawingLayer::groupObjectsTemporarly()

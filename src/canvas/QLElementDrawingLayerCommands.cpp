@@ -5,6 +5,7 @@
 #include "canvas/QLCanvasNotifications.h"
 #include "canvas/QLDrawingView.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "drawables/QLElementViewContainer.h"
 #include "drawables/QLShapeGroup.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/LocalizedString.h"
@@ -207,11 +208,26 @@ void QLElementDrawingLayer::deleteSelection()
         view->setPreviousPartCode(0);
     }
     recordSelectionForUndo();
+    takeOffNativeViews(doomed);
     removeObjects(doomed);
     deselectAll();
     commitSelectionUndoWithActionName(QStringLiteral("Delete"));
     restoreDocumentColours();
     markDocumentChanged();
+}
+
+void QLElementDrawingLayer::takeOffNativeViews(const QList<QLDrawableRef>& objects) const
+{
+    QLCanvasDrawing* page = drawing();
+    QLElementViewContainer* container = page != nullptr ? page->containerView() : nullptr;
+    for (const QLDrawableRef& object : objects) {
+        if (object->requireRenderingView()) {
+            if (container != nullptr)
+                container->deleteElement(object.get());
+        } else if (auto* group = dynamic_cast<QLShapeGroup*>(object.get())) {
+            group->removeInteractiveElements();
+        }
+    }
 }
 
 void QLElementDrawingLayer::restoreDocumentColours() const

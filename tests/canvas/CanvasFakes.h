@@ -21,6 +21,7 @@ public:
     int textEditingEnds = 0;
     QSizeF fittedTo;
     double zoom = 1.0;
+    int autoscrolls = 0;
 
     void setDrawing(QLCanvasDrawing* page) override { drawing = page; }
     void setNeedsDisplay(bool needs) override { fullRedisplays += needs ? 1 : 0; }
@@ -29,6 +30,7 @@ public:
     void endTextEditing() override { ++textEditingEnds; }
     void fitPage(QSizeF size) override { fittedTo = size; }
     double zoomScale() const override { return zoom; }
+    void autoscroll(const platform::MouseEvent&) override { ++autoscrolls; }
 };
 
 class FakeDocument : public QLCanvasDocument {
