@@ -3,6 +3,8 @@
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasNotifications.h"
+#include "canvas/QLLayerRenderCache.h"
+#include "canvas/QLObjectFade.h"
 #include "drawables/QLShapeGroup.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
@@ -41,9 +43,9 @@ QLElementDrawingLayer::QLElementDrawingLayer()
     : mStaticSelection(std::make_shared<const QLSelectionSet>())
 {
     addSelectionCommands();
+    makeRenderingCacheAndFade();
 }
 
-QLElementDrawingLayer::~QLElementDrawingLayer() = default;
 
 void QLElementDrawingLayer::initWithDrawing(QLCanvasDrawing* drawing)
 {

@@ -4,6 +4,7 @@
 #include "canvas/QLSelectionSet.h"
 #include "platform/NotificationCenter.h"
 
+#include <QImage>
 #include <QString>
 
 #include <atomic>
@@ -11,6 +12,8 @@
 #include <optional>
 
 class QLCanvasDocument;
+class QLLayerRenderCache;
+class QLObjectFade;
 class QLShapeGroup;
 
 // The selection layer: which of the layer's objects are selected, how the selection
@@ -137,12 +140,31 @@ public:
     void layerDidBecomeActiveLayer() override;
     void layerDidResignActiveLayer() override;
 
-    // Drawing: the objects bottom to top, then the selection's highlights on top.
+    // Drawing: the objects bottom to top, then the selection's highlights on top; while a
+    // pen stroke is drawn, the cached page image and the topmost object only.
     void drawRect(const QRectF& rect) override;
+    // The topmost object, unselected.
+    void renderLastObject();
     void drawContentInRect(const QRectF& rect);
     void drawSelectedObjects();
     void drawObjectsForCreatingImage() override;
     void drawSelectedObjectsForCreatingImage() override;
+
+    // The image of the page kept in the background while the page is shown.
+    void invalidateRenderingCache() override { setCanClearCache(true); }
+    void updateRenderingCache() override { setCanClearCache(true); }
+    void redrawEntireScene() override;
+    void becomeActiveDrawingLayer() override { startCreatingRenderingCache(); }
+    void resignActiveDrawingLayer() override { stopCreatingRenderingCache(); }
+    void startCreatingRenderingCache();
+    void stopCreatingRenderingCache();
+    // Null before the first pass.
+    QImage renderToTexture() const { return objectRederingCacheImage(); }
+    const QLLayerRenderCache& renderingCache() const { return *mRenderCache; }
+
+    // Fades the object out, or in when it is clear; one fade at a time.
+    void hideReveal(const QLDrawableRef& element);
+    bool timerActive() const;
 
     // Flags.
     QRectF dragExclusionRect() const { return mDragExcludeRect; }
@@ -214,6 +236,8 @@ protected:
     void setLatestPartCode(int partcode) { mCurrentPartCode = partcode; }
 
 private:
+    static void drawObject(const QLDrawableElement& object, bool selected);
+    void makeRenderingCacheAndFade();
     void addSelectionCommands();
     // The objects with two or more wrapped into a new temporary group; the topmost selected.
     void selectAsOneUnit(const QList<QLDrawableRef>& objects);
@@ -237,6 +261,8 @@ private:
     bool mDrawSelectionOnTop = true;
     bool mSelectionVisible = true;
     std::atomic<bool> mForceRenderText = false;
+    std::unique_ptr<QLLayerRenderCache> mRenderCache;
+    std::unique_ptr<QLObjectFade> mFade;
     platform::ObserverToken mSizeObserver;
     platform::ObserverToken mMarginsObserver;
 };

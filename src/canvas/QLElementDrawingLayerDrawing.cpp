@@ -1,20 +1,17 @@
 // How the selection layer draws its objects and their selection highlights.
 
 #include "canvas/QLElementDrawingLayer.h"
+
+#include "canvas/QLCanvasDocument.h"
+#include "canvas/QLCanvasDrawing.h"
 #include "drawables/QLShapeGroup.h"
 
 #include "platform/gui/GraphicsContext.h"
 #include "platform/gui/RectRules.h"
 
-namespace {
+#include <QPainter>
 
-void drawObject(const QLDrawableElement& object, bool selected)
-{
-    if (object.hasEffect())
-        object.drawContentWithEffectAndSelectedState(selected);
-    else
-        object.drawContentWithSelectedState(selected);
-}
+namespace {
 
 bool needsDrawing(const QLDrawableElement& object, const QRectF& rect)
 {
@@ -23,15 +20,38 @@ bool needsDrawing(const QLDrawableElement& object, const QRectF& rect)
 
 }  // namespace
 
+void QLElementDrawingLayer::drawObject(const QLDrawableElement& object, bool selected)
+{
+    if (object.hasEffect())
+        object.drawContentWithEffectAndSelectedState(selected);
+    else
+        object.drawContentWithSelectedState(selected);
+}
+
 void QLElementDrawingLayer::drawRect(const QRectF& rect)
 {
+    const QLCanvasDocument* owner = document();
+    const QImage cached = objectRederingCacheImage();
+    QPainter* painter = platform::GraphicsContext::currentPainter();
+    if (owner != nullptr && owner->isFreehandDrawing() && !cached.isNull() && painter != nullptr) {
+        painter->drawImage(QRectF(QPointF(0, 0), drawing()->drawingSize()), cached);
+        renderLastObject();
+        return;
+    }
     drawContentInRect(rect);
+}
+
+void QLElementDrawingLayer::renderLastObject()
+{
+    if (!objects().isEmpty())
+        topObject()->drawContentWithSelectedState(false);
 }
 
 void QLElementDrawingLayer::drawContentInRect(const QRectF& rect)
 {
-    const bool highlights = mSelectionVisible && platform::GraphicsContext::currentContextDrawingToScreen() && isActive()
-                            && !locked();
+    // Images, the page cache's included, get none.
+    const bool highlights = mSelectionVisible && platform::GraphicsContext::currentDevice() == platform::DrawingDevice::Screen
+                            && platform::GraphicsContext::currentPainter() != nullptr && isActive() && !locked();
     const bool inPlace = highlights && !mDrawSelectionOnTop;
     // Copies: drawing may change the list.
     const QList<QLDrawableRef> list = objectBottomToTopArrayWithTempararyGroup();

@@ -40,6 +40,7 @@ public:
     quint32 tool = 50;
     bool selectsShapes = true;
     bool drawingState = false;
+    bool freehandDrawing = false;
     int toolbar = 1;
     QString fontName = QStringLiteral("Arial");
     int fontSize = 24;
@@ -55,6 +56,7 @@ public:
     void updateChangeCount(int change) override { changes += change == kChangeDone ? 1 : 0; }
     int currentDocumentMode() const override { return mode; }
     bool isDrawingState() const override { return drawingState; }
+    bool isFreehandDrawing() const override { return freehandDrawing; }
     quint32 activeTool() const override { return tool; }
     bool shouldSelectShape() const override { return selectsShapes; }
     int currentToolbarIdentifier() const override { return toolbar; }
