@@ -6,6 +6,8 @@
 
 #include <mutex>
 
+namespace platform { class Pasteboard; }
+
 // Element-type code of pictures; whoever makes an image object gives it.
 inline constexpr int kQLElementTypeImage = 26;
 
@@ -29,6 +31,8 @@ public:
     void initWithContentsOfFile(const QString& path);
     // The same, fitted into a third of the page's width and height.
     void initWithContentsOfFile(const QString& path, QSizeF pageSize);
+    // A picture from the first readable image data on the pasteboard; null when none.
+    static std::shared_ptr<QLImageShape> imageShapeWithPasteboard(const platform::Pasteboard& pasteboard);
     // One of the application's own pictures.
     void initWithImageNamed(const QString& name);
     // A pixel size fitted into a third of the page, aspect kept; smaller sizes stay.

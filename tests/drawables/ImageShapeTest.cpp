@@ -4,6 +4,7 @@
 #include "drawables/QLImageShape.h"
 #include "platform/KeyedUnarchiver.h"
 #include "platform/gui/GraphicsContext.h"
+#include "platform/gui/Pasteboard.h"
 #include "support/TempDir.h"
 
 #include <QBuffer>
@@ -317,3 +318,31 @@ TEST(ImageShapeFiles, AnArchiveWithADamagedImageIsRefusedWithoutACrash)
 }
 
 }  // namespace
+
+TEST(ImageShapePasteboard, PicturesComeFromReadableImageDataOnly)
+{
+    platform::Pasteboard pasteboard;
+    EXPECT_EQ(QLImageShape::imageShapeWithPasteboard(pasteboard), nullptr);
+
+    pasteboard.declareTypes({platform::kPasteboardTypeString});
+    pasteboard.setData("not a picture", platform::kPasteboardTypeString);
+    EXPECT_EQ(QLImageShape::imageShapeWithPasteboard(pasteboard), nullptr);
+
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    halves(QSize(30, 20)).save(&buffer, "PNG");
+    pasteboard.declareTypes({QStringLiteral("image/png")});
+    pasteboard.setData(png.left(png.size() / 2), QStringLiteral("image/png"));
+    LogCapture log;
+    EXPECT_EQ(QLImageShape::imageShapeWithPasteboard(pasteboard), nullptr);
+    EXPECT_EQ(log.countContaining("pasteboard"), 1);
+
+    pasteboard.declareTypes({QStringLiteral("image/png")});
+    pasteboard.setData(png, QStringLiteral("image/png"));
+    const auto shape = QLImageShape::imageShapeWithPasteboard(pasteboard);
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->size(), QSizeF(30, 20));
+    EXPECT_EQ(shape->image().size(), QSize(30, 20));
+    EXPECT_TRUE(shape->resourcePath().isEmpty());
+}
