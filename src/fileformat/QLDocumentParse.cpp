@@ -73,6 +73,12 @@ bool QLDocument::parseBytes(const char* bytes, int length)
     bool enclosingTooDeep = std::exchange(mTooDeep, false);
     mParserContext = context.get();
     int status = xmlParseDocument(context.get());
+    // A declaration in the internal subset makes libxml2 build a tree to hold it, even
+    // without tree callbacks; the parser context does not free it.
+    if (context->myDoc) {
+        xmlFreeDoc(context->myDoc);
+        context->myDoc = nullptr;
+    }
     mParserContext = enclosing;
     bool tooDeep = std::exchange(mTooDeep, enclosingTooDeep);
     return status == 0 && context->wellFormed && !tooDeep;
