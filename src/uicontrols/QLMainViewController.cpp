@@ -161,42 +161,34 @@ void QLMainViewController::zoomTo(QWidget* sender, int mode)
 
 void QLMainViewController::maximizeMainWindow(QWidget* sender)
 {
-    showDock(true);
-    platform::setMenuBarVisible(true);
-    mMaxmizebutton->hide();
-    mFullScreenButton->show();
-    mRestoreMaxSizeButton->show();
-    mRestoreFullScreenButton->hide();
-    if (!mIsFullScreen)
-        if (QWidget* window = sender ? sender->window() : nullptr)
-            mWindowFrame = window->geometry();
-    mWindowPreviousMode = mWindowCurrentMode;
-    mWindowCurrentMode = 1;
-    zoomTo(sender, 1);
-    mIsMaxScreen = true;
-    mIsFullScreen = false;
-    mResizeView->show();
-    layoutFrame();
-    sendCurrentWindowModeNotification();
+    enterZoomedMode(sender, false);
 }
 
 void QLMainViewController::fullScreenMainWindow(QWidget* sender)
 {
-    showDock(false);
-    platform::setMenuBarVisible(false);
-    mFullScreenButton->hide();
-    mMaxmizebutton->show();
-    mRestoreFullScreenButton->show();
-    mRestoreMaxSizeButton->hide();
-    if (!mIsMaxScreen)
+    enterZoomedMode(sender, true);
+}
+
+// Maximised (mode 1) or full screen (mode 0); the frame from before either is kept for the
+// restore.
+void QLMainViewController::enterZoomedMode(QWidget* sender, bool fullScreen)
+{
+    showDock(!fullScreen);
+    platform::setMenuBarVisible(!fullScreen);
+    mMaxmizebutton->setVisible(fullScreen);
+    mFullScreenButton->setVisible(!fullScreen);
+    mRestoreMaxSizeButton->setVisible(!fullScreen);
+    mRestoreFullScreenButton->setVisible(fullScreen);
+    if (!(fullScreen ? mIsMaxScreen : mIsFullScreen))
         if (QWidget* window = sender ? sender->window() : nullptr)
             mWindowFrame = window->geometry();
+    const int mode = fullScreen ? 0 : 1;
     mWindowPreviousMode = mWindowCurrentMode;
-    mWindowCurrentMode = 0;
-    zoomTo(sender, 0);
-    mIsMaxScreen = false;
-    mIsFullScreen = true;
-    mResizeView->hide();
+    mWindowCurrentMode = mode;
+    zoomTo(sender, mode);
+    mIsMaxScreen = !fullScreen;
+    mIsFullScreen = fullScreen;
+    mResizeView->setVisible(!fullScreen);
     layoutFrame();
     sendCurrentWindowModeNotification();
 }
@@ -208,15 +200,7 @@ void QLMainViewController::restoreMaximizeWindow(QWidget* sender)
     mMaxmizebutton->show();
     mFullScreenButton->show();
     mRestoreMaxSizeButton->hide();
-    mWindowCurrentMode = 3;
-    zoomTo(sender, 3);
-    if (QWidget* window = sender ? sender->window() : nullptr)
-        window->move(mWindowFrame.topLeft());
-    mIsMaxScreen = false;
-    mIsFullScreen = false;
-    mResizeView->show();
-    layoutFrame();
-    sendCurrentWindowModeNotification();
+    restoreFrame(sender, 3);
 }
 
 void QLMainViewController::restoreFullScreenWindow(QWidget* sender)
@@ -230,8 +214,14 @@ void QLMainViewController::restoreFullScreenWindow(QWidget* sender)
     mFullScreenButton->show();
     mMaxmizebutton->show();
     mRestoreFullScreenButton->hide();
-    mWindowCurrentMode = 2;
-    zoomTo(sender, 2);
+    restoreFrame(sender, 2);
+}
+
+// Back to the kept frame in a windowed mode (2 or 3).
+void QLMainViewController::restoreFrame(QWidget* sender, int mode)
+{
+    mWindowCurrentMode = mode;
+    zoomTo(sender, mode);
     if (QWidget* window = sender ? sender->window() : nullptr)
         window->move(mWindowFrame.topLeft());
     mIsMaxScreen = false;

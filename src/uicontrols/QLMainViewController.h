@@ -67,6 +67,8 @@ private:
     void layoutFrame();
     void showDock(bool shown);
     void zoomTo(QWidget* sender, int mode);
+    void enterZoomedMode(QWidget* sender, bool fullScreen);
+    void restoreFrame(QWidget* sender, int mode);
 
     QPointer<QWidget> mView;
     QLToolbarButton* mCloseButton = nullptr;
