@@ -9,7 +9,6 @@
 #include "canvas/QLLayerRenderCache.h"
 #include "drawables/QLDrawableShape.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -137,13 +136,3 @@ void BM_FirstPassMainThreadShare(benchmark::State& state)
 BENCHMARK(BM_FirstPassMainThreadShare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

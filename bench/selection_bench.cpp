@@ -7,7 +7,6 @@
 #include "platform/UndoManager.h"
 #include "platform/gui/MouseEvent.h"
 
-#include <QGuiApplication>
 #include <QPainterPath>
 
 #include <benchmark/benchmark.h>
@@ -117,13 +116,3 @@ BENCHMARK(BM_LayerClick)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawPathContains)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayerMarqueeOverHalfThePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawPathIntersects)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
