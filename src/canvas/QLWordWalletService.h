@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RegisteredService.h"
+
 #include <QStringList>
 
 #include <memory>
@@ -7,7 +9,7 @@
 // The service a page asks to show its cloze words: the word wallet window of the teaching
 // tools, which implement it and register the one service at start-up; until then there is
 // none and pages tell nobody. (The page's own word list element is the model's QLWordWallet.)
-class QLWordWalletService {
+class QLWordWalletService : public platform::RegisteredService<QLWordWalletService> {
 public:
     virtual ~QLWordWalletService() = default;
 
@@ -15,7 +17,4 @@ public:
     virtual void setWordsArray(std::shared_ptr<QStringList> words) = 0;
     // Shows the list's words again.
     virtual void update() = 0;
-
-    static QLWordWalletService* shared();
-    static void setShared(QLWordWalletService* wallet);
 };

@@ -1,20 +1,9 @@
 #include "drawables/QLAlertPresenter.h"
 
-namespace {
-
-QLAlertPresenter* sPresenter = nullptr;
-
-}  // namespace
-
-void QLAlertPresenter::setShared(QLAlertPresenter* presenter)
-{
-    sPresenter = presenter;
-}
-
 void QLAlertPresenter::runSharedAlert(const QString& description)
 {
-    if (sPresenter != nullptr)
-        sPresenter->runAlert(description);
+    if (QLAlertPresenter* presenter = shared())
+        presenter->runAlert(description);
     else
         qWarning("%s", qUtf8Printable(description));
 }
