@@ -4,11 +4,18 @@
 
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 class QLDrawableElement;
 class QLDrawingLayer;
+
+// A tool was registered; the sender is the tool.
+inline const QString kQLCanvasToolWasRegisteredNotification = QStringLiteral("kQLCanvasToolWasRegisteredNotification");
+// A creation tool is about to make an object; the sender is the tool.
+inline const QString kQLCanvasToolWillMakeNewObjectNotification =
+    QStringLiteral("kQLCanvasToolWillMakeNewObjectNotification");
 
 // A tool that the tool layer drives through one press of the mouse: down, drags, up.
 // Tools are registered by name, once for the process; the base tool does nothing.
@@ -37,14 +44,14 @@ public:
     // The object new objects are copied from; null for tools that make none.
     virtual QLDrawableElement* prototype() const { return nullptr; }
 
-    // The name the tool was registered under; null for an unregistered tool.
-    QString registeredName() const { return mName; }
+    // The last name (in name order) the registry holds this tool under; null when none.
+    QString registeredName() const;
 
-    // Registers the tool under the name, replacing any tool registered so before.
+    // Registers the tool under the name, replacing any tool registered so before, and
+    // posts kQLCanvasToolWasRegisteredNotification.
     static void registerTool(std::shared_ptr<QLCanvasTool> tool, const QString& name);
     // Null when no tool has the name.
     static std::shared_ptr<QLCanvasTool> canvasToolWithName(const QString& name);
-
-private:
-    QString mName;
+    // The registered names in string order.
+    static QStringList toolNames();
 };
