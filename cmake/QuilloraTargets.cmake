@@ -19,7 +19,8 @@ function(ql_subsystem folder)
 endfunction()
 
 # ql_test_suite(<folder> [QAPP|QCOREAPP] [DEPENDS <targets>...])
-# One GoogleTest executable per subsystem, labelled with the folder name.
+# One GoogleTest executable per subsystem, labelled with the folder name; a sub-suite such as
+# platform_gui is labelled with its layer (platform) as well.
 # QAPP gives the tests a QApplication (offscreen), QCOREAPP a QCoreApplication.
 # A sub-folder with a CMakeLists.txt of its own is built by that file (a suite of its own, or
 # a helper library the suite links): its sources are left out here and the sub-folder is added.
@@ -51,10 +52,19 @@ function(ql_test_suite folder)
   target_compile_definitions(${target} PRIVATE
     QL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     QL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${target}
-    PROPERTIES LABELS ${folder}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILLORA_RESOURCES_DIR=${PROJECT_SOURCE_DIR}/resources"
-    DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  # gtest_discover_tests splits list-valued properties: they are set on the discovered tests
+  # by a script that CTest reads after the list.
+  string(REGEX REPLACE "_.*" "" layer ${folder})
+  set(labels ${layer} ${folder})
+  list(REMOVE_DUPLICATES labels)
+  set(environment QT_QPA_PLATFORM=offscreen QUILLORA_RESOURCES_DIR=${PROJECT_SOURCE_DIR}/resources)
+  set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake)
+  file(WRITE ${properties_file}
+       "if(${target}_TESTS)\n"
+       "  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS \"${labels}\" ENVIRONMENT \"${environment}\")\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
   foreach(suite_dir ${suite_dirs})
     add_subdirectory(${suite_dir})
   endforeach()

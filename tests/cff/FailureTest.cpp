@@ -26,7 +26,7 @@
 #include "model/QLStroke.h"
 #include "model/QLText.h"
 #include "model/QLTextList.h"
-#include "support/ZipBuilder.h"
+#include "support/ZipReader.h"
 
 #include <gmock/gmock.h>
 

@@ -6,11 +6,7 @@
 #include "model/QLQuillora.h"
 #include "model/QLSource.h"
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
-#include <sstream>
 
 namespace fileformattest {
 
@@ -44,60 +40,6 @@ QLElement* PackageFixture::addPicture(QLPage* page, const std::string& path)
     image->source()->setPath(path);
     page->addElement(image);
     return image;
-}
-
-std::string commandOutput(const std::string& command)
-{
-    struct PipeClose {
-        void operator()(FILE* pipe) const { pclose(pipe); }
-    };
-    std::unique_ptr<FILE, PipeClose> pipe(popen(command.c_str(), "r"));
-    std::string output;
-    std::array<char, 4096> buffer;
-    while (pipe) {
-        std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe.get());
-        output.append(buffer.data(), read);
-        if (read < buffer.size())
-            break;
-    }
-    return output;
-}
-
-std::vector<std::string> unzipEntries(const std::string& package)
-{
-    std::vector<std::string> entries;
-    std::istringstream lines(commandOutput("unzip -Z1 '" + package + "' 2>/dev/null"));
-    for (std::string line; std::getline(lines, line);)
-        entries.push_back(line);
-    return entries;
-}
-
-std::vector<std::string> unzipMethods(const std::string& package)
-{
-    // Between the two dashed rules: Length Method Size Cmpr Date Time CRC-32 Name.
-    std::vector<std::string> methods;
-    std::istringstream lines(commandOutput("unzip -v '" + package + "' 2>/dev/null"));
-    bool inTable = false;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("--------", 0) == 0) {
-            if (inTable)
-                break;
-            inTable = true;
-            continue;
-        }
-        if (inTable) {
-            std::istringstream columns(line);
-            std::string length, method;
-            columns >> length >> method;
-            methods.push_back(method);
-        }
-    }
-    return methods;
-}
-
-std::string unzipEntry(const std::string& package, const std::string& entry)
-{
-    return commandOutput("unzip -p '" + package + "' '" + entry + "' 2>/dev/null");
 }
 
 }  // namespace fileformattest

@@ -5,6 +5,7 @@
 #include "fileformat/QLDocument.h"
 
 #include "support/TempDir.h"
+#include "support/ZipReader.h"
 
 #include <memory>
 #include <string>
@@ -14,6 +15,12 @@ class QLElement;
 class QLPage;
 
 namespace fileformattest {
+
+// What the tests read back from a written package.
+using testsupport::kZipStored;
+using testsupport::zipEntryBytes;
+using testsupport::zipEntryMethods;
+using testsupport::zipEntryNames;
 
 // A lesson being saved: a work folder holding the page thumbnails, a media folder and the
 // package path, all under one folder inside the process's temporary folder.
@@ -37,14 +44,5 @@ public:
 private:
     testsupport::TempDir mFolder{privateWorkRoot()};
 };
-
-// What a command printed on standard output.
-std::string commandOutput(const std::string& command);
-// The entry names that `unzip -Z1` lists.
-std::vector<std::string> unzipEntries(const std::string& package);
-// The compression method that `unzip -v` shows for each entry.
-std::vector<std::string> unzipMethods(const std::string& package);
-// The bytes of one entry (`unzip -p`).
-std::string unzipEntry(const std::string& package, const std::string& entry);
 
 }  // namespace fileformattest

@@ -11,7 +11,7 @@
 #include "model/QLSource.h"
 #include "model/QLWidget.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 #include <regex>
@@ -80,13 +80,14 @@ TEST_F(PackageWriting, StoresContentThenEachPageThumbnailAndPictureInPageOrder)
     PackageFixture::addPicture(files.addPage(document, "p2"), b);
 
     ASSERT_TRUE(save());
-    EXPECT_EQ(unzipEntries(files.packagePath()),
+    EXPECT_EQ(zipEntryNames(files.packagePath()),
               (Entries{"content.xml", "thumbnails/p1.jpg", resourceEntry(a), "thumbnails/p2.jpg", resourceEntry(b)}));
-    EXPECT_EQ(unzipMethods(files.packagePath()), Entries(5, "Stored"));
-    EXPECT_EQ(unzipEntry(files.packagePath(), resourceEntry(a)), "media bytes");
+    EXPECT_THAT(zipEntryMethods(files.packagePath()),
+                testing::AllOf(testing::SizeIs(5), testing::Each(testing::Pair(testing::_, kZipStored))));
+    EXPECT_EQ(zipEntryBytes(files.packagePath(), resourceEntry(a)), "media bytes");
 
     // The folder ids that content.xml names are those of the entries.
-    std::string content = unzipEntry(files.packagePath(), "content.xml");
+    std::string content = zipEntryBytes(files.packagePath(), "content.xml");
     EXPECT_EQ(content, readFile(files.workFolder() + "/content.xml"));
     EXPECT_EQ(sourceTexts(content), (Entries{resourceEntry(a).substr(10), resourceEntry(b).substr(10)}));
     EXPECT_EQ(outputFolder(), Entries{"lesson.qlbk"});
@@ -107,7 +108,7 @@ TEST_F(PackageWriting, AddsTheMediaOfGroupsDepthFirstAndNothingForWidgetsOrShape
     page->addElement(groupOf({groupOf({sound}), picture(c)}));
 
     ASSERT_TRUE(save());
-    EXPECT_EQ(unzipEntries(files.packagePath()),
+    EXPECT_EQ(zipEntryNames(files.packagePath()),
               (Entries{"content.xml", "thumbnails/p1.jpg", resourceEntry(a), resourceEntry(b), resourceEntry(c)}));
 }
 
@@ -124,7 +125,7 @@ TEST_F(PackageWriting, AddsAMediaFileOncePerFolderItIsNamedBy)
     document.getQuillora()->setDocumentBackgroundImage(&background);
 
     ASSERT_TRUE(save());
-    EXPECT_EQ(unzipEntries(files.packagePath()),
+    EXPECT_EQ(zipEntryNames(files.packagePath()),
               (Entries{"content.xml", "thumbnails/p1.jpg", resourceEntry(a), backgroundEntry(a), "thumbnails/p2.jpg"}));
 }
 
@@ -136,7 +137,7 @@ TEST_F(PackageWriting, AddsNoEntryForABackgroundWithoutAPicture)
     document.getQuillora()->setDocumentBackgroundImage(&background);
 
     ASSERT_TRUE(save());
-    EXPECT_EQ(unzipEntries(files.packagePath()), (Entries{"content.xml", "thumbnails/p1.jpg"}));
+    EXPECT_EQ(zipEntryNames(files.packagePath()), (Entries{"content.xml", "thumbnails/p1.jpg"}));
 }
 
 TEST_F(PackageWriting, AnswersFalseForAMissingThumbnailAndStillPacksEveryOtherEntry)
@@ -147,7 +148,7 @@ TEST_F(PackageWriting, AnswersFalseForAMissingThumbnailAndStillPacksEveryOtherEn
     PackageFixture::addPicture(files.addPage(document, "p2"), b);
 
     EXPECT_FALSE(save());
-    EXPECT_EQ(unzipEntries(files.packagePath()),
+    EXPECT_EQ(zipEntryNames(files.packagePath()),
               (Entries{"content.xml", resourceEntry(a), "thumbnails/p2.jpg", resourceEntry(b)}));
 }
 
@@ -157,7 +158,7 @@ TEST_F(PackageWriting, AnswersFalseForAMissingMediaFileInsideAGroup)
     files.addPage(document, "p1")->addElement(groupOf({groupOf({picture(missing)})}));
 
     EXPECT_FALSE(save());
-    EXPECT_EQ(unzipEntries(files.packagePath()), (Entries{"content.xml", "thumbnails/p1.jpg"}));
+    EXPECT_EQ(zipEntryNames(files.packagePath()), (Entries{"content.xml", "thumbnails/p1.jpg"}));
 }
 
 TEST_F(PackageWriting, NeverNamesAnEntryOutsideItsFolder)
@@ -167,7 +168,7 @@ TEST_F(PackageWriting, NeverNamesAnEntryOutsideItsFolder)
     files.addPage(document, "p2");
 
     EXPECT_FALSE(save());
-    EXPECT_EQ(unzipEntries(files.packagePath()), (Entries{"content.xml", "thumbnails/p2.jpg"}));
+    EXPECT_EQ(zipEntryNames(files.packagePath()), (Entries{"content.xml", "thumbnails/p2.jpg"}));
 }
 
 class FailedSave : public PackageWriting {

@@ -8,7 +8,7 @@
 #include "model/QLQuillora.h"
 #include "model/QLSource.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 
@@ -53,11 +53,12 @@ TEST_F(SavedSelection, WritesOneElementsPageAndAPreviewBesideThePackage)
 
     ASSERT_TRUE(save());
     std::string folderId = QLSource::getResourceFolderIDForPath(a);
-    EXPECT_EQ(unzipEntries(packagePath()),
+    EXPECT_EQ(zipEntryNames(packagePath()),
               (Entries{"content.xml", "thumbnails/selection.jpg", "resources/" + folderId + "/a.png"}));
-    EXPECT_EQ(unzipMethods(packagePath()), Entries(3, "Stored"));
+    EXPECT_THAT(zipEntryMethods(packagePath()),
+                testing::AllOf(testing::SizeIs(3), testing::Each(testing::Pair(testing::_, kZipStored))));
 
-    std::string content = unzipEntry(packagePath(), "content.xml");
+    std::string content = zipEntryBytes(packagePath(), "content.xml");
     EXPECT_NE(content.find("\n<QuilloraContent "), std::string::npos);
     EXPECT_NE(content.find("<Elements Id=\"selection\">"), std::string::npos);
     EXPECT_EQ(content.find("<Page"), std::string::npos);

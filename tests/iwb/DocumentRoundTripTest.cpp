@@ -16,7 +16,7 @@
 #include "iwb/IWBText.h"
 #include "iwb/IWBTextProperties.h"
 #include "iwb/IWBTextStyle.h"
-#include "support/ZipBuilder.h"
+#include "support/ZipReader.h"
 
 #include <gmock/gmock.h>
 

@@ -5,13 +5,13 @@
 #include "iwb/IWBDocumentRecords.h"
 #include "iwb/IWBZipOwners.h"
 #include "iwb/IWBZipWriter.h"
-#include "support/ZipBuilder.h"
+#include "support/ZipReader.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdio>
+#include <array>
 #include <ctime>
-#include <sstream>
+#include <optional>
 #include <sys/time.h>
 #include <zlib.h>
 
@@ -41,26 +41,14 @@ void setModificationTime(const std::filesystem::path& path, std::time_t time)
     ASSERT_EQ(utimes(path.c_str(), times), 0);
 }
 
-// The listing line of `unzip -v` for one entry, split into its columns.
-std::vector<std::string> unzipListing(const std::filesystem::path& archive, const std::string& entry)
+// The central-directory record of one entry.
+std::optional<testsupport::ZipEntry> zipEntry(const std::filesystem::path& archive, const std::string& name)
 {
-    std::istringstream lines(runCommand("unzip -v '" + archive.string() + "'"));
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream columns(line);
-        std::vector<std::string> fields;
-        for (std::string field; columns >> field;)
-            fields.push_back(field);
-        if (fields.size() == 8 && fields[7] == entry)
-            return fields;
+    for (testsupport::ZipEntry& entry : testsupport::zipEntries(archive.string())) {
+        if (entry.name == name)
+            return entry;
     }
-    return {};
-}
-
-std::string crcText(const std::string& bytes)
-{
-    char text[9];
-    std::snprintf(text, sizeof text, "%08lx", crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
-    return text;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -81,15 +69,15 @@ TEST(ContentFileAdd, StoresAFileAsOneEntryDatedWithItsModificationTime)
         ASSERT_EQ(zip.close(), ZIP_OK);
     }
 
-    std::vector<std::string> listing = unzipListing(folder / "out.zip", "resources/source.bin");
-    ASSERT_EQ(listing.size(), 8u) << runCommand("unzip -v " + (folder / "out.zip").string());
-    EXPECT_EQ(listing[0], "40000");
-    EXPECT_EQ(listing[1], "Stored");
-    EXPECT_EQ(listing[2], "40000");
-    EXPECT_EQ(listing[4], "2021-03-04");
-    EXPECT_EQ(listing[5], "05:06");
-    EXPECT_EQ(listing[6], crcText(bytes));
-    EXPECT_EQ(runCommand("unzip -tq '" + (folder / "out.zip").string() + "'").rfind("No errors", 0), 0u);
+    std::optional<testsupport::ZipEntry> entry = zipEntry(folder / "out.zip", "resources/source.bin");
+    ASSERT_TRUE(entry) << testing::PrintToString(testsupport::zipEntryNames((folder / "out.zip").string()));
+    EXPECT_EQ(entry->size, 40000u);
+    EXPECT_EQ(entry->method, testsupport::kZipStored);
+    EXPECT_EQ(entry->compressedSize, 40000u);
+    EXPECT_EQ((std::array{entry->year, entry->month, entry->day}), (std::array{2021, 3, 4}));
+    EXPECT_EQ((std::array{entry->hour, entry->minute}), (std::array{5, 6}));
+    EXPECT_EQ(entry->crc, crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
+    EXPECT_TRUE(testsupport::zipIntact((folder / "out.zip").string()));
 }
 
 TEST(ContentFileAdd, ReportsEachFailureWithItsCode)

@@ -88,9 +88,11 @@ TEST(Unzip, HostileEntriesAreRefusedAndTheRestExtracted)
     testsupport::TempDir dir;
     const fs::path zip = dir / "nest/hostile.zip";
     fs::create_directories(zip.parent_path());
+    const testsupport::TempDir elsewhere;
+    const fs::path absolute = elsewhere / "absolute-escape.txt";
     ASSERT_TRUE(ZipBuilder()
                     .add("../escaped.txt", "x")
-                    .add("/tmp/ql-unzip-absolute-escape.txt", "x")
+                    .add(absolute.string(), "x")
                     .add("resources/../../escaped-too.txt", "x")
                     .add("content.xml", "<QuilloraContent/>")
                     .write(zip.string()));
@@ -98,7 +100,7 @@ TEST(Unzip, HostileEntriesAreRefusedAndTheRestExtracted)
     EXPECT_EQ(unzipBeside(zip), -21);
 
     EXPECT_EQ(filesBelow(dir.path()), (std::vector<std::string>{"nest/hostile.zip", "nest/out/content.xml"}));
-    EXPECT_FALSE(fs::exists("/tmp/ql-unzip-absolute-escape.txt"));
+    EXPECT_FALSE(fs::exists(absolute));
 }
 
 TEST(Unzip, NullOrForeignArchiveGivesTheParameterError)

@@ -1,6 +1,5 @@
 #include "support/ZipBuilder.h"
 
-#include <minizip/unzip.h>
 #include <minizip/zip.h>
 #include <zlib.h>
 
@@ -102,31 +101,6 @@ bool ZipBuilder::write(const std::string& path) const
         zipCloseFileInZip(zip);
     }
     return zipClose(zip, nullptr) == ZIP_OK && ok;
-}
-
-std::vector<std::pair<std::string, int>> zipEntryMethods(const std::string& path)
-{
-    std::vector<std::pair<std::string, int>> entries;
-    unzFile unz = unzOpen(path.c_str());
-    if (!unz)
-        return entries;
-    for (int rc = unzGoToFirstFile(unz); rc == UNZ_OK; rc = unzGoToNextFile(unz)) {
-        unz_file_info info;
-        char name[4096];
-        if (unzGetCurrentFileInfo(unz, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
-            break;
-        entries.emplace_back(name, int(info.compression_method));
-    }
-    unzClose(unz);
-    return entries;
-}
-
-std::vector<std::string> zipEntryNames(const std::string& path)
-{
-    std::vector<std::string> names;
-    for (auto& [name, method] : zipEntryMethods(path))
-        names.push_back(name);
-    return names;
 }
 
 }  // namespace testsupport

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -33,10 +32,5 @@ private:
     };
     std::vector<Entry> mEntries;
 };
-
-// Entry names of a zip archive in the order they are stored.
-std::vector<std::string> zipEntryNames(const std::string& path);
-// Compression method of every entry (0 stored, 8 deflated), in order.
-std::vector<std::pair<std::string, int>> zipEntryMethods(const std::string& path);
 
 }  // namespace testsupport

@@ -7,7 +7,7 @@
 #include "model/QLQuillora.h"
 #include "model/QLSize.h"
 #include "support/TempDir.h"
-#include "support/ZipBuilder.h"
+#include "support/ZipReader.h"
 
 #include <QColor>
 #include <QImage>
