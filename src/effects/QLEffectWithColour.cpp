@@ -1,0 +1,22 @@
+#include "effects/QLEffectWithColour.h"
+
+#include "platform/KeyedArchiver.h"
+#include "platform/KeyedUnarchiver.h"
+
+QLEffectWithColour::QLEffectWithColour(int type, std::vector<QLEffectValue> values, const platform::Color& color)
+    : QLEffect(type, std::move(values)), mColor(color)
+{
+}
+
+void QLEffectWithColour::encodeWithCoder(platform::KeyedArchiver& coder) const
+{
+    QLEffect::encodeWithCoder(coder);
+    coder.encodeVariant("color", QVariant::fromValue(mColor));
+}
+
+void QLEffectWithColour::initWithCoder(platform::KeyedUnarchiver& coder)
+{
+    QLEffect::initWithCoder(coder);
+    if (const auto color = coder.decodeValue<platform::Color>("color"))
+        setColor(*color);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "effects/QLBehavior.h"
+
+#include <QString>
+
+// An action on one object of the page, named by its element id; the all-zero id stands for
+// the object that carries the action.
+class QLTargetedAction : public QLBehavior {
+public:
+    static inline const QString kSelfTargetId = QStringLiteral("00000000-0000-0000-0000-000000000000");
+
+    QString targetElementId() const { return mTargetElementId; }
+    void setTargetElementId(const QString& identifier) { mTargetElementId = identifier; }
+
+    void encodeWithCoder(platform::KeyedArchiver& coder) const override;
+    void initWithCoder(platform::KeyedUnarchiver& coder) override;
+
+protected:
+    explicit QLTargetedAction(int type = 0) : QLBehavior(type) {}
+    QLTargetedAction(const QLTargetedAction&) = default;
+
+private:
+    QString mTargetElementId;
+};
+
+// Plays the target's effect (1).
+class QLEffectsAction : public QLTargetedAction {
+public:
+    QLEffectsAction() = default;
+    QString archiveClassName() const override { return QStringLiteral("QLEffectsAction"); }
+    std::shared_ptr<QLElementAction> copy() const override { return copyOf(*this); }
+};
+
+// Hides or reveals the target (2).
+class QLShowHideAction : public QLTargetedAction {
+public:
+    QLShowHideAction();
+    QString archiveClassName() const override { return QStringLiteral("QLShowHideAction"); }
+    std::shared_ptr<QLElementAction> copy() const override { return copyOf(*this); }
+};
+
+// Moves the target one step back (8) or forward (9, the type of a new one).
+class QLObjectOrderAction : public QLTargetedAction {
+public:
+    QLObjectOrderAction();
+    QString archiveClassName() const override { return QStringLiteral("QLObjectOrderAction"); }
+    std::shared_ptr<QLElementAction> copy() const override { return copyOf(*this); }
+};
