@@ -25,6 +25,7 @@ public:
     void setTargetElement(std::weak_ptr<QLDrawableElement> element) override;
 
     // The settings in the order of the subclass's enumeration.
+    int valueCount() const { return int(mValues.size()); }
     const QLEffectValue& value(int index) const { return mValues.at(index); }
     QLEffectValue& value(int index) { return mValues.at(index); }
     // Current values := stored values.

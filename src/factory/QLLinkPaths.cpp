@@ -15,7 +15,7 @@ QString generateAbsolutePathFromSourcePath(const QString& documentPath, const QS
 QString compareWithTargetPath(const QString& target, const QString& documentPath)
 {
     const QString folder = stringByDeletingLastPathComponent(documentPath);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || target.isEmpty())
         return target;
     const QString absolute = QDir::isAbsolutePath(target) ? target : stringByAppendingPathComponent(folder, target);
     if (stringByDeletingLastPathComponent(absolute) == folder)

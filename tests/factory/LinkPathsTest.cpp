@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredPath{"/Lessons2/plan.pdf", "/Lessons/maths.lesson", "/Lessons2/plan.pdf"},
                     // The folder's name further down the path stays.
                     StoredPath{"/Lessons/a/Lessons/b.pdf", "/Lessons/maths.lesson", "a/Lessons/b.pdf"},
-                    StoredPath{"Notes/plan.pdf", "", "Notes/plan.pdf"}));
+                    StoredPath{"Notes/plan.pdf", "", "Notes/plan.pdf"},
+                    StoredPath{"", "/Lessons/maths.lesson", ""}));
 
 TEST(LinkPaths, AbsolutePathJoinsTheDocumentFolderAndTheName)
 {
