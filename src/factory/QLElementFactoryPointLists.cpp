@@ -1,0 +1,238 @@
+// The point-list codec of lesson files.
+
+#include "factory/QLElementFactory.h"
+
+#include <QByteArray>
+
+#include <charconv>
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+using platform::BezierPath;
+
+namespace {
+
+// The leading number of a field as the platform reads a float: spaces skipped, the number
+// read up to the first character that cannot continue it; 0 when there is none or it is not
+// finite.
+float fieldValue(const char* begin, const char* end)
+{
+    while (begin != end && (*begin == ' ' || *begin == '\t' || *begin == '\n' || *begin == '\r'))
+        ++begin;
+    if (begin != end && *begin == '+')
+        ++begin;
+    float value = 0.0f;
+    const auto result = std::from_chars(begin, end, value);
+    if (result.ec != std::errc() || !std::isfinite(value))
+        return 0.0f;
+    return value;
+}
+
+// The fields of the text split at every comma.
+std::vector<float> fieldValues(const QString& text)
+{
+    const QByteArray bytes = text.toLatin1();
+    std::vector<float> values;
+    const char* field = bytes.constData();
+    const char* end = field + bytes.size();
+    for (const char* at = field;; ++at) {
+        if (at == end || *at == ',') {
+            values.push_back(fieldValue(field, at));
+            if (at == end)
+                break;
+            field = at + 1;
+        }
+    }
+    return values;
+}
+
+// Stored through a float: the optimiser may not keep the extra precision of a double.
+QPointF singlePrecision(QPointF point)
+{
+    volatile float x = float(point.x());
+    volatile float y = float(point.y());
+    return QPointF(x, y);
+}
+
+void appendNumber(std::string& text, double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+    text.append(buffer, result.ptr);
+}
+
+}  // namespace
+
+QString QLElementFactory::pointText(QPointF point, bool first)
+{
+    std::string text;
+    if (!first)
+        text.push_back(',');
+    appendNumber(text, point.x());
+    text.push_back(',');
+    appendNumber(text, point.y());
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QString QLElementFactory::pointsAsStringForShapePath(const BezierPath& path, const QRectF& rect, int count) const
+{
+    const float originX = mConsiderTopAndLeft ? 0.0f : float(rect.x());
+    const float originY = mConsiderTopAndLeft ? 0.0f : float(rect.y());
+    const int written = std::min(count, path.elementCount());
+    std::string text;
+    text.reserve(std::size_t(std::max(written, 0)) * 20);
+    for (int i = 0; i < written; ++i) {
+        const QPointF point = path.elementAt(i).points[0];
+        if (i > 0)
+            text.push_back(',');
+        appendNumber(text, float(point.x()) - originX);
+        text.push_back(',');
+        appendNumber(text, float(point.y()) - originY);
+    }
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QString QLElementFactory::pointsAsStringForRectPath(const BezierPath& path, const QRectF& rect) const
+{
+    return pointsAsStringForShapePath(path, rect, 4);
+}
+
+QString QLElementFactory::pointsAsStringForTrianglePath(const BezierPath& path, const QRectF& rect) const
+{
+    return pointsAsStringForShapePath(path, rect, 3);
+}
+
+QString QLElementFactory::pointsAsStringForPentagonPath(const BezierPath& path, const QRectF& rect) const
+{
+    return pointsAsStringForShapePath(path, rect, 5);
+}
+
+QString QLElementFactory::pointsAsStringForHexagonPath(const BezierPath& path, const QRectF& rect) const
+{
+    return pointsAsStringForShapePath(path, rect, 6);
+}
+
+QString QLElementFactory::pointsAsStringForOctagonPath(const BezierPath& path, const QRectF& rect) const
+{
+    return pointsAsStringForShapePath(path, rect, 8);
+}
+
+QString QLElementFactory::pointsAsStringForTrapeziumPath(const BezierPath& path, const QRectF& rect) const
+{
+    return pointsAsStringForShapePath(path, rect, 4);
+}
+
+QString QLElementFactory::pointsAsStringForStarPath(const BezierPath& path, const QRectF& rect) const
+{
+    return pointsAsStringForShapePath(path, rect, 10);
+}
+
+QString QLElementFactory::pointsAsStringForCrossPath(const BezierPath& path, const QRectF& rect) const
+{
+    return pointsAsStringForShapePath(path, rect, 12);
+}
+
+QString QLElementFactory::pointsAsStringForLineWithPath(const BezierPath& path, const QRectF& rect) const
+{
+    return pointsAsStringForShapePath(path, rect, 2);
+}
+
+QString QLElementFactory::pointsAsStringForElbowPath(const BezierPath& path, const QRectF& rect) const
+{
+    return pointsAsStringForShapePath(path, rect, 4);
+}
+
+QString QLElementFactory::pointsAsStringForRightAngleLinePath(const BezierPath& path, const QRectF& rect) const
+{
+    return pointsAsStringForShapePath(path, rect, 3);
+}
+
+QString QLElementFactory::pointsAsStringForCalloutPath(const BezierPath& path, const QRectF& rect) const
+{
+    return pointsAsStringForShapePath(path, rect, 3);
+}
+
+QString QLElementFactory::pointsAsStringForFreeHandPath(const BezierPath& path, const QRectF& rect, int) const
+{
+    return pointsAsStringForShapePath(path, rect, path.elementCount());
+}
+
+BezierPath QLElementFactory::pathForPointsinString(const QString& points, const QRectF& rect) const
+{
+    const std::vector<float> values = fieldValues(points);
+    const float originX = float(rect.x());
+    const float originY = float(rect.y());
+    BezierPath path;
+    for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
+        const QPointF point = singlePrecision(QPointF(double(values[i]) + originX, double(values[i + 1]) + originY));
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    return path;
+}
+
+BezierPath QLElementFactory::freehandPathForPointsinString(const QString& points, const QRectF& rect,
+                                                           int strokeWidth) const
+{
+    const std::vector<float> values = fieldValues(points);
+    const double shift = (1 - strokeWidth) * 0.5;
+    const float originX = float(rect.x());
+    const float originY = float(rect.y());
+    const float epsilon = FLT_EPSILON;
+    BezierPath path;
+    QPointF runStart;
+    bool horizontal = false;
+    bool vertical = false;
+    for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
+        const QPointF shifted = singlePrecision(QPointF(values[i] + shift, values[i + 1] + shift));
+        const QPointF q = singlePrecision(shifted + QPointF(originX, originY));
+        if (i == 0) {
+            path.moveTo(q);
+            runStart = q;
+            continue;
+        }
+        if (path.elementCount() <= 1) {
+            path.lineTo(q);
+            continue;
+        }
+        const QPointF p1 = path.elementAt(path.elementCount() - 1).points[0];
+        const QPointF p2 = path.elementAt(path.elementCount() - 2).points[0];
+        const QPointF jog = singlePrecision(p1 + QPointF(0.05, 0.05));
+        // Appends q when it continues the run, the jog and q when it turns back past the
+        // run's start, nothing when it retraces the run.
+        const auto continueRun = [&](double along, double last, double before, double start) {
+            const bool onward = last >= before ? along > last : along < last;
+            const bool pastStart = last >= before ? start > along : along > start;
+            if (onward) {
+                path.lineTo(q);
+            } else if (pastStart) {
+                path.lineTo(jog);
+                path.lineTo(q);
+            }
+        };
+        if (std::fabs(q.y() - p1.y()) < epsilon) {
+            if (!horizontal) {
+                runStart = p1;
+                horizontal = true;
+            }
+            continueRun(q.x(), p1.x(), p2.x(), runStart.x());
+            vertical = false;
+        } else if (std::fabs(q.x() - p1.x()) < epsilon) {
+            if (!vertical) {
+                runStart = p1;
+                vertical = true;
+            }
+            continueRun(q.y(), p1.y(), p2.y(), runStart.y());
+            horizontal = false;
+        } else {
+            path.lineTo(q);
+            runStart = q;
+            horizontal = false;
+            vertical = false;
+        }
+    }
+    return path;
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "platform/gui/Color.h"
+
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QLCanvasDocument;
+class QLCanvasDrawing;
+class QLDocument;
+class QLDrawableElement;
+class QLDrawableShape;
+class QLElement;
+class QLPage;
+class QLShapeGroup;
+
+namespace platform {
+class UndoManager;
+}
+
+using QLPageObjects = QList<std::shared_ptr<QLDrawableElement>>;
+
+// The page settings a new page is made in: the document's page size, orientation, paper
+// colour and, when the document has one, its background image.
+struct QLNewPageSettings {
+    QSizeF pageSize;
+    int pageOrientation = 0;
+    platform::Color paperColour = platform::Color::whiteColor();
+    bool isDocumentBackgroundSet = false;
+    QString backgroundImagePath;
+    int backgroundImagePosition = 0;
+    int imageStretchOptions = 0;
+};
+
+// Converts between the lesson model's pages and elements and canvas pages and objects, in
+// both directions. Reading goes by model element name, writing by element-type code, through
+// one table of converters. Model elements place an object by the top-left corner of its
+// unrotated box, canvas objects by the centre; group members are relative to their group
+// (the model: to its top-left corner, the canvas: to its centre). Effects and actions go
+// through the registered QLBehaviorConversion. Main thread only.
+class QLPageFactory {
+public:
+    // Pages.
+    // A page with margins 5, one tool layer and all the model page's elements, the first at
+    // the bottom; its size and the rest are set by applyPageProperties.
+    static std::shared_ptr<QLCanvasDrawing> canvasDrawingForPage(const QLPage& page);
+    // Id, size, orientation (1 when taller than wide), paper colour, the page's own
+    // background image and the word wallet of the model page.
+    static void applyPageProperties(const QLPage& page, QLCanvasDrawing& drawing);
+    // A model page ("Page", or "Elements" for a saved selection) with the canvas page's Id,
+    // Size, Color, word wallet and, when asked and the page has one, its background image;
+    // no elements. The caller owns it.
+    static std::unique_ptr<QLPage> modelPageForDrawing(const QLCanvasDrawing& drawing, const std::string& name,
+                                                       bool withBackground);
+    // An empty page in the settings, with margins 5, a tool layer, a new id, the document,
+    // a thumbnail and a 32-level undo manager.
+    static std::shared_ptr<QLCanvasDrawing> newPage(const QLNewPageSettings& settings, QLCanvasDocument* document);
+    static std::shared_ptr<platform::UndoManager> newPageUndoManager();
+
+    // Elements.
+    // The canvas object of the element, inside a group with the group's page rectangle (the
+    // zero rectangle at page level); null for an element that is not converted. With a
+    // group list the object is appended to it and null is returned.
+    static std::shared_ptr<QLDrawableElement> parseElement(const QLElement& element, QLPageObjects* group,
+                                                           const QRectF& boundingRect);
+    // Appends the object's model element to the current page of the document, or to the
+    // group open on it; objects whose code has no writer are left out.
+    static void parseElement(const QLDrawableElement& object, QLDocument& document);
+    // Every object of the page's active layer, bottom to top.
+    static void parseCanvasDrawing(const QLCanvasDrawing& drawing, QLDocument& document);
+    // The objects in their order.
+    static void parseCanvasDrawing(const QLPageObjects& objects, QLDocument& document);
+
+    // Common properties: identity, place, size, rotation, opacity, lock state, reflection.
+    static void setPropertiesFromElement(const QLElement& element, QLDrawableElement& object, const QRectF& rect);
+    // Sizes of 0 are written 1, negative ones as their absolute value. outRect, when given,
+    // receives the written box.
+    static void setPropertiesToElement(QLElement& element, const QLDrawableElement& object, QRectF* outRect);
+    // "Clone" 2, "None" 0, every other text 1; and back, any other value "None".
+    static int lockStateFromText(const std::string& text);
+    static std::string textForLockState(int lockState);
+    // "None", "YAxis" (horizontal flip), "XAxis" (vertical flip), "XAxis YAxis".
+    static void setFlipsFromReflection(const std::string& reflection, QLDrawableShape& shape);
+    static std::string reflectionForFlips(bool flipH, bool flipV);
+    // A text shorter than 4 characters or starting with "#00" is the clear colour, any other
+    // an opaque colour of its low 24 bits.
+    static platform::Color colorFromModelText(const std::string& text);
+    // The clear colour (or none) is "#00FFFFFF", any other "#FF" and its red, green, blue.
+    static std::string modelTextForColor(const std::optional<platform::Color>& color);
+
+    // Paths of the action converters.
+    // The folder of the source path joined with the file name.
+    static QString generateAbsolutePathFromSourcePath(const QString& sourcePath, const QString& fileName);
+    // The path to store for a target file: the bare name in the current file's folder, the
+    // path from that folder below it, the absolute path elsewhere.
+    static QString compareWithTargetPath(const QString& targetPath, const QString& currentFilePath);
+
+    // Closed shapes (codes 15 to 23).
+    static std::shared_ptr<QLDrawableElement> polygonFromQLPolygon(const QLElement& element, const QRectF& rect);
+    static std::shared_ptr<QLDrawableElement> circleFromQLCircle(const QLElement& element, const QRectF& rect);
+    static std::shared_ptr<QLDrawableElement> pointListShapeFromElement(const QLElement& element, const QRectF& rect);
+    static std::unique_ptr<QLElement> polygonFromShapePolygon(const QLDrawableElement& object, int type);
+    static std::unique_ptr<QLElement> circleFromShapeCircle(const QLDrawableElement& object, int type);
+    static std::unique_ptr<QLElement> crossFromShapeCross(const QLDrawableElement& object, int type);
+    static std::unique_ptr<QLElement> parallelogramFromShapeParallelogram(const QLDrawableElement& object, int type);
+    static std::unique_ptr<QLElement> starFromShapeStar(const QLDrawableElement& object, int type);
+
+    // Lines (codes 1 to 9) and freehand strokes (10).
+    static std::shared_ptr<QLDrawableElement> lineFromQLLine(const QLElement& element, const QRectF& rect);
+    static std::unique_ptr<QLElement> lineFromShapeLine(const QLDrawableElement& object, int type);
+    static std::shared_ptr<QLDrawableElement> freehandDrawingFromQLDrawing(const QLElement& element, const QRectF& rect);
+    static std::unique_ptr<QLElement> freehandDrawingFromShapeFreeHand(const QLDrawableElement& object, int type);
+    // The element-type code of a LineType text; an unknown text is a straight line (1).
+    static int lineTypeCode(const std::string& lineType);
+    static std::string lineTypeText(int code);
+
+    // Images, documents and media (26, 27, 50 to 53) and groups (24).
+    static std::shared_ptr<QLDrawableElement> imageFromQLImage(const QLElement& element, const QRectF& rect, int type);
+    static std::unique_ptr<QLElement> imageFromShapeImage(const QLDrawableElement& object, int type);
+    static std::shared_ptr<QLDrawableElement> shapeGroupFromGroup(const QLElement& element, const QRectF& rect);
+    // The group itself; its members are written by parseElement.
+    static std::unique_ptr<QLElement> groupFromShapeGroup(const QLDrawableElement& object, int type);
+
+    // Effects and actions through the registered conversion, when there is one.
+    static void readEffect(const QLElement& element, QLDrawableElement& object);
+    static void readAction(const QLElement& element, QLDrawableElement& object);
+    static void writeEffect(const QLDrawableElement& object, QLElement& element);
+    static void writeBehaviors(const QLDrawableElement& object, QLElement& element);
+};

@@ -1,0 +1,190 @@
+// The one table of element converters: model element name to reader, element-type code to
+// writer, and the walks over pages and groups that use it.
+
+#include "factory/QLPageFactory.h"
+
+#include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLElementOwnerLayer.h"
+#include "drawables/QLShapeGroup.h"
+#include "fileformat/QLDocument.h"
+#include "model/QLElementNameSpace.h"
+#include "model/QLElementState.h"
+#include "model/QLGroup.h"
+#include "model/QLPage.h"
+#include "model/QLPageset.h"
+#include "model/QLQuillora.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Reader = std::function<std::shared_ptr<QLDrawableElement>(const QLElement&, const QRectF&, int)>;
+using Writer = std::function<std::unique_ptr<QLElement>(const QLDrawableElement&, int)>;
+
+struct Converter {
+    const std::string& name;
+    std::vector<int> codes;
+    Reader read;
+    Writer write;
+};
+
+template <auto Function>
+Reader reader()
+{
+    return [](const QLElement& element, const QRectF& rect, int) { return Function(element, rect); };
+}
+
+Reader mediaReader()
+{
+    return &QLPageFactory::imageFromQLImage;
+}
+
+namespace names = QLElementNameSpace;
+
+// Every kind this factory converts, with its element name and its codes.
+const std::vector<Converter>& converters()
+{
+    static const std::vector<Converter> table = {
+        {names::line, {1, 2, 3, 4, 5, 6, 7, 8, 9}, reader<&QLPageFactory::lineFromQLLine>(),
+         &QLPageFactory::lineFromShapeLine},
+        {names::drawing, {10}, reader<&QLPageFactory::freehandDrawingFromQLDrawing>(),
+         &QLPageFactory::freehandDrawingFromShapeFreeHand},
+        {names::cyclicPolygon, {15, 19, 20, 21, 22}, reader<&QLPageFactory::polygonFromQLPolygon>(),
+         &QLPageFactory::polygonFromShapePolygon},
+        {names::circle, {16}, reader<&QLPageFactory::circleFromQLCircle>(), &QLPageFactory::circleFromShapeCircle},
+        {names::cross, {17}, reader<&QLPageFactory::pointListShapeFromElement>(), &QLPageFactory::crossFromShapeCross},
+        {names::parallelogram, {18}, reader<&QLPageFactory::pointListShapeFromElement>(),
+         &QLPageFactory::parallelogramFromShapeParallelogram},
+        {names::star, {23}, reader<&QLPageFactory::pointListShapeFromElement>(), &QLPageFactory::starFromShapeStar},
+        {names::group, {24}, reader<&QLPageFactory::shapeGroupFromGroup>(), &QLPageFactory::groupFromShapeGroup},
+        {names::image, {26}, mediaReader(), &QLPageFactory::imageFromShapeImage},
+        {names::document, {27}, mediaReader(), &QLPageFactory::imageFromShapeImage},
+        {names::video, {50}, mediaReader(), &QLPageFactory::imageFromShapeImage},
+        {names::audio, {51}, mediaReader(), &QLPageFactory::imageFromShapeImage},
+        {names::flash, {52}, mediaReader(), &QLPageFactory::imageFromShapeImage},
+        {names::widget, {53}, mediaReader(), &QLPageFactory::imageFromShapeImage},
+    };
+    return table;
+}
+
+const Converter* converterForName(const std::string& name)
+{
+    for (const Converter& converter : converters())
+        if (converter.name == name)
+            return &converter;
+    return nullptr;
+}
+
+const Converter* converterForCode(int code)
+{
+    for (const Converter& converter : converters())
+        if (std::find(converter.codes.begin(), converter.codes.end(), code) != converter.codes.end())
+            return &converter;
+    return nullptr;
+}
+
+// Text, cards, maths widgets and labels have no converter yet.
+bool isPendingName(const std::string& name)
+{
+    static const std::string pending[] = {names::text,     names::begincard,  names::middlecard, names::endcard,
+                                          names::alphabetcard, names::placevaluecard, names::fraction, names::graph,
+                                          names::numberline, names::numbergrid, names::label};
+    return std::find(std::begin(pending), std::end(pending), name) != std::end(pending);
+}
+
+bool isPendingCode(int code)
+{
+    return code == 25 || (code >= 28 && code <= 33);
+}
+
+void nameParseState(QLDocument& document, const std::string& name)
+{
+    if (QLElementState* state = document.currentElement())
+        state->setName(name);
+}
+
+// The element goes into the group open on the page, else onto the page.
+void attach(QLPage& page, QLElement* element)
+{
+    if (QLGroup* group = page.currentGroup()) {
+        group->setCurrentElement(element);
+        page.setCurrentElement(element);
+    } else {
+        page.addElement(element);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<QLDrawableElement> QLPageFactory::parseElement(const QLElement& element, QLPageObjects* group,
+                                                               const QRectF& boundingRect)
+{
+    const std::string name = element.name();
+    const Converter* converter = converterForName(name);
+    if (converter == nullptr) {
+        if (isPendingName(name))
+            qInfo("Page factory: \"%s\" is not converted yet; left out", name.c_str());
+        return nullptr;
+    }
+    std::shared_ptr<QLDrawableElement> object = converter->read(element, boundingRect, converter->codes.front());
+    if (object && group != nullptr) {
+        group->append(object);
+        return nullptr;
+    }
+    return object;
+}
+
+void QLPageFactory::parseElement(const QLDrawableElement& object, QLDocument& document)
+{
+    QLQuillora* root = document.getQuillora();
+    QLPage* page = root != nullptr && root->pageset() != nullptr ? root->pageset()->currentPage() : nullptr;
+    if (page == nullptr)
+        return;
+    const int code = object.elementType();
+    const Converter* converter = converterForCode(code);
+    if (converter == nullptr) {
+        if (isPendingCode(code))
+            qInfo("Page factory: objects of type %d are not converted yet; left out", code);
+        return;
+    }
+    std::unique_ptr<QLElement> element = converter->write(object, code);
+    if (!element)
+        return;
+    if (code != kQLElementTypeGroup) {
+        attach(*page, element.release());
+        return;
+    }
+    auto* group = static_cast<QLGroup*>(element.release());
+    QLGroup* outer = page->currentGroup();
+    if (outer != nullptr) {
+        outer->setCurrentElement(group);
+        group->setGroupParent(outer);
+        page->setCurrentElement(group);
+    } else {
+        page->addElement(group);
+    }
+    page->setCurrentGroup(group);
+    nameParseState(document, names::group);
+    if (const auto* shapeGroup = dynamic_cast<const QLShapeGroup*>(&object))
+        for (const auto& member : shapeGroup->groupObjects())
+            parseElement(*member, document);
+    page->setCurrentGroup(outer);
+    nameParseState(document, outer != nullptr ? names::group : names::page);
+}
+
+void QLPageFactory::parseCanvasDrawing(const QLCanvasDrawing& drawing, QLDocument& document)
+{
+    if (auto* layer = drawing.activeLayerOfClass<QLElementOwnerLayer>())
+        parseCanvasDrawing(layer->objects(), document);
+}
+
+void QLPageFactory::parseCanvasDrawing(const QLPageObjects& objects, QLDocument& document)
+{
+    for (const auto& object : objects)
+        if (object)
+            parseElement(*object, document);
+}

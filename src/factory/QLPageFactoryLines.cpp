@@ -1,0 +1,289 @@
+// Lines ("Line", codes 1 to 9) and freehand strokes ("Drawing", code 10).
+
+#include "factory/QLPageFactory.h"
+
+#include "drawables/LineInterchange.h"
+#include "drawables/QLDrawableParent.h"
+#include "drawables/QLDrawableShape.h"
+#include "factory/QLElementFactory.h"
+#include "factory/QLShapeOutline.h"
+#include "factory/QLStrokeConversion.h"
+#include "geometry/ColorAdditions.h"
+#include "model/QLDrawing.h"
+#include "model/QLLine.h"
+#include "model/QLStringConversion.h"
+#include "model/QLValueNameSpaces.h"
+#include "platform/StringConvert.h"
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+
+namespace {
+
+namespace lineTypes = QLLineTypeNameSpace;
+
+struct LineKind {
+    int code;
+    const std::string& text;
+};
+
+const LineKind kLineKinds[] = {
+    {kQLElementTypeLine, lineTypes::unbroken},
+    {kQLElementTypeLineWithStartArrow, lineTypes::unbrokenStartArrow},
+    {kQLElementTypeLineWithEndArrow, lineTypes::unbrokenEndArrow},
+    {kQLElementTypeDottedLine, lineTypes::dotted},
+    {kQLElementTypeDottedLineWithStartArrow, lineTypes::dottedStartArrow},
+    {kQLElementTypeDottedLineWithEndArrow, lineTypes::dottedEndArrow},
+    {kQLElementTypeRightAngle, lineTypes::rightAngle},
+    {kQLElementTypeElbow, lineTypes::elbow},
+    {kQLElementTypeCallOut, lineTypes::callout},
+};
+
+// The line's frame from its points, with the points re-based in the text.
+QRectF readingBounds(int code, QString& points, const QRectF& rect)
+{
+    switch (code) {
+    case kQLElementTypeRightAngle:
+        return boundsForRightAngleWithStrokeWidth(1, points, rect);
+    case kQLElementTypeElbow:
+        return boundsForElbowWithStrokeWidth(1, points, rect);
+    case kQLElementTypeCallOut:
+        return boundsForCallOutWithStrokeWidth(1, points, rect);
+    default:
+        return boundsForLineSegmentWithStrokeWidth(1, points, rect, nullptr);
+    }
+}
+
+void updateBoundsForKind(QLDrawableShape& shape, int code, int width)
+{
+    switch (code) {
+    case kQLElementTypeRightAngle:
+        shape.updateRightAngleBoundsWithStrokeWidth(width);
+        break;
+    case kQLElementTypeElbow:
+        shape.updateElbowBoundsWithStrokeWidth(width);
+        break;
+    case kQLElementTypeCallOut:
+        shape.updateCallOutBoundsWithStrokeWidth(width);
+        break;
+    default:
+        shape.updateLineSegmentBoundsWithStrokeWidth(width);
+        break;
+    }
+}
+
+template <std::size_t N>
+std::array<QPointF, N> firstPoints(const platform::BezierPath& path)
+{
+    std::array<QPointF, N> points{};
+    for (std::size_t i = 0; i < N && int(i) < path.elementCount(); ++i)
+        points[i] = path.elementAt(int(i)).points[0];
+    return points;
+}
+
+struct WrittenLine {
+    QRectF box;
+    QString points;
+};
+
+WrittenLine segmentForSaving(const QLDrawableShape& shape, int code, const platform::BezierPath& outline)
+{
+    const auto ends = firstPoints<2>(outline);
+    QString points = stringFromPoints(ends.data(), 2);
+    QRectF start = shape.boundsAfterApplyingStrokeWidth();
+    if (start == QRectF())
+        start = boxInParentSpace(shape);
+    std::optional<std::array<QPointF, 3>> head;
+    if (code == kQLElementTypeLineWithStartArrow || code == kQLElementTypeDottedLineWithStartArrow)
+        head = shape.getStartArrowPointsWithRespectToInitialPosition(true);
+    else if (code == kQLElementTypeLineWithEndArrow || code == kQLElementTypeDottedLineWithEndArrow)
+        head = shape.getEndArrowPointsWithRespectToInitialPosition(true);
+    const QRectF box = boundsForLineSegmentWithStrokeWidth(shape.strokeWidth(), points, start, head ? &*head : nullptr);
+    return {box, points};
+}
+
+template <std::size_t N, class Compute>
+WrittenLine jointedForSaving(const QLDrawableShape& shape, const platform::BezierPath& outline, Compute compute)
+{
+    auto points = firstPoints<N>(outline);
+    QRectF start = shape.boundsAfterApplyingStrokeWidth();
+    if (start == QRectF())
+        start = boxInParentSpace(shape);
+    const InterchangeFrame result = compute(shape.strokeWidth(), points, start);
+    return {result.frame.translated(result.dx, result.dy), stringFromPoints(points.data(), int(N))};
+}
+
+WrittenLine lineForSaving(const QLDrawableShape& shape, int code)
+{
+    const platform::BezierPath outline = outlineInParentSpace(shape);
+    switch (code) {
+    case kQLElementTypeRightAngle:
+        return jointedForSaving<3>(shape, outline, boundingRectForRightAngleWithStrokeWidth);
+    case kQLElementTypeElbow:
+        return jointedForSaving<4>(shape, outline, boundingRectForElbowWithStrokeWidth);
+    case kQLElementTypeCallOut:
+        return jointedForSaving<3>(shape, outline, boundingRectForCallOutWithStrokeWidth);
+    default:
+        return segmentForSaving(shape, code, outline);
+    }
+}
+
+// Every "x,y" pair of the text moved by the offset, in the same text form.
+QString movedPoints(const QString& text, QPointF offset)
+{
+    const platform::BezierPath path = QLElementFactory::sharedElementFactory().pathForPointsinString(
+        text, QRectF(offset, QSizeF()));
+    QString moved;
+    for (int i = 0; i < path.elementCount(); ++i)
+        moved += QLElementFactory::pointText(path.elementAt(i).points[0], i == 0);
+    return moved;
+}
+
+QPointF groupHalfSize(const QLDrawableElement& object)
+{
+    if (const QLDrawableParent* parent = object.parent())
+        if (const QLDrawableElement* group = parent->parentGroup())
+            return QPointF(group->size().width() / 2, group->size().height() / 2);
+    return QPointF(0, 0);
+}
+
+}  // namespace
+
+int QLPageFactory::lineTypeCode(const std::string& lineType)
+{
+    for (const LineKind& kind : kLineKinds)
+        if (kind.text == lineType)
+            return kind.code;
+    return kQLElementTypeLine;
+}
+
+std::string QLPageFactory::lineTypeText(int code)
+{
+    for (const LineKind& kind : kLineKinds)
+        if (kind.code == code)
+            return kind.text;
+    return lineTypes::unbroken;
+}
+
+std::shared_ptr<QLDrawableElement> QLPageFactory::lineFromQLLine(const QLElement& element, const QRectF& rect)
+{
+    const auto* model = dynamic_cast<const QLLine*>(&element);
+    if (model == nullptr)
+        return nullptr;
+    const float width = strokeWidthOf(*model);
+    const int code = lineTypeCode(model->lineType()->type());
+    QString points = platform::toQString(model->pointsInString()->pointsAsString());
+    const QRectF frame(fromString<float>(element.leftElement()->left()), fromString<float>(element.topElement()->top()),
+                       fromString<float>(element.widthElement()->width()),
+                       fromString<float>(element.heightElement()->height()));
+    const QRectF bounds = readingBounds(code, points, frame);
+    const QLElementFactory& factory = QLElementFactory::sharedElementFactory();
+    const platform::BezierPath path = factory.pathForPointsinString(points, rect);
+
+    const auto shape = QLDrawableShape::drawableShapeWithPath(
+        path, colorWithHexColorString(platform::toQString(strokeColorTextOf(*model))), 1.0);
+    shape->setBoundsAfterApplyingStrokeWidth(bounds);
+    shape->setStrokeColor(colorFromModelText(strokeColorTextOf(*model)));
+    shape->setCanFillPath(false);
+    setPropertiesFromElement(element, *shape, rect);
+    shape->setLocation(QPointF(bounds.x() - rect.width() / 2 + bounds.width() / 2,
+                               bounds.y() - rect.height() / 2 + bounds.height() / 2));
+    shape->setSize(bounds.size());
+    shape->setStrokeWidth(int(width));
+    readEffect(element, *shape);
+    shape->setElementType(code);
+    updateBoundsForKind(*shape, code, int(width));
+    if (factory.considerTopAndLeft())
+        shape->moveToPoint(shape->location() + QPointF(shape->deltaX(), shape->deltaY()));
+    readAction(element, *shape);
+    return shape;
+}
+
+std::unique_ptr<QLElement> QLPageFactory::lineFromShapeLine(const QLDrawableElement& object, int type)
+{
+    auto element = std::make_unique<QLLine>();
+    setPropertiesToElement(*element, object, nullptr);
+    writeBehaviors(object, *element);
+    writeStroke(object, *element);
+    writeEffect(object, *element);
+    element->setLineType(lineTypeText(type));
+    const auto* shape = dynamic_cast<const QLDrawableShape*>(&object);
+    if (shape == nullptr)
+        return element;
+
+    WrittenLine line = lineForSaving(*shape, type);
+    const QPointF origin = line.box.topLeft() + groupHalfSize(object);
+    element->leftElement()->setLeft(toString(std::max(float(origin.x()), 0.0f)));
+    element->topElement()->setTop(toString(std::max(float(origin.y()), 0.0f)));
+    element->widthElement()->setWidth(toString(float(line.box.width())));
+    element->heightElement()->setHeight(toString(float(line.box.height())));
+    if (QLElementFactory::sharedElementFactory().considerTopAndLeft())
+        line.points = movedPoints(line.points, origin);
+    element->setPointsInString(platform::toStdString(line.points));
+    return element;
+}
+
+std::shared_ptr<QLDrawableElement> QLPageFactory::freehandDrawingFromQLDrawing(const QLElement& element,
+                                                                               const QRectF& rect)
+{
+    const auto* model = dynamic_cast<const QLDrawing*>(&element);
+    if (model == nullptr)
+        return nullptr;
+    const float width = strokeWidthOf(*model);
+    platform::BezierPath path = QLElementFactory::sharedElementFactory().freehandPathForPointsinString(
+        platform::toQString(model->points()->pointsInString()), rect, int(width));
+    path.setLineWidth(width);
+    path.setLineCapStyle(platform::BezierPath::LineCap::Round);
+    path.setLineJoinStyle(platform::BezierPath::LineJoin::Round);
+    const auto shape = QLDrawableShape::drawableShapeWithPath(
+        path, colorWithHexColorString(platform::toQString(strokeColorTextOf(*model))), width);
+    shape->setElementType(kQLElementTypeFreehand);
+    setPropertiesFromElement(element, *shape, rect);
+    shape->setStrokeColor(colorFromModelText(strokeColorTextOf(*model)));
+    shape->setCanFillPath(false);
+    shape->setPenType(platform::toQString(model->penType()->type()));
+    readAction(element, *shape);
+    return shape;
+}
+
+std::unique_ptr<QLElement> QLPageFactory::freehandDrawingFromShapeFreeHand(const QLDrawableElement& object, int)
+{
+    auto element = std::make_unique<QLDrawing>();
+    setPropertiesToElement(*element, object, nullptr);
+    writeBehaviors(object, *element);
+    writeStroke(object, *element);
+    element->setPenType(platform::toStdString(object.penType()));
+
+    const platform::BezierPath saved = object.transformedPathForSaving();
+    if (saved.isEmpty())
+        return element;
+    QPointF low(DBL_MAX, DBL_MAX);
+    QPointF high(-DBL_MAX, -DBL_MAX);
+    for (const auto& pathElement : saved.elements()) {
+        const QPointF point = pathElement.points[0];
+        low = QPointF(std::min(low.x(), point.x()), std::min(low.y(), point.y()));
+        high = QPointF(std::max(high.x(), point.x()), std::max(high.y(), point.y()));
+    }
+    const int width = object.strokeWidth();
+    const double half = width / 2.0;
+    const QRectF box(low.x() - half, low.y() - half, high.x() - low.x() + width, high.y() - low.y() + width);
+    element->setPoints(platform::toStdString(
+        QLElementFactory::sharedElementFactory().pointsAsStringForFreeHandPath(saved, box, width)));
+
+    // The corners of the enclosing groups add up to the innermost group's place on the page.
+    QPointF groupOffset(0, 0);
+    for (const QLDrawableParent* parent = object.parent(); parent != nullptr;) {
+        const QLDrawableElement* group = parent->parentGroup();
+        if (group == nullptr)
+            break;
+        groupOffset += group->location() - QPointF(group->size().width() / 2, group->size().height() / 2)
+            + groupHalfSize(*group);
+        parent = group->parent();
+    }
+    element->leftElement()->setLeft(toString(float(box.x() - groupOffset.x())));
+    element->topElement()->setTop(toString(float(box.y() - groupOffset.y())));
+    element->widthElement()->setWidth(toString(box.width()));
+    element->heightElement()->setHeight(toString(box.height()));
+    return element;
+}

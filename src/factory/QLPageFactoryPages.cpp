@@ -1,0 +1,135 @@
+// Canvas pages from model pages and back: the page's own properties.
+
+#include "factory/QLPageFactory.h"
+
+#include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLElementDrawingToolLayer.h"
+#include "geometry/ColorAdditions.h"
+#include "model/QLBackgroundImage.h"
+#include "model/QLBackgroundImageOptions.h"
+#include "model/QLColor.h"
+#include "model/QLPage.h"
+#include "model/QLSize.h"
+#include "model/QLStringConversion.h"
+#include "model/QLWordWallet.h"
+#include "platform/StringConvert.h"
+#include "platform/UndoManager.h"
+
+namespace {
+
+constexpr int kPageUndoLevels = 32;
+
+void setBackgroundFromModel(const QLBackgroundImage& image, QLCanvasDrawing& drawing)
+{
+    drawing.setBackgroundImagePath(platform::toQString(image.pathElement()->path()));
+    drawing.setImageStretchOptions(QLUtility::GetImageStretchOption(image.styleElement()->style()));
+    drawing.setBackgroundImagePosition(QLUtility::ImagePositionFromString(
+        image.horizontalPositionElement()->horizontalPosition(), image.verticalPositionElement()->verticalPosition()));
+}
+
+void setBackgroundFromDrawing(const QLCanvasDrawing& drawing, QLBackgroundImage& image)
+{
+    if (!drawing.backgroundImagePath().isEmpty())
+        image.pathElement()->setPath(platform::toStdString(drawing.backgroundImagePath()));
+    image.styleElement()->setStyle(QLUtility::GetImageStretchOptionString(
+        QLPageBackgroundImageStretchOptions(drawing.imageStretchOptions())));
+    std::string horizontal = image.horizontalPositionElement()->horizontalPosition();
+    std::string vertical = image.verticalPositionElement()->verticalPosition();
+    QLUtility::ImagePositionToString(QLBackgroundImagePosition(drawing.backgroundImagePosition()), horizontal,
+                                     vertical);
+    image.horizontalPositionElement()->setHorizontalPosition(horizontal);
+    image.verticalPositionElement()->setVerticalPosition(vertical);
+}
+
+// A page with margins 5 and one tool layer, its active layer.
+std::shared_ptr<QLCanvasDrawing> pageWithToolLayer(QSizeF size)
+{
+    auto drawing = QLCanvasDrawing::create(size);
+    drawing->setMargins(5.0f, 5.0f, 5.0f, 5.0f);
+    auto layer = drawing->addNewLayer<QLElementDrawingToolLayer>();
+    drawing->setActiveLayer(layer.get());
+    layer->setAutomaticallyRevertsToSelectionTool(true);
+    return drawing;
+}
+
+}  // namespace
+
+std::shared_ptr<QLCanvasDrawing> QLPageFactory::canvasDrawingForPage(const QLPage& page)
+{
+    auto drawing = pageWithToolLayer(QSizeF(0, 0));
+    auto* layer = drawing->activeLayerOfClass<QLElementDrawingToolLayer>();
+    for (QLElement* element : *page.elementContainer())
+        if (element != nullptr)
+            if (auto object = parseElement(*element, nullptr, QRectF()))
+                layer->addObject(object);
+    return drawing;
+}
+
+void QLPageFactory::applyPageProperties(const QLPage& page, QLCanvasDrawing& drawing)
+{
+    drawing.setPageID(platform::toQString(page.idElement()->value()));
+    if (const QLSize* size = page.pageSize()) {
+        const float width = fromString<float>(size->width()->characters());
+        const float height = fromString<float>(size->height()->characters());
+        drawing.setDrawingSize(QSizeF(width, height));
+        drawing.setPageOrientation(height > width ? 1 : 0);
+    }
+    if (const QLColor* colour = page.pageColor())
+        drawing.setPaperColour(colorWithHexColorString(platform::toQString(colour->color())));
+    if (const QLBackgroundImage* background = page.backgroundImage()) {
+        setBackgroundFromModel(*background, drawing);
+        drawing.setIsPageBackgroundSet(true);
+    } else {
+        drawing.setIsPageBackgroundSet(false);
+    }
+    if (const QLWordWallet* wallet = page.wordwalletElement())
+        for (const QLWord* word : *wallet->wordContainer())
+            if (word != nullptr)
+                drawing.addToClozeList(platform::toQString(word->textElement()->text()));
+}
+
+std::unique_ptr<QLPage> QLPageFactory::modelPageForDrawing(const QLCanvasDrawing& drawing, const std::string& name,
+                                                           bool withBackground)
+{
+    auto page = std::make_unique<QLPage>(name);
+    page->idElement()->setValue(platform::toStdString(drawing.pageID()));
+    const std::string width = toString(float(drawing.drawingSize().width()));
+    const std::string height = toString(float(drawing.drawingSize().height()));
+    page->setPageSize(new QLSize(width, width, height, height));
+    page->setPageColor(hexString(drawing.paperColour()).toStdString());
+    if (withBackground && drawing.isPageBackgroundSet()) {
+        QLBackgroundImage background;
+        setBackgroundFromDrawing(drawing, background);
+        page->setBackgroundImage(&background);
+    }
+    for (const QString& text : *drawing.clozeToolItems()) {
+        auto* word = new QLWord();
+        word->textElement()->setText(platform::toStdString(text));
+        page->wordwalletElement()->setCurrentWordElement(word);
+    }
+    return page;
+}
+
+std::shared_ptr<platform::UndoManager> QLPageFactory::newPageUndoManager()
+{
+    auto undoManager = std::make_shared<platform::UndoManager>();
+    undoManager->setLevelsOfUndo(kPageUndoLevels);
+    return undoManager;
+}
+
+std::shared_ptr<QLCanvasDrawing> QLPageFactory::newPage(const QLNewPageSettings& settings, QLCanvasDocument* document)
+{
+    auto drawing = pageWithToolLayer(settings.pageSize);
+    drawing->setPageOrientation(settings.pageOrientation);
+    if (settings.isDocumentBackgroundSet) {
+        drawing->setBackgroundImagePath(settings.backgroundImagePath);
+        drawing->setBackgroundImagePosition(settings.backgroundImagePosition);
+        drawing->setImageStretchOptions(settings.imageStretchOptions);
+    }
+    drawing->setPaperColour(settings.paperColour);
+    drawing->setPageID(platform::uuidString());
+    drawing->setDocument(document);
+    drawing->createThumbNailImage();
+    drawing->setUndoManager(newPageUndoManager());
+    return drawing;
+}

@@ -1,0 +1,119 @@
+#include "factory/QLElementFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <locale>
+#include <string>
+
+using platform::BezierPath;
+
+namespace {
+
+class GermanNumbers : public std::numpunct<char> {
+protected:
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+enum class UserLocale { Classic, German };
+
+// Each case under the C locale and under a German one (decimal comma).
+class PointList : public testing::TestWithParam<UserLocale> {
+protected:
+    void SetUp() override
+    {
+        mSaved = std::setlocale(LC_ALL, nullptr);
+        if (GetParam() == UserLocale::German) {
+            std::locale::global(std::locale(std::locale::classic(), new GermanNumbers));
+            if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+                std::setlocale(LC_NUMERIC, "de_DE");
+        }
+        factory().setConsiderTopAndLeft(false);
+    }
+    void TearDown() override
+    {
+        factory().setConsiderTopAndLeft(false);
+        std::locale::global(std::locale::classic());
+        std::setlocale(LC_ALL, mSaved.c_str());
+    }
+    static QLElementFactory& factory() { return QLElementFactory::sharedElementFactory(); }
+
+private:
+    std::string mSaved;
+};
+
+QList<QPointF> points(const BezierPath& path)
+{
+    QList<QPointF> list;
+    for (const auto& element : path.elements())
+        list.append(element.points[0]);
+    return list;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Locales, PointList, testing::Values(UserLocale::Classic, UserLocale::German));
+
+TEST_P(PointList, RectangleIsWrittenRelativeOrAbsolute)
+{
+    BezierPath path;
+    path.moveTo(QPointF(100, 50));
+    path.lineTo(QPointF(300, 50));
+    path.lineTo(QPointF(300, 130));
+    path.lineTo(QPointF(100, 130));
+    path.close();
+    const QRectF rect(100, 50, 200, 80);
+    EXPECT_EQ(factory().pointsAsStringForRectPath(path, rect),
+              "0.000,0.000,200.000,0.000,200.000,80.000,0.000,80.000");
+    factory().setConsiderTopAndLeft(true);
+    EXPECT_EQ(factory().pointsAsStringForRectPath(path, rect),
+              "100.000,50.000,300.000,50.000,300.000,130.000,100.000,130.000");
+    EXPECT_EQ(factory().pointsAsStringForShapePath(BezierPath(), rect, 4), "");
+    EXPECT_EQ(factory().pointsAsStringForStarPath(path, rect).count(','), 9);
+}
+
+TEST_P(PointList, ReadingAddsTheOriginAndLeavesThePathOpen)
+{
+    struct Case {
+        const char* text;
+        QList<QPointF> expected;
+    };
+    const Case cases[] = {
+        {"1,2,3,4", {QPointF(11, 22), QPointF(13, 24)}},
+        {"1,2,3", {QPointF(11, 22)}},
+        {"", {}},
+        {"0.0", {}},
+        {" 1.5x,abc,2e1,-0.25", {QPointF(11.5, 20), QPointF(30, 19.75)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const BezierPath path = factory().pathForPointsinString(QString::fromLatin1(c.text), QRectF(10, 20, 5, 5));
+        EXPECT_EQ(points(path), c.expected);
+        if (!path.isEmpty()) {
+            EXPECT_NE(path.elements().last().type, BezierPath::ElementType::Close);
+        }
+    }
+}
+
+TEST_P(PointList, FreehandPointsMoveByHalfTheWidth)
+{
+    const BezierPath path = factory().freehandPathForPointsinString("10,10,20,30", QRectF(), 3);
+    EXPECT_EQ(points(path), (QList<QPointF>{QPointF(9, 9), QPointF(19, 29)}));
+}
+
+TEST_P(PointList, FreehandRetracingIsLeftOutWithAJog)
+{
+    const BezierPath path = factory().freehandPathForPointsinString("0,0,10,0,20,0,15,0,5,0", QRectF(), 1);
+    EXPECT_EQ(points(path), (QList<QPointF>{QPointF(0, 0), QPointF(10, 0), QPointF(20, 0),
+                                           QPointF(float(20.05), float(0.05)), QPointF(5, 0)}));
+}
+
+TEST_P(PointList, FreehandStrokeSurvivesARoundTrip)
+{
+    const QString text = "1.000,2.000,5.500,7.250,9.000,3.000,12.125,8.000";
+    const QRectF rect(40, 60, 20, 20);
+    const BezierPath read = factory().freehandPathForPointsinString(text, rect, 1);
+    EXPECT_EQ(factory().pointsAsStringForFreeHandPath(read, rect, 7), text);
+}
