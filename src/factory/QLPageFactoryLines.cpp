@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cfloat>
+#include <cmath>
 
 namespace {
 
@@ -40,19 +41,13 @@ const LineKind kLineKinds[] = {
     {kQLElementTypeCallOut, lineTypes::callout},
 };
 
-// The line's frame from its points, with the points re-based in the text.
-QRectF readingBounds(int code, QString& points, const QRectF& rect)
+template <std::size_t N>
+std::array<QPointF, N> firstPoints(const platform::BezierPath& path)
 {
-    switch (code) {
-    case kQLElementTypeRightAngle:
-        return boundsForRightAngleWithStrokeWidth(1, points, rect);
-    case kQLElementTypeElbow:
-        return boundsForElbowWithStrokeWidth(1, points, rect);
-    case kQLElementTypeCallOut:
-        return boundsForCallOutWithStrokeWidth(1, points, rect);
-    default:
-        return boundsForLineSegmentWithStrokeWidth(1, points, rect, nullptr);
-    }
+    std::array<QPointF, N> points{};
+    for (std::size_t i = 0; i < N && int(i) < path.elementCount(); ++i)
+        points[i] = path.elementAt(int(i)).points[0];
+    return points;
 }
 
 void updateBoundsForKind(QLDrawableShape& shape, int code, int width)
@@ -73,12 +68,27 @@ void updateBoundsForKind(QLDrawableShape& shape, int code, int width)
     }
 }
 
-template <std::size_t N>
-std::array<QPointF, N> firstPoints(const platform::BezierPath& path)
+QPointF smallestCoordinates(const QPointF* points, int count)
 {
-    std::array<QPointF, N> points{};
-    for (std::size_t i = 0; i < N && int(i) < path.elementCount(); ++i)
-        points[i] = path.elementAt(int(i)).points[0];
+    return CalculatePolygonSize(points, count).min;
+}
+
+double toThreeDecimals(double value)
+{
+    return std::round(value * 1000.0) / 1000.0;
+}
+
+QPointF toThreeDecimals(QPointF point)
+{
+    return QPointF(toThreeDecimals(point.x()), toThreeDecimals(point.y()));
+}
+
+// The points relative to their smallest coordinates, to the text's three decimals.
+template <std::size_t N>
+std::array<QPointF, N> relativeToSmallest(std::array<QPointF, N> points, QPointF smallest)
+{
+    for (QPointF& point : points)
+        point = toThreeDecimals(point - smallest);
     return points;
 }
 
@@ -87,45 +97,63 @@ struct WrittenLine {
     QString points;
 };
 
-WrittenLine segmentForSaving(const QLDrawableShape& shape, int code, const platform::BezierPath& outline)
+// The box is worked out on the points taken relative to their smallest coordinates and
+// rounded as the text holds them, then moved so that the text's smallest numbers are
+// exact: the box's origin plus each point of the text is where that point of the line
+// lies, and reading the line back and writing it again gives the same texts.
+template <std::size_t N>
+WrittenLine placedLine(QPointF smallest, const std::array<QPointF, N>& rebased, const QRectF& relativeBox)
 {
-    const auto ends = firstPoints<2>(outline);
-    QString points = stringFromPoints(ends.data(), 2);
-    QRectF start = shape.boundsAfterApplyingStrokeWidth();
-    if (start == QRectF())
-        start = boxInParentSpace(shape);
+    const QPointF lowest = smallestCoordinates(rebased.data(), int(N));
+    const QPointF snap = toThreeDecimals(lowest) - lowest;
+    std::array<QPointF, N> points = rebased;
+    for (QPointF& point : points)
+        point += snap;
+    return {QRectF(smallest + relativeBox.topLeft() - snap, relativeBox.size()),
+            stringFromPoints(points.data(), int(N))};
+}
+
+WrittenLine segmentForSaving(const QLDrawableShape& shape, int code, const std::array<QPointF, 2>& ends)
+{
     std::optional<std::array<QPointF, 3>> head;
     if (code == kQLElementTypeLineWithStartArrow || code == kQLElementTypeDottedLineWithStartArrow)
         head = shape.getStartArrowPointsWithRespectToInitialPosition(true);
     else if (code == kQLElementTypeLineWithEndArrow || code == kQLElementTypeDottedLineWithEndArrow)
         head = shape.getEndArrowPointsWithRespectToInitialPosition(true);
-    const QRectF box = boundsForLineSegmentWithStrokeWidth(shape.strokeWidth(), points, start, head ? &*head : nullptr);
-    return {box, points};
+    if (head) {
+        // The head comes in page coordinates, relative here like the points.
+        const auto pageEnds = firstPoints<2>(shape.transformedPathForSaving());
+        *head = relativeToSmallest(*head, smallestCoordinates(pageEnds.data(), 2));
+    }
+    const QPointF smallest = smallestCoordinates(ends.data(), 2);
+    auto points = relativeToSmallest(ends, smallest);
+    const InterchangeFrame frame =
+        boundingRectForLineSegmentWithStrokeWidth(shape.strokeWidth(), points, QRectF(), head ? &*head : nullptr);
+    return placedLine(smallest, points, frame.frame.translated(frame.dx, frame.dy));
 }
 
 template <std::size_t N, class Compute>
-WrittenLine jointedForSaving(const QLDrawableShape& shape, const platform::BezierPath& outline, Compute compute)
+WrittenLine jointedForSaving(const QLDrawableShape& shape, const std::array<QPointF, N>& corners, Compute compute)
 {
-    auto points = firstPoints<N>(outline);
-    QRectF start = shape.boundsAfterApplyingStrokeWidth();
-    if (start == QRectF())
-        start = boxInParentSpace(shape);
-    const InterchangeFrame result = compute(shape.strokeWidth(), points, start);
-    return {result.frame.translated(result.dx, result.dy), stringFromPoints(points.data(), int(N))};
+    const QPointF smallest = smallestCoordinates(corners.data(), int(N));
+    auto points = relativeToSmallest(corners, smallest);
+    const InterchangeFrame frame = compute(shape.strokeWidth(), points, QRectF());
+    return placedLine(smallest, points, frame.frame.translated(frame.dx, frame.dy));
 }
 
+// The box and point text of the line as the lesson stores it.
 WrittenLine lineForSaving(const QLDrawableShape& shape, int code)
 {
     const platform::BezierPath outline = outlineInParentSpace(shape);
     switch (code) {
     case kQLElementTypeRightAngle:
-        return jointedForSaving<3>(shape, outline, boundingRectForRightAngleWithStrokeWidth);
+        return jointedForSaving(shape, firstPoints<3>(outline), boundingRectForRightAngleWithStrokeWidth);
     case kQLElementTypeElbow:
-        return jointedForSaving<4>(shape, outline, boundingRectForElbowWithStrokeWidth);
+        return jointedForSaving(shape, firstPoints<4>(outline), boundingRectForElbowWithStrokeWidth);
     case kQLElementTypeCallOut:
-        return jointedForSaving<3>(shape, outline, boundingRectForCallOutWithStrokeWidth);
+        return jointedForSaving(shape, firstPoints<3>(outline), boundingRectForCallOutWithStrokeWidth);
     default:
-        return segmentForSaving(shape, code, outline);
+        return segmentForSaving(shape, code, firstPoints<2>(outline));
     }
 }
 
@@ -173,29 +201,31 @@ std::shared_ptr<QLDrawableElement> QLPageFactory::lineFromQLLine(const QLElement
         return nullptr;
     const float width = strokeWidthOf(*model);
     const int code = lineTypeCode(model->lineType()->type());
-    QString points = platform::toQString(model->pointsInString()->pointsAsString());
-    const QRectF frame(fromString<float>(element.leftElement()->left()), fromString<float>(element.topElement()->top()),
-                       fromString<float>(element.widthElement()->width()),
-                       fromString<float>(element.heightElement()->height()));
-    const QRectF bounds = readingBounds(code, points, frame);
-    const QLElementFactory& factory = QLElementFactory::sharedElementFactory();
-    const platform::BezierPath path = factory.pathForPointsinString(points, rect);
+    // The points are relative to the box; the box to the group's top-left corner, whose
+    // members are placed about the group's centre.
+    const QRectF box(fromString<float>(element.leftElement()->left()) - rect.width() / 2,
+                     fromString<float>(element.topElement()->top()) - rect.height() / 2,
+                     fromString<float>(element.widthElement()->width()),
+                     fromString<float>(element.heightElement()->height()));
+    const platform::BezierPath path = QLElementFactory::sharedElementFactory().pathForPointsinString(
+        platform::toQString(model->pointsInString()->pointsAsString()), box);
 
     const auto shape = QLDrawableShape::drawableShapeWithPath(
         path, colorWithHexColorString(platform::toQString(strokeColorTextOf(*model))), 1.0);
-    shape->setBoundsAfterApplyingStrokeWidth(bounds);
+    const QPointF location = shape->location();
+    const QSizeF size = shape->size();
+    setPropertiesFromElement(element, *shape, rect);
+    shape->setLocation(location);
+    shape->setSize(size);
     shape->setStrokeColor(colorFromModelText(strokeColorTextOf(*model)));
     shape->setCanFillPath(false);
-    setPropertiesFromElement(element, *shape, rect);
-    shape->setLocation(QPointF(bounds.x() - rect.width() / 2 + bounds.width() / 2,
-                               bounds.y() - rect.height() / 2 + bounds.height() / 2));
-    shape->setSize(bounds.size());
     shape->setStrokeWidth(int(width));
     readEffect(element, *shape);
     shape->setElementType(code);
+    // The frame and stroke corrections for the width, the line staying where its points are.
+    shape->setBoundsAfterApplyingStrokeWidth(box);
     updateBoundsForKind(*shape, code, int(width));
-    if (factory.considerTopAndLeft())
-        shape->moveToPoint(shape->location() + QPointF(shape->deltaX(), shape->deltaY()));
+    shape->setLocation(location);
     readAction(element, *shape);
     return shape;
 }
