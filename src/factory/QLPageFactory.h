@@ -4,14 +4,12 @@
 
 #include <QList>
 #include <QRectF>
-#include <QSizeF>
 #include <QString>
 
 #include <memory>
 #include <optional>
 #include <string>
 
-class QLCanvasDocument;
 class QLCanvasDrawing;
 class QLDocument;
 class QLDrawableElement;
@@ -20,23 +18,7 @@ class QLElement;
 class QLPage;
 class QLShapeGroup;
 
-namespace platform {
-class UndoManager;
-}
-
 using QLPageObjects = QList<std::shared_ptr<QLDrawableElement>>;
-
-// The page settings a new page is made in: the document's page size, orientation, paper
-// colour and, when the document has one, its background image.
-struct QLNewPageSettings {
-    QSizeF pageSize;
-    int pageOrientation = 0;
-    platform::Color paperColour = platform::Color::whiteColor();
-    bool isDocumentBackgroundSet = false;
-    QString backgroundImagePath;
-    int backgroundImagePosition = 0;
-    int imageStretchOptions = 0;
-};
 
 // Converts between the lesson model's pages and elements and canvas pages and objects, in
 // both directions. Reading goes by model element name, writing by element-type code, through
@@ -58,10 +40,10 @@ public:
     // no elements. The caller owns it.
     static std::unique_ptr<QLPage> modelPageForDrawing(const QLCanvasDrawing& drawing, const std::string& name,
                                                        bool withBackground);
-    // An empty page in the settings, with margins 5, a tool layer, a new id, the document,
-    // a thumbnail and a 32-level undo manager.
-    static std::shared_ptr<QLCanvasDrawing> newPage(const QLNewPageSettings& settings, QLCanvasDocument* document);
-    static std::shared_ptr<platform::UndoManager> newPageUndoManager();
+    // An empty page in the current document's page settings (and its background image when
+    // it has one), with margins 5, a tool layer, a new id, the document, a thumbnail and a
+    // 32-level undo manager. Null without a current document.
+    static std::shared_ptr<QLCanvasDrawing> newPage();
 
     // Elements.
     // The canvas object of the element, inside a group with the group's page rectangle (the
@@ -93,13 +75,6 @@ public:
     static platform::Color colorFromModelText(const std::string& text);
     // The clear colour (or none) is "#00FFFFFF", any other "#FF" and its red, green, blue.
     static std::string modelTextForColor(const std::optional<platform::Color>& color);
-
-    // Paths of the action converters.
-    // The folder of the source path joined with the file name.
-    static QString generateAbsolutePathFromSourcePath(const QString& sourcePath, const QString& fileName);
-    // The path to store for a target file: the bare name in the current file's folder, the
-    // path from that folder below it, the absolute path elsewhere.
-    static QString compareWithTargetPath(const QString& targetPath, const QString& currentFilePath);
 
     // Closed shapes (codes 15 to 23).
     static std::shared_ptr<QLDrawableElement> polygonFromQLPolygon(const QLElement& element, const QRectF& rect);

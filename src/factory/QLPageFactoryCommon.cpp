@@ -1,5 +1,5 @@
 // What every element carries: identity, place, size, rotation, opacity, lock state and
-// reflection; the colour texts; the two path functions of the action converters.
+// reflection; the colour texts.
 
 #include "factory/QLPageFactory.h"
 
@@ -11,8 +11,6 @@
 #include "model/QLShapeAndMediaAttributes.h"
 #include "model/QLStringConversion.h"
 #include "platform/StringConvert.h"
-
-#include <QDir>
 
 #include <cmath>
 
@@ -133,25 +131,4 @@ void QLPageFactory::setPropertiesToElement(QLElement& element, const QLDrawableE
             reflection->setReflection(reflectionForFlips(shape->flipH(), shape->flipV()));
     if (outRect != nullptr)
         *outRect = QRectF(origin, size);
-}
-
-QString QLPageFactory::generateAbsolutePathFromSourcePath(const QString& sourcePath, const QString& fileName)
-{
-    return platform::stringByAppendingPathComponent(platform::stringByDeletingLastPathComponent(sourcePath), fileName);
-}
-
-QString QLPageFactory::compareWithTargetPath(const QString& targetPath, const QString& currentFilePath)
-{
-    const QString currentFolder = platform::stringByDeletingLastPathComponent(currentFilePath);
-    QString target = targetPath;
-    if (!QDir::isAbsolutePath(target))
-        target = platform::stringByAppendingPathComponent(currentFolder, target);
-    if (platform::stringByDeletingLastPathComponent(target) == currentFolder)
-        return platform::lastPathComponent(target);
-    // Only a folder that holds the target makes it relative; a folder name that merely
-    // begins the same way does not.
-    const QString prefix = currentFolder.endsWith(QLatin1Char('/')) ? currentFolder : currentFolder + QLatin1Char('/');
-    if (currentFolder == QStringLiteral("/") || !target.startsWith(prefix))
-        return target;
-    return target.mid(prefix.size());
 }

@@ -4,7 +4,7 @@
 
 #include "drawables/QLImageFile.h"
 #include "drawables/QLInteractiveShape.h"
-#include "factory/QLMediaInfoSource.h"
+#include "factory/QLFactoryDocument.h"
 #include "model/QLDefaultThumbnails.h"
 #include "model/QLMediaElements.h"
 #include "model/QLSource.h"
@@ -63,8 +63,8 @@ std::shared_ptr<QLDrawableElement> QLPageFactory::imageFromQLImage(const QLEleme
         auto placeholder = std::make_shared<QLInteractiveShape>();
         placeholder->initWithRect(QRectF(), type);
         if (type == kQLElementTypeWebWidget) {
-            const QLMediaInfoSource* bank = QLMediaInfoSource::shared();
-            const QVariantMap info = bank != nullptr ? bank->mediaInfoWithUUID(path) : QVariantMap();
+            const QLFactoryDocument* document = QLFactoryDocument::currentDocument();
+            const QVariantMap info = document != nullptr ? document->mediaInfoWithUUID(path) : QVariantMap();
             placeholder->setResourceInfo(info);
             path = info.value(kThumbnailPathKey).toString();
             if (const auto* widget = dynamic_cast<const QLWidget*>(&element); widget && widget->state())

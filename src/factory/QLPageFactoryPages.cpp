@@ -4,6 +4,9 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "factory/QLDocumentRenderer.h"
+#include "factory/QLDocumentSettings.h"
+#include "factory/QLFactoryDocument.h"
 #include "geometry/ColorAdditions.h"
 #include "model/QLBackgroundImage.h"
 #include "model/QLBackgroundImageOptions.h"
@@ -13,11 +16,8 @@
 #include "model/QLStringConversion.h"
 #include "model/QLWordWallet.h"
 #include "platform/StringConvert.h"
-#include "platform/UndoManager.h"
 
 namespace {
-
-constexpr int kPageUndoLevels = 32;
 
 void setBackgroundFromModel(const QLBackgroundImage& image, QLCanvasDrawing& drawing)
 {
@@ -110,26 +110,23 @@ std::unique_ptr<QLPage> QLPageFactory::modelPageForDrawing(const QLCanvasDrawing
     return page;
 }
 
-std::shared_ptr<platform::UndoManager> QLPageFactory::newPageUndoManager()
+std::shared_ptr<QLCanvasDrawing> QLPageFactory::newPage()
 {
-    auto undoManager = std::make_shared<platform::UndoManager>();
-    undoManager->setLevelsOfUndo(kPageUndoLevels);
-    return undoManager;
-}
-
-std::shared_ptr<QLCanvasDrawing> QLPageFactory::newPage(const QLNewPageSettings& settings, QLCanvasDocument* document)
-{
-    auto drawing = pageWithToolLayer(settings.pageSize);
-    drawing->setPageOrientation(settings.pageOrientation);
-    if (settings.isDocumentBackgroundSet) {
-        drawing->setBackgroundImagePath(settings.backgroundImagePath);
-        drawing->setBackgroundImagePosition(settings.backgroundImagePosition);
-        drawing->setImageStretchOptions(settings.imageStretchOptions);
+    QLFactoryDocument* document = QLFactoryDocument::currentDocument();
+    if (document == nullptr)
+        return nullptr;
+    const QLDocumentSettings& settings = document->documentSettings();
+    auto drawing = pageWithToolLayer(settings.documentPageSize());
+    drawing->setPageOrientation(settings.documentPageOrientation());
+    if (document->isDocumentBackgroundSet()) {
+        drawing->setBackgroundImagePath(settings.documentBackgroundImagePath());
+        drawing->setBackgroundImagePosition(settings.documentBackgroundImagePosition());
+        drawing->setImageStretchOptions(settings.documentImageStretchOptions());
     }
-    drawing->setPaperColour(settings.paperColour);
+    drawing->setPaperColour(settings.documentBackgroundColor());
     drawing->setPageID(platform::uuidString());
     drawing->setDocument(document);
     drawing->createThumbNailImage();
-    drawing->setUndoManager(newPageUndoManager());
+    drawing->setUndoManager(QLDocumentRenderer::newPageUndoManager());
     return drawing;
 }

@@ -1,9 +1,9 @@
 #include "FakeBehaviorConversion.h"
+#include "FakeFactoryDocument.h"
 #include "PageFactoryFixture.h"
 
 #include "drawables/QLInteractiveShape.h"
 #include "drawables/QLShapeGroup.h"
-#include "factory/QLMediaInfoSource.h"
 #include "model/QLMediaElements.h"
 #include "model/QLPageObject.h"
 #include "model/QLSource.h"
@@ -16,18 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class FakeWidgetBank : public QLMediaInfoSource {
-public:
-    FakeWidgetBank() { setShared(this); }
-    ~FakeWidgetBank() override { setShared(nullptr); }
-    QVariantMap mediaInfoWithUUID(const QString& identifier) const override
-    {
-        if (identifier != QStringLiteral("clock-widget"))
-            return {};
-        return {{"Id", identifier}, {"ThumbnailPath", "/bank/clock.png"}, {"MediaPath", "/bank/clock"}};
-    }
-};
 
 template <class Element>
 std::unique_ptr<Element> mediaElement(const std::string& path)
@@ -115,7 +103,9 @@ TEST_F(MediaConversion, FlashActionIsRead)
 
 TEST_F(MediaConversion, WidgetKeepsItsStateAndMediaIdentifier)
 {
-    FakeWidgetBank bank;
+    FakeFactoryDocument document;
+    document.widgetBank["clock-widget"] = {{"Id", "clock-widget"}, {"ThumbnailPath", "/bank/clock.png"}};
+    const CurrentFakeDocument current(document);
     auto widget = mediaElement<QLWidget>("clock-widget");
     widget->source()->setPathIsID(true);
     widget->state()->setState("{\"hour\":9}");

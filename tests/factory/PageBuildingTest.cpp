@@ -1,3 +1,4 @@
+#include "FakeFactoryDocument.h"
 #include "PageFactoryFixture.h"
 
 #include "canvas/QLCanvasDrawing.h"
@@ -100,15 +101,20 @@ TEST(PageBuilding, PageRoundTripKeepsIdSizeColourBackgroundAndWords)
 
 TEST(PageBuilding, NewPageTakesTheDocumentSettings)
 {
-    QLNewPageSettings settings;
-    settings.pageSize = QSizeF(768, 1024);
-    settings.pageOrientation = 1;
-    settings.paperColour = platform::Color(0, 1, 0, 1);
-    settings.isDocumentBackgroundSet = true;
-    settings.backgroundImagePath = "/nowhere/bg.png";
-    settings.backgroundImagePosition = 3;
-    settings.imageStretchOptions = 2;
-    const auto drawing = QLPageFactory::newPage(settings, nullptr);
+    EXPECT_EQ(QLPageFactory::newPage(), nullptr);
+    FakeFactoryDocument document;
+    QLDocumentSettings& settings = document.settings;
+    settings.setDocumentPageSize(QSizeF(768, 1024));
+    settings.setDocumentPageOrientation(1);
+    settings.setDocumentBackgroundColor(platform::Color(0, 1, 0, 1));
+    settings.setDocumentBackgroundImagePath("/nowhere/bg.png");
+    settings.setDocumentBackgroundImagePosition(3);
+    settings.setDocumentImageStretchOptions(2);
+    document.backgroundSet = true;
+    const CurrentFakeDocument current(document);
+    const auto drawing = QLPageFactory::newPage();
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->document(), &document);
     EXPECT_EQ(drawing->drawingSize(), QSizeF(768, 1024));
     EXPECT_EQ(drawing->pageOrientation(), 1);
     EXPECT_EQ(drawing->paperColour(), platform::Color(0, 1, 0, 1));

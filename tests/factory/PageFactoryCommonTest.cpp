@@ -89,29 +89,6 @@ TEST(PageFactoryCommon, Reflections)
     }
 }
 
-TEST(PageFactoryCommon, TargetPathsAreStoredRelativeToTheLesson)
-{
-    struct Case {
-        const char* target;
-        const char* current;
-        const char* stored;
-    };
-    const Case cases[] = {
-        {"/Lessons/plan.pdf", "/Lessons/maths.qlnx", "plan.pdf"},
-        {"/Lessons/Notes/plan.pdf", "/Lessons/maths.qlnx", "Notes/plan.pdf"},
-        {"Notes/plan.pdf", "/Lessons/maths.qlnx", "Notes/plan.pdf"},
-        {"/Other/plan.pdf", "/Lessons/maths.qlnx", "/Other/plan.pdf"},
-        // A folder whose name only begins like the lesson's is not below it.
-        {"/LessonsOld/plan.pdf", "/Lessons/maths.qlnx", "/LessonsOld/plan.pdf"},
-        {"/Lessons/a/Lessons/b.pdf", "/Lessons/maths.qlnx", "a/Lessons/b.pdf"},
-        {"/a/b.pdf", "/maths.qlnx", "/a/b.pdf"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(QLPageFactory::compareWithTargetPath(c.target, c.current), c.stored) << c.target;
-    EXPECT_EQ(QLPageFactory::generateAbsolutePathFromSourcePath("/Lessons/maths.qlnx", "Notes/plan.pdf"),
-              "/Lessons/Notes/plan.pdf");
-}
-
 TEST(PageFactoryCommon, UnknownElementsAndCodesAreLeftOut)
 {
     QLStroke notAnObject;
