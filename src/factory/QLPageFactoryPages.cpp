@@ -7,6 +7,7 @@
 #include "factory/QLDocumentRenderer.h"
 #include "factory/QLDocumentSettings.h"
 #include "factory/QLFactoryDocument.h"
+#include "factory/QLStandardTools.h"
 #include "geometry/ColorAdditions.h"
 #include "model/QLBackgroundImage.h"
 #include "model/QLBackgroundImageOptions.h"
@@ -41,9 +42,10 @@ void setBackgroundFromDrawing(const QLCanvasDrawing& drawing, QLBackgroundImage&
     image.verticalPositionElement()->setVerticalPosition(vertical);
 }
 
-// A page with margins 5 and one tool layer, its active layer.
+// A page with margins 5 and one tool layer, its active layer; the tools are registered.
 std::shared_ptr<QLCanvasDrawing> pageWithToolLayer(QSizeF size)
 {
+    registerStandardTools();
     auto drawing = QLCanvasDrawing::create(size);
     drawing->setMargins(5.0f, 5.0f, 5.0f, 5.0f);
     auto layer = drawing->addNewLayer<QLElementDrawingToolLayer>();
