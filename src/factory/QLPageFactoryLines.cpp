@@ -201,14 +201,19 @@ std::shared_ptr<QLDrawableElement> QLPageFactory::lineFromQLLine(const QLElement
         return nullptr;
     const float width = strokeWidthOf(*model);
     const int code = lineTypeCode(model->lineType()->type());
-    // The points are relative to the box; the box to the group's top-left corner, whose
-    // members are placed about the group's centre.
+    // The box is relative to the group's top-left corner, whose members are placed about
+    // the group's centre. A lesson's points are relative to the box, an IWB file's are on
+    // the page.
     const QRectF box(fromString<float>(element.leftElement()->left()) - rect.width() / 2,
                      fromString<float>(element.topElement()->top()) - rect.height() / 2,
                      fromString<float>(element.widthElement()->width()),
                      fromString<float>(element.heightElement()->height()));
-    const platform::BezierPath path = QLElementFactory::sharedElementFactory().pathForPointsinString(
-        platform::toQString(model->pointsInString()->pointsAsString()), box);
+    const QLElementFactory& factory = QLElementFactory::sharedElementFactory();
+    const QPointF pointsOrigin = factory.considerTopAndLeft()
+        ? -QPointF(rect.x() + rect.width() / 2, rect.y() + rect.height() / 2)
+        : box.topLeft();
+    const platform::BezierPath path = factory.pathForPointsinString(
+        platform::toQString(model->pointsInString()->pointsAsString()), QRectF(pointsOrigin, QSizeF()));
 
     const auto shape = QLDrawableShape::drawableShapeWithPath(
         path, colorWithHexColorString(platform::toQString(strokeColorTextOf(*model))), 1.0);

@@ -2,6 +2,7 @@
 
 #include "drawables/QLShapeGroup.h"
 #include "model/QLDrawing.h"
+#include "factory/QLElementFactory.h"
 #include "model/QLStringConversion.h"
 
 #include <gtest/gtest.h>
@@ -150,4 +151,21 @@ TEST(LineConversion, FreehandStrokeIsRelativeToItsInnermostGroup)
     EXPECT_NEAR(pageTop(writtenOuter) + pageTop(writtenInner) + pageTop(stroke), 150, 0.01);
     EXPECT_EQ(stroke->widthElement()->width(), "101");
     EXPECT_EQ(out.count(), 1);
+}
+
+TEST(LineConversion, InterchangeLinesHaveTheirPointsOnThePage)
+{
+    QLElementFactory& factory = QLElementFactory::sharedElementFactory();
+    factory.setConsiderTopAndLeft(true);
+    const auto line = modelLine("Unbroken", "100,100,200,150", 99, 99, 102, 52);
+    const auto shape = readShape(*line);
+    ASSERT_TRUE(shape);
+    const platform::BezierPath saved = shape->transformedPathForSaving();
+    EXPECT_EQ(saved.elementAt(0).points[0], QPointF(100, 100));
+    EXPECT_EQ(saved.elementAt(1).points[0], QPointF(200, 150));
+    ModelOutput out;
+    const auto* written = static_cast<const QLLine*>(out.write(*shape));
+    const auto again = readShape(*written);
+    factory.setConsiderTopAndLeft(false);
+    EXPECT_EQ(again->transformedPathForSaving().elementAt(1).points[0], QPointF(200, 150));
 }
