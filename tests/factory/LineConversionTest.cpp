@@ -169,3 +169,31 @@ TEST(LineConversion, InterchangeLinesHaveTheirPointsOnThePage)
     factory.setConsiderTopAndLeft(false);
     EXPECT_EQ(again->transformedPathForSaving().elementAt(1).points[0], QPointF(200, 150));
 }
+
+TEST(LineConversion, FreehandStrokeAtNegativeCoordinatesKeepsItsTrueBox)
+{
+    const auto drawing = modelDrawing("0.500,0.500,20.500,10.500", -50, -40, 21, 11);
+    drawing->setPenType("Eraser");
+    const auto shape = readShape(*drawing);
+    ASSERT_TRUE(shape);
+    ModelOutput out;
+    const auto* written = static_cast<const QLDrawing*>(out.write(*shape));
+    EXPECT_EQ(written->leftElement()->left(), "-50");
+    EXPECT_EQ(written->topElement()->top(), "-40");
+    EXPECT_EQ(written->widthElement()->width(), "21");
+    EXPECT_EQ(written->penType()->type(), "Eraser");
+}
+
+TEST(LineConversion, MalformedPointListsReadWithoutHarm)
+{
+    for (const char* points : {"", "0.0", "abc,def", "1,2,3"}) {
+        SCOPED_TRACE(points);
+        const auto line = readShape(*modelLine("Elbow", points, 10, 10, 20, 20));
+        ASSERT_TRUE(line);
+        ModelOutput out;
+        EXPECT_NE(out.write(*line), nullptr);
+        const auto stroke = readShape(*modelDrawing(points, 10, 10, 20, 20));
+        ASSERT_TRUE(stroke);
+        EXPECT_NE(out.write(*stroke), nullptr);
+    }
+}

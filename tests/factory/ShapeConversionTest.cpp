@@ -141,3 +141,16 @@ TEST(ShapeConversion, InterchangeFilesGetAbsolutePoints)
     QLElementFactory::sharedElementFactory().setConsiderTopAndLeft(false);
     EXPECT_EQ(written->points()->pointsInString(), "40.000,60.000,160.000,60.000,160.000,90.000,40.000,90.000");
 }
+
+TEST(ShapeConversion, MalformedPointListsReadWithoutHarm)
+{
+    for (const char* points : {"", "0.0", "x,y", "1,2,3"}) {
+        auto rectangle = modelRectangle(5, 5, 40, 30);
+        rectangle->setPoints(points);
+        const auto shape = readShape(*rectangle);
+        ASSERT_TRUE(shape) << points;
+        EXPECT_EQ(shape->size(), QSizeF(40, 30));
+        ModelOutput out;
+        EXPECT_NE(out.write(*shape), nullptr);
+    }
+}
