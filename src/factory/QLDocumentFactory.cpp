@@ -1,0 +1,45 @@
+#include "factory/QLDocumentFactory.h"
+
+#include "canvas/QLCanvasDrawing.h"
+#include "cff/gui/QLCFFImagePictures.h"
+#include "factory/QLNewCanvasPage.h"
+#include "model/QLUtility.h"
+
+#include <QColor>
+
+namespace {
+
+const QSizeF kNewThumbnailSize(1024, 768);
+
+// IWB files are saved only with a picture service; the platform's serves unless the
+// application registered another.
+void registerIWBPictures()
+{
+    static QLCFFImagePictures pictures;
+    if (QLCFFPictures::shared() == nullptr)
+        QLCFFPictures::setShared(&pictures);
+}
+
+}  // namespace
+
+QLDocumentFactory::QLDocumentFactory()
+{
+    registerIWBPictures();
+}
+
+QLDocumentFactory::~QLDocumentFactory()
+{
+    removeTemporaryFiles();
+}
+
+std::unique_ptr<QLDocumentRenderer> QLDocumentFactory::newRendererWithPageSize(QSizeF size) const
+{
+    auto renderer = std::make_unique<QLDocumentRenderer>();
+    const QLCanvasPageRef page = newCanvasPage(size);
+    page->setPageID(QString::fromStdString(QLUtility::CreateNewUUID()));
+    renderer->addCanvasPage(page);
+    QImage thumbnail(kNewThumbnailSize.toSize(), QImage::Format_RGB32);
+    thumbnail.fill(Qt::white);
+    page->setThumbNailImage(thumbnail);
+    return renderer;
+}

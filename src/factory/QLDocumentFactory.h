@@ -1,0 +1,93 @@
+#pragma once
+
+#include "factory/QLDocumentRenderer.h"
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+
+class QLCanvasDrawing;
+class QLDocument;
+class QLDrawableElement;
+class QLFactoryDocument;
+
+// Posted before each page is copied for saving; the sender is the page's active layer.
+inline const QString kFileWillSaveNotification = QStringLiteral("FileWillSaveNotification");
+
+// The bridge between a lesson's files and its canvas pages, one per open lesson: the
+// lesson's temporary folder, page thumbnails on disk, the page list of a new lesson, the
+// open road (lesson, template or IWB file into pages) and the save road (pages into a
+// lesson, template, IWB file or saved selection, through a copy of each page).
+//
+// The temporary folder is <private temporary root>/Halvern/Quillora/<document ID>; every
+// path is built on each call. A document ID that is not a plain name gives no folder:
+// the path operations then answer empty and nothing is read, written or removed.
+class QLDocumentFactory {
+public:
+    // File types.
+    static constexpr int kLesson = 0;
+    static constexpr int kTemplate = 1;
+    static constexpr int kIWBFile = 2;
+
+    QLDocumentFactory();
+    // Removes the document folder.
+    ~QLDocumentFactory();
+    QLDocumentFactory(const QLDocumentFactory&) = delete;
+    QLDocumentFactory& operator=(const QLDocumentFactory&) = delete;
+
+    // The document that owns the factory; not owned.
+    QLFactoryDocument* currentDocument() const { return mCurrentDocument; }
+    void setCurrentDocument(QLFactoryDocument* document) { mCurrentDocument = document; }
+
+    // Each makes its folder when missing: something else in the way, a symbolic link
+    // included, is removed first, never followed.
+    QString pathForCurrentDocument() const;
+    QString pathForCurrentDocumentTempIWBFolder() const;
+    QString pathForCurrentDocumentResource() const;
+    QString pathForCurrentDocumentThumbnails() const;
+    // Makes no folder.
+    QString pathForCurrentDocumentContentFile() const;
+    // thumbnails/<page Id>.jpg; empty unless the Id can name a file there.
+    QString thumbnailPathForDrawing(const QLCanvasDrawing& page) const;
+
+    // JPEG at quality 40, replacing the file only whole; nothing without a thumbnail.
+    // A thumbnail still the very image read from or written to the file is not encoded
+    // again, so saving does not wear it down. False when there is no file for it.
+    bool saveThumbNailImageToDiskforDrawing(const QLCanvasDrawing& page) const;
+    bool saveThumbNailImageToDiskforQLE(const QImage& image, const QLCanvasDrawing& page) const;
+    // The page's thumbnail file, when it reads, becomes its thumbnail.
+    void readThumbNailImageFromDiskforDrawing(QLCanvasDrawing& page) const;
+    // Deletes the document folder with everything in it; only a folder of a non-empty
+    // plain document ID inside the private temporary root.
+    void removeTemporaryFiles() const;
+
+    // One page of the size with a new Id, margins 5, one tool layer and a white thumbnail,
+    // active. The caller gives it its document and undo manager.
+    std::unique_ptr<QLDocumentRenderer> newRendererWithPageSize(QSizeF size) const;
+    // The open road for types 0 to 2; null for any other type or a file that does not read.
+    std::unique_ptr<QLDocumentRenderer> rendererForFileAtFilepath(const QString& path, int fileType) const;
+
+    // The save road for types 0 to 2; the pages on screen are not changed. The writer's
+    // result: false for any other type or when the file could not be written whole.
+    bool saveDocument(const QLDocumentRenderer& renderer, const QString& path, int fileType) const;
+    // Appends a model page for the canvas page and converts its objects.
+    void parseDocument(QLDocument& document, const QLCanvasDrawing& page) const;
+    // A saved selection of objects of one page, converted from copies: the page and its
+    // selection stay as they are. False for no objects or when the file could not be written.
+    bool saveSelectedObjects(const QList<std::shared_ptr<QLDrawableElement>>& objects, const QString& path) const;
+    void parseDocumentForQLE(QLDocument& document, const QLCanvasDrawing& page,
+                             const QList<std::shared_ptr<QLDrawableElement>>& objects) const;
+
+private:
+    // The document folder's path, made or not; empty when there is none.
+    QString documentFolder() const;
+    QString subfolder(const QString& name) const;
+
+    QLFactoryDocument* mCurrentDocument = nullptr;
+    // Page Id: the cache key of the thumbnail image its file holds.
+    mutable QHash<QString, qint64> mThumbnailsOnDisk;
+};

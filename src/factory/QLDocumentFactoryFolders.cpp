@@ -1,0 +1,176 @@
+// The document factory's temporary folder and the page thumbnails in it.
+
+#include "factory/QLDocumentFactory.h"
+
+#include "canvas/QLCanvasDrawing.h"
+#include "drawables/QLImageFile.h"
+#include "factory/QLFactoryDocument.h"
+#include "fileformat/QLConfinedPaths.h"
+#include "platform/StandardFolders.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSaveFile>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString kDocumentsFolder = QStringLiteral("Halvern/Quillora");
+constexpr int kThumbnailQuality = 40;
+
+fs::path toPath(const QString& path)
+{
+    return fs::path(QFile::encodeName(path).toStdString());
+}
+
+// A name for one folder: not empty, no separator, not "." or "..".
+bool isPlainName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && isSafePageId(name.toStdString());
+}
+
+// Makes every folder from below the root down to the path a real folder: whatever else
+// stands in the way, a link included, is removed, never followed. Errors are ignored.
+void createDirectoryAtPath(const QString& root, const QString& path)
+{
+    fs::path made = toPath(root);
+    for (const fs::path& component : toPath(path).lexically_relative(made)) {
+        made /= component;
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(made, error);
+        if (fs::is_directory(status))
+            continue;
+        if (fs::exists(status) || fs::is_symlink(status))
+            fs::remove(made, error);
+        fs::create_directory(made, error);
+    }
+}
+
+// Every folder from below the root down to the path is a real folder.
+bool isRealFolderChain(const QString& root, const QString& path)
+{
+    fs::path walked = toPath(root);
+    for (const fs::path& component : toPath(path).lexically_relative(walked)) {
+        walked /= component;
+        std::error_code error;
+        if (!fs::is_directory(fs::symlink_status(walked, error)))
+            return false;
+    }
+    return true;
+}
+
+bool writeJPEG(const QImage& image, const QString& path)
+{
+    if (image.isNull() || path.isEmpty())
+        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPG", kThumbnailQuality))
+        return false;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+}  // namespace
+
+QString QLDocumentFactory::documentFolder() const
+{
+    const QString root = platform::privateTemporaryRoot();
+    if (mCurrentDocument == nullptr || root.isEmpty() || !isPlainName(mCurrentDocument->documentID()))
+        return QString();
+    return root + QLatin1Char('/') + kDocumentsFolder + QLatin1Char('/') + mCurrentDocument->documentID();
+}
+
+QString QLDocumentFactory::pathForCurrentDocument() const
+{
+    const QString folder = documentFolder();
+    if (!folder.isEmpty())
+        createDirectoryAtPath(platform::privateTemporaryRoot(), folder);
+    return folder;
+}
+
+QString QLDocumentFactory::subfolder(const QString& name) const
+{
+    const QString folder = pathForCurrentDocument();
+    if (folder.isEmpty())
+        return folder;
+    const QString path = folder + QLatin1Char('/') + name;
+    createDirectoryAtPath(folder, path);
+    return path;
+}
+
+QString QLDocumentFactory::pathForCurrentDocumentTempIWBFolder() const
+{
+    return subfolder(QStringLiteral("IWB"));
+}
+
+QString QLDocumentFactory::pathForCurrentDocumentResource() const
+{
+    return subfolder(QStringLiteral("resources"));
+}
+
+QString QLDocumentFactory::pathForCurrentDocumentThumbnails() const
+{
+    return subfolder(QStringLiteral("thumbnails"));
+}
+
+QString QLDocumentFactory::pathForCurrentDocumentContentFile() const
+{
+    const QString folder = documentFolder();
+    return folder.isEmpty() ? folder : folder + QStringLiteral("/content.xml");
+}
+
+QString QLDocumentFactory::thumbnailPathForDrawing(const QLCanvasDrawing& page) const
+{
+    if (!isPlainName(page.pageID()))
+        return QString();
+    const QString folder = pathForCurrentDocumentThumbnails();
+    return folder.isEmpty() ? folder : folder + QLatin1Char('/') + page.pageID() + QStringLiteral(".jpg");
+}
+
+bool QLDocumentFactory::saveThumbNailImageToDiskforDrawing(const QLCanvasDrawing& page) const
+{
+    const QImage image = page.thumbNailImage();
+    if (image.isNull())
+        return false;
+    const QString path = thumbnailPathForDrawing(page);
+    const auto onDisk = mThumbnailsOnDisk.constFind(page.pageID());
+    if (!path.isEmpty() && onDisk != mThumbnailsOnDisk.cend() && *onDisk == image.cacheKey() && QFile::exists(path))
+        return true;
+    if (!writeJPEG(image, path))
+        return false;
+    mThumbnailsOnDisk.insert(page.pageID(), image.cacheKey());
+    return true;
+}
+
+bool QLDocumentFactory::saveThumbNailImageToDiskforQLE(const QImage& image, const QLCanvasDrawing& page) const
+{
+    mThumbnailsOnDisk.remove(page.pageID());
+    return writeJPEG(image, thumbnailPathForDrawing(page));
+}
+
+void QLDocumentFactory::readThumbNailImageFromDiskforDrawing(QLCanvasDrawing& page) const
+{
+    const QString path = thumbnailPathForDrawing(page);
+    if (path.isEmpty() || !QFile::exists(path))
+        return;
+    const QImage image = QLImageFile::decode(path);
+    if (image.isNull())
+        return;
+    page.setThumbNailImage(image);
+    mThumbnailsOnDisk.insert(page.pageID(), page.thumbNailImage().cacheKey());
+}
+
+void QLDocumentFactory::removeTemporaryFiles() const
+{
+    const QString root = platform::privateTemporaryRoot();
+    const QString folder = documentFolder();
+    if (folder.isEmpty() || !isRealFolderChain(root, root + QLatin1Char('/') + kDocumentsFolder))
+        return;
+    mThumbnailsOnDisk.clear();
+    std::error_code error;
+    fs::remove_all(toPath(folder), error);
+}
