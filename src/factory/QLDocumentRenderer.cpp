@@ -2,6 +2,7 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementOwnerLayer.h"
+#include "factory/QLPageFactory.h"
 #include "model/QLUtility.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
@@ -133,6 +134,17 @@ void QLDocumentRenderer::movePageAtIndex(qsizetype from, qsizetype to)
     if (!isPageIndex(from) || to < 0 || to >= mCanvasList.size())
         return;
     mCanvasList.move(from, to);
+}
+
+void QLDocumentRenderer::insertPageAtIndex(qsizetype index)
+{
+    if (!isInsertionIndex(index))
+        return;
+    const QLCanvasPageRef page = QLPageFactory::newPage();
+    if (!page)
+        return;
+    mCanvasList.insert(index, page);
+    setActiveCanvasPage(page);
 }
 
 void QLDocumentRenderer::deletePageAtIndex(qsizetype index)

@@ -69,7 +69,8 @@ public:
     void insertPages(const QList<QLCanvasPageRef>& pages, const QList<qsizetype>& indexes);
     // `to` counts after the removal.
     void movePageAtIndex(qsizetype from, qsizetype to);
-    // A new page from the page factory, activated.
+    // A new page from the page factory in the current document's settings, activated;
+    // nothing without a current document.
     void insertPageAtIndex(qsizetype index);
     // Onto the deleted stack; the active page stays as it was.
     void deletePageAtIndex(qsizetype index);

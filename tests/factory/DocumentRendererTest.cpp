@@ -1,5 +1,6 @@
 #include "factory/QLDocumentRenderer.h"
 
+#include "FakeFactoryDocument.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingToolLayer.h"
 #include "drawables/QLDrawableShape.h"
@@ -179,6 +180,34 @@ TEST_F(Renderer, DeleteAndUndoGiveBackTheSamePageWithItsId)
     EXPECT_EQ(renderer.pageAtIndex(0), first);
     EXPECT_EQ(first->pageID(), "first");
     EXPECT_EQ(renderer.activeCanvasPage(), first);
+}
+
+TEST_F(Renderer, AnInsertedPageTakesTheDocumentsSettingsAndUndoesToItself)
+{
+    FakeFactoryDocument document;
+    document.settings.setDocumentPageSize(QSizeF(768, 1024));
+    document.settings.setDocumentPageOrientation(1);
+    document.settings.setDocumentBackgroundColor(platform::Color(1, 1, 0, 1));
+    CurrentFakeDocument current(document);
+    renderer.insertPageAtIndex(4);
+    EXPECT_EQ(renderer.pageCount(), 3);
+    QLFactoryDocument::setCurrentDocumentProvider({});
+    renderer.insertPageAtIndex(0);
+    EXPECT_EQ(renderer.pageCount(), 3);
+    CurrentFakeDocument again(document);
+    renderer.insertPageAtIndex(1);
+    ASSERT_EQ(renderer.pageCount(), 4);
+    const QLCanvasPageRef inserted = renderer.pageAtIndex(1);
+    EXPECT_EQ(renderer.activeCanvasPage(), inserted);
+    EXPECT_EQ(inserted->drawingSize(), QSizeF(768, 1024));
+    EXPECT_EQ(inserted->pageOrientation(), 1);
+    EXPECT_EQ(inserted->paperColour(), platform::Color(1, 1, 0, 1));
+    EXPECT_EQ(inserted->document(), &document);
+    const QString id = inserted->pageID();
+    renderer.deletePageAtIndex(1);
+    renderer.insertDeletedPageAtIndex(1);
+    EXPECT_EQ(renderer.pageAtIndex(1), inserted);
+    EXPECT_EQ(inserted->pageID(), id);
 }
 
 TEST_F(Renderer, EmptyStacksAndBadIndexesChangeNothing)

@@ -1,0 +1,86 @@
+// The open road: a lesson, template or IWB file into canvas pages.
+
+#include "factory/QLDocumentFactory.h"
+
+#include "canvas/QLCanvasDrawing.h"
+#include "cff/QLCFFFileHandler.h"
+#include "factory/QLDocumentSettings.h"
+#include "factory/QLElementFactory.h"
+#include "factory/QLFactoryDocument.h"
+#include "factory/QLPageFactory.h"
+#include "fileformat/QLXMLManager.h"
+#include "model/QLBackgroundImage.h"
+#include "model/QLBackgroundImageOptions.h"
+#include "model/QLPage.h"
+#include "model/QLPageset.h"
+#include "model/QLQuillora.h"
+#include "platform/StringConvert.h"
+
+namespace {
+
+std::unique_ptr<QLDocument> readModel(const QLDocumentFactory& factory, const QString& path, int fileType)
+{
+    const QString folder = factory.pathForCurrentDocument();
+    if (folder.isEmpty())
+        return nullptr;
+    if (fileType == QLDocumentFactory::kLesson || fileType == QLDocumentFactory::kTemplate)
+        return QLXMLManager::readQLNXFileCreateDocument(platform::toStdString(path), platform::toStdString(folder))
+            .document;
+    if (fileType == QLDocumentFactory::kIWBFile)
+        return std::unique_ptr<QLDocument>(QLCFFFileHandler::openCFFFile(
+            platform::toStdString(path), platform::toStdString(factory.pathForCurrentDocumentTempIWBFolder()),
+            platform::toStdString(folder)));
+    return nullptr;
+}
+
+void readDocumentBackground(const QLBackgroundImage& image, QLDocumentSettings& settings)
+{
+    settings.setDocumentBackgroundImagePath(platform::toQString(image.pathElement()->path()));
+    settings.setDocumentImageStretchOptions(QLUtility::GetImageStretchOption(image.styleElement()->style()));
+    settings.setDocumentBackgroundImagePosition(QLUtility::ImagePositionFromString(
+        image.horizontalPositionElement()->horizontalPosition(), image.verticalPositionElement()->verticalPosition()));
+}
+
+}  // namespace
+
+std::unique_ptr<QLDocumentRenderer> QLDocumentFactory::rendererForFileAtFilepath(const QString& path,
+                                                                                 int fileType) const
+{
+    QLElementFactory::sharedElementFactory().setConsiderTopAndLeft(fileType == kIWBFile);
+    const std::unique_ptr<QLDocument> model = readModel(*this, path, fileType);
+    if (!model || !model->getQuillora())
+        return nullptr;
+    const QLQuillora& root = *model->getQuillora();
+    QLDocumentSettings& settings = mCurrentDocument->documentSettings();
+    const QLBackgroundImage* documentBackground = root.documentBackgroundImage();
+    if (documentBackground != nullptr)
+        readDocumentBackground(*documentBackground, settings);
+    mCurrentDocument->setIsDocumentBackgroundSet(documentBackground != nullptr);
+
+    auto renderer = std::make_unique<QLDocumentRenderer>();
+    for (const QLPage* modelPage : *root.pageset()->getPageList()) {
+        if (modelPage == nullptr)
+            continue;
+        const QLCanvasPageRef page = QLPageFactory::canvasDrawingForPage(*modelPage);
+        if (documentBackground != nullptr) {
+            page->setBackgroundImagePath(settings.documentBackgroundImagePath());
+            page->setImageStretchOptions(settings.documentImageStretchOptions());
+            page->setBackgroundImagePosition(settings.documentBackgroundImagePosition());
+        }
+        QLPageFactory::applyPageProperties(*modelPage, *page);
+        page->setDocument(mCurrentDocument);
+        settings.setDocumentPageSize(page->drawingSize());
+        settings.setDocumentPageOrientation(page->pageOrientation());
+        renderer->addCanvasPage(page);
+        // A page of an IWB file, or one whose thumbnail did not come with the package, shows
+        // a rendered one.
+        if (fileType != kIWBFile)
+            readThumbNailImageFromDiskforDrawing(*page);
+        if (page->thumbNailImage().isNull())
+            page->createThumbNailImage();
+        page->setUndoManager(QLDocumentRenderer::newPageUndoManager());
+    }
+    if (renderer->pageCount() > 0)
+        renderer->setActiveCanvasPage(renderer->pageAtIndex(0));
+    return renderer;
+}

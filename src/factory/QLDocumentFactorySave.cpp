@@ -1,0 +1,216 @@
+// The save road: canvas pages into a lesson, template, IWB file or saved selection, always
+// through copies so that the pages on screen stay as they are.
+
+#include "factory/QLDocumentFactory.h"
+
+#include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLElementOwnerLayer.h"
+#include "cff/QLCFFFileHandler.h"
+#include "drawables/QLShapeGroup.h"
+#include "factory/QLDocumentSettings.h"
+#include "factory/QLElementFactory.h"
+#include "factory/QLFactoryDocument.h"
+#include "factory/QLPageFactory.h"
+#include "fileformat/QLXMLManager.h"
+#include "model/QLBackgroundImage.h"
+#include "model/QLBackgroundImageOptions.h"
+#include "model/QLElementState.h"
+#include "model/QLPage.h"
+#include "model/QLPageset.h"
+#include "model/QLQuillora.h"
+#include "platform/NotificationCenter.h"
+#include "platform/StringConvert.h"
+
+namespace {
+
+const std::string kSelectionRoot = "QuilloraContent";
+const std::string kPageName = "Page";
+const std::string kSelectionPageName = "Elements";
+
+// The parse-state nodes that the pages open form one chain from the document's current
+// node; it is freed with the conversion.
+class ParseStateChain {
+public:
+    explicit ParseStateChain(QLDocument& document) : mDocument(document) {}
+    ~ParseStateChain()
+    {
+        for (QLElementState* node = mDocument.currentElement(); node != nullptr;) {
+            QLElementState* parent = node->parent();
+            delete node;
+            node = parent;
+        }
+        mDocument.setCurrentElement(nullptr);
+        mDocument.setParentElement(nullptr);
+    }
+    ParseStateChain(const ParseStateChain&) = delete;
+    ParseStateChain& operator=(const ParseStateChain&) = delete;
+
+private:
+    QLDocument& mDocument;
+};
+
+void postFileWillSave(const QLCanvasDrawing& page)
+{
+    platform::NotificationCenter::defaultCenter().post(kFileWillSaveNotification, page.activeLayer());
+}
+
+QLElementOwnerLayer* objectLayer(const QLCanvasDrawing& page)
+{
+    return page.activeLayerOfClass<QLElementOwnerLayer>();
+}
+
+// Groups of a multiple selection become their members again.
+void dissolveTemporaryGroups(QLElementOwnerLayer& layer)
+{
+    const QList<QLDrawableRef> snapshot = layer.objects();
+    for (const QLDrawableRef& object : snapshot)
+        if (auto* group = dynamic_cast<QLShapeGroup*>(object.get()); group != nullptr && group->groupedTemporarly())
+            group->ungroupObjects();
+}
+
+// IWB files hold groups of plain objects only: every group becomes one of its leaves, in
+// the group's place in the stacking order.
+void flattenNestedGroups(QLElementOwnerLayer& layer)
+{
+    QList<std::shared_ptr<QLShapeGroup>> groups;
+    for (const QLDrawableRef& object : layer.objects())
+        if (auto group = std::dynamic_pointer_cast<QLShapeGroup>(object))
+            groups.append(group);
+    for (const auto& group : groups) {
+        const qsizetype index = layer.indexOfObject(group.get());
+        const QList<QLDrawableRef> leaves = group->groupObjectswithoutAnySubgroup();
+        const QList<QLDrawableRef> subgroups = group->groupSubGroups();
+        group->ungroupObjects();
+        for (const QLDrawableRef& subgroup : subgroups)
+            static_cast<QLShapeGroup&>(*subgroup).ungroupObjects();
+        auto flat = std::make_shared<QLShapeGroup>();
+        flat->initWithObjectsInArrayByKeepingObjectsUnaltered(leaves);
+        layer.removeObjects(leaves);
+        layer.addObjectAtIndex(flat, index);
+    }
+}
+
+void setDocumentBackground(const QLDocumentSettings& settings, QLBackgroundImage& image)
+{
+    if (!settings.documentBackgroundImagePath().isEmpty())
+        image.pathElement()->setPath(platform::toStdString(settings.documentBackgroundImagePath()));
+    image.styleElement()->setStyle(QLUtility::GetImageStretchOptionString(
+        QLPageBackgroundImageStretchOptions(settings.documentImageStretchOptions())));
+    std::string horizontal = image.horizontalPositionElement()->horizontalPosition();
+    std::string vertical = image.verticalPositionElement()->verticalPosition();
+    QLUtility::ImagePositionToString(QLBackgroundImagePosition(settings.documentBackgroundImagePosition()), horizontal,
+                                     vertical);
+    image.horizontalPositionElement()->setHorizontalPosition(horizontal);
+    image.verticalPositionElement()->setVerticalPosition(vertical);
+}
+
+// Makes the model page the page set's current page at the index and opens its parse-state
+// node.
+void openModelPage(QLDocument& document, std::unique_ptr<QLPage> page, int index)
+{
+    QLPageset* pageset = document.getQuillora()->pageset();
+    document.setParentElement(document.currentElement());
+    QLPage* held = page.get();
+    if (!pageset->insertPageAtIndex(page.get(), index))
+        return;
+    page.release();
+    pageset->setCurrentPage(held);
+    document.setCurrentElement(new QLElementState(document.currentElement(), kPageName, true));
+}
+
+}  // namespace
+
+bool QLDocumentFactory::saveDocument(const QLDocumentRenderer& renderer, const QString& path, int fileType) const
+{
+    if (fileType != kLesson && fileType != kTemplate && fileType != kIWBFile)
+        return false;
+    const QString folder = pathForCurrentDocument();
+    if (folder.isEmpty())
+        return false;
+    QLElementFactory::sharedElementFactory().setConsiderTopAndLeft(fileType == kIWBFile);
+    QLDocument model;
+    if (mCurrentDocument->isDocumentBackgroundSet()) {
+        QLBackgroundImage background;
+        setDocumentBackground(mCurrentDocument->documentSettings(), background);
+        model.getQuillora()->setDocumentBackgroundImage(&background);
+    }
+    ParseStateChain states(model);
+    bool everyPageCopied = true;
+    for (qsizetype index = 0; index < renderer.pageCount(); ++index) {
+        const QLCanvasDrawing& page = *renderer.pageAtIndex(index);
+        postFileWillSave(page);
+        const QLCanvasPageRef copy = QLDocumentRenderer::archivedCopyOfPage(page);
+        QLElementOwnerLayer* layer = copy ? objectLayer(*copy) : nullptr;
+        if (layer == nullptr) {
+            everyPageCopied = false;
+            continue;
+        }
+        dissolveTemporaryGroups(*layer);
+        if (fileType == kIWBFile)
+            flattenNestedGroups(*layer);
+        if (fileType != kIWBFile || index == 0)
+            saveThumbNailImageToDiskforDrawing(page);
+        parseDocument(model, *copy);
+    }
+    if (!everyPageCopied)
+        return false;
+    if (fileType == kIWBFile)
+        return QLCFFFileHandler::saveCFFFile(&model, platform::toStdString(pathForCurrentDocumentTempIWBFolder()),
+                                             platform::toStdString(path));
+    return QLXMLManager::saveQLNXFile(&model, platform::toStdString(path), platform::toStdString(folder));
+}
+
+void QLDocumentFactory::parseDocument(QLDocument& document, const QLCanvasDrawing& page) const
+{
+    const int count = document.getQuillora()->pageset()->getPageList()->Count();
+    openModelPage(document, QLPageFactory::modelPageForDrawing(page, kPageName, true), count);
+    QLPageFactory::parseCanvasDrawing(page, document);
+}
+
+bool QLDocumentFactory::saveSelectedObjects(const QList<QLDrawableRef>& objects, const QString& path) const
+{
+    QLCanvasDrawing* page =
+        objects.isEmpty() || !objects.first() ? nullptr : dynamic_cast<QLCanvasDrawing*>(objects.first()->drawing());
+    QLElementOwnerLayer* liveLayer = page != nullptr ? objectLayer(*page) : nullptr;
+    const QString folder = pathForCurrentDocument();
+    if (liveLayer == nullptr || folder.isEmpty())
+        return false;
+    postFileWillSave(*page);
+    // The selection is converted from a copy of the page: its temporary group is dissolved
+    // there, not on the page on screen.
+    const QLCanvasPageRef copy = QLDocumentRenderer::archivedCopyOfPage(*page);
+    QLElementOwnerLayer* copyLayer = copy ? objectLayer(*copy) : nullptr;
+    if (copyLayer == nullptr || copyLayer->countObjects() != liveLayer->countObjects())
+        return false;
+    QList<QLDrawableRef> copied;
+    for (const QLDrawableRef& object : objects) {
+        const qsizetype index = object ? liveLayer->indexOfObject(object.get()) : -1;
+        if (index >= 0)
+            copied.append(copyLayer->objectAtIndex(index));
+    }
+    QList<QLDrawableRef> converted;
+    for (const QLDrawableRef& object : copied) {
+        auto* group = dynamic_cast<QLShapeGroup*>(object.get());
+        if (group == nullptr || !group->groupedTemporarly()) {
+            converted.append(object);
+            continue;
+        }
+        converted.append(group->groupObjects());
+        group->ungroupObjects();
+    }
+    if (converted.isEmpty())
+        return false;
+    QLElementFactory::sharedElementFactory().setConsiderTopAndLeft(false);
+    saveThumbNailImageToDiskforQLE(page->createThumbNailImageForSelectedObjects(), *page);
+    QLDocument model(kSelectionRoot);
+    ParseStateChain states(model);
+    parseDocumentForQLE(model, *copy, converted);
+    return QLXMLManager::saveQLEFile(&model, platform::toStdString(path), platform::toStdString(folder));
+}
+
+void QLDocumentFactory::parseDocumentForQLE(QLDocument& document, const QLCanvasDrawing& page,
+                                            const QList<QLDrawableRef>& objects) const
+{
+    openModelPage(document, QLPageFactory::modelPageForDrawing(page, kSelectionPageName, false), 0);
+    QLPageFactory::parseCanvasDrawing(objects, document);
+}
