@@ -2,7 +2,7 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "cff/gui/QLCFFImagePictures.h"
-#include "factory/QLNewCanvasPage.h"
+#include "factory/QLPageFactory.h"
 #include "model/QLUtility.h"
 
 #include <QColor>
@@ -35,7 +35,7 @@ QLDocumentFactory::~QLDocumentFactory()
 std::unique_ptr<QLDocumentRenderer> QLDocumentFactory::newRendererWithPageSize(QSizeF size) const
 {
     auto renderer = std::make_unique<QLDocumentRenderer>();
-    const QLCanvasPageRef page = newCanvasPage(size);
+    const QLCanvasPageRef page = QLPageFactory::pageWithToolLayer(size);
     page->setPageID(QString::fromStdString(QLUtility::CreateNewUUID()));
     renderer->addCanvasPage(page);
     QImage thumbnail(kNewThumbnailSize.toSize(), QImage::Format_RGB32);

@@ -29,6 +29,9 @@ using QLPageObjects = QList<std::shared_ptr<QLDrawableElement>>;
 class QLPageFactory {
 public:
     // Pages.
+    // A page of the size with margins 5 and one tool layer, its active layer, that reverts to
+    // the selection tool; the standard tools are registered. No Id, document or undo manager.
+    static std::shared_ptr<QLCanvasDrawing> pageWithToolLayer(QSizeF size);
     // A page with margins 5, one tool layer and all the model page's elements, the first at
     // the bottom; its size and the rest are set by applyPageProperties.
     static std::shared_ptr<QLCanvasDrawing> canvasDrawingForPage(const QLPage& page);

@@ -42,8 +42,9 @@ void setBackgroundFromDrawing(const QLCanvasDrawing& drawing, QLBackgroundImage&
     image.verticalPositionElement()->setVerticalPosition(vertical);
 }
 
-// A page with margins 5 and one tool layer, its active layer; the tools are registered.
-std::shared_ptr<QLCanvasDrawing> pageWithToolLayer(QSizeF size)
+}  // namespace
+
+std::shared_ptr<QLCanvasDrawing> QLPageFactory::pageWithToolLayer(QSizeF size)
 {
     registerStandardTools();
     auto drawing = QLCanvasDrawing::create(size);
@@ -53,8 +54,6 @@ std::shared_ptr<QLCanvasDrawing> pageWithToolLayer(QSizeF size)
     layer->setAutomaticallyRevertsToSelectionTool(true);
     return drawing;
 }
-
-}  // namespace
 
 std::shared_ptr<QLCanvasDrawing> QLPageFactory::canvasDrawingForPage(const QLPage& page)
 {
