@@ -4,13 +4,13 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "cff/QLCFFFileHandler.h"
+#include "factory/QLBackgroundConversion.h"
 #include "factory/QLDocumentSettings.h"
 #include "factory/QLElementFactory.h"
 #include "factory/QLFactoryDocument.h"
 #include "factory/QLPageFactory.h"
 #include "fileformat/QLXMLManager.h"
 #include "model/QLBackgroundImage.h"
-#include "model/QLBackgroundImageOptions.h"
 #include "model/QLPage.h"
 #include "model/QLPageset.h"
 #include "model/QLQuillora.h"
@@ -35,10 +35,10 @@ std::unique_ptr<QLDocument> readModel(const QLDocumentFactory& factory, const QS
 
 void readDocumentBackground(const QLBackgroundImage& image, QLDocumentSettings& settings)
 {
-    settings.setDocumentBackgroundImagePath(platform::toQString(image.pathElement()->path()));
-    settings.setDocumentImageStretchOptions(QLUtility::GetImageStretchOption(image.styleElement()->style()));
-    settings.setDocumentBackgroundImagePosition(QLUtility::ImagePositionFromString(
-        image.horizontalPositionElement()->horizontalPosition(), image.verticalPositionElement()->verticalPosition()));
+    const QLBackgroundSetting setting = backgroundSettingFromModel(image);
+    settings.setDocumentBackgroundImagePath(setting.path);
+    settings.setDocumentImageStretchOptions(setting.stretchOptions);
+    settings.setDocumentBackgroundImagePosition(setting.position);
 }
 
 }  // namespace

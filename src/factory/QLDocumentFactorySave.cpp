@@ -7,13 +7,13 @@
 #include "canvas/QLElementOwnerLayer.h"
 #include "cff/QLCFFFileHandler.h"
 #include "drawables/QLShapeGroup.h"
+#include "factory/QLBackgroundConversion.h"
 #include "factory/QLDocumentSettings.h"
 #include "factory/QLElementFactory.h"
 #include "factory/QLFactoryDocument.h"
 #include "factory/QLPageFactory.h"
 #include "fileformat/QLXMLManager.h"
 #include "model/QLBackgroundImage.h"
-#include "model/QLBackgroundImageOptions.h"
 #include "model/QLElementState.h"
 #include "model/QLPage.h"
 #include "model/QLPageset.h"
@@ -90,20 +90,6 @@ void flattenNestedGroups(QLElementOwnerLayer& layer)
     }
 }
 
-void setDocumentBackground(const QLDocumentSettings& settings, QLBackgroundImage& image)
-{
-    if (!settings.documentBackgroundImagePath().isEmpty())
-        image.pathElement()->setPath(platform::toStdString(settings.documentBackgroundImagePath()));
-    image.styleElement()->setStyle(QLUtility::GetImageStretchOptionString(
-        QLPageBackgroundImageStretchOptions(settings.documentImageStretchOptions())));
-    std::string horizontal = image.horizontalPositionElement()->horizontalPosition();
-    std::string vertical = image.verticalPositionElement()->verticalPosition();
-    QLUtility::ImagePositionToString(QLBackgroundImagePosition(settings.documentBackgroundImagePosition()), horizontal,
-                                     vertical);
-    image.horizontalPositionElement()->setHorizontalPosition(horizontal);
-    image.verticalPositionElement()->setVerticalPosition(vertical);
-}
-
 // Makes the model page the page set's current page at the index and opens its parse-state
 // node.
 void openModelPage(QLDocument& document, std::unique_ptr<QLPage> page, int index)
@@ -130,8 +116,11 @@ bool QLDocumentFactory::saveDocument(const QLDocumentRenderer& renderer, const Q
     QLElementFactory::sharedElementFactory().setConsiderTopAndLeft(fileType == kIWBFile);
     QLDocument model;
     if (mCurrentDocument->isDocumentBackgroundSet()) {
+        const QLDocumentSettings& settings = mCurrentDocument->documentSettings();
         QLBackgroundImage background;
-        setDocumentBackground(mCurrentDocument->documentSettings(), background);
+        setModelBackground({settings.documentBackgroundImagePath(), settings.documentImageStretchOptions(),
+                            settings.documentBackgroundImagePosition()},
+                           background);
         model.getQuillora()->setDocumentBackgroundImage(&background);
     }
     ParseStateChain states(model);

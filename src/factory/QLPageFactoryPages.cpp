@@ -4,13 +4,13 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "factory/QLBackgroundConversion.h"
 #include "factory/QLDocumentRenderer.h"
 #include "factory/QLDocumentSettings.h"
 #include "factory/QLFactoryDocument.h"
 #include "factory/QLStandardTools.h"
 #include "geometry/ColorAdditions.h"
 #include "model/QLBackgroundImage.h"
-#include "model/QLBackgroundImageOptions.h"
 #include "model/QLColor.h"
 #include "model/QLPage.h"
 #include "model/QLSize.h"
@@ -22,24 +22,10 @@ namespace {
 
 void setBackgroundFromModel(const QLBackgroundImage& image, QLCanvasDrawing& drawing)
 {
-    drawing.setBackgroundImagePath(platform::toQString(image.pathElement()->path()));
-    drawing.setImageStretchOptions(QLUtility::GetImageStretchOption(image.styleElement()->style()));
-    drawing.setBackgroundImagePosition(QLUtility::ImagePositionFromString(
-        image.horizontalPositionElement()->horizontalPosition(), image.verticalPositionElement()->verticalPosition()));
-}
-
-void setBackgroundFromDrawing(const QLCanvasDrawing& drawing, QLBackgroundImage& image)
-{
-    if (!drawing.backgroundImagePath().isEmpty())
-        image.pathElement()->setPath(platform::toStdString(drawing.backgroundImagePath()));
-    image.styleElement()->setStyle(QLUtility::GetImageStretchOptionString(
-        QLPageBackgroundImageStretchOptions(drawing.imageStretchOptions())));
-    std::string horizontal = image.horizontalPositionElement()->horizontalPosition();
-    std::string vertical = image.verticalPositionElement()->verticalPosition();
-    QLUtility::ImagePositionToString(QLBackgroundImagePosition(drawing.backgroundImagePosition()), horizontal,
-                                     vertical);
-    image.horizontalPositionElement()->setHorizontalPosition(horizontal);
-    image.verticalPositionElement()->setVerticalPosition(vertical);
+    const QLBackgroundSetting setting = backgroundSettingFromModel(image);
+    drawing.setBackgroundImagePath(setting.path);
+    drawing.setImageStretchOptions(setting.stretchOptions);
+    drawing.setBackgroundImagePosition(setting.position);
 }
 
 }  // namespace
@@ -100,7 +86,9 @@ std::unique_ptr<QLPage> QLPageFactory::modelPageForDrawing(const QLCanvasDrawing
     page->setPageColor(hexString(drawing.paperColour()).toStdString());
     if (withBackground && drawing.isPageBackgroundSet()) {
         QLBackgroundImage background;
-        setBackgroundFromDrawing(drawing, background);
+        setModelBackground({drawing.backgroundImagePath(), drawing.imageStretchOptions(),
+                            drawing.backgroundImagePosition()},
+                           background);
         page->setBackgroundImage(&background);
     }
     for (const QString& text : *drawing.clozeToolItems()) {
