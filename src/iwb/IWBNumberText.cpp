@@ -28,9 +28,14 @@ const char* skipDigits(const char* cursor)
 std::string IWBP_FormatNumber(float value)
 {
     char buffer[32];
-    std::to_chars_result result =
-        std::to_chars(buffer, buffer + sizeof buffer, double(value), std::chars_format::general, 6);
-    return std::string(buffer, result.ptr);
+    char* end = buffer + sizeof buffer;
+    // Whole numbers below a million come out as integers in the general form too; the
+    // integer conversion is the cheaper. Negative zero keeps its sign there.
+    if (value == std::trunc(value) && std::fabs(value) < 1e6f && !(value == 0 && std::signbit(value)))
+        end = std::to_chars(buffer, end, long(value)).ptr;
+    else
+        end = std::to_chars(buffer, end, double(value), std::chars_format::general, 6).ptr;
+    return std::string(buffer, end);
 }
 
 std::size_t IWBP_ParseNumberPrefix(const char* text, float* out)

@@ -1,10 +1,72 @@
 #include "iwb/IWBSaveContext.h"
 
+#include "iwb/IWBObjectTable.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
 namespace {
 
-const xmlChar* xml(const char* text)
+constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+constexpr std::string_view kIndent = "  ";
+// Room for the text, from the number of library objects (a saved object takes about 25
+// bytes): a text of megabytes that moves as it grows costs more than writing it.
+constexpr std::size_t kBytesPerObject = 32;
+constexpr std::size_t kLeastCapacity = 64 * 1024;
+
+// Runs one write unless an earlier one ran out of memory; running out marks the save failed.
+template <typename Write>
+void guarded(IWBSaveContext& context, Write write)
 {
-    return reinterpret_cast<const xmlChar*>(text);
+    if (context.failed)
+        return;
+    try {
+        write();
+    } catch (const std::bad_alloc&) {
+        context.failed = true;
+    }
+}
+
+// One indent per element enclosing the innermost open one.
+void writeIndent(IWBSaveContext& context)
+{
+    for (std::size_t level = 1; level < context.open.size(); ++level)
+        context.text += kIndent;
+}
+
+// Ends the innermost start tag if it is still open, before content.
+void closeStartTag(IWBSaveContext& context, std::string_view after)
+{
+    if (context.open.empty() || !context.open.back().startTagOpen)
+        return;
+    context.text += '>';
+    context.text += after;
+    context.open.back().startTagOpen = false;
+}
+
+// The characters that are written as references, and their references in the same order.
+struct EscapeSet {
+    const char* special;
+    const char* const* references;
+};
+
+constexpr const char* kAttributeReferences[] = {"&#10;", "&#13;", "&#9;", "&quot;", "&lt;", "&gt;", "&amp;"};
+constexpr EscapeSet kAttributeEscapes = {"\n\r\t\"<>&", kAttributeReferences};
+constexpr const char* kTextReferences[] = {"&lt;", "&gt;", "&amp;", "&quot;", "&#13;"};
+constexpr EscapeSet kTextEscapes = {"<>&\"\r", kTextReferences};
+
+// The text up to its first NUL, escaped.
+void appendEscaped(std::string& text, const char* content, const EscapeSet& escapes)
+{
+    for (;;) {
+        std::size_t plain = std::strcspn(content, escapes.special);
+        text.append(content, plain);
+        content += plain;
+        if (!*content)
+            return;
+        text += escapes.references[std::strchr(escapes.special, *content++) - escapes.special];
+    }
 }
 
 }  // namespace
@@ -12,52 +74,90 @@ const xmlChar* xml(const char* text)
 int IWBP_SaveContextCreate(IWBSaveContext& context, IWBHandle outputPath)
 {
     context.outputPath = outputPath;
-    context.buffer.reset(xmlBufferCreate());
-    if (!context.buffer)
-        return IWBErrorXmlTextWriter;
-    // The buffer doubles as it fills; grown to fit each write, saving would be quadratic.
-    xmlBufferSetAllocationScheme(context.buffer.get(), XML_BUFFER_ALLOC_DOUBLEIT);
-    context.writer.reset(xmlNewTextWriterMemory(context.buffer.get(), 0));
-    if (!context.writer || xmlTextWriterSetIndent(context.writer.get(), 1) < 0
-        || xmlTextWriterSetIndentString(context.writer.get(), xml("  ")) < 0
-        || xmlTextWriterStartDocument(context.writer.get(), nullptr, "UTF-8", nullptr) < 0)
-        return IWBErrorXmlTextWriter;
-    return 0;
+    guarded(context, [&] {
+        context.text.reserve(std::max(kLeastCapacity, std::size_t(IWBP_GetObjectCount()) * kBytesPerObject));
+        context.text = kDeclaration;
+    });
+    return context.failed ? IWBErrorXmlTextWriter : 0;
 }
 
-int IWBP_SaveContextFinish(IWBSaveContext& context, std::string_view& text)
+int IWBP_SaveContextFinish(IWBSaveContext& context, std::string_view& xml)
 {
-    text = {};
-    if (xmlTextWriterEndDocument(context.writer.get()) < 0 || xmlTextWriterFlush(context.writer.get()) < 0)
+    xml = {};
+    while (!context.open.empty() && !context.failed)
+        IWBP_EndElement(context);
+    if (context.failed)
         return IWBErrorXmlTextWriter;
-    context.writer.reset();
-    text = std::string_view(reinterpret_cast<const char*>(xmlBufferContent(context.buffer.get())),
-                            std::size_t(xmlBufferLength(context.buffer.get())));
+    xml = context.text;
     return 0;
 }
 
 void IWBP_StartElement(IWBSaveContext& context, const char* name)
 {
-    xmlTextWriterStartElement(context.writer.get(), xml(name));
+    if (!*name)
+        return;
+    guarded(context, [&] {
+        closeStartTag(context, "\n");
+        context.open.push_back({name, true});
+        writeIndent(context);
+        context.text += '<';
+        context.text += name;
+    });
 }
 
 void IWBP_EndElement(IWBSaveContext& context)
 {
-    xmlTextWriterEndElement(context.writer.get());
+    if (context.open.empty())
+        return;
+    guarded(context, [&] {
+        IWBOpenElement& element = context.open.back();
+        if (element.startTagOpen) {
+            context.text += "/>";
+        } else {
+            if (context.indentEndTag)
+                writeIndent(context);
+            context.text += "</";
+            context.text += element.name;
+            context.text += '>';
+        }
+        context.indentEndTag = true;
+        context.text += '\n';
+        context.open.pop_back();
+    });
 }
 
 void IWBP_WriteAttribute(IWBSaveContext& context, const char* name, const std::string& value)
 {
-    xmlTextWriterWriteAttribute(context.writer.get(), xml(name), xml(value.c_str()));
+    if (!*name || context.open.empty() || !context.open.back().startTagOpen)
+        return;
+    guarded(context, [&] {
+        context.text += ' ';
+        context.text += name;
+        context.text += "=\"";
+        appendEscaped(context.text, value.c_str(), kAttributeEscapes);
+        context.text += '"';
+    });
 }
 
 void IWBP_WriteText(IWBSaveContext& context, const std::string& text)
 {
-    xmlTextWriterWriteString(context.writer.get(), xml(text.c_str()));
+    guarded(context, [&] {
+        closeStartTag(context, {});
+        context.indentEndTag = false;
+        if (context.open.empty())
+            context.text += text.c_str();  // outside any element, as it stands
+        else
+            appendEscaped(context.text, text.c_str(), kTextEscapes);
+    });
 }
 
 void IWBP_WriteRaw(IWBSaveContext& context, std::string_view bytes)
 {
-    if (!bytes.empty())
-        xmlTextWriterWriteRawLen(context.writer.get(), xml(bytes.data()), int(bytes.size()));
+    if (bytes.empty())
+        return;
+    guarded(context, [&] {
+        closeStartTag(context, {});
+        context.indentEndTag = false;
+        context.text += bytes;
+    });
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "iwb/IWBTypes.h"
-#include "iwb/IWBXmlOwners.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the element writers write: the SVG element with its content, or the extension
 // record of the page pass (only when needed and not grouped), or the extension record
@@ -15,24 +15,35 @@ enum eIWBWriteMode : int {
     IWBWriteGroupRecords = 2,
 };
 
-// One save (or diagnostic log): a text writer over a memory buffer.
+// An element whose end tag is still to come.
+struct IWBOpenElement {
+    std::string name;
+    bool startTagOpen = true;  // attributes may still follow
+};
+
+// One save (or diagnostic log): the document text built in memory, indented by two spaces
+// per level, each tag on its own line unless character content stands beside it.
 struct IWBSaveContext {
     IWBHandle outputPath = 0;
-    IWBXmlBufferOwner buffer;
-    IWBXmlTextWriterOwner writer;  // after the buffer, so that it is freed first
+    std::string text;
+    std::vector<IWBOpenElement> open;  // innermost last
+    bool indentEndTag = true;  // false right after character content
+    bool failed = false;  // memory ran out
     // The counter behind generated identifiers; 0 before each pass.
     int elementID = 0;
 };
 
-// Creates the indenting writer; -23 when it cannot be made.
+// Starts the document; -23 when it cannot be made.
 int IWBP_SaveContextCreate(IWBSaveContext& context, IWBHandle outputPath);
-// Ends the document and gives its text; -23 (and an empty text) when writing failed.
+// Ends the open elements and gives the text; -23 (and an empty text) when writing failed.
 int IWBP_SaveContextFinish(IWBSaveContext& context, std::string_view& xml);
 
+// An empty name writes nothing.
 void IWBP_StartElement(IWBSaveContext& context, const char* name);
 void IWBP_EndElement(IWBSaveContext& context);
+// Written only while the current start tag is open; the value up to its first NUL, escaped.
 void IWBP_WriteAttribute(IWBSaveContext& context, const char* name, const std::string& value);
-// Character content, escaped.
+// Character content up to its first NUL, escaped.
 void IWBP_WriteText(IWBSaveContext& context, const std::string& text);
 // Bytes written as they are, such as CDATA sections.
 void IWBP_WriteRaw(IWBSaveContext& context, std::string_view bytes);

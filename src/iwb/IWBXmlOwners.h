@@ -1,21 +1,10 @@
 #pragma once
 
 #include <libxml/xmlreader.h>
-#include <libxml/xmlwriter.h>
 
 #include <memory>
 
-// Owners of the libxml2 objects used by the content reader and writer.
-
-struct IWBXmlBufferFree {
-    void operator()(xmlBuffer* buffer) const { xmlBufferFree(buffer); }
-};
-using IWBXmlBufferOwner = std::unique_ptr<xmlBuffer, IWBXmlBufferFree>;
-
-struct IWBXmlTextWriterFree {
-    void operator()(xmlTextWriter* writer) const { xmlFreeTextWriter(writer); }
-};
-using IWBXmlTextWriterOwner = std::unique_ptr<xmlTextWriter, IWBXmlTextWriterFree>;
+// Owners of the libxml2 objects used by the content reader.
 
 struct IWBXmlTextReaderFree {
     void operator()(xmlTextReader* reader) const { xmlFreeTextReader(reader); }
