@@ -39,14 +39,45 @@ constexpr NameAlias kElementAliases[] = {
     {"svg:pageSet", kIWBPagesetElement},
 };
 
+// A name without a prefix that is not the namespace declaration's.
+bool isPlainName(const char* name)
+{
+    for (const char* character = name; *character; ++character)
+        if (*character == ':')
+            return false;
+    return name[0] != 'x' || std::strcmp(name, "xmlns") != 0;
+}
+
+// The value of the current element's attribute `name` that has no namespace, as
+// xmlTextReaderGetAttribute gives it, without its per-call name splitting. Values made of
+// more than one text, default values a DTD gives and names with a prefix take libxml2's way.
+IWBXmlText attributeInNoNamespace(IWBReadContext& context, const char* name)
+{
+    xmlNode* node = xmlTextReaderCurrentNode(context.reader);
+    if (!node || node->type != XML_ELEMENT_NODE || !node->doc || node->doc->intSubset || node->doc->extSubset
+        || !isPlainName(name))
+        return IWBXmlText(xmlTextReaderGetAttribute(context.reader, xml(name)));
+    for (xmlAttr* attribute = node->properties; attribute; attribute = attribute->next) {
+        if (attribute->ns || !xmlStrEqual(attribute->name, xml(name)))
+            continue;
+        xmlNode* value = attribute->children;
+        if (!value)
+            return IWBXmlText(xmlStrdup(xml("")));
+        if (!value->next && (value->type == XML_TEXT_NODE || value->type == XML_CDATA_SECTION_NODE))
+            return IWBXmlText(xmlStrdup(value->content));
+        return IWBXmlText(xmlTextReaderGetAttribute(context.reader, xml(name)));
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 IWBXmlText IWBP_GetAttribute(IWBReadContext& context, const char* name)
 {
     constexpr const char* kXLinkPrefix = "xlink:";
     constexpr std::size_t kXLinkPrefixLength = 6;
-    if (std::strncmp(name, kXLinkPrefix, kXLinkPrefixLength) != 0)
-        return IWBXmlText(xmlTextReaderGetAttribute(context.reader, xml(name)));
+    if (name[0] != 'x' || std::strncmp(name, kXLinkPrefix, kXLinkPrefixLength) != 0)
+        return attributeInNoNamespace(context, name);
     const char* localName = name + kXLinkPrefixLength;
     if (xmlChar* value = xmlTextReaderGetAttributeNs(context.reader, xml(localName), xml(kIWBXLinkNamespaceName)))
         return IWBXmlText(value);
@@ -68,10 +99,12 @@ const char* IWBP_NodeName(IWBReadContext& context)
     if (!uri || !localName) {
         context.nodeName = text(qualified);  // no namespace: the name as written
     } else if (std::strcmp(text(uri), kIWBSvgNamespaceName) == 0) {
-        context.nodeName = std::string("svg:") + localName;
+        context.nodeName.assign("svg:").append(localName);
     } else if (isIWBNamespace(text(uri))) {
-        context.nodeName = std::strcmp(localName, kIWBRootElement) == 0 ? std::string(kIWBRootElement)
-                                                                          : std::string("iwb:") + localName;
+        if (std::strcmp(localName, kIWBRootElement) == 0)
+            context.nodeName = kIWBRootElement;
+        else
+            context.nodeName.assign("iwb:").append(localName);
     } else if (hasFormatPrefix(text(qualified))) {
         context.nodeName = text(qualified);  // the written prefixes bound to another name, as before
     } else {

@@ -25,10 +25,12 @@ constexpr BufferOwner kBufferOwners[] = {
     {IWBTypeString, IWBP_StringFree},
 };
 
+// For a live object.
 void releaseOwnedBuffers(IWBHandle handle)
 {
+    std::int32_t type = static_cast<const IWBObjectRecord*>(IWBP_GetAddress(handle))->type;
     for (const BufferOwner& owner : kBufferOwners)
-        if (IWBP_IsSameType(handle, owner.type))
+        if (type == owner.type)
             owner.release(handle);
 }
 
@@ -74,8 +76,11 @@ int IWB_LibraryInitialize(IWBHandle workingFolder)
 
 int IWB_LibraryTerminate()
 {
-    for (IWBHandle handle = 1; IWBP_CheckRefFunc(handle, IWBTypeObject) != IWBErrorRefNotAllocated; ++handle) {
-        if (IWBP_CheckRefFunc(handle, IWBTypeObject) != 0)
+    for (IWBHandle handle = 1;; ++handle) {
+        int state = IWBP_CheckRefFunc(handle, IWBTypeObject);
+        if (state == IWBErrorRefNotAllocated)
+            break;
+        if (state != 0)
             continue;
         releaseOwnedBuffers(handle);
         IWBP_FreeObject(handle);
