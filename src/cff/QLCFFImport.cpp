@@ -1,5 +1,6 @@
 #include "cff/QLCFFImport.h"
 
+#include "cff/QLCFFPointText.h"
 #include "cff/QLCFFUtility.h"
 #include "cff/QLElementIndex.h"
 #include "cff/QLIWBSession.h"
@@ -104,8 +105,8 @@ QLDocument* QLCFFImport::openCFFFile(const std::string& temporaryIWBFolder, cons
     for (int index = 0; index < count; ++index) {
         IWBHandle pageHandle = IWB_ArrayGetAtIndex(pages, index);
         auto* page = new QLPage;
-        page->pageSize()->width()->setCharacters(toString<double>(mViewBox.width()));
-        page->pageSize()->height()->setCharacters(toString<double>(mViewBox.height()));
+        page->pageSize()->width()->setCharacters(QLCFFPointText::text(mViewBox.width()));
+        page->pageSize()->height()->setCharacters(QLCFFPointText::text(mViewBox.height()));
         pageList->AddElement(page);
         ElementMap elementMap;
         createElements(page->elementContainer(), pageHandle, elementMap);

@@ -69,12 +69,12 @@ void QLCFFImport::applyElementProperties(QLElement* element, IWBHandle handle)
             stroke->colorElement()->setColor(kClearStroke);
             stroke->widthElement()->setWidth("1.0");
         } else {
-            stroke->widthElement()->setWidth(toString<float>(getStroke(libraryStroke, stroke)));
+            stroke->widthElement()->setWidth(QLCFFPointText::text(getStroke(libraryStroke, stroke)));
         }
     }
     if (element->name() != QLElementNameSpace::text) {
         float opacity = IWB_ImageGetOpacity(handle);
-        element->opacityElement()->setOpacity(opacity >= 0 ? toString<float>(opacity) : "1.0");
+        element->opacityElement()->setOpacity(opacity >= 0 ? QLCFFPointText::text(opacity) : "1.0");
     }
     if (const QLAttribute* points = pointSource(element, handle))
         applySizeLocation(element, points->text());
@@ -110,7 +110,7 @@ void QLCFFImport::applyHighlight(IWBHandle handle, QLElement* element)
     if (IWB_PolylineIsHighlight(handle) != IWBTriStateTrue)
         return;
     float opacity = fromString<float>(element->opacityElement()->opacity());
-    element->opacityElement()->setOpacity(toString<float>(opacity * 0.5f));
+    element->opacityElement()->setOpacity(QLCFFPointText::text(opacity * 0.5f));
 }
 
 void QLCFFImport::applySizeLocation(QLElement* element, const std::string& points)
@@ -125,21 +125,21 @@ void QLCFFImport::applySizeLocation(QLElement* element, const std::string& point
         minY = std::min(minY, numbers[index + 1]);
         maxY = std::max(maxY, numbers[index + 1]);
     }
-    element->leftElement()->setLeft(toString<double>(double(minX) - mViewBox.left()));
-    element->topElement()->setTop(toString<double>(double(minY) - mViewBox.top()));
+    element->leftElement()->setLeft(QLCFFPointText::text(double(minX) - mViewBox.left()));
+    element->topElement()->setTop(QLCFFPointText::text(double(minY) - mViewBox.top()));
     float width = maxX - minX;
     float height = maxY - minY;
     float floor = strokeFloor(element);
-    element->widthElement()->setWidth(toString<double>(std::max(width, floor)));
-    element->heightElement()->setHeight(toString<double>(std::max(height, floor)));
+    element->widthElement()->setWidth(QLCFFPointText::text(std::max(width, floor)));
+    element->heightElement()->setHeight(QLCFFPointText::text(std::max(height, floor)));
 }
 
 void QLCFFImport::applyAdjustedSizeLocation(QLElement* element, IWBHandle handle)
 {
-    element->leftElement()->setLeft(toString<float>(IWB_ElementGetLocationX(handle) - float(mViewBox.left())));
-    element->topElement()->setTop(toString<float>(IWB_ElementGetLocationY(handle) - float(mViewBox.top())));
+    element->leftElement()->setLeft(QLCFFPointText::text(IWB_ElementGetLocationX(handle) - float(mViewBox.left())));
+    element->topElement()->setTop(QLCFFPointText::text(IWB_ElementGetLocationY(handle) - float(mViewBox.top())));
     if (IWB_ElementGetType(handle) == IWBTypeTextBox)
         return;
-    element->widthElement()->setWidth(toString<float>(IWB_ElementGetWidth(handle)));
-    element->heightElement()->setHeight(toString<float>(IWB_ElementGetHeight(handle)));
+    element->widthElement()->setWidth(QLCFFPointText::text(IWB_ElementGetWidth(handle)));
+    element->heightElement()->setHeight(QLCFFPointText::text(IWB_ElementGetHeight(handle)));
 }

@@ -76,7 +76,7 @@ bool isHead(int shape)
 
 std::string pointText(float x, float y)
 {
-    return QLCFFUtility::PointsCombine(toString<float>(x), toString<float>(y));
+    return QLCFFUtility::PointsCombine(QLCFFPointText::text(x), QLCFFPointText::text(y));
 }
 
 }  // namespace

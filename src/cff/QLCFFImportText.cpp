@@ -1,5 +1,6 @@
 #include "cff/QLCFFImport.h"
 
+#include "cff/QLCFFPointText.h"
 #include "cff/QLCFFUtility.h"
 #include "iwb/IWBArray.h"
 #include "iwb/IWBColour.h"
@@ -13,7 +14,6 @@
 #include "model/QLParagraph.h"
 #include "model/QLReadOnly.h"
 #include "model/QLRun.h"
-#include "model/QLStringConversion.h"
 #include "model/QLText.h"
 #include "model/QLTextDecoration.h"
 #include "model/QLTextList.h"
@@ -69,7 +69,7 @@ void applyCharacterStyle(IWBHandle style, Target* target)
             target->setFontStyle(&fontStyle);
         }
         if (float size = IWB_FontGetSize(font); size > 0) {
-            QLFontSize fontSize(toString<double>(size));
+            QLFontSize fontSize(QLCFFPointText::text(size));
             target->setFontSize(&fontSize);
         }
         if (int weight = IWB_FontGetWeight(font); weight > 0) {
@@ -118,7 +118,7 @@ QLElement* QLCFFImport::convertFromCFFTextArea(IWBHandle handle)
     QLFlowDocument* flowDocument = textElement->content()->flowDocument();
     flowDocument->setFlowDocumentText(text);
     flowDocument->setFontFamily(new QLFontFamily(mFontFamily));
-    flowDocument->setFontSize(new QLFontSize(toString<double>(mFontSize)));
+    flowDocument->setFontSize(new QLFontSize(QLCFFPointText::text(mFontSize)));
     if (IWB_TextGetReadOnly(handle) == IWBTriStateTrue)
         textElement->readOnly()->setCharacters("true");
 

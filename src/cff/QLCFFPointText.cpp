@@ -1,8 +1,31 @@
 #include "cff/QLCFFPointText.h"
 
+#include "iwb/IWBNumberText.h"
+
 #include <charconv>
+#include <cstdint>
 
 namespace {
+
+constexpr std::size_t kMostExactDigits = 18;
+
+// Whether the text is an optional "-" and digits alone, and then its value: the same float as
+// from_chars gives, through an exact integer.
+bool wholeNumber(std::string_view text, float& value)
+{
+    bool negative = !text.empty() && text[0] == '-';
+    std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > kMostExactDigits)
+        return false;
+    std::int64_t number = 0;
+    for (char digit : digits) {
+        if (digit < '0' || digit > '9')
+            return false;
+        number = number * 10 + (digit - '0');
+    }
+    value = negative ? -float(number) : float(number);
+    return true;
+}
 
 float numberAtStart(std::string_view part)
 {
@@ -11,6 +34,8 @@ float numberAtStart(std::string_view part)
         return 0;
     if (part[start] == '+')
         ++start;
+    if (float whole = 0; wholeNumber(part.substr(start), whole))
+        return whole;
     float value = 0;
     std::from_chars(part.data() + start, part.data() + part.size(), value);
     return value;
@@ -33,7 +58,12 @@ std::vector<float> QLCFFPointText::numbers(std::string_view text)
 
 void QLCFFPointText::append(std::string& text, float value)
 {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, double(value), std::chars_format::general, 6);
-    text.append(buffer, result.ptr);
+    IWBP_AppendNumber(text, double(value));
+}
+
+std::string QLCFFPointText::text(double value)
+{
+    std::string text;
+    IWBP_AppendNumber(text, value);
+    return text;
 }

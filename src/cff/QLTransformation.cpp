@@ -1,5 +1,6 @@
 #include "cff/QLTransformation.h"
 
+#include "cff/QLCFFPointText.h"
 #include "iwb/IWBArray.h"
 #include "iwb/IWBTransformation.h"
 #include "model/QLElement.h"
@@ -72,7 +73,7 @@ void QLTransformation::ApplyTransformation(QLElement* element, IWBHandle transfo
     double mappedX = centreX;
     double mappedY = centreY;
     transform.map(mappedX, mappedY);
-    element->leftElement()->setLeft(toString<float>(float(left + mappedX - centreX)));
-    element->topElement()->setTop(toString<float>(float(top + mappedY - centreY)));
-    element->rotateAngleElement()->setRotateAngle(toString<float>(float(angle)));
+    element->leftElement()->setLeft(QLCFFPointText::text(float(left + mappedX - centreX)));
+    element->topElement()->setTop(QLCFFPointText::text(float(top + mappedY - centreY)));
+    element->rotateAngleElement()->setRotateAngle(QLCFFPointText::text(float(angle)));
 }

@@ -25,17 +25,24 @@ const char* skipDigits(const char* cursor)
 
 }  // namespace
 
-std::string IWBP_FormatNumber(float value)
+void IWBP_AppendNumber(std::string& text, double value)
 {
     char buffer[32];
     char* end = buffer + sizeof buffer;
     // Whole numbers below a million come out as integers in the general form too; the
     // integer conversion is the cheaper. Negative zero keeps its sign there.
-    if (value == std::trunc(value) && std::fabs(value) < 1e6f && !(value == 0 && std::signbit(value)))
+    if (value == std::trunc(value) && std::fabs(value) < 1e6 && !(value == 0 && std::signbit(value)))
         end = std::to_chars(buffer, end, long(value)).ptr;
     else
-        end = std::to_chars(buffer, end, double(value), std::chars_format::general, 6).ptr;
-    return std::string(buffer, end);
+        end = std::to_chars(buffer, end, value, std::chars_format::general, 6).ptr;
+    text.append(buffer, end);
+}
+
+std::string IWBP_FormatNumber(float value)
+{
+    std::string text;
+    IWBP_AppendNumber(text, double(value));
+    return text;
 }
 
 std::size_t IWBP_ParseNumberPrefix(const char* text, float* out)

@@ -5,7 +5,9 @@
 
 // Numbers and value texts of the content XML, always in the C locale.
 
-// "%g" of the value widened to double: at most six significant digits, no trailing zeros.
+// "%g" of the value: at most six significant digits, no trailing zeros.
+void IWBP_AppendNumber(std::string& text, double value);
+// The same of the value widened to double.
 std::string IWBP_FormatNumber(float value);
 
 // Reads a decimal number (optional sign, digits with an optional fraction and exponent)
