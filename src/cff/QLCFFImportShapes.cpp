@@ -24,6 +24,9 @@
 
 namespace {
 
+// Room for one point's "x,y," in a point text, so that it seldom grows.
+constexpr std::size_t kPointTextBytes = 12;
+
 struct ClosedShape {
     int points;
     std::function<QLPolygonShape*()> make;
@@ -160,6 +163,7 @@ std::string QLCFFImport::updatePolylinePoints(IWBHandle polyline)
     IWBHandle points = IWB_PolylinePointsGet(polyline);
     int count = IWB_ArrayGetCount(points);
     std::string text;
+    text.reserve(std::size_t(std::max(count, 0)) * kPointTextBytes);
     for (int index = 0; index < count; ++index) {
         IWBHandle point = IWB_ArrayGetAtIndex(points, index);
         if (index > 0)

@@ -1,6 +1,6 @@
 #include "iwb/IWBObjectTable.h"
 
-#include "iwb/IWBMemory.h"
+#include "iwb/IWBObjectPool.h"
 
 #include <new>
 #include <vector>
@@ -13,6 +13,7 @@ constexpr int kGrowthStep = 1024;
 // Slot n holds the object of handle n, or null once it was freed. New slots are
 // cleared, so a walk over handles 1 to 5 is safe even before the stock colours exist.
 std::vector<void*> gObjectTable;
+std::vector<std::uint32_t> gObjectSizes;  // the block size of each slot's object
 int gObjectCount = kNoTableCount;
 
 bool ensureSlot(IWBHandle handle)
@@ -20,6 +21,7 @@ bool ensureSlot(IWBHandle handle)
     if (handle < int(gObjectTable.size()) - 1)
         return true;
     try {
+        gObjectSizes.resize(gObjectTable.size() + kGrowthStep, 0);  // first: never shorter than the table
         gObjectTable.resize(gObjectTable.size() + kGrowthStep, nullptr);
     } catch (const std::bad_alloc&) {
         return false;
@@ -46,11 +48,12 @@ IWBHandle IWBP_AllocFuncEx(std::size_t size, std::int32_t type, IWBHandle handle
 {
     if (handle <= 0 || !ensureSlot(handle))
         return IWBErrorMemoryAllocation;
-    auto* object = static_cast<IWBObjectRecord*>(IWBP_AllocateMemory(size));
+    auto* object = static_cast<IWBObjectRecord*>(IWBP_PoolAllocate(size));
     if (!object)
         return IWBErrorMemoryAllocation;
     object->type = type;
     gObjectTable[handle] = object;
+    gObjectSizes[handle] = std::uint32_t(size);
     return handle;
 }
 
@@ -97,13 +100,15 @@ void IWBP_FreeObject(IWBHandle handle)
 {
     if (handle <= 0 || handle > gObjectCount || gObjectCount == kNoTableCount)
         return;
-    IWBP_FreeMemory(gObjectTable[handle]);
+    IWBP_PoolFree(gObjectTable[handle], gObjectSizes[handle]);
     gObjectTable[handle] = nullptr;
 }
 
 void IWBP_FreeObjectTable()
 {
     std::vector<void*>().swap(gObjectTable);
+    std::vector<std::uint32_t>().swap(gObjectSizes);
+    IWBP_PoolRelease();
     gObjectCount = kNoTableCount;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+
+// Blocks for the library's objects. Small ones are carved in turn from large chunks and
+// reused by size once freed, so that a session's many small objects cost no allocator call
+// each and lie together in memory; larger ones come from the heap. The chunks go at once
+// at the session's end.
+
+// A zero-filled block; null when memory ran out.
+void* IWBP_PoolAllocate(std::size_t size);
+// Gives back a block that IWBP_PoolAllocate gave for the same size.
+void IWBP_PoolFree(void* block, std::size_t size);
+// Frees every chunk: the small blocks still out become invalid.
+void IWBP_PoolRelease();
