@@ -5,11 +5,36 @@
 #include <QDBusMessage>
 #include <QObject>
 
+#include <algorithm>
+
 namespace platform {
 
 const char* const DistributedCenter::kObjectPath = "/org/halvern/Quillora/DistributedNotifications";
 const char* const DistributedCenter::kInterface = "org.halvern.Quillora.DistributedNotifications";
 const char* const DistributedCenter::kSignal = "Notification";
+
+namespace {
+
+// Numbers, truth values, text and lists of text; nested containers arrive as bus arguments.
+bool isPlainValue(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::QString:
+    case QMetaType::QStringList:
+    case QMetaType::QByteArray:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
 
 // Hands the bus signals of every sender to the local centre.
 class DistributedCenter::BusReceiver : public QObject {
@@ -28,7 +53,13 @@ public:
     bool isConnected() const { return mConnected; }
 
 public slots:
-    void deliver(const QString& name, const QVariantMap& userInfo) { mLocal.post(name, nullptr, userInfo); }
+    // Other programs are outside input: only a name with a map of plain values gets through.
+    void deliver(const QString& name, const QVariantMap& userInfo)
+    {
+        if (name.isEmpty() || !std::all_of(userInfo.begin(), userInfo.end(), isPlainValue))
+            return;
+        mLocal.post(name, nullptr, userInfo);
+    }
 
 private:
     NotificationCenter& mLocal;

@@ -1,4 +1,5 @@
 #include "canvas/QLCanvasTool.h"
+#include "factory/QLStandardTools.h"
 #include "toolbars/QLTokenFactory.h"
 #include "toolbars/QLToolTags.h"
 
@@ -64,6 +65,19 @@ TEST(Tokens, EachCallMakesADistinctToken)
     EXPECT_NE(first.get(), second.get());
     EXPECT_EQ(first->name(), second->name());
     EXPECT_EQ(first->tag(), second->tag());
+}
+
+TEST(Tokens, EveryNameButSelectToolNamesAStandardCanvasTool)
+{
+    registerStandardTools();
+    for (const TokenRow& row : kRows) {
+        const QString name = QString::fromLatin1(row.name);
+        if (name == QLatin1String("SelectTool"))
+            EXPECT_EQ(QLCanvasTool::canvasToolWithName(name), nullptr);
+        else
+            EXPECT_NE(QLCanvasTool::canvasToolWithName(name), nullptr) << row.tag;
+    }
+    EXPECT_EQ(QLCanvasTool::canvasToolWithName(factory().tokenForIdentifier(3001)->name()), nullptr);
 }
 
 TEST(Tokens, TheSharedFactoryIsTheCanvasToolNameService)

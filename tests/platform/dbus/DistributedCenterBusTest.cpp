@@ -35,12 +35,12 @@ public:
     }
     ~OtherProgram() override { QDBusConnection::disconnectFromBus(QStringLiteral("other-program")); }
 
-    void post(const QString& name)
+    void post(const QString& name, const QVariantMap& userInfo = {})
     {
         QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(DistributedCenter::kObjectPath),
                                                          QString::fromLatin1(DistributedCenter::kInterface),
                                                          QString::fromLatin1(DistributedCenter::kSignal));
-        signal << name << QVariantMap();
+        signal << name << userInfo;
         mBus.send(signal);
     }
 
@@ -74,6 +74,23 @@ TEST(DistributedCenterOnTheBus, PostsOfOtherProgramsReachObservers)
         QStringLiteral("ShowChildWindows"), [&](const platform::Notification& note) { heard << note.name; });
     other.post(QStringLiteral("ShowChildWindows"));
     EXPECT_TRUE(waitFor([&] { return heard == QStringList{QStringLiteral("ShowChildWindows")}; }));
+}
+
+TEST(DistributedCenterOnTheBus, OnlyPlainValuesFromOtherProgramsGetThrough)
+{
+    OtherProgram other;
+    QList<QVariantMap> heard;
+    platform::ObserverToken token = DistributedCenter::defaultCenter().addObserver(
+        QStringLiteral("documentSelected"), [&](const platform::Notification& note) { heard << note.userInfo; });
+    other.post(QStringLiteral("documentSelected"),
+               {{QStringLiteral("nested"), QVariantMap{{QStringLiteral("docID"), 1}}}});
+    other.post(QStringLiteral("documentSelected"), {{QStringLiteral("list"), QVariantList{1, QStringLiteral("a")}}});
+    other.post(QString(), {{QStringLiteral("docID"), 2}});
+    const QVariantMap plain{{QStringLiteral("docID"), 3},
+                            {QStringLiteral("docs"), QStringList{QStringLiteral("Fractions"), QStringLiteral("Maps")}}};
+    other.post(QStringLiteral("documentSelected"), plain);
+    ASSERT_TRUE(waitFor([&] { return !heard.isEmpty(); }));
+    EXPECT_EQ(heard, QList<QVariantMap>{plain});
 }
 
 }  // namespace
