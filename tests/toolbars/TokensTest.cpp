@@ -67,10 +67,13 @@ TEST(Tokens, EachCallMakesADistinctToken)
     EXPECT_EQ(first->tag(), second->tag());
 }
 
-TEST(Tokens, EveryNameButSelectToolNamesAStandardCanvasTool)
+TEST(Tokens, EveryShapeLineAndPenNameNamesAStandardCanvasTool)
 {
     registerStandardTools();
     for (const TokenRow& row : kRows) {
+        // The text tools are registered by the text objects' own subsystem.
+        if (row.tag == kTextBoxTag || row.tag == kAutoResizingTextTag)
+            continue;
         const QString name = QString::fromLatin1(row.name);
         if (name == QLatin1String("SelectTool"))
             EXPECT_EQ(QLCanvasTool::canvasToolWithName(name), nullptr);
