@@ -180,6 +180,34 @@ QImage titleBar()
     });
 }
 
+// A slider's track (groove) or filled band, cut into head, body and tail along its length.
+void addSliderBand(std::vector<Picture>& pictures, const QStringList& names, bool vertical, int thickness,
+                   const QColor& fill)
+{
+    const int length = 24;
+    const QImage whole = vertical ? plate(thickness, length, fill, fill.darker(130), thickness / 2.0)
+                                  : plate(length, thickness, fill, fill.darker(130), thickness / 2.0);
+    const int cap = 6;
+    const QList<QRect> parts = vertical
+        ? QList<QRect>{{0, 0, thickness, cap}, {0, cap, thickness, length - 2 * cap}, {0, length - cap, thickness, cap}}
+        : QList<QRect>{{0, 0, cap, thickness}, {cap, 0, length - 2 * cap, thickness}, {length - cap, 0, cap, thickness}};
+    for (int i = 0; i < 3; ++i)
+        if (!names[i].isEmpty())
+            pictures.push_back({names[i], QStringLiteral("png"), whole.copy(parts[i])});
+}
+
+QImage sliderKnob()
+{
+    return drawn(13, 14, [](QPainter& painter, const QRectF& bounds) {
+        painter.setPen(QPen(QColor(0x7d, 0x8d, 0xa1), 1));
+        painter.setBrush(QColor(0xfb, 0xfc, 0xfe));
+        painter.drawEllipse(bounds.adjusted(0.5, 1, -0.5, -1));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour::accent);
+        painter.drawEllipse(bounds.center(), 2.2, 2.2);
+    });
+}
+
 bool addGlyph(std::vector<Picture>& pictures, const QDir& glyphs, const QString& name)
 {
     QSvgRenderer renderer(glyphs.filePath(name + QStringLiteral(".svg")));
@@ -247,6 +275,15 @@ std::vector<Picture> skinPictures(const QDir& glyphs, bool& complete)
     // Start screen.
     add("SplashButtonbackGround", "png", plate(120, 48, colour::frame, colour::frameEdge, 8));
     add("SplashScreenMouseOver", "png", plate(120, 48, QColor(255, 255, 255, 0x30), QColor(255, 255, 255, 0x80), 8));
+
+    // Sliders and the group background behind toolbar controls.
+    const QColor groove(0xc9, 0xd3, 0xdf);
+    addSliderBand(pictures, {"SliderHeadBackground", "SliderBodyBackground", "SliderTailBackground"}, true, 8, groove);
+    addSliderBand(pictures, {"HSliderHeadBackground", "HSliderBodyBackground", "HSliderTailBackground"}, false, 8, groove);
+    addSliderBand(pictures, {"", "SliderBodyForeground", "SliderTailForeground"}, true, 6, colour::accent);
+    addSliderBand(pictures, {"HSliderHeadForeground", "HSliderBodyForeground", ""}, false, 6, colour::accent);
+    add("SliderKnob", "png", sliderKnob());
+    add("Group", "png", plate(48, 48, QColor(0xe4, 0xea, 0xf1), colour::toolbarEdge, 6));
 
     // Main window frame.
     add("MainWindowTitleBar", "png", titleBar());

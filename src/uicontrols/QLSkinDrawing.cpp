@@ -52,6 +52,18 @@ void drawThreePartImage(QPainter& painter, const QRectF& frame, const ThreePartI
     drawPart(painter, QRectF(frame.right() - right, frame.top(), right, frame.height()), parts[2]);
 }
 
+void drawVerticalThreePartImage(QPainter& painter, const QRectF& frame, const ThreePartImages& parts)
+{
+    const auto scaledHeight = [&frame](const QImage& image) {
+        return image.isNull() || image.width() == 0 ? 0.0 : image.height() * frame.width() / image.width();
+    };
+    const qreal top = std::min(scaledHeight(parts[0]), frame.height() / 2);
+    const qreal bottom = std::min(scaledHeight(parts[2]), frame.height() / 2);
+    drawPart(painter, QRectF(frame.left(), frame.top(), frame.width(), top), parts[0]);
+    drawPart(painter, QRectF(frame.left(), frame.top() + top, frame.width(), frame.height() - top - bottom), parts[1]);
+    drawPart(painter, QRectF(frame.left(), frame.bottom() - bottom, frame.width(), bottom), parts[2]);
+}
+
 void drawNinePartImage(QPainter& painter, const QRectF& frame, const NinePartImages& parts)
 {
     const QSizeF topLeft = parts[1].size();

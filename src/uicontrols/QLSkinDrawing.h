@@ -25,6 +25,8 @@ NinePartImages loadNinePartImages(const std::array<const char*, 9>& names);
 
 // Caps at their own widths (scaled to the height), the centre stretched between them.
 void drawThreePartImage(QPainter& painter, const QRectF& frame, const ThreePartImages& parts);
+// The same from top to bottom: caps at their own heights (scaled to the width).
+void drawVerticalThreePartImage(QPainter& painter, const QRectF& frame, const ThreePartImages& parts);
 // Corners at their own sizes, edges and centre stretched; a missing part stays undrawn.
 void drawNinePartImage(QPainter& painter, const QRectF& frame, const NinePartImages& parts);
 // A picture stretched over the rectangle; nothing for a null picture.

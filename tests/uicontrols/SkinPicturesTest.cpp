@@ -45,7 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
         SkinPicture{"SplashButtonbackGround", "png"}, SkinPicture{"SplashScreenMouseOver", "png"},
         SkinPicture{"MainWindowTitleBar", "png"}, SkinPicture{"ResizeGrip", "png"}, SkinPicture{"WindowClose", "png"},
         SkinPicture{"WindowMinimize", "png"}, SkinPicture{"WindowMaximize", "png"},
-        SkinPicture{"WindowFullScreen", "png"}, SkinPicture{"WindowRestore", "png"}),
+        SkinPicture{"WindowFullScreen", "png"}, SkinPicture{"WindowRestore", "png"},
+        SkinPicture{"SliderHeadBackground", "png"}, SkinPicture{"SliderBodyBackground", "png"},
+        SkinPicture{"SliderTailBackground", "png"}, SkinPicture{"SliderBodyForeground", "png"},
+        SkinPicture{"SliderTailForeground", "png"}, SkinPicture{"HSliderHeadBackground", "png"},
+        SkinPicture{"HSliderBodyBackground", "png"}, SkinPicture{"HSliderTailBackground", "png"},
+        SkinPicture{"HSliderBodyForeground", "png"}, SkinPicture{"HSliderHeadForeground", "png"},
+        SkinPicture{"SliderKnob", "png"}, SkinPicture{"Group", "png"}),
     [](const testing::TestParamInfo<SkinPicture>& info) { return std::string(info.param.name) + "_" + info.param.type; });
 
 }  // namespace
