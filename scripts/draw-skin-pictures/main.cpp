@@ -208,6 +208,70 @@ QImage sliderKnob()
     });
 }
 
+// Hues from left to right, white at the top through the full hue to black at the bottom.
+// An odd height puts the pure hues on the middle row.
+QImage colourChooser()
+{
+    QImage image(320, 149, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const qreal t = qreal(y) / (image.height() - 1);
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor hue = QColor::fromHsvF(qreal(x) / image.width(), 1.0, 1.0);
+            const auto mix = [t](qreal c) { return t < 0.5 ? 1.0 + (c - 1.0) * (t * 2) : c * (1.0 - (t - 0.5) * 2); };
+            image.setPixelColor(x, y, QColor::fromRgbF(mix(hue.redF()), mix(hue.greenF()), mix(hue.blueF())));
+        }
+    }
+    return image;
+}
+
+// A picture button of the colour picker: a dark rounded plate with a white glyph.
+QImage pickerGlyph(const std::function<void(QPainter&)>& glyph)
+{
+    return drawn(34, 34, [&](QPainter& painter, const QRectF& bounds) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x3b, 0x39, 0x45));
+        painter.drawRoundedRect(bounds, 4, 4);
+        painter.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        glyph(painter);
+    });
+}
+
+void drawDropper(QPainter& painter, qreal scale)
+{
+    painter.save();
+    painter.scale(scale, scale);
+    painter.drawLine(QPointF(9, 25), QPointF(21, 13));
+    painter.drawLine(QPointF(18, 10), QPointF(24, 16));
+    painter.drawEllipse(QPointF(24, 10), 3.2, 3.2);
+    painter.restore();
+}
+
+// The overlay over a colour well's swatch: a soft shine for fill, a ring for stroke, with
+// a letter A for text colours.
+QImage swatchOverlay(bool fill, bool text)
+{
+    return drawn(32, 32, [&](QPainter& painter, const QRectF& bounds) {
+        if (fill) {
+            QLinearGradient shine(0, 0, 0, 32);
+            shine.setColorAt(0, QColor(255, 255, 255, 0x60));
+            shine.setColorAt(0.5, QColor(255, 255, 255, 0));
+            painter.fillRect(bounds, shine);
+        } else {
+            painter.setPen(QPen(QColor(0x2f, 0x2b, 0x3d), 7));
+            painter.drawRect(bounds.adjusted(8, 8, -8, -8));
+        }
+        if (text) {
+            QFont font = painter.font();
+            font.setBold(true);
+            font.setPixelSize(14);
+            painter.setFont(font);
+            painter.setPen(QColor(255, 255, 255, 0xd0));
+            painter.drawText(bounds, Qt::AlignCenter, QStringLiteral("A"));
+        }
+    });
+}
+
 bool addGlyph(std::vector<Picture>& pictures, const QDir& glyphs, const QString& name)
 {
     QSvgRenderer renderer(glyphs.filePath(name + QStringLiteral(".svg")));
@@ -283,7 +347,51 @@ std::vector<Picture> skinPictures(const QDir& glyphs, bool& complete)
     addSliderBand(pictures, {"", "SliderBodyForeground", "SliderTailForeground"}, true, 6, colour::accent);
     addSliderBand(pictures, {"HSliderHeadForeground", "HSliderBodyForeground", ""}, false, 6, colour::accent);
     add("SliderKnob", "png", sliderKnob());
-    add("Group", "png", plate(48, 48, QColor(0xe4, 0xea, 0xf1), colour::toolbarEdge, 6));
+    // Page-background choices: chosen, under the pointer, both.
+    add("SelectedImage", "png", toolbarButtonBackground(QColor(0x2b, 0x6c, 0xc4, 0x60), colour::accent));
+    add("MouseOver", "png", toolbarButtonBackground(QColor(0x2b, 0x6c, 0xc4, 0x30), Qt::transparent));
+    add("SelectedMouseover", "png", toolbarButtonBackground(QColor(0x2b, 0x6c, 0xc4, 0x90), colour::accent));
+    add("Group", "png", flat(16, 16, QColor(0xe4, 0xea, 0xf1)));
+
+    // Colour picker.
+    add("Colourchooser", "png", colourChooser());
+    add("MousePointerIdentifier", "png", drawn(20, 20, [](QPainter& painter, const QRectF& bounds) {
+        painter.setPen(QPen(Qt::black, 3));
+        painter.drawEllipse(bounds.adjusted(3, 3, -3, -3));
+        painter.setPen(QPen(Qt::white, 1.5));
+        painter.drawEllipse(bounds.adjusted(3, 3, -3, -3));
+    }));
+    add("EyeDropper", "png", pickerGlyph([](QPainter& painter) { drawDropper(painter, 1.0); }));
+    add("ClearColor", "png", pickerGlyph([](QPainter& painter) {
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(8, 8, 18, 18), 3, 3);
+        painter.setPen(QPen(Qt::red, 2.6));
+        painter.drawLine(QPointF(9, 25), QPointF(25, 9));
+    }));
+    add("SelectColor", "png", drawn(24, 24, [](QPainter& painter, const QRectF&) {
+        painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygonF({QPointF(5, 12.5), QPointF(10, 17.5), QPointF(19, 6.5)}));
+    }));
+    add("RejectColor", "png", drawn(24, 24, [](QPainter& painter, const QRectF&) {
+        painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(6, 6), QPointF(18, 18));
+        painter.drawLine(QPointF(18, 6), QPointF(6, 18));
+    }));
+    add("EyeDropperCursor", "png", drawn(24, 24, [](QPainter& painter, const QRectF&) {
+        painter.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+        drawDropper(painter, 0.75);
+        painter.setPen(QPen(Qt::black, 1.8, Qt::SolidLine, Qt::RoundCap));
+        drawDropper(painter, 0.75);
+    }));
+    add("PredefinedColorBGImg", "png", drawn(30, 30, [](QPainter& painter, const QRectF& bounds) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x25, 0x23, 0x2c));
+        painter.drawEllipse(bounds);
+    }));
+    add("ColorFill", "png", swatchOverlay(true, false));
+    add("ColorStroke", "png", swatchOverlay(false, false));
+    add("TextColourPickerFill", "png", swatchOverlay(true, true));
+    add("TextColourPickerStroke", "png", swatchOverlay(false, true));
 
     // Main window frame.
     add("MainWindowTitleBar", "png", titleBar());

@@ -51,7 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
         SkinPicture{"SliderTailForeground", "png"}, SkinPicture{"HSliderHeadBackground", "png"},
         SkinPicture{"HSliderBodyBackground", "png"}, SkinPicture{"HSliderTailBackground", "png"},
         SkinPicture{"HSliderBodyForeground", "png"}, SkinPicture{"HSliderHeadForeground", "png"},
-        SkinPicture{"SliderKnob", "png"}, SkinPicture{"Group", "png"}),
+        SkinPicture{"SliderKnob", "png"}, SkinPicture{"Group", "png"}, SkinPicture{"SelectedImage", "png"},
+        SkinPicture{"MouseOver", "png"}, SkinPicture{"SelectedMouseover", "png"}, SkinPicture{"Colourchooser", "png"},
+        SkinPicture{"MousePointerIdentifier", "png"}, SkinPicture{"EyeDropper", "png"},
+        SkinPicture{"ClearColor", "png"}, SkinPicture{"SelectColor", "png"}, SkinPicture{"RejectColor", "png"},
+        SkinPicture{"EyeDropperCursor", "png"}, SkinPicture{"PredefinedColorBGImg", "png"},
+        SkinPicture{"ColorFill", "png"}, SkinPicture{"ColorStroke", "png"},
+        SkinPicture{"TextColourPickerFill", "png"}, SkinPicture{"TextColourPickerStroke", "png"}),
     [](const testing::TestParamInfo<SkinPicture>& info) { return std::string(info.param.name) + "_" + info.param.type; });
 
 }  // namespace
