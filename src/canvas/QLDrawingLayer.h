@@ -135,7 +135,7 @@ protected:
     template <class T>
     void registerUndo(std::function<void(T&)> step) const
     {
-        registerUndoStep([step](QLDrawingLayer& self) { step(static_cast<T&>(self)); });
+        registerUndoStep([step = std::move(step)](QLDrawingLayer& self) { step(static_cast<T&>(self)); });
     }
 
 private:

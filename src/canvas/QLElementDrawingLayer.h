@@ -236,6 +236,8 @@ protected:
     void setLatestPartCode(int partcode) { mCurrentPartCode = partcode; }
 
 private:
+    // Selected objects bottom to top, only the visible ones when asked.
+    QList<QLDrawableRef> selectedInStackingOrder(bool visibleOnly) const;
     static void drawObject(const QLDrawableElement& object, bool selected);
     void makeRenderingCacheAndFade();
     void addSelectionCommands();

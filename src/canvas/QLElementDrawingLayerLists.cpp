@@ -18,15 +18,27 @@ bool available(const QLDrawableElement& object)
 
 }  // namespace
 
-QList<QLDrawableRef> QLElementDrawingLayer::selectedObjects() const
+QList<QLDrawableRef> QLElementDrawingLayer::selectedInStackingOrder(bool visibleOnly) const
 {
     QList<QLDrawableRef> result;
+    // One snapshot for the whole walk, which ends when every member has been met.
+    const std::shared_ptr<const QLSelectionSet> snapshot = selectionSnapshot();
     if (lockedOrHidden())
         return result;
-    for (const QLDrawableRef& object : objects())
-        if (object->visible() && isSelected(object.get()))
-            result.append(object);
+    std::size_t met = 0;
+    for (auto it = objects().cbegin(); it != objects().cend() && met < snapshot->size(); ++it) {
+        if (!snapshot->contains(it->get()))
+            continue;
+        ++met;
+        if (!visibleOnly || (*it)->visible())
+            result.append(*it);
+    }
     return result;
+}
+
+QList<QLDrawableRef> QLElementDrawingLayer::selectedObjects() const
+{
+    return selectedInStackingOrder(true);
 }
 
 QList<QLDrawableRef> QLElementDrawingLayer::selectedAvailableObjectsForGrouping() const
@@ -59,12 +71,10 @@ QList<QLDrawableRef> QLElementDrawingLayer::selectedAvailableObjectsWithoutConsi
 
 QList<QLDrawableRef> QLElementDrawingLayer::selectedObjectsPreservingStackingOrder(bool copies) const
 {
-    QList<QLDrawableRef> result;
-    if (lockedOrHidden())
-        return result;
-    for (const QLDrawableRef& object : objects())
-        if (isSelected(object.get()))
-            result.append(copies ? object->copy() : object);
+    QList<QLDrawableRef> result = selectedInStackingOrder(false);
+    if (copies)
+        for (QLDrawableRef& object : result)
+            object = object->copy();
     return result;
 }
 
@@ -79,12 +89,7 @@ QList<QLDrawableRef> QLElementDrawingLayer::duplicatedSelection() const
 QList<QLDrawableRef> QLElementDrawingLayer::selectedAvailableObjectsForDeletion()
 {
     QList<QLDrawableRef> result;
-    if (lockedOrHidden())
-        return result;
-    const QList<QLDrawableRef> list = objects();
-    for (const QLDrawableRef& object : list) {
-        if (!isSelected(object.get()))
-            continue;
+    for (const QLDrawableRef& object : selectedInStackingOrder(false)) {
         if (auto* group = dynamic_cast<QLShapeGroup*>(object.get()); group != nullptr && group->groupedTemporarly()) {
             const QList<QLDrawableRef> members = group->groupObjects();
             group->ungroupObjects();

@@ -14,6 +14,8 @@
 #include "platform/UndoManager.h"
 #include "platform/gui/CursorStack.h"
 
+#include <QSet>
+
 #include <cmath>
 #include <limits>
 
@@ -481,17 +483,23 @@ void QLElementDrawingToolLayer::selectMarquee()
         return;
     }
     QList<QLDrawableRef> list;
+    QSet<const QLDrawableElement*> listed;
+    const auto take = [&list, &listed](const QLDrawableRef& object) {
+        list.append(object);
+        listed.insert(object.get());
+    };
     int units = 0;
     QLDrawableRef softGroupHit;
     for (const QLDrawableRef& hit : hits) {
         const QList<QLDrawableRef> carried = getSoftGroupableElementsForElement(hit);
         if (!carried.isEmpty()) {
-            list.append(hit);
-            list.append(carried);
+            take(hit);
+            for (const QLDrawableRef& object : carried)
+                take(object);
             softGroupHit = hit;
             ++units;
-        } else if (!list.contains(hit)) {
-            list.append(hit);
+        } else if (!listed.contains(hit.get())) {
+            take(hit);
             ++units;
         }
     }

@@ -12,6 +12,8 @@
 #include "platform/UndoManager.h"
 #include "platform/gui/MouseEvent.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -109,12 +111,14 @@ QList<QLDrawableRef> QLElementOwnerLayer::objectsAtIndexesInSet(const QLIndexSet
 
 QLIndexSet QLElementOwnerLayer::indexSetForObjectsInArray(const QList<QLDrawableRef>& objects) const
 {
+    QSet<const QLDrawableElement*> wanted;
+    wanted.reserve(objects.size());
+    for (const QLDrawableRef& object : objects)
+        wanted.insert(object.get());
     QLIndexSet result;
-    for (const QLDrawableRef& object : objects) {
-        const qsizetype index = indexOfObject(object.get());
-        if (index >= 0)
-            result.insert(index);
-    }
+    for (qsizetype index = 0; index < mObjects.size(); ++index)
+        if (wanted.contains(mObjects.at(index).get()))
+            result.insert(result.end(), index);
     return result;
 }
 
@@ -244,8 +248,16 @@ void QLElementOwnerLayer::removeObjectsAtIndexesInSet(const QLIndexSet& indexes)
     registerUndo<QLElementOwnerLayer>([removed, indexes](QLElementOwnerLayer& self) {
         self.addObjectsAtIndexesInSet(removed, indexes);
     });
-    for (auto it = indexes.crbegin(); it != indexes.crend(); ++it)
-        mObjects.removeAt(*it);
+    QList<QLDrawableRef> kept;
+    kept.reserve(mObjects.size() - qsizetype(indexes.size()));
+    auto next = indexes.cbegin();
+    for (qsizetype index = 0; index < mObjects.size(); ++index) {
+        if (next != indexes.cend() && *next == index)
+            ++next;
+        else
+            kept.append(mObjects.at(index));
+    }
+    mObjects = std::move(kept);
     for (const QLDrawableRef& object : removed)
         object->refresh();
 }

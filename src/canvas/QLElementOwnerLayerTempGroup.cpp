@@ -1,6 +1,8 @@
 #include "canvas/QLElementOwnerLayer.h"
 #include "drawables/QLShapeGroup.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
@@ -29,8 +31,12 @@ QLDrawableRef QLElementOwnerLayer::createAndAddTempGroupWithObjects(const QList<
         old->ungroupToLayer(host != nullptr ? *host : *this);
         removeObject(object);
     }
+    QHash<const QLDrawableElement*, int> indexes;
+    indexes.reserve(mObjects.size());
+    for (qsizetype index = 0; index < mObjects.size(); ++index)
+        indexes.insert(mObjects.at(index).get(), int(index));
     for (const QLDrawableRef& member : members)
-        member->setElementIndex(int(indexOfObject(member.get())));
+        member->setElementIndex(indexes.value(member.get(), -1));
     std::stable_sort(members.begin(), members.end(), [](const QLDrawableRef& a, const QLDrawableRef& b) {
         return a->elementIndex() < b->elementIndex();
     });

@@ -278,6 +278,8 @@ public:
     QImage renderHitBitmap(const QRectF& area) const;
     // The same with another drawing in place of drawContentForHitBitMap().
     QImage renderHitBitmap(const QRectF& area, const std::function<void()>& draw) const;
+    // Whether renderHitBitmap makes a bitmap over area.
+    static bool hitBitmapFits(const QRectF& area);
     // The grey level of the bitmap laid over area at point; none outside it.
     static std::optional<uchar> hitBitmapLevelAt(const QImage& bitmap, const QRectF& area, QPointF point);
     // Whether any pixel of the bitmap laid over area, inside rect less a pixel border, is not white.
@@ -311,7 +313,7 @@ protected:
     template <class T>
     void registerUndo(std::function<void(T&)> step) const
     {
-        registerUndoStep([step](QLDrawableElement& self) { step(static_cast<T&>(self)); });
+        registerUndoStep([step = std::move(step)](QLDrawableElement& self) { step(static_cast<T&>(self)); });
     }
     std::weak_ptr<QLDrawableElement> weakSelf() const;
     bool mouseEverMoved() const { return mMouseEverMoved; }

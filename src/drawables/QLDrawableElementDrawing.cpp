@@ -307,14 +307,19 @@ QImage QLDrawableElement::renderHitBitmap(const QRectF& area) const
     return renderHitBitmap(area, [this] { drawContentForHitBitMap(); });
 }
 
-QImage QLDrawableElement::renderHitBitmap(const QRectF& area, const std::function<void()>& draw) const
+bool QLDrawableElement::hitBitmapFits(const QRectF& area)
 {
     const double w = std::trunc(area.width());
     const double h = std::trunc(area.height());
-    if (!(w >= 1 && h >= 1 && w <= kMaxHitBitmapSide && h <= kMaxHitBitmapSide && w * h <= kMaxHitBitmapPixels)
-        || !std::isfinite(area.x()) || !std::isfinite(area.y()))
+    return w >= 1 && h >= 1 && w <= kMaxHitBitmapSide && h <= kMaxHitBitmapSide && w * h <= kMaxHitBitmapPixels
+        && std::isfinite(area.x()) && std::isfinite(area.y());
+}
+
+QImage QLDrawableElement::renderHitBitmap(const QRectF& area, const std::function<void()>& draw) const
+{
+    if (!hitBitmapFits(area))
         return {};
-    QImage canvas(int(w), int(h), QImage::Format_RGB32);
+    QImage canvas(int(std::trunc(area.width())), int(std::trunc(area.height())), QImage::Format_RGB32);
     if (canvas.isNull())
         return {};
     canvas.fill(Qt::white);

@@ -16,9 +16,11 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <typeinfo>
 
 using platform::BezierPath;
 
@@ -116,6 +118,7 @@ QRectF QLDrawableShape::unitRectAtOrigin()
 void QLDrawableShape::initWithRect(const QRectF& rect)
 {
     mPathToDraw = BezierPath::rect(unitRectAtOrigin());
+    invalidateAllCaches();
     setSize(rect.size());
     moveToPoint(rect.center());
 }
@@ -123,6 +126,7 @@ void QLDrawableShape::initWithRect(const QRectF& rect)
 void QLDrawableShape::initWithOvalInRect(const QRectF& rect)
 {
     mPathToDraw = BezierPath::ovalInRect(unitRectAtOrigin());
+    invalidateAllCaches();
     setSize(rect.size());
     moveToPoint(rect.center());
 }
@@ -228,6 +232,7 @@ void QLDrawableShape::initWithCoder(platform::KeyedUnarchiver& coder)
 void QLDrawableShape::setRotationAngleInDegrees(double degrees)
 {
     mRotationAngle = std::fmod(float(degrees), 360.0f) * std::numbers::pi / 180.0;
+    invalidateAllCaches();
 }
 
 void QLDrawableShape::moveToPoint(QPointF point)
@@ -293,6 +298,7 @@ void QLDrawableShape::setOffset(QSizeF offset)
     registerUndo<QLDrawableShape>([old = mOffset](QLDrawableShape& self) { self.setOffset(old); });
     mLocation = transform().map(QPointF(offset.width(), offset.height()));
     mOffset = offset;
+    invalidateAllCaches();
     refresh();
 }
 
@@ -359,6 +365,7 @@ void QLDrawableShape::setDistortionTransform(std::shared_ptr<QLDistortionTransfo
     if (distortion == mDtransform)
         return;
     mDtransform = std::move(distortion);
+    invalidateAllCaches();
     refresh();
     if (!mDtransform)
         setOperationMode(0);
@@ -492,6 +499,7 @@ void QLDrawableShape::invalidateHitCache()
 {
     mHitBitmap = QImage();
     mCachedBounds = QRectF();
+    mGeometry.reset();
 }
 
 QRectF QLDrawableShape::hitBitmapArea() const
@@ -519,8 +527,54 @@ bool QLDrawableShape::pointHitsPath(QPointF point) const
     return level && *level < 255;
 }
 
+QPainterPath QLDrawableShape::outline() const
+{
+    GeometryCache* cache = geometryCache();
+    if (cache == nullptr)
+        return transformedPath().toQPainterPath();
+    if (!cache->outline)
+        cache->outline = transformedPath().toQPainterPath();
+    return *cache->outline;
+}
+
+std::optional<bool> QLDrawableShape::rectHitWithoutBitmap(const QRectF& rect) const
+{
+    // Subclasses draw their hit bitmaps their own way (this class draws its outline); lines and strokes reach past their
+    // outline; without a bitmap the answer is YES anyway.
+    const QRectF area = hitBitmapArea();
+    if (typeid(*this) != typeid(QLDrawableShape) || (elementType() >= kQLElementTypeLine && elementType() <= kQLElementTypeFreehand)
+        || mInMouseOp || !mHitBitmap.isNull() || !hitBitmapFits(area))
+        return std::nullopt;
+    // Everything else draws inside its outline: a fill and a stroke clipped to it.
+    const QRectF inside = rect.normalized().intersected(area).adjusted(1, 1, -1, -1);
+    if (!(inside.width() > 0 && inside.height() > 0))
+        return false;
+    const QPainterPath fill = outline();
+    // The pixels scanned reach a pixel beyond inside; a pixel painted lies within half a
+    // pixel of the outline.
+    const QRectF target = inside.intersected(fill.boundingRect().adjusted(-2, -2, 2, 2));
+    if (target.isEmpty())
+        return false;
+    // Below this opacity the black fill may leave white.
+    constexpr double kLeastMarkingOpacity = 0.01;
+    if (!canFillPath() || opacityIncludingParent() < kLeastMarkingOpacity)
+        return std::nullopt;
+    // The pixel nearest the middle of the target among those hitBitmapMarksRect scans: the
+    // one at its column index i and row index j. Lying wholly inside the outline, it is filled.
+    const QPointF middle = target.center();
+    const double i = std::clamp(std::trunc(middle.x() - inside.x()), 0.0, std::ceil(inside.width()) - 1);
+    const double j = std::clamp(std::trunc(middle.y() - inside.y()), 0.0, std::ceil(inside.height()) - 1);
+    const double column = std::trunc(i + inside.x() - area.x());
+    const double row = std::trunc(j + inside.y() - area.y());
+    if (fill.contains(QRectF(area.x() + column, area.y() + row, 1, 1)))
+        return true;
+    return std::nullopt;
+}
+
 bool QLDrawableShape::rectHitsPath(const QRectF& rect) const
 {
+    if (const std::optional<bool> answer = rectHitWithoutBitmap(rect))
+        return *answer;
     const QImage bitmap = pathBitmap();
     return bitmap.isNull() || hitBitmapMarksRect(bitmap, hitBitmapArea(), rect);
 }
@@ -537,7 +591,7 @@ int QLDrawableShape::hitPart(QPointF point) const
         return part;
     if (selected() && pointHitsSelectionPath(point))
         return kPartBody;
-    if (canFillPath() && transformedPath().contains(point))
+    if (canFillPath() && outline().contains(point))
         return kPartBody;
     if (pointHitsPath(point))
         return kPartBody;
@@ -558,7 +612,7 @@ int QLDrawableShape::hitPart(QPointF point) const
     }
     if (!selected())
         return last;
-    return transformedPath().contains(point) ? kPartBody : kPartNone;
+    return outline().contains(point) ? kPartBody : kPartNone;
 }
 
 void QLDrawableShape::objectIsNoLongerSelected()

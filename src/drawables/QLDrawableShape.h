@@ -4,6 +4,7 @@
 #include "geometry/QLDistortionTransform.h"
 
 #include <QImage>
+#include <QPainterPath>
 
 #include <array>
 
@@ -87,8 +88,16 @@ public:
     QRectF boundsAfterApplyingStrokeWidth() const { return mBounds; }
 
     // Plain setters: no undo, no refresh.
-    void setLocation(QPointF location) { mLocation = location; }
-    void setRotationAngle(double radians) { mRotationAngle = radians; }
+    void setLocation(QPointF location)
+    {
+        mLocation = location;
+        invalidateAllCaches();
+    }
+    void setRotationAngle(double radians)
+    {
+        mRotationAngle = radians;
+        invalidateAllCaches();
+    }
     void setRotationAngleInDegrees(double degrees);
     void setBoundsAfterApplyingStrokeWidth(const QRectF& frame) { mBounds = frame; }
 
@@ -141,6 +150,8 @@ public:
     virtual void reshapePath() {}
     virtual bool shouldConsiderFlipConstants() const { return true; }
 
+    // Drops the hit bitmap and the kept bounds and outline; every change of what the
+    // geometry is worked out from calls it (a subclass's own geometry too).
     virtual void invalidateHitCache();
     void invalidateAllCaches() { invalidateHitCache(); }
 
@@ -181,6 +192,7 @@ public:
     // The knob bounds.
     QRectF bounds() const override;
     QRectF apparentBounds() const override;
+    QRectF visibleBoundsWithRespectToLayer() const override;
     float knobAngleFromOrigin(int partcode) const;
     QList<QPointF> snappingPointsWithOffset(QSizeF offset) const override;
     bool pointHitsSelectionPath(QPointF point) const;
@@ -256,7 +268,48 @@ private:
     template <std::size_t N>
     std::array<QPointF, N> savedPathPoints() const;
     QPointF canonicalKnobPoint(int partcode) const;
+    // The same from the selection path already worked out.
+    QPointF knobPoint(int partcode, const QList<platform::BezierPath>& selection) const;
+    QRectF knobRect(int partcode, const QList<platform::BezierPath>& selection) const;
     void setOperationModeNamingUndo(int mode);
+
+    // Bounds and outline kept while the shape's own geometry is unchanged (its setters
+    // drop them through invalidateHitCache) and so is what they depend on beside it.
+    struct GeometryKey {
+        double viewScale = 0.0;
+        double knobWidth = 0.0;
+        double knobHeight = 0.0;
+        const QLDrawableParent* parent = nullptr;
+        int elementType = 0;
+        bool operator==(const GeometryKey&) const = default;
+    };
+    struct GeometryCache {
+        GeometryKey key;
+        std::optional<QRectF> bounds;
+        std::optional<QRectF> apparentBounds;
+        std::optional<QRectF> visibleBounds;
+        std::optional<QPainterPath> outline;
+    };
+    // The cache for the current key; none while a distortion transform, which changes in
+    // place, is set.
+    GeometryCache* geometryCache() const;
+    // The rectangle kept in the slot, worked out when missing.
+    template <class Compute>
+    QRectF cachedRect(std::optional<QRectF> GeometryCache::*slot, Compute compute) const
+    {
+        GeometryCache* cache = geometryCache();
+        if (cache == nullptr)
+            return compute();
+        std::optional<QRectF>& kept = cache->*slot;
+        if (!kept)
+            kept = compute();
+        return *kept;
+    }
+    // transformedPath() as a painter path.
+    QPainterPath outline() const;
+    // What rectHitsPath answers, when that is told by the outline alone; none when the
+    // hit bitmap has to be drawn and read.
+    std::optional<bool> rectHitWithoutBitmap(const QRectF& rect) const;
 
     platform::BezierPath mPathToDraw;
     double mRotationAngle = 0.0;
@@ -273,6 +326,7 @@ private:
     float mDx = 0.0f;
     float mDy = 0.0f;
     mutable QRectF mCachedBounds;
+    mutable std::optional<GeometryCache> mGeometry;
     // What a knob drag keeps from its mouse-down: the height over the width for the aspect
     // lock, and the rotation step.
     struct KnobDrag {

@@ -21,6 +21,7 @@ void QLDrawableShape::applyCorrection(double dx, double dy)
     const QPointF moved(mLocation.x() - dx + mDx, mLocation.y() - dy + mDy);
     mDx = float(dx);
     mDy = float(dy);
+    invalidateAllCaches();
     moveToPoint(moved);
 }
 

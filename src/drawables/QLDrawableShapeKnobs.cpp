@@ -236,7 +236,11 @@ QPointF QLDrawableShape::canonicalKnobPoint(int partcode) const
 
 QPointF QLDrawableShape::knobPoint(int partcode) const
 {
-    const QList<BezierPath> paths = selectionPath();
+    return knobPoint(partcode, selectionPath());
+}
+
+QPointF QLDrawableShape::knobPoint(int partcode, const QList<BezierPath>& paths) const
+{
     const QTransform turn = QTransform().rotateRadians(mRotationAngle);
     const QTransform back = turn.inverted();
     const BezierPath frame = paths[0].transformed(back);
@@ -273,7 +277,12 @@ QPointF QLDrawableShape::knobPoint(int partcode) const
 
 QRectF QLDrawableShape::knobRect(int partcode) const
 {
-    const QPointF point = knobPoint(partcode);
+    return knobRect(partcode, selectionPath());
+}
+
+QRectF QLDrawableShape::knobRect(int partcode, const QList<BezierPath>& paths) const
+{
+    const QPointF point = knobPoint(partcode, paths);
     const QRectF r = knobsOf(*this).controlKnobRectAtPoint(point);
     const double s = scale();
     const double dx = (r.width() - r.width() / s) / 2;
@@ -285,25 +294,44 @@ QRectF QLDrawableShape::knobBounds() const
 {
     static constexpr int kParts[] = {kPartLeft, kPartTop, kPartRight, kPartBottom, kPartTopLeft, kPartTopRight,
                                      kPartBottomLeft, kPartBottomRight, kPartOrigin, kPartRotation, kPartContextMenu};
+    const QList<BezierPath> paths = selectionPath();
     QRectF result;
     for (int part : kParts)
-        result = platform::unionRect(result, knobRect(part));
+        result = platform::unionRect(result, knobRect(part, paths));
     return result;
+}
+
+QLDrawableShape::GeometryCache* QLDrawableShape::geometryCache() const
+{
+    if (mDtransform)
+        return nullptr;
+    const QSizeF knob = QLKnob::standardKnobSize();
+    const GeometryKey key{scale(), knob.width(), knob.height(), parent(), elementType()};
+    if (!mGeometry || mGeometry->key != key)
+        mGeometry = GeometryCache{key};
+    return &*mGeometry;
 }
 
 QRectF QLDrawableShape::bounds() const
 {
-    if (!mPathToDraw.isEmpty())
-        mCachedBounds = knobBounds();
-    return mCachedBounds;
+    if (mPathToDraw.isEmpty())
+        return mCachedBounds;
+    return mCachedBounds = cachedRect(&GeometryCache::bounds, [this] { return knobBounds(); });
 }
 
 QRectF QLDrawableShape::apparentBounds() const
 {
-    if (elementType() >= kQLElementTypeLine && elementType() <= kQLElementTypeFreehand)
-        return selectionPath()[0].bounds().adjusted(kSelectionOffset, kSelectionOffset, -kSelectionOffset,
-                                                    -kSelectionOffset);
-    return transformedPath().bounds();
+    return cachedRect(&GeometryCache::apparentBounds, [this] {
+        if (elementType() >= kQLElementTypeLine && elementType() <= kQLElementTypeFreehand)
+            return selectionPath()[0].bounds().adjusted(kSelectionOffset, kSelectionOffset, -kSelectionOffset,
+                                                        -kSelectionOffset);
+        return outline().boundingRect();
+    });
+}
+
+QRectF QLDrawableShape::visibleBoundsWithRespectToLayer() const
+{
+    return cachedRect(&GeometryCache::visibleBounds, [this] { return QLDrawableElement::visibleBoundsWithRespectToLayer(); });
 }
 
 float QLDrawableShape::knobAngleFromOrigin(int partcode) const
@@ -316,9 +344,10 @@ QList<QPointF> QLDrawableShape::snappingPointsWithOffset(QSizeF offset) const
 {
     static constexpr int kParts[] = {kPartLeft, kPartTop, kPartRight, kPartBottom, kPartTopLeft,
                                      kPartTopRight, kPartBottomLeft, kPartBottomRight, kPartOrigin};
+    const QList<BezierPath> paths = selectionPath();
     QList<QPointF> points;
     for (int part : kParts)
-        points.append(knobPoint(part) + QPointF(offset.width(), offset.height()));
+        points.append(knobPoint(part, paths) + QPointF(offset.width(), offset.height()));
     return points;
 }
 
@@ -375,11 +404,12 @@ int QLDrawableShape::hitSelectedPart(QPointF point, bool forSnapDetection) const
     const int edge = hitsSelectionLinePartCodeforPoint(point);
     if (edge != -1)
         return edge;
+    const QList<BezierPath> paths = selectionPath();
     for (int part : {kPartRotation, kPartContextMenu})
-        if (platform::mouseInFlippedRect(point, knobRect(part)))
+        if (platform::mouseInFlippedRect(point, knobRect(part, paths)))
             return part;
     for (int part : {kPartBottomRight, kPartBottomLeft, kPartTopRight, kPartTopLeft}) {
-        QRectF r = knobRect(part);
+        QRectF r = knobRect(part, paths);
         if (forSnapDetection)
             r.adjust(-3, -3, 3, 3);
         if (platform::mouseInFlippedRect(point, r))
