@@ -182,6 +182,8 @@ public:
     QImage createImageWithSize(QSizeF paperSize);
     float calculateNewScaleForPaperSize(QSizeF paperSize) const;
     QImage createThumbNailImageForSelectedObjects();
+    // A transparent image of the size rounded; null when it cannot be made.
+    static QImage transparentImage(QSizeF size);
     // One PDF page of the page's size, in points.
     QByteArray pdf();
 

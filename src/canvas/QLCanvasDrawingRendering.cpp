@@ -34,18 +34,6 @@ QColor paintedPaper(const platform::Color& colour)
     return isClearColor(colour) ? platform::Color::greyColor(0.1f, 1.0f).toQColor() : colour.toQColor();
 }
 
-QImage transparentImage(QSizeF size)
-{
-    const double w = std::round(size.width());
-    const double h = std::round(size.height());
-    if (!(w >= 1 && h >= 1 && w <= kMaxImageSide && h <= kMaxImageSide))
-        return {};
-    QImage image(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
-    if (!image.isNull())
-        image.fill(Qt::transparent);
-    return image;
-}
-
 void prepareForImage(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
@@ -270,6 +258,18 @@ float QLCanvasDrawing::calculateNewScaleForPaperSize(QSizeF paperSize) const
     if (mSize.width() < mSize.height())
         return float(paperSize.height() / (mSize.height() + kPrintMargin));
     return float(paperSize.width() / (mSize.width() + kPrintMargin));
+}
+
+QImage QLCanvasDrawing::transparentImage(QSizeF size)
+{
+    const double w = std::round(size.width());
+    const double h = std::round(size.height());
+    if (!(w >= 1 && h >= 1 && w <= kMaxImageSide && h <= kMaxImageSide))
+        return {};
+    QImage image(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
+    if (!image.isNull())
+        image.fill(Qt::transparent);
+    return image;
 }
 
 QImage QLCanvasDrawing::createThumbNailImageForSelectedObjects()

@@ -4,8 +4,11 @@
 #include <QRectF>
 #include <QSizeF>
 
+class QImage;
+
 namespace platform {
 struct MouseEvent;
+class Pasteboard;
 }
 
 class QLCanvasDrawing;
@@ -35,4 +38,7 @@ public:
     virtual bool isCursorSet() const { return false; }
     virtual void setIsCursorSet(bool) {}
     virtual void setPreviousPartCode(int) {}
+    // Drags the pasteboard's contents out, showing the image over area (drawing
+    // coordinates) and sliding it back when the drop is refused; returns when it ends.
+    virtual void dragImage(const QImage&, const QRectF&, const platform::MouseEvent&, const platform::Pasteboard&) {}
 };

@@ -183,6 +183,12 @@ public:
     // "bringToFront:" ...). The pasteboard commands use the general pasteboard.
     // One format, "QL_Graphics_Object": an archive of copies of the selection, bottom first.
     void copySelectionToPasteboard(platform::Pasteboard& pasteboard);
+    // The selected objects (a temporary group's members) drawn unselected into an image of
+    // the selection's bounds; null when nothing is selected.
+    QImage selectedObjectsImage();
+    // Drags the selection out of the view: a half-transparent image of it over its bounds
+    // and the object pasteboard type.
+    void beginDragOfSelectedObjectsWithEvent(const platform::MouseEvent& event, QLDrawingView* view);
     void copySelection();
     void cutSelection();
     void pasteSelection();

@@ -14,6 +14,8 @@
 #include "platform/gui/CursorStack.h"
 #include "platform/gui/Pasteboard.h"
 
+#include <QPainter>
+
 namespace {
 
 // Distance of a duplicate from its original.
@@ -139,6 +141,22 @@ void QLElementDrawingLayer::copySelectionToPasteboard(platform::Pasteboard& past
         roots.append(object.get());
     pasteboard.declareTypes({kQLDrawableObjectPasteboardType});
     pasteboard.setData(platform::KeyedArchiver::archivedData(objectRegistry(), roots), kQLDrawableObjectPasteboardType);
+}
+
+void QLElementDrawingLayer::beginDragOfSelectedObjectsWithEvent(const platform::MouseEvent& event, QLDrawingView* view)
+{
+    QImage image = selectedObjectsImage();
+    if (view == nullptr || image.isNull())
+        return;
+    {
+        // Half transparent.
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.fillRect(image.rect(), QColor(0, 0, 0, 128));
+    }
+    platform::Pasteboard dragged;
+    copySelectionToPasteboard(dragged);
+    view->dragImage(image, QRectF(selectionBounds().topLeft(), image.size()), event, dragged);
 }
 
 void QLElementDrawingLayer::copySelection()

@@ -72,6 +72,21 @@ void QLElementDrawingLayer::drawSelectedObjects()
         object->drawContentWithSelectedState(false);
 }
 
+QImage QLElementDrawingLayer::selectedObjectsImage()
+{
+    const QRectF bounds = selectionBounds();
+    QImage image = QLCanvasDrawing::transparentImage(bounds.size());
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    platform::GraphicsContext context(painter, platform::DrawingDevice::Image);
+    painter.translate(-bounds.topLeft());
+    // A temporary group draws nothing itself: its members are drawn in their places.
+    drawSelectedObjectsForCreatingImage();
+    return image;
+}
+
 void QLElementDrawingLayer::drawObjectsForCreatingImage()
 {
     mForceRenderText = true;

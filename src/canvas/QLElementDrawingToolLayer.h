@@ -58,6 +58,10 @@ public:
     // The marquee, one screen pixel wide, over what the layer draws.
     void drawRect(const QRectF& rect) override;
     void drawMarquee() const;
+    // Black. The marquee is an outline only; its fill colour, the system's selected-text
+    // background at alpha 0.2, is kept for those who ask.
+    static platform::Color marqueeStrokeColour();
+    static platform::Color marqueeFillColour();
 
 protected:
     void initWithDrawing(QLCanvasDrawing* drawing) override;

@@ -6,7 +6,9 @@
 #include "platform/gui/GraphicsContext.h"
 #include "platform/gui/RectRules.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QPen>
 
 void QLElementDrawingToolLayer::drawRect(const QRectF& rect)
@@ -14,6 +16,22 @@ void QLElementDrawingToolLayer::drawRect(const QRectF& rect)
     QLElementDrawingLayer::drawRect(rect);
     if (!mMarquee.isNull() && platform::GraphicsContext::currentContextDrawingToScreen() && platform::rectsMeet(rect, mMarquee))
         drawMarquee();
+}
+
+platform::Color QLElementDrawingToolLayer::marqueeStrokeColour()
+{
+    static const platform::Color colour = platform::Color::blackColor();
+    return colour;
+}
+
+platform::Color QLElementDrawingToolLayer::marqueeFillColour()
+{
+    static const platform::Color colour = [] {
+        QColor highlight = QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
+        highlight.setAlphaF(0.2f);
+        return platform::Color::fromQColor(highlight);
+    }();
+    return colour;
 }
 
 void QLElementDrawingToolLayer::drawMarquee() const
@@ -27,7 +45,7 @@ void QLElementDrawingToolLayer::drawMarquee() const
         scale = 1.0;
     const double inset = 1.0 / scale;
     painter->save();
-    QPen pen(Qt::black);
+    QPen pen(marqueeStrokeColour().toQColor());
     pen.setWidthF(inset);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);

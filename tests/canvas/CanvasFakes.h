@@ -12,6 +12,9 @@
 #include "platform/ArchiveRegistry.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
+#include "platform/gui/Pasteboard.h"
+
+#include <QImage>
 
 class FakeView : public QLDrawingView {
 public:
@@ -22,6 +25,14 @@ public:
     QSizeF fittedTo;
     double zoom = 1.0;
     int autoscrolls = 0;
+    // What each drag showed and carried.
+    struct Drag {
+        QImage image;
+        QRectF area;
+        QStringList types;
+        QByteArray objects;
+    };
+    QList<Drag> drags;
 
     void setDrawing(QLCanvasDrawing* page) override { drawing = page; }
     void setNeedsDisplay(bool needs) override { fullRedisplays += needs ? 1 : 0; }
@@ -31,6 +42,11 @@ public:
     void fitPage(QSizeF size) override { fittedTo = size; }
     double zoomScale() const override { return zoom; }
     void autoscroll(const platform::MouseEvent&) override { ++autoscrolls; }
+    void dragImage(const QImage& image, const QRectF& area, const platform::MouseEvent&,
+                   const platform::Pasteboard& pasteboard) override
+    {
+        drags.append({image, area, pasteboard.types(), pasteboard.dataForType(QStringLiteral("QL_Graphics_Object"))});
+    }
 };
 
 class FakeDocument : public QLCanvasDocument {

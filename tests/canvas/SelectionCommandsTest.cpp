@@ -65,6 +65,42 @@ TEST_F(SelectionCommands, CopyWritesOneArchiveOfTheTemporaryGroup)
     EXPECT_EQ(group->groupObjects().size(), 3);
 }
 
+TEST_F(SelectionCommands, DraggingOutShowsTheSelectionHalfTransparentAndCarriesItsArchive)
+{
+    shapes[0]->setCanFillPath(true);
+    shapes[0]->setFillColor(platform::Color::blueColor());
+    selectAsGroup({0, 1});
+    FakeView view;
+    const platform::MouseEvent event{platform::MouseEvent::Kind::Dragged, QPointF(900, 700), 1, {}};
+    f.layer->beginDragOfSelectedObjectsWithEvent(event, &view);
+    ASSERT_EQ(view.drags.size(), 1);
+    const FakeView::Drag& drag = view.drags.first();
+    const QRectF bounds = f.layer->selectionBounds();
+    EXPECT_EQ(drag.area.topLeft(), bounds.topLeft());
+    EXPECT_EQ(drag.image.size(), bounds.size().toSize());
+    // The first shape's fill, half transparent; the page does not show between the shapes.
+    const QColor fill = drag.image.pixelColor(QPoint(25, 25));
+    EXPECT_NEAR(fill.blue(), 255, 2);
+    EXPECT_NEAR(fill.alpha(), 128, 2);
+    EXPECT_EQ(drag.image.pixelColor(QPoint(75, 25)).alpha(), 0);
+    EXPECT_EQ(drag.types, QStringList{QStringLiteral("QL_Graphics_Object")});
+    const auto carried = platform::KeyedUnarchiver::unarchiveObjects<QLDrawableElement>(
+        QLElementOwnerLayer::objectRegistry(), drag.objects);
+    ASSERT_TRUE(carried.has_value());
+    ASSERT_EQ(carried->size(), 1);
+    EXPECT_EQ(static_cast<QLShapeGroup&>(*carried->first()).groupObjects().size(), 2);
+    // Dragging out changes nothing on the page.
+    EXPECT_EQ(f.layer->countObjects(), 4);
+    EXPECT_FALSE(f.undo->canUndo());
+}
+
+TEST_F(SelectionCommands, NothingSelectedDragsNothing)
+{
+    FakeView view;
+    f.layer->beginDragOfSelectedObjectsWithEvent({platform::MouseEvent::Kind::Dragged, QPointF(), 1, {}}, &view);
+    EXPECT_TRUE(view.drags.isEmpty());
+}
+
 TEST_F(SelectionCommands, PasteAddsANewSelectedGroupOfTheSameObjectsInPlace)
 {
     selectAsGroup({0, 2, 4});
@@ -104,6 +140,8 @@ QList<Hostile> hostileData()
         {"empty", QByteArray()},
         {"not cbor", QByteArray("\xff\xfe garbage \x00\x01", 14)},
         {"cut short", good.left(good.size() / 2)},
+        {"one byte short", good.left(good.size() - 1)},
+        {"zeros", QByteArray(good.size(), '\0')},
         {"an empty list", platform::KeyedArchiver::archivedData(QLElementOwnerLayer::objectRegistry(), QList<const platform::Archivable*>{})},
         {"a page", archiveOf(*page, canvasRegistry())},
         {"a class outside the registry", archiveOf(action, canvasRegistry())},

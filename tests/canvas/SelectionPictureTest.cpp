@@ -58,4 +58,11 @@ TEST(SelectionPicture, AMultipleSelectionAndAMarqueeOnScreen)
     f.page->detachView(&view);
 }
 
+TEST(SelectionPicture, TheMarqueeStrokesBlackAndKeepsAFaintFill)
+{
+    EXPECT_EQ(QLElementDrawingToolLayer::marqueeStrokeColour(), platform::Color::blackColor());
+    EXPECT_NEAR(QLElementDrawingToolLayer::marqueeFillColour().alpha(), 0.2, 0.005);
+    EXPECT_EQ(QLElementDrawingToolLayer::marqueeFillColour(), QLElementDrawingToolLayer::marqueeFillColour());
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 #include "platform/gui/Pasteboard.h"
 
 #include <QClipboard>
+#include <QDrag>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
+#include <QPixmap>
 
 namespace platform {
 
@@ -99,6 +102,19 @@ std::unique_ptr<QMimeData> Pasteboard::mimeDataCopy() const
     for (const QString& format : data->formats())
         copy->setData(format, data->data(format));
     return copy;
+}
+
+std::unique_ptr<QDrag> Pasteboard::drag(QObject* source, const QImage& image, QPoint hotSpot) const
+{
+    std::unique_ptr<QMimeData> data = mimeDataCopy();
+    if (data == nullptr || source == nullptr)
+        return nullptr;
+    auto result = std::make_unique<QDrag>(source);
+    result->setMimeData(data.release());
+    if (!image.isNull())
+        result->setPixmap(QPixmap::fromImage(image));
+    result->setHotSpot(hotSpot);
+    return result;
 }
 
 }  // namespace platform

@@ -6,7 +6,11 @@
 
 #include <memory>
 
+class QDrag;
+class QImage;
 class QMimeData;
+class QObject;
+class QPoint;
 
 namespace platform {
 
@@ -43,6 +47,10 @@ public:
 
     // A copy of the contents, for a drag; null when empty.
     std::unique_ptr<QMimeData> mimeDataCopy() const;
+    // A drag of a copy of the contents from the source, showing the image with its point
+    // hotSpot under the pointer; exec() runs it. Null when the pasteboard is empty or
+    // there is no source.
+    std::unique_ptr<QDrag> drag(QObject* source, const QImage& image, QPoint hotSpot) const;
 
 private:
     explicit Pasteboard(bool system);

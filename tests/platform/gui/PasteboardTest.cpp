@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QCursor>
+#include <QDrag>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -51,6 +52,27 @@ TEST(Pasteboard, ImagesAreOfferedAsTIFF)
     QGuiApplication::clipboard()->setMimeData(data);
     EXPECT_EQ(platform::Pasteboard::general().availableTypeFromArray({kObjects, platform::kPasteboardTypeTIFF}),
               platform::kPasteboardTypeTIFF);
+}
+
+TEST(Pasteboard, ADragCarriesACopyOfTheContentsAndShowsTheImage)
+{
+    platform::Pasteboard board;
+    QObject source;
+    QImage image(30, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::red);
+    EXPECT_EQ(board.drag(&source, image, QPoint(0, 20)), nullptr);
+    board.declareTypes({kObjects});
+    board.setData("archive", kObjects);
+    EXPECT_EQ(board.drag(nullptr, image, QPoint(0, 20)), nullptr);
+    const std::unique_ptr<QDrag> drag = board.drag(&source, image, QPoint(0, 20));
+    ASSERT_NE(drag, nullptr);
+    ASSERT_NE(drag->mimeData(), nullptr);
+    EXPECT_EQ(drag->mimeData()->data(kObjects), QByteArray("archive"));
+    EXPECT_EQ(drag->pixmap().size(), QSize(30, 20));
+    EXPECT_EQ(drag->hotSpot(), QPoint(0, 20));
+    // Later changes of the pasteboard leave the drag's data alone.
+    board.declareTypes({kObjects});
+    EXPECT_EQ(drag->mimeData()->data(kObjects), QByteArray("archive"));
 }
 
 TEST(CursorStack, PopsWhatWasPushedAndNoMore)
