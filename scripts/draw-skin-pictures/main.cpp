@@ -122,6 +122,26 @@ void addNineParts(std::vector<Picture>& pictures, const QStringList& names, cons
         pictures.push_back({names[i], QStringLiteral("png"), parts[i]});
 }
 
+// The pop-up button: a white field with a light edge, its right cap carrying the
+// downward triangle of the list.
+std::vector<QImage> popUpButtonParts()
+{
+    QImage whole = plate(48, 22, Qt::white, colour::toolbarEdge, 4);
+    {
+        QPainter painter(&whole);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour::caption);
+        QPainterPath triangle;
+        triangle.moveTo(32, 9);
+        triangle.lineTo(42, 9);
+        triangle.lineTo(37, 15);
+        triangle.closeSubpath();
+        painter.drawPath(triangle);
+    }
+    return {whole.copy(0, 0, 6, 22), whole.copy(6, 0, 20, 22), whole.copy(26, 0, 22, 22)};
+}
+
 QImage checkBox(bool checked, bool hover)
 {
     return drawn(18, 18, [&](QPainter& painter, const QRectF& bounds) {
@@ -301,6 +321,12 @@ std::vector<Picture> skinPictures(const QDir& glyphs, bool& complete)
     add("DefaultBackground", "png", toolbarButtonBackground(Qt::transparent, Qt::transparent));
     add("MouseHover", "png", toolbarButtonBackground(QColor(0x2b, 0x6c, 0xc4, 0x40), QColor(0x2b, 0x6c, 0xc4, 0x90)));
     add("selected", "png", toolbarButtonBackground(QColor(0x2b, 0x6c, 0xc4, 0xa0), colour::accent));
+
+    // Pop-up buttons and their lists.
+    const std::vector<QImage> popUp = popUpButtonParts();
+    add("LeftPart", "png", popUp[0]);
+    add("MiddlePart", "png", popUp[1]);
+    add("RightPart", "png", popUp[2]);
 
     // Tabs.
     add("TabNormalState", "png", plate(100, 30, colour::tab, colour::frameEdge, 5));

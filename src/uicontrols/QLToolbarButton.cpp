@@ -1,19 +1,10 @@
 #include "uicontrols/QLToolbarButton.h"
 
 #include "uicontrols/QLControlsNotifications.h"
-#include "uicontrols/QLFloatingPanel.h"
 #include "uicontrols/QLSkinDrawing.h"
 
 #include <QKeyEvent>
 #include <QPainter>
-
-void orderOutDropWindow(QWidget* window)
-{
-    if (auto* panel = qobject_cast<QLFloatingPanel*>(window))
-        panel->orderOut();
-    else if (window)
-        window->hide();
-}
 
 QLToolbarButton::QLToolbarButton(QWidget* parent) : QAbstractButton(parent), mCell(std::make_unique<QLToolbarButtonCell>())
 {
@@ -38,33 +29,10 @@ QSize QLToolbarButton::sizeHint() const
     return mCell->image().isNull() ? QSize(32, 32) : mCell->image().size();
 }
 
-void QLToolbarButton::setDropWindow(QWidget* window)
-{
-    if (window)
-        mOwnerObserver = platform::NotificationCenter::defaultCenter().addObserver(
-            kQLWindowOwnerChanged, nullptr, [this](const platform::Notification& note) { windowOwnerChanged(note); });
-    else
-        mOwnerObserver.reset();
-    mDropWindow = window;
-}
-
-void QLToolbarButton::forgetDropWindow()
-{
-    setDropWindow(nullptr);
-}
-
-void QLToolbarButton::windowOwnerChanged(const platform::Notification& note)
-{
-    if (note.sender == this)
-        return;
-    orderOutDropWindow(mDropWindow);
-    forgetDropWindow();
-}
-
 void QLToolbarButton::widowDidOrderOut(const platform::Notification& note)
 {
-    if (mDropWindow && note.userInfo.value(kOrderedOutWindowKey).value<QObject*>() == mDropWindow.data())
-        forgetDropWindow();
+    if (dropWindow() && note.userInfo.value(kOrderedOutWindowKey).value<QObject*>() == dropWindow())
+        setDropWindow(nullptr);
 }
 
 void QLToolbarButton::paintEvent(QPaintEvent*)
@@ -94,16 +62,16 @@ void QLToolbarButton::mousePressEvent(QMouseEvent* event)
 {
     mShouldPostEvent = true;
     auto& centre = platform::NotificationCenter::defaultCenter();
-    if (mDropWindow) {
-        if (mDropWindow->isVisible()) {
+    if (QWidget* open = dropWindow()) {
+        if (open->isVisible()) {
             mShouldPostEvent = false;
-            forgetDropWindow();
+            setDropWindow(nullptr);
             centre.post(kQLOrderOutWindow, this);
             centre.post(kQLSubWindowVisible, this, {{kWindowVisibleKey, false}});
             event->accept();
             return;
         }
-        forgetDropWindow();
+        setDropWindow(nullptr);
     }
     centre.post(kQLSubWindowVisible, this, {{kWindowVisibleKey, true}});
     centre.post(kQLWindowOwnerChanged, this);

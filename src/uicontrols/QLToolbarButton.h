@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/NotificationCenter.h"
+#include "uicontrols/QLDropWindow.h"
 #include "uicontrols/QLToolbarButtonCell.h"
 
 #include <QAbstractButton>
-#include <QPointer>
 
 #include <memory>
 
@@ -23,8 +23,8 @@ public:
     int tag() const { return mTag; }
     void setTag(int tag) { mTag = tag; }
 
-    QWidget* dropWindow() const { return mDropWindow; }
-    void setDropWindow(QWidget* window);
+    QWidget* dropWindow() const { return mDropWindow.window(); }
+    void setDropWindow(QWidget* window) { mDropWindow.set(window); }
 
     QSize sizeHint() const override;
 
@@ -39,17 +39,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void windowOwnerChanged(const platform::Notification& note);
     void widowDidOrderOut(const platform::Notification& note);
-    void forgetDropWindow();
 
     std::unique_ptr<QLToolbarButtonCell> mCell;
     int mTag = 0;
-    QPointer<QWidget> mDropWindow;
+    QLDropWindow mDropWindow{this};
     bool mShouldPostEvent = true;
     platform::ObserverToken mOrderedOutObserver;
-    platform::ObserverToken mOwnerObserver;
 };
-
-// Closes a drop window: a floating panel is ordered out for good, any other window hidden.
-void orderOutDropWindow(QWidget* window);

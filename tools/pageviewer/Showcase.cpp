@@ -13,6 +13,7 @@
 #include "uicontrols/QLFloatingWC.h"
 #include "uicontrols/QLMainWindow.h"
 #include "uicontrols/QLMainWindowController.h"
+#include "uicontrols/QLPopUpButton.h"
 #include "uicontrols/QLStartScreenButtons.h"
 #include "uicontrols/QLTabViewController.h"
 #include "uicontrols/QLToolbarButton.h"
@@ -20,7 +21,9 @@
 #include "uicontrols/QLWindowContentView.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -131,6 +134,15 @@ QWidget* Showcase::buildContent()
             &Showcase::runAlert);
     connect(addButton(toolbar, QStringLiteral("about"), tr("About"), x += 52), &QAbstractButton::clicked, this,
             &Showcase::runAbout);
+    mFontPopUp = new QLPopUpButton(toolbar);
+    mFontPopUp->setGeometry(x += 72, (kToolbarHeight - 22) / 2, 180, 22);
+    QVariantList families;
+    for (const QString& family : QFontDatabase::families())
+        families << family;
+    mFontPopUp->setDataSource(families, QLPopUpButton::kFontList, 0);
+    mLineWidthPopUp = new QLPopUpButton(toolbar);
+    mLineWidthPopUp->setGeometry(x += 196, (kToolbarHeight - 22) / 2, 90, 22);
+    mLineWidthPopUp->setDataSource({1, 3, 6, 12, 24, 48}, QLPopUpButton::kLineWidthList, 2);
     layout->addWidget(toolbar);
     layout->addWidget(new PageView(makeSamplePage(), content), 1);
     return content;
@@ -152,6 +164,25 @@ void Showcase::openShapesPalette()
     mPalette->setContentView(palette);
     mPalette->performWindowDropAnimation();
     mShapesButton->setDropWindow(mPalette->window());
+}
+
+// A press as the pointer gives it.
+static void press(QWidget* widget)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    QMouseEvent event(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void Showcase::openFontList()
+{
+    press(mFontPopUp);
+}
+
+void Showcase::openLineWidthList()
+{
+    press(mLineWidthPopUp);
 }
 
 void Showcase::runAlert()

@@ -7,6 +7,7 @@
 
 class QLFloatingWC;
 class QLMainWindowController;
+class QLPopUpButton;
 class QLToolbarButton;
 class QWidget;
 
@@ -21,6 +22,8 @@ public:
     QLMainWindowController& mainWindow() { return *mMainWindow; }
 
     void openShapesPalette();
+    void openFontList();
+    void openLineWidthList();
     void runAlert();
     void runSettings();
     void runAbout();
@@ -32,4 +35,6 @@ private:
     std::unique_ptr<QLMainWindowController> mMainWindow;
     std::unique_ptr<QLFloatingWC> mPalette;
     QLToolbarButton* mShapesButton = nullptr;
+    QLPopUpButton* mFontPopUp = nullptr;
+    QLPopUpButton* mLineWidthPopUp = nullptr;
 };

@@ -1,5 +1,5 @@
 // The page viewer: a lesson page in the main window.
-//   quillora-pageviewer [--show palette|settings|alert|about] [--screenshot <file.png>]
+//   quillora-pageviewer [--show palette|settings|alert|about|fontlist|linewidths] [--screenshot <file.png>]
 // With --screenshot the screen is saved once the window (and what --show opens) is up,
 // and the program ends.
 
@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quillora"));
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Opens palette, settings, alert or about."),
+    const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Opens palette, settings, alert, about, fontlist or linewidths."),
                                   QStringLiteral("window"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Saves the screen and quits."),
                                         QStringLiteral("file"));
@@ -54,6 +54,10 @@ int main(int argc, char** argv)
             showcase.runSettings();
         else if (opened == QLatin1String("alert"))
             showcase.runAlert();
+        else if (opened == QLatin1String("fontlist"))
+            showcase.openFontList();
+        else if (opened == QLatin1String("linewidths"))
+            showcase.openLineWidthList();
         else if (opened == QLatin1String("about"))
             showcase.runAbout();
     });
