@@ -316,6 +316,7 @@ std::vector<Picture> skinPictures(const QDir& glyphs, bool& complete)
 
     // Floating palettes, toolbars and their buttons.
     add("AcceleratorWindowColorPattern", "tiff", flat(32, 32, colour::palette));
+    add("ToolsWindowBkg", "png", plate(48, 48, colour::palette, colour::toolbarEdge, 8));
     add("PrimaryToolbarPattern", "tiff", toolbarStrip(colour::toolbar));
     add("SecondaryToolbarPattern", "tiff", toolbarStrip(colour::secondaryToolbar));
     add("DefaultBackground", "png", toolbarButtonBackground(Qt::transparent, Qt::transparent));
