@@ -17,8 +17,8 @@
 #include "uicontrols/QLStartScreenButtons.h"
 #include "uicontrols/QLTabViewController.h"
 #include "uicontrols/QLToolbarButton.h"
+#include "uicontrols/QLToolsViewController.h"
 #include "uicontrols/QLToolbarViews.h"
-#include "uicontrols/QLWindowContentView.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -148,20 +148,46 @@ QWidget* Showcase::buildContent()
     return content;
 }
 
+namespace {
+
+// A tool of the shapes palette.
+class PaletteTool : public QLToolsItem {
+public:
+    PaletteTool(const char* picture, int tag) : mPicture(QString::fromLatin1(picture)), mTag(tag) {}
+    QImage image() const override { return toolbarPicture(mPicture, QLToolsViewController::kCellSide); }
+    QString tooltip() const override { return mPicture; }
+    int tag() const override { return mTag; }
+    int state() const override { return mState; }
+    void setState(int state) override { mState = state; }
+    bool hasActiveState() const override { return true; }
+    bool isEnabled() const override { return true; }
+
+private:
+    QString mPicture;
+    int mTag;
+    int mState = 0;
+};
+
+}  // namespace
+
 // The shapes palette opens 5 points below its button.
 void Showcase::openShapesPalette()
 {
-    auto* palette = new QLWindowContentView;
-    palette->resize(4 * 52 + 12, 64);
-    const char* shapes[] = {"shapes", "pen", "text", "select"};
-    for (int i = 0; i < 4; ++i) {
-        auto* tool = new QLToolbarButton(palette);
-        tool->setPicture(toolbarPicture(QString::fromLatin1(shapes[i]), kButtonSide));
-        tool->setGeometry(10 + i * 52, 10, kButtonSide, kButtonSide);
+    if (!mShapesPalette) {
+        mShapesPalette = std::make_unique<QLToolsViewController>();
+        QLToolsItems tools;
+        int tag = 0;
+        for (const char* picture : {"shapes", "pen", "text", "select", "settings"})
+            tools.push_back(std::make_shared<PaletteTool>(picture, tag++));
+        mShapesPalette->setToolItems(std::move(tools));
+        auto* background = new QLToolsWindowCV;
+        background->resize(mShapesPalette->view()->size());
+        mShapesPalette->view()->setParent(background);
     }
+    QWidget* background = mShapesPalette->view()->parentWidget();
     const QPoint below = mShapesButton->mapToGlobal(QPoint(0, mShapesButton->height() + 5));
-    mPalette->setFrame(QRect(below, palette->size()));
-    mPalette->setContentView(palette);
+    mPalette->setFrame(QRect(below, background->size()));
+    mPalette->setContentView(background);
     mPalette->performWindowDropAnimation();
     mShapesButton->setDropWindow(mPalette->window());
 }

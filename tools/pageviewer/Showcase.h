@@ -9,6 +9,7 @@ class QLFloatingWC;
 class QLMainWindowController;
 class QLPopUpButton;
 class QLToolbarButton;
+class QLToolsViewController;
 class QWidget;
 
 // The page viewer: the main window with a toolbar and the page, and the windows its
@@ -34,6 +35,7 @@ private:
 
     std::unique_ptr<QLMainWindowController> mMainWindow;
     std::unique_ptr<QLFloatingWC> mPalette;
+    std::unique_ptr<QLToolsViewController> mShapesPalette;
     QLToolbarButton* mShapesButton = nullptr;
     QLPopUpButton* mFontPopUp = nullptr;
     QLPopUpButton* mLineWidthPopUp = nullptr;
