@@ -1,5 +1,6 @@
 #include "BenchFiles.h"
 
+#include <libxml/parser.h>
 #include <minizip/unzip.h>
 
 #include <cstdio>
@@ -41,4 +42,13 @@ bool unpack(const std::string& package, const fs::path& folder)
     }
     unzClose(zip);
     return unpacked;
+}
+
+bool unpackAndParseEmpty(const std::string& package, const fs::path& folder)
+{
+    xmlSAXHandler empty{};
+    empty.initialized = XML_SAX2_MAGIC;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return unpack(package, folder) && xmlSAXUserParseFile(&empty, nullptr, (folder / "content.xml").c_str()) == 0;
 }

@@ -17,7 +17,6 @@
 #include "model/QLSource.h"
 #include "model/QLStringConversion.h"
 
-#include <libxml/parser.h>
 #include <minizip/unzip.h>
 
 #include <benchmark/benchmark.h>
@@ -130,18 +129,13 @@ void BM_OpenPackage(benchmark::State& state)
 }
 
 
-// Minizip unpacks into an emptied folder, then libxml2 parses content.xml with no handler.
+// The raw cost of the same open.
 void BM_RawUnpackAndEmptySaxParse(benchmark::State& state)
 {
     LessonFiles& files = lessonFiles();
     fs::path folder = files.openFolder();
-    xmlSAXHandler empty{};
-    empty.initialized = XML_SAX2_MAGIC;
     for (auto _ : state) {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        if (!unpack(files.packagePath(), folder)
-            || xmlSAXUserParseFile(&empty, nullptr, (folder / "content.xml").c_str()) != 0)
+        if (!unpackAndParseEmpty(files.packagePath(), folder))
             state.SkipWithError("raw open failed");
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/QLXmlOwners.h"
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -205,6 +207,8 @@ private:
 
     // Parses `length` bytes with the reader's handlers; true when they were well-formed.
     bool parseBytes(const char* bytes, int length);
+    // The same over what the context reads.
+    bool parse(QLXmlParserContextOwner context);
     // The frame's stack: the parent becomes the current node and a node named `name` is
     // pushed on top of it.
     void openElement(const std::string& name);

@@ -13,8 +13,6 @@
 #include <climits>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -41,16 +39,30 @@ const xmlSAXHandler& readerHandlerTable()
     return table;
 }
 
-bool readWholeFile(const char* path, std::string& bytes)
+// The reading end of a parser fed from a file: libxml2 pulls the bytes in pieces, so the file
+// is never held whole. Read as it stands (no decompression).
+int readFromFile(void* file, char* buffer, int length)
+{
+    return int(std::fread(buffer, 1, std::size_t(length), static_cast<std::FILE*>(file)));
+}
+
+int closeFile(void* file)
+{
+    return std::fclose(static_cast<std::FILE*>(file));
+}
+
+// A parser over the regular file at `path`, no longer than INT_MAX bytes; null otherwise.
+xmlParserCtxt* fileParserContext(const char* path)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    std::ifstream file(path, std::ios::binary);
+    if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) > std::uintmax_t(INT_MAX)
+        || error)
+        return nullptr;
+    std::FILE* file = std::fopen(path, "rb");
     if (!file)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad() && bytes.size() <= std::size_t(INT_MAX);
+        return nullptr;
+    // On failure the context closes the file.
+    return xmlCreateIOParserCtxt(nullptr, nullptr, readFromFile, closeFile, file, XML_CHAR_ENCODING_NONE);
 }
 
 void reportParseFailure()
@@ -62,7 +74,11 @@ void reportParseFailure()
 
 bool QLDocument::parseBytes(const char* bytes, int length)
 {
-    QLXmlParserContextOwner context(xmlCreateMemoryParserCtxt(bytes, length));
+    return parse(QLXmlParserContextOwner(xmlCreateMemoryParserCtxt(bytes, length)));
+}
+
+bool QLDocument::parse(QLXmlParserContextOwner context)
+{
     if (!context)
         return false;
     *context->sax = readerHandlerTable();
@@ -86,12 +102,12 @@ bool QLDocument::parseBytes(const char* bytes, int length)
 
 QLParseOutcome QLDocument::initializeForParsing(const char* path)
 {
-    std::string bytes;
-    if (!path || !readWholeFile(path, bytes))
+    QLXmlParserContextOwner context(path ? fileParserContext(path) : nullptr);
+    if (!context)
         return QLParseOutcome::missing;
     mRootRead = false;
     mNotALesson = false;
-    bool wellFormed = parseBytes(bytes.data(), int(bytes.size()));
+    bool wellFormed = parse(std::move(context));
     closeElementsAbove(nullptr);
     if (mNotALesson)
         return QLParseOutcome::notALesson;

@@ -9,9 +9,11 @@
 class QLAttribute : public QLBaseElement {
 public:
     std::string name() const override { return mName; }
+    const std::string& xmlName() const { return mName; }
 
     const std::string& text() const { return mText; }
     void setText(const std::string& text) { mText = text; }
+    void setText(std::string&& text) { mText = std::move(text); }
 
 protected:
     QLAttribute(std::string xmlName, std::string text)

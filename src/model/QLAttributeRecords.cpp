@@ -43,17 +43,17 @@ std::vector<QLAttributeRecord> readAttributeRecords(const xmlChar** attributes, 
     return records;
 }
 
-bool readAttributeInto(const QLAttributeRecord& record,
+bool readAttributeInto(QLAttributeRecord& record,
                        std::initializer_list<QLAttribute*> attributes)
 {
     return readAttributeInto(record, std::span(attributes.begin(), attributes.size()));
 }
 
-bool readAttributeInto(const QLAttributeRecord& record, std::span<QLAttribute* const> attributes)
+bool readAttributeInto(QLAttributeRecord& record, std::span<QLAttribute* const> attributes)
 {
     for (QLAttribute* attribute : attributes) {
-        if (attribute && attribute->name() == record.name) {
-            attribute->setText(record.value);
+        if (attribute && attribute->xmlName() == record.name) {
+            attribute->setText(std::move(record.value));
             return true;
         }
     }

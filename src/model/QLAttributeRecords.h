@@ -23,8 +23,9 @@ struct QLAttributeRecord {
 // written again stays the same.
 std::vector<QLAttributeRecord> readAttributeRecords(const xmlChar** attributes, int count);
 
-// Stores the record's value in the attribute among `attributes` whose XML name equals the
-// record's name (exact, case-sensitive). Null entries are skipped. False when none matches.
-bool readAttributeInto(const QLAttributeRecord& record, std::span<QLAttribute* const> attributes);
-bool readAttributeInto(const QLAttributeRecord& record,
+// Moves the record's value into the attribute among `attributes` whose XML name equals the
+// record's name (exact, case-sensitive). Null entries are skipped. False when none matches,
+// and the record is left as it was.
+bool readAttributeInto(QLAttributeRecord& record, std::span<QLAttribute* const> attributes);
+bool readAttributeInto(QLAttributeRecord& record,
                        std::initializer_list<QLAttribute*> attributes);

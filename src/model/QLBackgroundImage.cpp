@@ -17,7 +17,7 @@ QLBackgroundImage::QLBackgroundImage(const xmlChar*, const xmlChar** attributes,
                                      const std::string& documentPath)
     : QLBackgroundImage()
 {
-    for (const QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
+    for (QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
         if (record.name == mPath->name()) {
             if (!record.value.empty())
                 mPath->setPathCharacter(record.value, documentPath);

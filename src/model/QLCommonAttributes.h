@@ -5,10 +5,11 @@
 #include "model/QLAttribute.h"
 #include "model/QLDimensionAttribute.h"
 
-// "Id": a fresh lower-case UUID at every construction.
+// "Id": a fresh lower-case UUID at every construction, or the value given.
 class QLId : public QLAttribute {
 public:
     QLId();
+    explicit QLId(std::string value) : QLAttribute("Id", std::move(value)) {}
     std::string value() const { return text(); }
     void setValue(const std::string& value) { setText(value); }
 };

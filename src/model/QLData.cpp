@@ -19,7 +19,7 @@ QLData::QLData()
 
 QLData::QLData(const xmlChar*, const xmlChar** attributes, int count)
 {
-    for (const QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
+    for (QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
         readOptionalAttributes(record, mStartValueX, mStartValueY, mEndValueX, mEndValueY,
                                mStepValueX, mStepValueY, mDivisionsX, mDivisionsY, mHideNumbers,
                                mHideLabels);

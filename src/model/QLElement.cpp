@@ -1,25 +1,26 @@
 #include "model/QLElement.h"
 
+#include "model/QLUtility.h"
 #include "model/QLXmlNodes.h"
 
 namespace {
 const std::string kLockStateReadingName = "LockState";
 }
 
-QLElement::QLElement()
-    : mId(std::make_unique<QLId>()),
-      mRotateAngle(std::make_unique<QLRotateAngle>()),
-      mLeft(std::make_unique<QLLeft>()),
-      mTop(std::make_unique<QLTop>()),
-      mWidth(std::make_unique<QLWidth>()),
-      mHeight(std::make_unique<QLHeight>()),
-      mOpacity(std::make_unique<QLOpacity>()),
-      mIsLocked(std::make_unique<QLIsLocked>()),
-      mLockState(std::make_unique<QLLockState>())
+QLElement::QLElement() : mCommon(std::make_unique<CommonAttributes>())
 {
 }
 
 QLElement::~QLElement() = default;
+
+QLId* QLElement::idElement() const
+{
+    if (!mCommon->idMade) {
+        mCommon->id.setValue(QLUtility::CreateNewUUID());
+        mCommon->idMade = true;
+    }
+    return &mCommon->id;
+}
 
 bool QLElement::setBehaviors(QLBehaviors*)
 {
@@ -57,31 +58,35 @@ bool QLElement::setEffect(QLEffectModel*)
 
 std::array<QLAttribute*, 9> QLElement::commonAttributes() const
 {
-    return {mId.get(),     mRotateAngle.get(), mLeft.get(),     mTop.get(),      mWidth.get(),
-            mHeight.get(), mOpacity.get(),     mIsLocked.get(), mLockState.get()};
+    return {&mCommon->id,    rotateAngleElement(), leftElement(),     topElement(),      widthElement(),
+            heightElement(), opacityElement(),     isLockedElement(), lockStateElement()};
 }
 
 xmlNodePtr QLElement::createNodeForElementName(const std::string& name) const
 {
+    idElement();  // made before it is written
     xmlNodePtr node = createElementNode(name);
     for (const QLAttribute* attribute : commonAttributes())
         writeAttribute(node, attribute);
     return node;
 }
 
-bool QLElement::readCommonAttribute(const QLAttributeRecord& record)
+bool QLElement::readCommonAttribute(QLAttributeRecord& record)
 {
     if (record.name == kLockStateReadingName) {
-        mLockState->setText(record.value);
+        lockStateElement()->setText(std::move(record.value));
         return true;
     }
-    return readAttributeInto(record, commonAttributes());
+    if (!readAttributeInto(record, commonAttributes()))
+        return false;
+    mCommon->idMade = mCommon->idMade || record.name == mCommon->id.xmlName();
+    return true;
 }
 
 void QLElement::readAttributes(const xmlChar** attributes, int count,
                                std::initializer_list<QLAttribute*> own)
 {
-    for (const QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
+    for (QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
         if (!readCommonAttribute(record))
             readAttributeInto(record, own);
     }

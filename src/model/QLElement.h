@@ -18,7 +18,7 @@ class QLSource;
 class QLStroke;
 
 // Base of every element of the lesson XML. Holds the nine common attributes, each created
-// with its default (a fresh Id included) and owned by the element.
+// with its default (the Id a fresh UUID, made when first asked for) and owned by the element.
 //
 // Ownership conventions of all elements: an element owns what it holds through its own
 // pointers and frees it when it goes; a replacing setter frees the object held before (never
@@ -43,15 +43,16 @@ public:
     virtual QLReflection* reflectionElement() const;
     virtual bool setEffect(QLEffectModel* effect);
 
-    QLId* idElement() const { return mId.get(); }
-    QLRotateAngle* rotateAngleElement() const { return mRotateAngle.get(); }
-    QLLeft* leftElement() const { return mLeft.get(); }
-    QLTop* topElement() const { return mTop.get(); }
-    QLWidth* widthElement() const { return mWidth.get(); }
-    QLHeight* heightElement() const { return mHeight.get(); }
-    QLOpacity* opacityElement() const { return mOpacity.get(); }
-    QLIsLocked* isLockedElement() const { return mIsLocked.get(); }
-    QLLockState* lockStateElement() const { return mLockState.get(); }
+    // Made on first use, so that an element that is read gets only the Id it reads.
+    QLId* idElement() const;
+    QLRotateAngle* rotateAngleElement() const { return &mCommon->rotateAngle; }
+    QLLeft* leftElement() const { return &mCommon->left; }
+    QLTop* topElement() const { return &mCommon->top; }
+    QLWidth* widthElement() const { return &mCommon->width; }
+    QLHeight* heightElement() const { return &mCommon->height; }
+    QLOpacity* opacityElement() const { return &mCommon->opacity; }
+    QLIsLocked* isLockedElement() const { return &mCommon->isLocked; }
+    QLLockState* lockStateElement() const { return &mCommon->lockState; }
 
     // A new node named `name` carrying the nine common attributes, always all nine, in the
     // order Id, RotateAngle, Left, Top, Width, Height, Opacity, IsLocked, LockStateValue.
@@ -70,7 +71,7 @@ protected:
 
     // Stores a record named like a common attribute ("LockState" is accepted for
     // "LockStateValue"); false for any other name.
-    bool readCommonAttribute(const QLAttributeRecord& record);
+    bool readCommonAttribute(QLAttributeRecord& record);
 
     // The reading convention: each record, in document order, goes to the common attribute
     // or to the attribute among `own` of the same XML name; the others are ignored.
@@ -81,14 +82,19 @@ private:
     // The nine, in writing order.
     std::array<QLAttribute*, 9> commonAttributes() const;
 
-    std::unique_ptr<QLId> mId;
-    std::unique_ptr<QLRotateAngle> mRotateAngle;
-    std::unique_ptr<QLLeft> mLeft;
-    std::unique_ptr<QLTop> mTop;
-    std::unique_ptr<QLWidth> mWidth;
-    std::unique_ptr<QLHeight> mHeight;
-    std::unique_ptr<QLOpacity> mOpacity;
-    std::unique_ptr<QLIsLocked> mIsLocked;
-    std::unique_ptr<QLLockState> mLockState;
+    // Made together, in one allocation.
+    struct CommonAttributes {
+        QLId id{std::string()};
+        bool idMade = false;
+        QLRotateAngle rotateAngle;
+        QLLeft left;
+        QLTop top;
+        QLWidth width;
+        QLHeight height;
+        QLOpacity opacity;
+        QLIsLocked isLocked;
+        QLLockState lockState;
+    };
+    std::unique_ptr<CommonAttributes> mCommon;
     bool mParsingXMLMarkerChrStateFirst = true;
 };

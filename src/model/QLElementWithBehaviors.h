@@ -26,7 +26,7 @@ protected:
     void readCommonAndOptionalAttributes(const xmlChar** attributes, int count,
                                          std::unique_ptr<Attributes>&... members)
     {
-        for (const QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
+        for (QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
             if (!readCommonAttribute(record))
                 readOptionalAttributes(record, members...);
         }

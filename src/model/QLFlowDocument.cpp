@@ -39,7 +39,7 @@ QLFlowDocument::QLFlowDocument(const xmlChar*, const xmlChar** namespaces, int n
         if (!prefix && uri)
             mXmlns->setxmlns(reinterpret_cast<const char*>(uri));
     }
-    for (const QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
+    for (QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
         readOptionalAttributes(record, mFontFamily, mFontSize, mForeground, mTextAlignment,
                                mFontWeight) ||
             readAttributeInto(record, {mPagePadding.get(), mAllowDrop.get()});

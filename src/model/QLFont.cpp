@@ -8,7 +8,7 @@ QLFont::QLFont() = default;
 
 QLFont::QLFont(const xmlChar*, const xmlChar** attributes, int count)
 {
-    for (const QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
+    for (QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
         readOptionalAttributes(record, mLabelFontSize, mLabelFontStyle, mLabelFontName);
     }
 }

@@ -52,7 +52,7 @@ QLPage::QLPage(std::string name) : QLPage()
 
 QLPage::QLPage(const xmlChar*, const xmlChar** attributes, int count) : QLPage()
 {
-    for (const QLAttributeRecord& record : readAttributeRecords(attributes, count))
+    for (QLAttributeRecord& record : readAttributeRecords(attributes, count))
         readAttributeInto(record, {idElement(), mColor.get()});
 }
 

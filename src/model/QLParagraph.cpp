@@ -23,7 +23,7 @@ QLParagraph::QLParagraph() : mXmlLang(std::make_unique<QLxmllang>())
 
 QLParagraph::QLParagraph(const xmlChar*, const xmlChar** attributes, int count) : QLParagraph()
 {
-    for (const QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
+    for (QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
         if (record.name == kLanguageLocalName)
             mXmlLang->setxmllang(record.value);
         else

@@ -84,7 +84,7 @@ void QLQuillora::createElementWithNameAndNamespaces(const xmlChar*, const xmlCha
             mSchemaNameSpace->setXSDValue(text(namespaces[3]));
         }
     }
-    for (const QLAttributeRecord& record : readAttributeRecords(attributes, count))
+    for (QLAttributeRecord& record : readAttributeRecords(attributes, count))
         readAttributeInto(record, {mVersion.get()});
 }
 

@@ -39,7 +39,7 @@ QLRun::QLRun() : mXmlLang(std::make_unique<QLxmllang>())
 
 QLRun::QLRun(const xmlChar*, const xmlChar** attributes, int count) : QLRun()
 {
-    for (const QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
+    for (QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
         if (record.name == kLanguageLocalName)
             mXmlLang->setxmllang(record.value);
         else

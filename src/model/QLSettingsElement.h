@@ -23,7 +23,7 @@ public:
     // is not used.
     QLSettingsElement(const xmlChar*, const xmlChar** attributes, int count) : QLSettingsElement()
     {
-        for (const QLAttributeRecord& record : readAttributeRecords(attributes, count))
+        for (QLAttributeRecord& record : readAttributeRecords(attributes, count))
             readAttributeInto(record, {static_cast<QLAttribute*>(setting<Settings>())...});
     }
 

@@ -19,7 +19,7 @@ QLStroke::QLStroke(const QLStroke* other) : QLStroke()
 
 QLStroke::QLStroke(const xmlChar*, const xmlChar** attributes, int count) : QLStroke()
 {
-    for (const QLAttributeRecord& record : readAttributeRecords(attributes, count))
+    for (QLAttributeRecord& record : readAttributeRecords(attributes, count))
         readAttributeInto(record, {mColor.get(), mWidth.get()});
 }
 

@@ -29,7 +29,7 @@ bool QLStrokedElement::setStroke(QLStroke* stroke)
 void QLStrokedElement::readOwnAttributes(const xmlChar** attributes, int count)
 {
     std::vector<QLAttribute*> own = ownAttributes();
-    for (const QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
+    for (QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
         if (!readCommonAttribute(record))
             readAttributeInto(record, own);
     }

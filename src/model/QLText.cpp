@@ -22,7 +22,7 @@ QLText::QLText()
 
 QLText::QLText(const xmlChar*, const xmlChar** attributes, int count) : QLText()
 {
-    for (const QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
+    for (QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
         if (!readCommonAttribute(record) && record.name == mResize->name())
             mResize->setAutoResize(record.value == kTrue);
     }

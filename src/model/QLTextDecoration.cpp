@@ -15,7 +15,7 @@ QLTextDecoration::QLTextDecoration(const std::string& location)
 
 QLTextDecoration::QLTextDecoration(const xmlChar*, const xmlChar** attributes, int count)
 {
-    for (const QLAttributeRecord& record : readAttributeRecords(attributes, count))
+    for (QLAttributeRecord& record : readAttributeRecords(attributes, count))
         readOptionalAttribute(record, mLocation);
 }
 

@@ -31,7 +31,7 @@ QLTextList::QLTextList()
 
 QLTextList::QLTextList(const xmlChar*, const xmlChar** attributes, int count) : QLTextList()
 {
-    for (const QLAttributeRecord& record : readAttributeRecords(attributes, count))
+    for (QLAttributeRecord& record : readAttributeRecords(attributes, count))
         readAttributeInto(record, {mMarkerStyle.get(), mFontSize.get()});
 }
 

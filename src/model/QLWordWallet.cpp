@@ -18,7 +18,7 @@ QLWord::QLWord()
 
 QLWord::QLWord(const xmlChar*, const xmlChar** attributes, int count) : QLWord()
 {
-    for (const QLAttributeRecord& record : readAttributeRecords(attributes, count))
+    for (QLAttributeRecord& record : readAttributeRecords(attributes, count))
         readAttributeInto(record, {mText.get()});
 }
 

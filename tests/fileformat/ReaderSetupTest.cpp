@@ -13,6 +13,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
@@ -64,6 +65,22 @@ TEST(ReaderSetup, ReportsAMissingFile)
     QLDocument document;
     EXPECT_EQ(document.initializeForParsing("/nonexistent/content.xml"), QLParseOutcome::missing);
     EXPECT_EQ(document.initializeForParsing(nullptr), QLParseOutcome::missing);
+}
+
+TEST(ReaderSetup, ReadsTheFileAsItStandsWithoutDecompressingIt)
+{
+    testsupport::TempDir folder;
+    const std::string path = (folder / "content.xml").string();
+    gzFile packed = gzopen(path.c_str(), "wb");
+    ASSERT_NE(packed, nullptr);
+    const std::string lesson = "<Quillora><Pageset><Page Id=\"p\"/></Pageset></Quillora>";
+    gzwrite(packed, lesson.data(), unsigned(lesson.size()));
+    gzclose(packed);
+
+    QLDocument document;
+    CapturedLog log;
+    EXPECT_EQ(document.initializeForParsing(path.c_str()), QLParseOutcome::notWellFormed);
+    EXPECT_TRUE(pageIds(document).empty());
 }
 
 TEST(ReaderSetup, PrintsTheParseFailureOnlyForAFileThatIsNotWellFormed)

@@ -33,6 +33,25 @@ TEST(Element, EveryElementGetsAFreshId)
     EXPECT_NE(first.idElement()->value(), second.idElement()->value());
 }
 
+TEST(Element, AnElementReadWithoutAnIdGetsAFreshOneAndWritesIt)
+{
+    std::unique_ptr<ProbeElement> first = readProbe("<Circle Left=\"3\"/>");
+    std::unique_ptr<ProbeElement> second = readProbe("<Circle Left=\"3\"/>");
+    ASSERT_TRUE(first && second);
+    const std::string id = first->idElement()->value();
+    EXPECT_EQ(id.size(), 36u);
+    EXPECT_NE(id, second->idElement()->value());
+    EXPECT_EQ(serialize(first->createNodeForElementName("Circle")).rfind("<Circle Id=\"" + id + "\" ", 0), 0u);
+}
+
+TEST(Element, AnEmptyIdReadStaysEmpty)
+{
+    std::unique_ptr<ProbeElement> element = readProbe("<Circle Id=\"\" Left=\"3\"/>");
+    ASSERT_TRUE(element);
+    EXPECT_EQ(serialize(element->createNodeForElementName("Circle")).rfind("<Circle Id=\"\" RotateAngle=", 0), 0u);
+    EXPECT_EQ(element->idElement()->value(), "");
+}
+
 struct ReadingCase {
     const char* label;
     const char* xml;
