@@ -1,0 +1,222 @@
+#include "shell/QLApplicationDelegate.h"
+
+#include "factory/QLFactoryDocument.h"
+#include "model/QLDeletionQueue.h"
+#include "platform/Delayed.h"
+#include "platform/QuitSignals.h"
+#include "platform/UserDefaults.h"
+#include "platform/gui/DocumentController.h"
+#include "platform/gui/Screen.h"
+#include "shell/QLApplication.h"
+#include "shell/QLHotKeyCommands.h"
+#include "shell/QLPreferences.h"
+#include "shell/QLSavingDocument.h"
+#include "shell/QLSplashScreenView.h"
+#include "shell/QLUDocument.h"
+#include "toolbars/QLGeneralSettingsManager.h"
+#include "toolbars/QLTokenFactory.h"
+#include "uicontrols/QLControlsDocument.h"
+#include "uicontrols/QLControlsNotifications.h"
+#include "uicontrols/QLMainWindow.h"
+#include "uicontrols/QLMainWindowController.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPropertyAnimation>
+#include <QSessionManager>
+
+#include <cmath>
+
+namespace {
+
+using platform::DocumentController;
+
+const QString kFontSample = QStringLiteral("AaBbCcDdEeFfGg");
+constexpr double kFontSampleSize = 12.0;
+// Room beside the sample for the list's own parts.
+constexpr float kFontWindowAllowance = 300.0f;
+constexpr float kFontWindowMargin = 50.0f;
+const double kFadedAlpha = 0.000001;
+
+QLUDocument* currentLesson()
+{
+    return dynamic_cast<QLUDocument*>(DocumentController::sharedDocumentController().currentDocument());
+}
+
+QLApplicationDelegate* gDelegate = nullptr;
+
+}  // namespace
+
+QLApplicationDelegate::QLApplicationDelegate(platform::UserDefaults& defaults) : mDefaults(defaults)
+{
+    gDelegate = this;
+}
+
+QLApplicationDelegate::~QLApplicationDelegate()
+{
+    if (mFontMeasuring.joinable())
+        mFontMeasuring.join();
+    if (gDelegate == this)
+        gDelegate = nullptr;
+}
+
+QLApplicationDelegate* QLApplicationDelegate::sharedApplicationDelegate()
+{
+    return gDelegate;
+}
+
+void QLApplicationDelegate::applicationWillFinishLaunching()
+{
+    startFontMeasuring();
+    loadDefaultSettings();
+    readPreference();
+    QLTokenFactory::registerWithCanvas();
+    QLFactoryDocument::setCurrentDocumentProvider([]() -> QLFactoryDocument* { return currentLesson(); });
+    QLControlsDocument::setCurrentDocumentProvider([]() -> QLControlsDocument* { return currentLesson(); });
+    showSplashScreen();
+
+    const auto terminate = [] {
+        if (QLApplication* application = QLApplication::sharedApplication())
+            application->terminate();
+    };
+    platform::onQuitSignal(terminate);
+    DocumentController::sharedDocumentController().setLastDocumentClosedHandler(terminate);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager& manager) {
+        QLApplication* application = QLApplication::sharedApplication();
+        if (application != nullptr && !application->terminate())
+            manager.cancel();
+    });
+    mHotKeyObserver = platform::NotificationCenter::defaultCenter().addObserver(
+        kApplicationReceivedHotkey, nullptr,
+        [this](const platform::Notification& notification) { didReceivedHotKeyNotification(notification); });
+}
+
+void QLApplicationDelegate::loadDefaultSettings()
+{
+    QLPreferences::loadDefaultSettings(mDefaults);
+}
+
+void QLApplicationDelegate::readPreference()
+{
+    mRecentDocumentsList = QLPreferences::readPreference(mDefaults);
+}
+
+void QLApplicationDelegate::savePreference()
+{
+    QLPreferences::savePreference(mDefaults);
+}
+
+QSizeF QLApplicationDelegate::calculateFontWindowWidth()
+{
+    int widest = 0;
+    for (const QString& family : QFontDatabase::families()) {
+        QFont font(family);
+        font.setPixelSize(int(kFontSampleSize));
+        const float width = float(QFontMetricsF(font).horizontalAdvance(kFontSample));
+        widest = std::max(widest, int(std::floor(width + kFontWindowAllowance + kFontWindowMargin)));
+    }
+    return QSizeF(widest, 0);
+}
+
+void QLApplicationDelegate::startFontMeasuring()
+{
+    // Measured off the main thread, stored on it: nothing waits for the size.
+    mFontMeasuring = std::thread([this] {
+        const QSizeF size = calculateFontWindowWidth();
+        QMetaObject::invokeMethod(
+            this, [size] { QLGeneralSettingsManager::sharedManager().setFontWindowSize(size); }, Qt::QueuedConnection);
+    });
+}
+
+QRectF QLApplicationDelegate::splashFrameForVisibleFrame(const QRectF& visibleFrame)
+{
+    const double height = visibleFrame.height() - QLMainWindowController::kTitleBarHeight;
+    return QRectF((visibleFrame.width() - kSplashWidth) * 0.5, (height - kSplashHeight) * 0.5 - 50, kSplashWidth,
+                  kSplashHeight);
+}
+
+void QLApplicationDelegate::showSplashScreen()
+{
+    if (mMainWindowController == nullptr)
+        mMainWindowController = std::make_unique<QLMainWindowController>();
+    const QRectF visible = platform::Screen::main().visibleFrame();
+    const double height = visible.height() - QLMainWindowController::kTitleBarHeight;
+    auto* content = new QWidget;
+    content->resize(int(visible.width()), int(height));
+    auto* splash = new QLSplashScreenView(content);
+    // The frame is given from the content's bottom edge.
+    const QRectF frame = splashFrameForVisibleFrame(visible);
+    splash->setGeometry(QRectF(frame.x(), height - frame.bottom(), frame.width(), frame.height()).toRect());
+    splash->setImage(QImage(QStringLiteral(":/Quillora/loading_screen_shell.svg")));
+    mSplashImageView = splash;
+    mMainWindowController->setContent(content);
+    QWidget* window = mMainWindowController->window();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    platform::performAfter(this, QStringLiteral("hideSplashScreen"), kSplashSeconds, [this] { hideSplashScreen(); });
+}
+
+void QLApplicationDelegate::hideSplashScreen()
+{
+    if (mSplashImageView != nullptr) {
+        auto* fade = new QPropertyAnimation(mSplashImageView, "alphaValue", mSplashImageView);
+        fade->setDuration(int(kFadeSeconds * 1000));
+        fade->setEndValue(kFadedAlpha);
+        fade->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    // Once a lesson window has replaced the application window there is nothing to follow.
+    platform::performAfter(this, QStringLiteral("showSplashSelectionScreen"), kStartScreenDelaySeconds, [this] {
+        mSplashImageView = nullptr;
+        if (mMainWindowController != nullptr)
+            showMainWindow();
+    });
+}
+
+void QLApplicationDelegate::showMainWindow()
+{
+    QLUDocument::newDocument();
+    if (mMainWindowController != nullptr) {
+        mMainWindowController->window()->hide();
+        mMainWindowController.reset();
+    }
+    platform::NotificationCenter& centre = platform::NotificationCenter::defaultCenter();
+    centre.post(kHideAcceleratorWindow);
+    centre.post(kQLOrderOutWindow, this);
+}
+
+void QLApplicationDelegate::applicationOpenFiles(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        QLUDocument::openDocumentWithContentsOfFile(path);
+    if (mMainWindowController != nullptr) {
+        mMainWindowController->window()->hide();
+        mMainWindowController.reset();
+    }
+}
+
+void QLApplicationDelegate::didReceivedHotKeyNotification(const platform::Notification& notification)
+{
+    const QVariant code = notification.userInfo.value(kNotificationObjectKey);
+    auto* document = dynamic_cast<QLHotKeyCommands*>(DocumentController::sharedDocumentController().currentDocument());
+    if (document != nullptr && code.isValid())
+        QLHotKeyCommands::sendHotKey(*document, code.toInt());
+}
+
+bool QLApplicationDelegate::applicationShouldTerminate()
+{
+    QList<QLSavingDocument*> lessons;
+    for (platform::Document* document : DocumentController::sharedDocumentController().documents()) {
+        if (auto* lesson = dynamic_cast<QLSavingDocument*>(document))
+            lessons.append(lesson);
+    }
+    return QLQuitRoad(mSaveAlert).run(lessons);
+}
+
+void QLApplicationDelegate::applicationWillTerminate()
+{
+    savePreference();
+    QLUtility::DeleteCustomMedia();
+    // Each lesson's factory removes the lesson's temporary folder as it goes.
+    DocumentController::sharedDocumentController().removeAllDocuments();
+}

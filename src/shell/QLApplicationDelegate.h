@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/NotificationCenter.h"
+#include "shell/QLQuitRoad.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QStringList>
+
+#include <memory>
+#include <thread>
+
+class QLMainWindowController;
+#include "shell/QLSplashScreenView.h"
+
+namespace platform {
+class UserDefaults;
+}
+
+// Starts and ends the application: the settings, the splash image and the first lesson,
+// the files handed over on the command line, hot keys, and the clean-up at quit.
+class QLApplicationDelegate : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double kSplashSeconds = 1.0;
+    static constexpr double kFadeSeconds = 0.2;
+    static constexpr double kStartScreenDelaySeconds = 0.3;
+    static constexpr int kSplashWidth = 627;
+    static constexpr int kSplashHeight = 361;
+
+    // The settings are read from and written to these defaults.
+    explicit QLApplicationDelegate(platform::UserDefaults& defaults);
+    ~QLApplicationDelegate() override;
+
+    static QLApplicationDelegate* sharedApplicationDelegate();
+
+    // The start-up sequence.
+    void applicationWillFinishLaunching();
+    // Files handed over by the command line: each opens in a lesson window of its own.
+    void applicationOpenFiles(const QStringList& paths);
+    // The quit road over the open lessons; false when one of them stopped it.
+    bool applicationShouldTerminate();
+    // The clean-up: settings written back, every lesson closed with its temporary folder.
+    void applicationWillTerminate();
+
+    // The application window of the splash image; null once a lesson window replaced it.
+    QLMainWindowController* mainWindowController() const { return mMainWindowController.get(); }
+    QLSplashScreenView* splashImageView() const { return mSplashImageView; }
+    QStringList recentDocumentsList() const { return mRecentDocumentsList; }
+
+    void showSplashScreen();
+    void hideSplashScreen();
+    // Opens a new lesson and drops the application window.
+    void showMainWindow();
+    // Measures the font families' sample widths; run on a thread of its own.
+    static QSizeF calculateFontWindowWidth();
+
+    // The splash image's frame in bottom-left coordinates within a content view of the
+    // visible frame's width and its height less the title bar.
+    static QRectF splashFrameForVisibleFrame(const QRectF& visibleFrame);
+
+    // The quit-time alert for two or more edited lessons; without one the quit is cancelled.
+    void setSaveAlert(QLQuitRoad::SaveAlert alert) { mSaveAlert = std::move(alert); }
+
+    // Hot keys: the key code of a Command+Control key-down, sent on to the current lesson.
+    void didReceivedHotKeyNotification(const platform::Notification& notification);
+
+private:
+    void loadDefaultSettings();
+    void readPreference();
+    void savePreference();
+    void startFontMeasuring();
+
+    platform::UserDefaults& mDefaults;
+    QStringList mRecentDocumentsList;
+    std::unique_ptr<QLMainWindowController> mMainWindowController;
+    QPointer<QLSplashScreenView> mSplashImageView;
+    QLQuitRoad::SaveAlert mSaveAlert;
+    platform::ObserverToken mHotKeyObserver;
+    std::thread mFontMeasuring;
+};

@@ -1,0 +1,139 @@
+#include "shell/QLUDocument.h"
+
+#include "canvas/QLCanvasDrawing.h"
+#include "factory/QLDocumentFactory.h"
+#include "factory/QLDocumentRenderer.h"
+#include "model/QLUtility.h"
+#include "platform/Delayed.h"
+#include "platform/UndoManager.h"
+#include "platform/gui/DocumentController.h"
+#include "uicontrols/QLMainWindow.h"
+#include "uicontrols/QLProgressBarViewController.h"
+
+#include <QWidget>
+
+QLUDocument::QLUDocument()
+    : mDocumentID(QString::fromStdString(QLUtility::CreateNewUUID())),
+      mDocUndoManager(std::make_unique<platform::UndoManager>()),
+      mDocumentFactory(std::make_unique<QLDocumentFactory>()),
+      mMainWindowController(std::make_unique<QLMainWindowController>()),
+      mProgressBarController(std::make_unique<QLProgressBarViewController>())
+{
+    mDocumentFactory->setCurrentDocument(this);
+    mDocUndoManager->setLevelsOfUndo(kUndoLevels);
+}
+
+QLUDocument::~QLUDocument()
+{
+    platform::cancelDelayed(this);
+    mWindowBecameKey.reset();
+    setCanvasRenderer(nullptr);
+    mMainWindowController.reset();
+    mDocumentFactory.reset();
+}
+
+QLUDocument* QLUDocument::newDocument()
+{
+    auto document = std::make_unique<QLUDocument>();
+    QLUDocument* made = document.get();
+    platform::DocumentController::sharedDocumentController().addDocument(std::move(document));
+    made->makeWindowControllers();
+    return made;
+}
+
+QLUDocument* QLUDocument::openDocumentWithContentsOfFile(const QString& path)
+{
+    auto document = std::make_unique<QLUDocument>();
+    QLUDocument* made = document.get();
+    made->readFromFile(path);
+    platform::DocumentController::sharedDocumentController().addDocument(std::move(document));
+    made->makeWindowControllers();
+    return made;
+}
+
+bool QLUDocument::readFromFile(const QString& path)
+{
+    mFileNameToOpen = path;
+    mIsNewDocument = false;
+    return true;
+}
+
+void QLUDocument::setCanvasRenderer(std::shared_ptr<QLDocumentRenderer> renderer)
+{
+    if (renderer == mCanvasRenderer)
+        return;
+    mCanvasRenderer = std::move(renderer);
+    platform::NotificationCenter::defaultCenter().post(kQLActiveLayerChanged, mCanvasRenderer.get());
+}
+
+void QLUDocument::setDocumentID(const QString& documentID)
+{
+    if (documentID == mDocumentID)
+        return;
+    if (mDocumentFactory != nullptr)
+        mDocumentFactory->removeTemporaryFiles();
+    mDocumentID = documentID;
+}
+
+qsizetype QLUDocument::pagesInDocument() const
+{
+    return mCanvasRenderer != nullptr ? mCanvasRenderer->pageCount() : 0;
+}
+
+QWidget* QLUDocument::documentWindow() const
+{
+    return mMainWindowController != nullptr ? mMainWindowController->window() : nullptr;
+}
+
+void QLUDocument::updateChangeCount(int change)
+{
+    platform::Document::updateChangeCount(change);
+}
+
+bool QLUDocument::saveAndExitDocument()
+{
+    return !isDocumentEdited();
+}
+
+void QLUDocument::closeMainWindow()
+{
+    if (QWidget* window = documentWindow())
+        window->hide();
+}
+
+void QLUDocument::close()
+{
+    platform::cancelDelayed(this);
+    closeMainWindow();
+    platform::Document::close();
+}
+
+void QLUDocument::mainWindowDidClosedNotification(QLMainWindowController*)
+{
+    if (saveAndExitDocument())
+        close();
+}
+
+void QLUDocument::showProgressBar()
+{
+    QWidget* window = documentWindow();
+    QWidget* progress = mProgressBarController->view();
+    if (window == nullptr)
+        return;
+    progress->setParent(mMainWindowController->contentView());
+    progress->setGeometry(QRect(QPoint(), window->size()));
+    progress->show();
+    progress->raise();
+}
+
+void QLUDocument::hideProgressBar()
+{
+    QWidget* progress = mProgressBarController->view();
+    progress->hide();
+    progress->setParent(nullptr);
+}
+
+bool QLUDocument::isProgressBarShown() const
+{
+    return mProgressBarController->view()->parentWidget() != nullptr;
+}

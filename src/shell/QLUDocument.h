@@ -1,0 +1,175 @@
+#pragma once
+
+#include "factory/QLDocumentSettings.h"
+#include "factory/QLFactoryDocument.h"
+#include "platform/NotificationCenter.h"
+#include "shell/QLSavingDocument.h"
+#include "uicontrols/QLControlsDocument.h"
+#include "uicontrols/QLMainWindowController.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QLCanvasDrawing;
+class QLCanvasHolderView;
+class QLDocumentFactory;
+class QLDocumentRenderer;
+class QLProgressBarViewController;
+
+namespace platform {
+class UndoManager;
+}
+
+// Names of the document's notifications (default centre).
+inline const QString kChangeTextToolPopUpButtonImageToClose = QStringLiteral("changeTextToolPopUpButtonImageToClose");
+
+// One open lesson: its page list and factory, the main window with the holder of the views
+// that show its pages, its undo manager for page operations, and the drawing and text
+// attributes of new objects. The platform's document controller owns it.
+class QLUDocument : public QObject,
+                    public QLSavingDocument,
+                    public QLFactoryDocument,
+                    public QLControlsDocument,
+                    public QLMainWindowDelegate {
+    Q_OBJECT
+public:
+    static constexpr int kUndoLevels = 32;
+    static constexpr double kHideProgressBarDelay = 0.5;
+    // Logged when a lesson file cannot be read.
+    static constexpr const char* kOpenFailedMessageKey = "ERROR_OCCURRED_IN_QUILLORA_ALERT";
+
+    QLUDocument();
+    ~QLUDocument() override;
+
+    // A new lesson in a window of its own, kept by the shared document controller.
+    static QLUDocument* newDocument();
+    // The lesson of the file in a window of its own; a fresh lesson when the file does not
+    // read.
+    static QLUDocument* openDocumentWithContentsOfFile(const QString& path);
+
+    // Records the file to open when the windows are made; never fails.
+    bool readFromFile(const QString& path);
+    // Builds the main window and fills the canvas: a new page, or the file's pages.
+    void makeWindowControllers();
+    // Replaces the lesson by one empty untitled page.
+    void createNewDocument();
+
+    QLDocumentRenderer* canvasRenderer() const { return mCanvasRenderer.get(); }
+    // A different renderer replaces the current one and posts kQLActiveLayerChanged with
+    // the new one as sender; the same one does nothing.
+    void setCanvasRenderer(std::shared_ptr<QLDocumentRenderer> renderer);
+    // A different ID first removes the old ID's temporary folder.
+    void setDocumentID(const QString& documentID);
+    QLDocumentFactory* documentFactory() const { return mDocumentFactory.get(); }
+    platform::UndoManager* docUndoManager() const { return mDocUndoManager.get(); }
+    QLMainWindowController* mainWindowController() const { return mMainWindowController.get(); }
+    QLCanvasHolderView* canvasHolderView() const { return mCanvasViewParentView; }
+    bool isNewDocument() const { return mIsNewDocument; }
+    bool isInFullScreenMode() const { return mIsInFullScreenMode; }
+    bool canCloseDocument() const { return mCanCloseDocument; }
+    void setCanCloseDocument(bool canClose) { mCanCloseDocument = canClose; }
+    qsizetype pagesInDocument() const;
+
+    void showProgressBar();
+    void hideProgressBar();
+    bool isProgressBarShown() const;
+
+    // platform::Document
+    QWidget* documentWindow() const override;
+    void updateChangeCount(int change) override;
+    void close() override;
+    // QLSavingDocument: an edited lesson cannot be saved yet, so it stays.
+    bool saveAndExitDocument() override;
+    void closeMainWindow() override;
+
+    // QLCanvasDocument
+    int currentDocumentMode() const override { return mCurrentMode; }
+    bool lockAspectRatio() const override { return mLockAspectRatio; }
+    void setLockAspectRatio(bool lock) { mLockAspectRatio = lock; }
+    bool isDrawingState() const override { return mIsDrawingState; }
+    quint32 activeTool() const override { return mActiveTool; }
+    void setActiveTool(quint32 tool) { mActiveTool = tool; }
+    bool isFreehandDrawing() const override { return mFreehandDrawing; }
+    void setIsFreehandDrawing(bool drawing) { mFreehandDrawing = drawing; }
+    std::optional<platform::Color> fillColor() const override { return mFillColor; }
+    void setFillColor(const std::optional<platform::Color>& colour) override { mFillColor = colour; }
+    std::optional<platform::Color> strokeColor() const override { return mStrokeColor; }
+    void setStrokeColor(const std::optional<platform::Color>& colour) override { mStrokeColor = colour; }
+    std::optional<platform::Color> textFillColor() const override { return mTextFillColor; }
+    void setTextFillColor(const std::optional<platform::Color>& colour) override { mTextFillColor = colour; }
+    std::optional<platform::Color> textStrokeColor() const override { return mTextStrokeColor; }
+    void setTextStrokeColor(const std::optional<platform::Color>& colour) override { mTextStrokeColor = colour; }
+    int strokeWidth() const override { return mStrokeWidth; }
+    void setStrokeWidth(int width) override { mStrokeWidth = width; }
+    std::optional<platform::Color> previousFillColor() const override { return mPreviousFillColor; }
+    std::optional<platform::Color> previousStrokeColor() const override { return mPreviousStrokeColor; }
+    std::optional<platform::Color> previousTextFillColor() const override { return mTextPreviousFillColor; }
+    std::optional<platform::Color> previousTextStrokeColor() const override { return mTextPreviousStrokeColor; }
+    int previousStrokeWidth() const override { return mPreviousStrokeWidth; }
+    QString currentFontName() const override { return mCurrentFontName; }
+    void setCurrentFontName(const QString& name) override { mCurrentFontName = name; }
+    int currentFontSize() const override { return mCurrentFontSize; }
+    void setCurrentFontSize(int size) override { mCurrentFontSize = size; }
+
+    // QLFactoryDocument
+    QString documentID() const override { return mDocumentID; }
+    QString filePath() const override { return platform::Document::filePath(); }
+    QLDocumentSettings& documentSettings() override { return mDocumentSettings; }
+    bool isDocumentBackgroundSet() const override { return mIsDocumentBackgroundSet; }
+    void setIsDocumentBackgroundSet(bool set) override { mIsDocumentBackgroundSet = set; }
+    QVariantMap mediaInfoWithUUID(const QString&) const override { return {}; }
+
+    // QLControlsDocument
+    void acceleratorMenuDismissed() override {}
+    void setActiveTool(int toolId) override { setActiveTool(quint32(toolId)); }
+    bool isWidgetToolBarActive() const override { return false; }
+    void setIsDrawingState(bool drawing) override { mIsDrawingState = drawing; }
+    void cancelDelayedWindowOrderOut() override;
+
+    // QLMainWindowDelegate
+    bool windowShouldClose(QLMainWindowController*) override { return mCanCloseDocument; }
+    void mainWindowDidClosedNotification(QLMainWindowController* controller) override;
+    void mainWindowModeChangeNotification(int mode) override { mIsInFullScreenMode = mode == 0; }
+
+private:
+    // The lesson's views, moved into its main window.
+    QWidget* makeDocumentView();
+    void showQuilloraMainWindow(QWidget* documentView);
+    void takeInitialAttributesFromSettings();
+    // The page with the document, a new undo manager and, when asked, the select tool.
+    void attachPage(QLCanvasDrawing* page, bool withSelectTool);
+    void delayedWindowOrderOut();
+
+    bool mFreehandDrawing = false;
+    bool mCanCloseDocument = true;
+    std::optional<platform::Color> mTextStrokeColor;
+    std::optional<platform::Color> mTextFillColor;
+    std::optional<platform::Color> mTextPreviousStrokeColor;
+    std::optional<platform::Color> mTextPreviousFillColor;
+    std::optional<platform::Color> mStrokeColor;
+    std::optional<platform::Color> mFillColor;
+    std::optional<platform::Color> mPreviousStrokeColor;
+    std::optional<platform::Color> mPreviousFillColor;
+    int mStrokeWidth = 1;
+    int mPreviousStrokeWidth = 1;
+    quint32 mActiveTool = 50;
+    QString mDocumentID;
+    int mCurrentMode = 0;
+    std::shared_ptr<QLDocumentRenderer> mCanvasRenderer;
+    QLCanvasHolderView* mCanvasViewParentView = nullptr;
+    bool mIsDrawingState = false;
+    int mCurrentFontSize = 0;
+    QString mCurrentFontName;
+    bool mIsNewDocument = true;
+    bool mIsInFullScreenMode = false;
+    bool mLockAspectRatio = false;
+    QString mFileNameToOpen;
+    std::unique_ptr<platform::UndoManager> mDocUndoManager;
+    std::unique_ptr<QLDocumentFactory> mDocumentFactory;
+    std::unique_ptr<QLMainWindowController> mMainWindowController;
+    std::unique_ptr<QLProgressBarViewController> mProgressBarController;
+    bool mIsDocumentBackgroundSet = false;
+    QLDocumentSettings mDocumentSettings;
+    platform::ObserverToken mWindowBecameKey;
+};

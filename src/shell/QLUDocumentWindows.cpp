@@ -1,0 +1,186 @@
+// Making a lesson's main window and filling its canvas.
+
+#include "shell/QLUDocument.h"
+
+#include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLCanvasHolderView.h"
+#include "factory/QLDocumentFactory.h"
+#include "factory/QLDocumentRenderer.h"
+#include "model/QLDocumentFileType.h"
+#include "model/QLUtility.h"
+#include "platform/Delayed.h"
+#include "platform/gui/Document.h"
+#include "shell/QLApplicationDelegate.h"
+#include "toolbars/QLGeneralSettingsManager.h"
+#include "toolbars/QLToolTags.h"
+#include "uicontrols/QLControlsNotifications.h"
+#include "uicontrols/QLMainViewController.h"
+#include "uicontrols/QLMainWindow.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDelayedWindowOrderOut = QStringLiteral("delayedWindowOrderOut");
+const QString kHideProgressBar = QStringLiteral("hideProgressBar");
+
+// Tells its callback when its window becomes the active one.
+class WindowActivationWatch : public QObject {
+public:
+    WindowActivationWatch(QWidget* window, std::function<void()> activated)
+        : QObject(window), mActivated(std::move(activated))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            mActivated();
+        return false;
+    }
+
+private:
+    std::function<void()> mActivated;
+};
+
+}  // namespace
+
+QWidget* QLUDocument::makeDocumentView()
+{
+    auto* view = new QWidget;
+    auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(0, 0, 0, 0);
+    mCanvasViewParentView = new QLCanvasHolderView(view);
+    layout->addWidget(mCanvasViewParentView);
+    return view;
+}
+
+void QLUDocument::showQuilloraMainWindow(QWidget* documentView)
+{
+    QLMainWindow* window = mMainWindowController->window();
+    // The first lesson takes over the application window's mode and frame.
+    const QLApplicationDelegate* delegate = QLApplicationDelegate::sharedApplicationDelegate();
+    if (const QLMainWindowController* start = delegate != nullptr ? delegate->mainWindowController() : nullptr) {
+        QLMainViewController* own = mMainWindowController->mainViewController();
+        switch (start->mainViewController()->windowCurrentMode()) {
+        case 0:
+            own->fullScreenMainWindow(nullptr);
+            break;
+        case 2:
+            own->restoreFullScreenWindow(nullptr);
+            break;
+        case 3:
+            own->restoreMaximizeWindow(nullptr);
+            break;
+        default:
+            break;
+        }
+        window->setGeometry(start->window()->geometry());
+    }
+    mMainWindowController->setContent(documentView);
+    mMainWindowController->setDelegate(this);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    new WindowActivationWatch(window, [this] {
+        platform::performAfter(this, kDelayedWindowOrderOut, 0, [this] { delayedWindowOrderOut(); });
+    });
+}
+
+void QLUDocument::takeInitialAttributesFromSettings()
+{
+    const QLGeneralSettingsManager& settings = QLGeneralSettingsManager::sharedManager();
+    setStrokeColor(settings.borderColor());
+    setFillColor(settings.fillColor());
+    mPreviousFillColor = mFillColor;
+    mPreviousStrokeColor = mStrokeColor;
+    setCurrentFontSize(int(settings.fontSize()));
+    setCurrentFontName(settings.fontName());
+    setTextStrokeColor(settings.textBorderColor());
+    setTextFillColor(settings.textFillColor());
+    mTextPreviousFillColor = mTextFillColor;
+    mTextPreviousStrokeColor = mTextStrokeColor;
+    setStrokeWidth(1);
+    mPreviousStrokeWidth = mStrokeWidth;
+}
+
+void QLUDocument::attachPage(QLCanvasDrawing* page, bool withSelectTool)
+{
+    page->setDocument(this);
+    page->setUndoManager(QLDocumentRenderer::newPageUndoManager());
+    if (withSelectTool) {
+        page->setActiveTool(kSelectToolTag);
+        page->setIsDrawingState(false);
+        setActiveTool(quint32(kSelectToolTag));
+    }
+}
+
+void QLUDocument::cancelDelayedWindowOrderOut()
+{
+    platform::cancelDelayed(this, kDelayedWindowOrderOut);
+}
+
+void QLUDocument::delayedWindowOrderOut()
+{
+    platform::NotificationCenter& centre = platform::NotificationCenter::defaultCenter();
+    centre.post(kQLOrderOutWindow, this);
+    centre.post(kChangeTextToolPopUpButtonImageToClose);
+}
+
+void QLUDocument::makeWindowControllers()
+{
+    showQuilloraMainWindow(makeDocumentView());
+    takeInitialAttributesFromSettings();
+    const QLGeneralSettingsManager& settings = QLGeneralSettingsManager::sharedManager();
+    if (mIsNewDocument) {
+        mDocumentFactory->setCurrentDocument(this);
+        setCanvasRenderer(mDocumentFactory->newRendererWithPageSize(settings.pageSize()));
+        QLCanvasDrawing* page = mCanvasRenderer->activeCanvasPage().get();
+        page->setDrawingSize(settings.pageSize());
+        page->setPageOrientation(settings.pageOrientation());
+        attachPage(page, false);
+    } else {
+        showProgressBar();
+        mDocumentFactory->setCurrentDocument(this);
+        const int type = GetFileTypeFromFilePath(mFileNameToOpen.toStdString());
+        std::unique_ptr<QLDocumentRenderer> renderer = mDocumentFactory->rendererForFileAtFilepath(mFileNameToOpen, type);
+        const QString path = std::exchange(mFileNameToOpen, QString());
+        if (renderer != nullptr && renderer->activeCanvasPage() != nullptr) {
+            setCanvasRenderer(std::move(renderer));
+            attachPage(mCanvasRenderer->activeCanvasPage().get(), true);
+            setFilePath(path);
+        } else {
+            // The alert comes with the alerts; until then the message key is logged.
+            qWarning("%s: %s", kOpenFailedMessageKey, qPrintable(path));
+            createNewDocument();
+        }
+        platform::performAfter(this, kHideProgressBar, kHideProgressBarDelay, [this] { hideProgressBar(); });
+    }
+}
+
+void QLUDocument::createNewDocument()
+{
+    setDocumentID(QString::fromStdString(QLUtility::CreateNewUUID()));
+    mDocumentFactory->setCurrentDocument(this);
+
+    const QLGeneralSettingsManager& settings = QLGeneralSettingsManager::sharedManager();
+    setCanvasRenderer(mDocumentFactory->newRendererWithPageSize(settings.pageSize()));
+    QLCanvasDrawing* page = mCanvasRenderer->activeCanvasPage().get();
+    page->setDrawingSize(settings.pageSize());
+    page->setPageOrientation(settings.pageOrientation());
+
+    mDocumentSettings.setDocumentPageSize(settings.pageSize());
+    mDocumentSettings.setDocumentPageOrientation(settings.pageOrientation());
+    mDocumentSettings.setDocumentBackgroundImagePath(QString());
+    mDocumentSettings.setDocumentImageStretchOptions(1);
+    mDocumentSettings.setDocumentBackgroundImagePosition(4);
+    mDocumentSettings.setDocumentBackgroundColor(platform::Color::whiteColor());
+
+    attachPage(page, true);
+    setFilePath(QString());
+    updateChangeCount(platform::Document::kChangeCleared);
+}

@@ -1,0 +1,141 @@
+#include "canvas/QLCanvasDrawing.h"
+#include "factory/QLDocumentFactory.h"
+#include "factory/QLDocumentRenderer.h"
+#include "platform/UserDefaults.h"
+#include "platform/gui/Screen.h"
+#include "shell/QLApplicationDelegate.h"
+#include "shell/QLSplashScreenView.h"
+#include "shell/QLUDocument.h"
+#include "support/AppHarness.h"
+#include "support/WaitFor.h"
+#include "toolbars/QLGeneralSettingsManager.h"
+#include "uicontrols/QLMainWindow.h"
+#include "uicontrols/QLMainWindowController.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QFileInfo>
+
+namespace {
+
+using testsupport::AppHarness;
+
+TEST(Launch, TheSplashShowsAtOnceThenFadesAndANewLessonFollows)
+{
+    AppHarness app;
+    QElapsedTimer clock;
+    clock.start();
+    app.launch();
+    QLSplashScreenView* splash = app.delegate().splashImageView();
+    ASSERT_NE(splash, nullptr);
+    ASSERT_NE(app.delegate().mainWindowController(), nullptr);
+    EXPECT_TRUE(app.delegate().mainWindowController()->window()->isVisible());
+    EXPECT_EQ(splash->size(), QSize(627, 361));
+    EXPECT_FALSE(splash->image().isNull());
+    EXPECT_DOUBLE_EQ(splash->alphaValue(), 1.0);
+    EXPECT_TRUE(app.lessons().isEmpty());
+
+    ASSERT_TRUE(app.waitForLessons(1));
+    EXPECT_GE(clock.elapsed(), 1250);
+    EXPECT_EQ(app.delegate().mainWindowController(), nullptr);
+    QLUDocument* lesson = app.lessons().first();
+    EXPECT_TRUE(lesson->documentWindow()->isVisible());
+    EXPECT_EQ(lesson->pagesInDocument(), 1);
+}
+
+TEST(Launch, TheSplashFrameSitsFiftyPointsBelowTheCentre)
+{
+    const QRectF visible(0, 0, 1440, 877);
+    const QRectF frame = QLApplicationDelegate::splashFrameForVisibleFrame(visible);
+    EXPECT_DOUBLE_EQ(frame.x(), (1440 - 627) * 0.5);
+    EXPECT_DOUBLE_EQ(frame.y(), (877 - 25 - 361) * 0.5 - 50);
+    EXPECT_EQ(frame.size(), QSizeF(627, 361));
+    // A screen smaller than the image places it at a negative origin.
+    EXPECT_LT(QLApplicationDelegate::splashFrameForVisibleFrame(QRectF(0, 0, 600, 300)).x(), 0);
+}
+
+TEST(Launch, TheSplashIsPlacedByItsFrameFromTheContentsBottom)
+{
+    AppHarness app;
+    app.launch();
+    QLSplashScreenView* splash = app.delegate().splashImageView();
+    ASSERT_NE(splash, nullptr);
+    const QRectF visible = platform::Screen::main().visibleFrame();
+    const QRectF frame = QLApplicationDelegate::splashFrameForVisibleFrame(visible);
+    const double height = visible.height() - 25;
+    EXPECT_EQ(splash->geometry().topLeft(), QPointF(frame.x(), height - frame.bottom()).toPoint());
+    ASSERT_TRUE(app.waitForLessons(1));
+}
+
+TEST(Launch, TheFontWindowSizeIsMeasuredAfterTheSplashShows)
+{
+    AppHarness app;
+    app.launch();
+    ASSERT_TRUE(waitFor([] { return QLGeneralSettingsManager::sharedManager().fontWindowSize().width() > 0; }));
+    EXPECT_EQ(QLGeneralSettingsManager::sharedManager().fontWindowSize(),
+              QLApplicationDelegate::calculateFontWindowWidth());
+    EXPECT_EQ(QLGeneralSettingsManager::sharedManager().fontWindowSize().height(), 0);
+    ASSERT_TRUE(app.waitForLessons(1));
+}
+
+TEST(Launch, CommandLineFilesOpenBeforeTheStartStepAndNoNewLessonFollows)
+{
+    AppHarness app;
+    app.launch();
+    app.delegate().applicationOpenFiles({QStringLiteral("/nowhere/missing.qlbk")});
+    EXPECT_EQ(app.delegate().mainWindowController(), nullptr);
+    ASSERT_EQ(app.lessons().size(), 1);
+    // A missing file gives a fresh lesson, bound to no file.
+    EXPECT_TRUE(app.lessons().first()->filePath().isEmpty());
+    EXPECT_EQ(app.lessons().first()->pagesInDocument(), 1);
+    QTest::qWait(1600);
+    EXPECT_EQ(app.lessons().size(), 1);
+}
+
+TEST(Launch, QuitSavesTheSettingsAndRemovesEveryLessonsTemporaryFolder)
+{
+    AppHarness app;
+    app.launch();
+    ASSERT_TRUE(app.waitForLessons(1));
+    QLUDocument::newDocument();
+    QStringList folders;
+    for (QLUDocument* lesson : app.lessons())
+        folders << lesson->documentFactory()->pathForCurrentDocument();
+    QLGeneralSettingsManager::sharedManager().setFontName(QStringLiteral("Helvetica"));
+    EXPECT_TRUE(app.quit());
+    EXPECT_TRUE(app.lessons().isEmpty());
+    for (const QString& folder : folders)
+        EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
+    EXPECT_EQ(app.defaults().stringValue(QStringLiteral("Default font name")), QStringLiteral("Helvetica"));
+}
+
+TEST(Launch, AnEditedLessonStopsTheQuit)
+{
+    AppHarness app;
+    app.launch();
+    ASSERT_TRUE(app.waitForLessons(1));
+    app.lessons().first()->updateChangeCount(platform::Document::kChangeDone);
+    EXPECT_FALSE(app.quit());
+    EXPECT_EQ(app.lessons().size(), 1);
+}
+
+TEST(Launch, TwoEditedLessonsAskOnceAndDiscardQuits)
+{
+    AppHarness app;
+    app.launch();
+    ASSERT_TRUE(app.waitForLessons(1));
+    QLUDocument::newDocument();
+    for (QLUDocument* lesson : app.lessons())
+        lesson->updateChangeCount(platform::Document::kChangeDone);
+    app.answerSaveAlertWith(2);
+    EXPECT_FALSE(app.quit());
+    EXPECT_EQ(app.saveAlertsShown(), 1);
+    app.answerSaveAlertWith(1);
+    EXPECT_TRUE(app.quit());
+    EXPECT_EQ(app.saveAlertsShown(), 2);
+    EXPECT_TRUE(app.lessons().isEmpty());
+}
+
+}  // namespace

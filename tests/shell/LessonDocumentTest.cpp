@@ -1,0 +1,224 @@
+#include "canvas/QLCanvasDrawing.h"
+#include "factory/QLDocumentFactory.h"
+#include "factory/QLDocumentRenderer.h"
+#include "platform/StandardFolders.h"
+#include "platform/UndoManager.h"
+#include "platform/UserDefaults.h"
+#include "platform/gui/DocumentController.h"
+#include "shell/QLPreferences.h"
+#include "shell/QLUDocument.h"
+#include "support/TempDir.h"
+#include "support/WaitFor.h"
+#include "toolbars/QLGeneralSettingsManager.h"
+#include "toolbars/QLMultimediaSettingsManager.h"
+#include "uicontrols/QLMainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using platform::DocumentController;
+
+class LessonDocument : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLGeneralSettingsManager::sharedManager().reset();
+        QLMultimediaSettingsManager::sharedManager().reset();
+    }
+    void TearDown() override { DocumentController::sharedDocumentController().removeAllDocuments(); }
+
+    // The settings of a launch with these stored values.
+    void readSettings(const QVariantMap& stored)
+    {
+        platform::UserDefaults defaults(QString::fromStdString((mFolder / "defaults.ini").string()));
+        for (auto entry = stored.begin(); entry != stored.end(); ++entry)
+            defaults.setValue(entry.key(), entry.value());
+        QLPreferences::loadDefaultSettings(defaults);
+        QLPreferences::readPreference(defaults);
+    }
+
+    // A lesson of that many pages written by the factory of a new lesson, which stays open.
+    QString writeLesson(int pages)
+    {
+        QLUDocument* maker = QLUDocument::newDocument();
+        QLFactoryDocument::setCurrentDocumentProvider([maker]() -> QLFactoryDocument* { return maker; });
+        for (int index = 1; index < pages; ++index)
+            maker->canvasRenderer()->insertPageAtIndex(index);
+        QLFactoryDocument::setCurrentDocumentProvider({});
+        const QString path = QString::fromStdString((mFolder / "three.qlbk").string());
+        EXPECT_TRUE(maker->documentFactory()->saveDocument(*maker->canvasRenderer(), path, QLDocumentFactory::kLesson));
+        return path;
+    }
+
+    static QString documentFolder(const QLUDocument& document)
+    {
+        return platform::privateTemporaryRoot() + QStringLiteral("/Halvern/Quillora/") + document.documentID();
+    }
+
+    testsupport::TempDir mFolder;
+};
+
+TEST_F(LessonDocument, ANewLessonHasOnePageOfTheSettingsSizeAndOrientation)
+{
+    readSettings({{kPageSize, QStringLiteral("{724, 1024}")}, {kPageOrientation, QStringLiteral("1")}});
+    QLUDocument* document = QLUDocument::newDocument();
+    ASSERT_EQ(document->pagesInDocument(), 1);
+    QLCanvasDrawing* page = document->canvasRenderer()->activeCanvasPage().get();
+    EXPECT_EQ(page->drawingSize(), QSizeF(724, 1024));
+    EXPECT_EQ(page->pageOrientation(), 1);
+    EXPECT_EQ(page->document(), static_cast<QLCanvasDocument*>(document));
+    EXPECT_EQ(document->activeTool(), 50u);
+    EXPECT_FALSE(document->isDrawingState());
+    EXPECT_FALSE(document->isDocumentEdited());
+    EXPECT_TRUE(document->filePath().isEmpty());
+    EXPECT_EQ(document->docUndoManager()->levelsOfUndo(), 32);
+    ASSERT_NE(page->undoManager(), nullptr);
+    EXPECT_EQ(page->undoManager()->levelsOfUndo(), 32);
+}
+
+TEST_F(LessonDocument, TakesItsAttributesFromTheGeneralSettings)
+{
+    readSettings({});
+    QLUDocument* document = QLUDocument::newDocument();
+    const QLGeneralSettingsManager& settings = QLGeneralSettingsManager::sharedManager();
+    EXPECT_EQ(document->fillColor(), settings.fillColor());
+    EXPECT_EQ(document->previousFillColor(), settings.fillColor());
+    EXPECT_EQ(document->strokeColor(), settings.borderColor());
+    EXPECT_EQ(document->textFillColor(), settings.textFillColor());
+    EXPECT_EQ(document->previousTextStrokeColor(), settings.textBorderColor());
+    EXPECT_EQ(document->currentFontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(document->currentFontSize(), 24);
+    EXPECT_EQ(document->strokeWidth(), 1);
+    EXPECT_EQ(document->previousStrokeWidth(), 1);
+}
+
+TEST_F(LessonDocument, TheDocumentIDIsALowerCaseUUIDThatNamesItsTemporaryFolder)
+{
+    readSettings({});
+    QLUDocument* document = QLUDocument::newDocument();
+    const QString id = document->documentID();
+    EXPECT_EQ(id, id.toLower());
+    EXPECT_EQ(id.size(), 36);
+    const QString folder = document->documentFactory()->pathForCurrentDocument();
+    EXPECT_EQ(QFileInfo(folder).fileName(), id);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+TEST_F(LessonDocument, TheSameIDDoesNothingANewOneRemovesOnlyTheOldFolder)
+{
+    readSettings({});
+    QLUDocument* document = QLUDocument::newDocument();
+    QLUDocument* other = QLUDocument::newDocument();
+    const QString oldFolder = document->documentFactory()->pathForCurrentDocument();
+    const QString otherFolder = other->documentFactory()->pathForCurrentDocument();
+    document->setDocumentID(document->documentID());
+    EXPECT_TRUE(QFileInfo(oldFolder).isDir());
+    document->setDocumentID(QStringLiteral("0f0e0d0c-0000-4000-8000-000000000001"));
+    EXPECT_FALSE(QFileInfo::exists(oldFolder));
+    EXPECT_TRUE(QFileInfo(otherFolder).isDir());
+}
+
+TEST_F(LessonDocument, ADifferentRendererPostsActiveLayerChangedOnceTheSameNone)
+{
+    readSettings({});
+    QLUDocument* document = QLUDocument::newDocument();
+    int posts = 0;
+    const void* sender = nullptr;
+    platform::ObserverToken token = platform::NotificationCenter::defaultCenter().addObserver(
+        kQLActiveLayerChanged, nullptr, [&](const platform::Notification& notification) {
+            ++posts;
+            sender = notification.sender;
+        });
+    auto renderer = std::make_shared<QLDocumentRenderer>();
+    document->setCanvasRenderer(renderer);
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(sender, renderer.get());
+    document->setCanvasRenderer(renderer);
+    EXPECT_EQ(posts, 1);
+}
+
+TEST_F(LessonDocument, CreateNewDocumentGivesAnUntitledCleanOnePageLessonWithANewID)
+{
+    readSettings({});
+    QLUDocument* document = QLUDocument::newDocument();
+    const QString oldID = document->documentID();
+    document->setFilePath(QStringLiteral("/lessons/old.qlbk"));
+    document->updateChangeCount(platform::Document::kChangeDone);
+    document->setActiveTool(quint32(2002));
+    document->createNewDocument();
+    EXPECT_NE(document->documentID(), oldID);
+    EXPECT_EQ(document->pagesInDocument(), 1);
+    EXPECT_TRUE(document->filePath().isEmpty());
+    EXPECT_FALSE(document->isDocumentEdited());
+    EXPECT_EQ(document->activeTool(), 50u);
+    EXPECT_EQ(document->documentSettings().documentImageStretchOptions(), 1);
+    EXPECT_EQ(document->documentSettings().documentBackgroundImagePosition(), 4);
+}
+
+TEST_F(LessonDocument, OpenAtCreationShowsTheFilesPagesTheFirstActive)
+{
+    readSettings({});
+    const QString path = writeLesson(3);
+    QLUDocument* opened = QLUDocument::openDocumentWithContentsOfFile(path);
+    EXPECT_EQ(DocumentController::sharedDocumentController().documents().size(), 2);
+    EXPECT_FALSE(opened->isNewDocument());
+    ASSERT_EQ(opened->pagesInDocument(), 3);
+    EXPECT_EQ(opened->canvasRenderer()->indexOfActivePage(), 0);
+    EXPECT_EQ(opened->filePath(), path);
+    EXPECT_FALSE(opened->isDocumentEdited());
+    EXPECT_EQ(opened->canvasRenderer()->activeCanvasPage()->undoManager()->levelsOfUndo(), 32);
+    EXPECT_TRUE(opened->isProgressBarShown());
+    EXPECT_TRUE(waitFor([opened] { return !opened->isProgressBarShown(); }));
+}
+
+TEST_F(LessonDocument, ADamagedOrMissingFileGivesAnUntitledUneditedOnePageLesson)
+{
+    readSettings({});
+    const QString damaged = QString::fromStdString((mFolder / "damaged.qlbk").string());
+    testsupport::writeFile(mFolder / "damaged.qlbk", "PK\x03\x04 not a lesson");
+    for (const QString& path : {damaged, QString::fromStdString((mFolder / "missing.qlbk").string())}) {
+        QLUDocument* opened = QLUDocument::openDocumentWithContentsOfFile(path);
+        EXPECT_EQ(opened->pagesInDocument(), 1);
+        EXPECT_TRUE(opened->filePath().isEmpty());
+        EXPECT_FALSE(opened->isDocumentEdited());
+    }
+}
+
+TEST_F(LessonDocument, AWindowThatMayNotCloseStaysOpen)
+{
+    readSettings({});
+    QLUDocument* document = QLUDocument::newDocument();
+    document->setCanCloseDocument(false);
+    EXPECT_FALSE(document->windowShouldClose(document->mainWindowController()));
+    document->setCanCloseDocument(true);
+    EXPECT_TRUE(document->windowShouldClose(document->mainWindowController()));
+}
+
+TEST_F(LessonDocument, TheFullScreenFlagFollowsTheWindowMode)
+{
+    readSettings({});
+    QLUDocument* document = QLUDocument::newDocument();
+    document->mainWindowModeChangeNotification(0);
+    EXPECT_TRUE(document->isInFullScreenMode());
+    for (const int mode : {1, 2, 3}) {
+        document->mainWindowModeChangeNotification(mode);
+        EXPECT_FALSE(document->isInFullScreenMode());
+    }
+}
+
+TEST_F(LessonDocument, ClosingTheLessonRemovesItsTemporaryFolder)
+{
+    readSettings({});
+    QLUDocument* document = QLUDocument::newDocument();
+    QLUDocument::newDocument();
+    const QString folder = document->documentFactory()->pathForCurrentDocument();
+    document->close();
+    EXPECT_TRUE(waitFor([&] { return !QFileInfo::exists(folder); }));
+}
+
+}  // namespace

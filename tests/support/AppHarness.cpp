@@ -1,0 +1,84 @@
+#include "support/AppHarness.h"
+
+#include "platform/UserDefaults.h"
+#include "platform/gui/DocumentController.h"
+#include "shell/QLApplication.h"
+#include "shell/QLApplicationDelegate.h"
+#include "shell/QLUDocument.h"
+#include "support/TestEnvironment.h"
+#include "support/WaitFor.h"
+#include "toolbars/QLGeneralSettingsManager.h"
+#include "toolbars/QLMultimediaSettingsManager.h"
+
+#include <QDir>
+#include <QUuid>
+
+namespace testsupport {
+
+namespace {
+
+QString freshDefaultsFile()
+{
+    const QString folder = QString::fromStdString(testHome()) + QStringLiteral("/defaults");
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".ini");
+}
+
+}  // namespace
+
+AppHarness::AppHarness()
+    : mDefaults(std::make_unique<platform::UserDefaults>(freshDefaultsFile())),
+      mDelegate(std::make_unique<QLApplicationDelegate>(*mDefaults))
+{
+    QLGeneralSettingsManager::sharedManager().reset();
+    QLMultimediaSettingsManager::sharedManager().reset();
+    QLApplication::sharedApplication()->setDelegate(mDelegate.get());
+    mDelegate->setSaveAlert([this](int) {
+        ++mSaveAlertsShown;
+        return mSaveAlertAnswer;
+    });
+    platform::setModalResponder(this);
+}
+
+AppHarness::~AppHarness()
+{
+    platform::setModalResponder(nullptr);
+    platform::DocumentController::sharedDocumentController().removeAllDocuments();
+    QLApplication::sharedApplication()->setDelegate(nullptr);
+    mDelegate.reset();
+}
+
+void AppHarness::launch()
+{
+    mDelegate->applicationWillFinishLaunching();
+}
+
+bool AppHarness::waitForLessons(int count, int timeoutMs) const
+{
+    return waitFor([this, count] { return lessons().size() == count; }, timeoutMs);
+}
+
+QList<QLUDocument*> AppHarness::lessons() const
+{
+    QList<QLUDocument*> found;
+    for (platform::Document* document : platform::DocumentController::sharedDocumentController().documents()) {
+        if (auto* lesson = dynamic_cast<QLUDocument*>(document))
+            found.append(lesson);
+    }
+    return found;
+}
+
+bool AppHarness::quit()
+{
+    return QLApplication::sharedApplication()->terminate();
+}
+
+void AppHarness::modalRunDidStart(QWidget* window)
+{
+    if (mModalAnswer)
+        mModalAnswer(window);
+    else
+        platform::stopModal(window);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/gui/Modal.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLApplicationDelegate;
+class QLUDocument;
+
+namespace platform {
+class UserDefaults;
+}
+
+namespace testsupport {
+
+// Runs the application inside the test's QLApplication: settings in a defaults file of its
+// own in the private HOME, modal windows and the quit-time alert answered by the script.
+class AppHarness : public platform::ModalResponder {
+public:
+    AppHarness();
+    ~AppHarness() override;
+    AppHarness(const AppHarness&) = delete;
+    AppHarness& operator=(const AppHarness&) = delete;
+
+    platform::UserDefaults& defaults() { return *mDefaults; }
+    QLApplicationDelegate& delegate() { return *mDelegate; }
+
+    // The start-up sequence; the first lesson follows 1.3 s later.
+    void launch();
+    // Waits until that many lessons are open; false on time-out.
+    bool waitForLessons(int count, int timeoutMs = 10000) const;
+    QList<QLUDocument*> lessons() const;
+
+    // The answer of the quit-time alert for two or more edited lessons; how often it showed.
+    void answerSaveAlertWith(int answer) { mSaveAlertAnswer = answer; }
+    int saveAlertsShown() const { return mSaveAlertsShown; }
+    // Each modal window that runs is handed to the function (which stops its run).
+    void answerModalWindowsWith(std::function<void(QWidget*)> answer) { mModalAnswer = std::move(answer); }
+
+    // The application's quit; true when the program ended its event loop.
+    bool quit();
+
+    void modalRunDidStart(QWidget* window) override;
+
+private:
+    std::unique_ptr<platform::UserDefaults> mDefaults;
+    std::unique_ptr<QLApplicationDelegate> mDelegate;
+    std::function<void(QWidget*)> mModalAnswer;
+    int mSaveAlertAnswer = 2;
+    int mSaveAlertsShown = 0;
+};
+
+}  // namespace testsupport
