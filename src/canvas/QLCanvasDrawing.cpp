@@ -262,6 +262,11 @@ void QLCanvasDrawing::attachView(QLDrawingView* view)
     }
 }
 
+QLElementViewContainer* QLCanvasDrawing::containerView() const
+{
+    return mCurrentView != nullptr ? mCurrentView->containerView() : nullptr;
+}
+
 void QLCanvasDrawing::detachView(QLDrawingView* view)
 {
     if (view == nullptr || !mViews.removeOne(view))

@@ -157,6 +157,8 @@ public:
     bool lockAspectRatio() const override;
     bool documentIsInDrawingState() const override;
     const void* notifyingDocument() const override { return mDocument; }
+    // The live-view host of the view the page is shown in.
+    QLElementViewContainer* containerView() const override;
 
     // Rendering, into the current graphics context: the paper, the background image and
     // the visible layers (on paper only those that print).

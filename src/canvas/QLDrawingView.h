@@ -12,6 +12,7 @@ class Pasteboard;
 }
 
 class QLCanvasDrawing;
+class QLElementViewContainer;
 
 // A view a page is shown in, as the page drives it. The canvas view implements it and
 // detaches itself from its page before it is destroyed.
@@ -41,4 +42,6 @@ public:
     // Drags the pasteboard's contents out, showing the image over area (drawing
     // coordinates) and sliding it back when the drop is refused; returns when it ends.
     virtual void dragImage(const QImage&, const QRectF&, const platform::MouseEvent&, const platform::Pasteboard&) {}
+    // The host of the live views of the page's objects; null when the view has none.
+    virtual QLElementViewContainer* containerView() const { return nullptr; }
 };

@@ -4,6 +4,8 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasNotifications.h"
 #include "drawables/QLDrawableElement.h"
+#include "drawables/QLElementViewContainer.h"
+#include "drawables/QLShapeGroup.h"
 #include "geometry/PointFunctions.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
@@ -11,6 +13,7 @@
 #include "platform/Precondition.h"
 #include "platform/UndoManager.h"
 #include "platform/gui/MouseEvent.h"
+#include "platform/gui/RectRules.h"
 
 #include <QSet>
 
@@ -44,9 +47,7 @@ void QLElementOwnerLayer::copyInto(QLDrawingLayer& copy) const
 {
     QLDrawingLayer::copyInto(copy);
     auto& layer = static_cast<QLElementOwnerLayer&>(copy);
-    QList<QLDrawableRef> copies;
-    for (const QLDrawableRef& object : mObjects)
-        copies.append(object->copy());
+    const QList<QLDrawableRef> copies = copiesOfAllObjects();
     // A copy leaves nothing on the page's undo stack.
     platform::UndoManager* undo = layer.undoManager();
     if (undo != nullptr)
@@ -67,7 +68,7 @@ void QLElementOwnerLayer::encodeWithCoder(platform::KeyedArchiver& coder) const
 {
     QLDrawingLayer::encodeWithCoder(coder);
     // The layer keeps no styles; the key stays for the archive's layout.
-    coder.encodeVariant("all_styles", QVariantList());
+    coder.encodeVariant("all_styles", allStyles());
     coder.encodeObjects("objects", mObjects);
     coder.encodeBool("editable", allowsEditing());
     coder.encodeBool("snappable", mAllowSnapToObjects);
@@ -87,6 +88,32 @@ qsizetype QLElementOwnerLayer::indexOfObject(const QLDrawableElement* object) co
     const auto it = std::find_if(mObjects.cbegin(), mObjects.cend(),
                                  [object](const QLDrawableRef& held) { return held.get() == object; });
     return it == mObjects.cend() ? -1 : it - mObjects.cbegin();
+}
+
+QList<QLDrawableRef> QLElementOwnerLayer::objectsReturning(
+    int value, const std::function<std::optional<int>(const QLDrawableElement&)>& query) const
+{
+    QList<QLDrawableRef> result;
+    for (const QLDrawableRef& object : mObjects)
+        if (query(*object) == value)
+            result.append(object);
+    return result;
+}
+
+QRectF QLElementOwnerLayer::unionOfAllObjectBounds() const
+{
+    QRectF result;
+    for (const QLDrawableRef& object : mObjects)
+        result = platform::unionRect(result, object->bounds());
+    return result;
+}
+
+QList<QLDrawableRef> QLElementOwnerLayer::copiesOfAllObjects() const
+{
+    QList<QLDrawableRef> copies;
+    for (const QLDrawableRef& object : mObjects)
+        copies.append(object->copy());
+    return copies;
 }
 
 QLDrawableRef QLElementOwnerLayer::bottomObject() const
@@ -149,6 +176,32 @@ void QLElementOwnerLayer::adopt(const QLDrawableRef& object)
     object->refresh();
 }
 
+void QLElementOwnerLayer::addRenderingViewForObjects(const QList<QLDrawableRef>& objects) const
+{
+    forEachLiveView(objects, &QLElementViewContainer::addElement, &QLShapeGroup::addInteractiveElements);
+}
+
+void QLElementOwnerLayer::removeRenderingViewForObjects(const QList<QLDrawableRef>& objects) const
+{
+    forEachLiveView(objects, &QLElementViewContainer::deleteElement, &QLShapeGroup::removeInteractiveElements);
+}
+
+void QLElementOwnerLayer::forEachLiveView(const QList<QLDrawableRef>& objects,
+                                          void (QLElementViewContainer::*message)(QLDrawableElement*),
+                                          void (QLShapeGroup::*groupMessage)()) const
+{
+    QLCanvasDrawing* page = drawing();
+    QLElementViewContainer* container = page != nullptr ? page->containerView() : nullptr;
+    if (container == nullptr)
+        return;
+    for (const QLDrawableRef& object : objects) {
+        if (object->requireRenderingView())
+            (container->*message)(object.get());
+        else if (auto* group = dynamic_cast<QLShapeGroup*>(object.get()))
+            (group->*groupMessage)();
+    }
+}
+
 void QLElementOwnerLayer::markDocumentChanged() const
 {
     QLCanvasDrawing* page = drawing();
@@ -164,6 +217,7 @@ void QLElementOwnerLayer::addObject(const QLDrawableRef& object)
     registerUndo<QLElementOwnerLayer>([object](QLElementOwnerLayer& self) { self.removeObject(object); });
     mObjects.append(object);
     adopt(object);
+    addRenderingViewForObjects({object});
     markDocumentChanged();
 }
 
@@ -179,6 +233,8 @@ void QLElementOwnerLayer::addObjectAtIndex(const QLDrawableRef& object, qsizetyp
     registerUndo<QLElementOwnerLayer>([object](QLElementOwnerLayer& self) { self.removeObject(object); });
     mObjects.insert(std::max<qsizetype>(index, 0), object);
     adopt(object);
+    addRenderingViewForObjects({object});
+    markDocumentChanged();
 }
 
 void QLElementOwnerLayer::addObjects(const QList<QLDrawableRef>& objects)
@@ -192,6 +248,9 @@ void QLElementOwnerLayer::addObjects(const QList<QLDrawableRef>& objects)
         mObjects.append(object);
         adopt(object);
     }
+    addRenderingViewForObjects(objects);
+    if (!objects.isEmpty())
+        markDocumentChanged();
 }
 
 void QLElementOwnerLayer::addObjectsAtIndexesInSet(const QList<QLDrawableRef>& objects, const QLIndexSet& indexes)
@@ -213,6 +272,9 @@ void QLElementOwnerLayer::addObjectsAtIndexesInSet(const QList<QLDrawableRef>& o
     // requested indexes when those lay past the end.
     const QLIndexSet landed = indexSetForObjectsInArray(objects);
     registerUndo<QLElementOwnerLayer>([landed](QLElementOwnerLayer& self) { self.removeObjectsAtIndexesInSet(landed); });
+    addRenderingViewForObjects(objects);
+    if (!objects.isEmpty())
+        markDocumentChanged();
 }
 
 void QLElementOwnerLayer::removeObject(const QLDrawableRef& object)
@@ -245,6 +307,7 @@ void QLElementOwnerLayer::removeObjectsAtIndexesInSet(const QLIndexSet& indexes)
     if (lockedOrHidden() || !inRange)
         return;
     const QList<QLDrawableRef> removed = objectsAtIndexesInSet(indexes);
+    removeRenderingViewForObjects(removed);
     registerUndo<QLElementOwnerLayer>([removed, indexes](QLElementOwnerLayer& self) {
         self.addObjectsAtIndexesInSet(removed, indexes);
     });
@@ -260,6 +323,8 @@ void QLElementOwnerLayer::removeObjectsAtIndexesInSet(const QLIndexSet& indexes)
     mObjects = std::move(kept);
     for (const QLDrawableRef& object : removed)
         object->refresh();
+    if (!removed.isEmpty())
+        markDocumentChanged();
 }
 
 void QLElementOwnerLayer::removeAllObjects()
@@ -268,14 +333,32 @@ void QLElementOwnerLayer::removeAllObjects()
         return;
     registerUndo<QLElementOwnerLayer>([previous = mObjects](QLElementOwnerLayer& self) { self.setObjects(previous); });
     refreshAllObjects();
+    const bool hadObjects = !mObjects.isEmpty();
+    removeRenderingViewForObjects(mObjects);
     mObjects.clear();
+    if (hadObjects)
+        markDocumentChanged();
 }
 
 void QLElementOwnerLayer::setObjects(const QList<QLDrawableRef>& objects)
 {
     registerUndo<QLElementOwnerLayer>([previous = mObjects](QLElementOwnerLayer& self) { self.setObjects(previous); });
     refreshAllObjects();
+    const QList<QLDrawableRef> previous = mObjects;
     replaceObjects(objects);
+    if (previous == mObjects)
+        return;
+    // Live views follow the objects that leave and those that come.
+    auto notIn = [](const QList<QLDrawableRef>& list, const QList<QLDrawableRef>& other) {
+        QList<QLDrawableRef> result;
+        for (const QLDrawableRef& object : list)
+            if (!other.contains(object))
+                result.append(object);
+        return result;
+    };
+    removeRenderingViewForObjects(notIn(previous, mObjects));
+    addRenderingViewForObjects(notIn(mObjects, previous));
+    markDocumentChanged();
 }
 
 void QLElementOwnerLayer::replaceObjects(const QList<QLDrawableRef>& objects)
@@ -302,6 +385,7 @@ void QLElementOwnerLayer::moveObjectToIndex(const QLDrawableRef& object, qsizety
     registerUndo<QLElementOwnerLayer>([object, current](QLElementOwnerLayer& self) { self.moveObjectToIndex(object, current); });
     mObjects.move(current, index);
     object->refresh();
+    markDocumentChanged();
     platform::NotificationCenter::defaultCenter().post(kQLLayerDidReorderObjects, this);
 }
 

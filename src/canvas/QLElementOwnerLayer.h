@@ -8,8 +8,16 @@
 #include <QList>
 #include <QStringList>
 
+#include <QVariantList>
+
+#include <functional>
 #include <memory>
+#include <optional>
+#include <ranges>
 #include <set>
+
+class QLElementViewContainer;
+class QLShapeGroup;
 
 namespace platform {
 class ArchiveRegistry;
@@ -34,8 +42,19 @@ public:
     void encodeWithCoder(platform::KeyedArchiver& coder) const override;
     void initWithCoder(platform::KeyedUnarchiver& coder) override;
 
-    // The list itself, bottom to top.
+    // The list itself, bottom to top, and from the top down.
     const QList<QLDrawableRef>& objects() const { return mObjects; }
+    auto objectTopToBottomEnumerator() const { return std::views::reverse(mObjects); }
+    // The objects, bottom to top, for which the query answers the value; a query answers
+    // none for an object it does not apply to.
+    QList<QLDrawableRef> objectsReturning(int value,
+                                          const std::function<std::optional<int>(const QLDrawableElement&)>& query) const;
+    // The union of the objects' bounds; the zero rectangle for none.
+    QRectF unionOfAllObjectBounds() const;
+    // A copy of every object, bottom to top.
+    QList<QLDrawableRef> copiesOfAllObjects() const;
+    // The layer keeps no styles: always empty.
+    QVariantList allStyles() const { return {}; }
     qsizetype countObjects() const { return mObjects.size(); }
     QLDrawableRef objectAtIndex(qsizetype index) const { return mObjects.at(index); }
     // -1 when the object is not in the layer.
@@ -124,6 +143,12 @@ protected:
 
 private:
     void adopt(const QLDrawableRef& object);
+    // Live views for the objects that need one (group members included) in the container
+    // of the page's current view, and their removal from that same container.
+    void addRenderingViewForObjects(const QList<QLDrawableRef>& objects) const;
+    void removeRenderingViewForObjects(const QList<QLDrawableRef>& objects) const;
+    void forEachLiveView(const QList<QLDrawableRef>& objects, void (QLElementViewContainer::*message)(QLDrawableElement*),
+                         void (QLShapeGroup::*groupMessage)()) const;
     void replaceObjects(const QList<QLDrawableRef>& objects);
 
     QList<QLDrawableRef> mObjects;

@@ -66,7 +66,8 @@ TEST_F(OwnerLayerTest, AddObjectAtIndexInsertsBelowTheCountAndAppendsFromIt)
 {
     fixture.layer->addObjectAtIndex(loose("x"), 1);
     EXPECT_EQ(order(*fixture.layer), (QStringList{"a", "x", "b", "c"}));
-    EXPECT_EQ(document.changes, 0);
+    // An insert is an edit like any other: closing must ask to save it.
+    EXPECT_EQ(document.changes, 1);
     fixture.layer->addObjectAtIndex(loose("y"), 4);
     fixture.layer->addObjectAtIndex(loose("z"), 40);
     EXPECT_EQ(order(*fixture.layer), (QStringList{"a", "x", "b", "c", "y", "z"}));
