@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QKeyEvent;
 class QLDrawingView;
 
 // What a page asks of the lesson document that shows it. The application shell's
@@ -42,6 +43,19 @@ public:
     virtual int currentToolbarIdentifier() const { return 1; }
     // The canvas view whose page is active; null when none.
     virtual QLDrawingView* activeCanvasView() const { return nullptr; }
+    // The view's page becomes the active one (a click on the inactive page of a split screen).
+    virtual void switchToActiveCanvasPage(QLDrawingView*) {}
+    virtual void setActiveTool(quint32) {}
+    // Two pages are shown side by side.
+    virtual bool isSplitScreen() const { return false; }
+    // A key that no selection takes (page turning in the side panel).
+    virtual void handleKeyEvent(const QKeyEvent&) {}
+
+    // The eye dropper: whether it is chosen, for which colour control (0 fill, else stroke),
+    // and the colour it read.
+    virtual bool isEyeDropperSelected() const { return false; }
+    virtual int selectedEyeDropperForControl() const { return 0; }
+    virtual void readColorForControl(const platform::Color&, int /*control*/) {}
 
     // Current and previous style; the setters post the document's style notifications.
     virtual std::optional<platform::Color> fillColor() const { return std::nullopt; }

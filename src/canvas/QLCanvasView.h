@@ -1,0 +1,118 @@
+#pragma once
+
+#include "canvas/QLContainerView.h"
+#include "canvas/QLDrawingView.h"
+#include "canvas/QLZoomView.h"
+
+#include <QEvent>
+#include <QPointer>
+
+class QLDrawingLayer;
+class QLElementDrawingLayer;
+
+// Mouse location notifications of the canvas view; the sender is the view. The user info
+// holds the location in the view's coordinates and the zero point as drawing units.
+inline const QString kQLDrawingMouseDownLocation = QStringLiteral("kQLDrawingMouseDownLocation");
+inline const QString kQLDrawingMouseDraggedLocation = QStringLiteral("kQLDrawingMouseDraggedLocation");
+inline const QString kQLDrawingMouseUpLocation = QStringLiteral("kQLDrawingMouseUpLocation");
+inline const QString kQLDrawingMouseMovedLocation = QStringLiteral("kQLDrawingMouseMovedLocation");
+inline const QString kQLDrawingMouseLocationInView = QStringLiteral("kQLDrawingMouseLocationInView");
+inline const QString kQLDrawingMouseLocationInDrawingUnits = QStringLiteral("kQLDrawingMouseLocationInDrawingUnits");
+// Command with a key over a text box; the user info's "keyCode" is the key's code.
+inline const QString kKeyDownCmdBoldItalicUnderline = QStringLiteral("KEYDOWN_CMD_BOLD_ITALIC_UNDERLINE");
+
+// The view that shows one page and hands its mouse and keys to the page's active layer.
+// It also picks colours for the eye dropper, passes input on to the live views of media
+// objects, activates the inactive page of a split screen on a click, keeps the cursor,
+// and takes every command of the active layer as its own.
+class QLCanvasView : public QLZoomView, public QLDrawingView {
+public:
+    explicit QLCanvasView(QWidget* parent = nullptr);
+    // Shown at once: the page attaches the view, which fits it.
+    QLCanvasView(QLCanvasDrawing* drawing, QWidget* parent = nullptr);
+    ~QLCanvasView() override;
+
+    QLCanvasDrawing* drawing() const { return mDrawing; }
+    QLDrawingLayer* activeLayer() const;
+    QLContainerView* containerViewWidget() const { return mContainerView; }
+    // The view inside its paint event; null otherwise.
+    static QLCanvasView* currentlyDrawingView();
+
+    bool isPageActive() const { return mIsPageActive; }
+    // An inactive page lets its selection go.
+    void setIsPageActive(bool active);
+    bool activatesLayersAutomatically() const { return mAutoLayerSelect; }
+    void setActivatesLayersAutomatically(bool automatic) { mAutoLayerSelect = automatic; }
+    int previousPartCode() const { return mPreviousPartcode; }
+    // The in-place text editor; keys are its own while it is set.
+    QWidget* textEditingView() const { return mTextEditView; }
+    void setTextEditingView(QWidget* editor) { mTextEditView = editor; }
+    // The topmost visible layer hit at the page point; null when none.
+    QLDrawingLayer* findLayer(QPointF point) const;
+    // The cursor for a part of the single selection.
+    void setCursorForPartCode(int partcode);
+    // Cancels the container's live views and every delayed call of the view.
+    void stopPolling();
+
+    // QLDrawingView
+    void setDrawing(QLCanvasDrawing* drawing) override;
+    void setNeedsDisplay(bool needsDisplay) override;
+    void setNeedsDisplayInRect(const QRectF& rect) override;
+    void scrollRectToVisible(const QRectF& rect) override { QLZoomView::scrollRectToVisible(rect); }
+    void endTextEditing() override;
+    void fitPage(QSizeF pageSize) override;
+    double zoomScale() const override { return QLZoomView::zoomScale(); }
+    double superviewZoomScale() const override;
+    QPointF convertToDrawing(QPointF viewPoint) const override { return mapToBounds(viewPoint); }
+    void autoscroll(const platform::MouseEvent& event) override;
+    bool isCursorSet() const override { return mCursorHasSet; }
+    void setIsCursorSet(bool set) override { mCursorHasSet = set; }
+    void setPreviousPartCode(int partcode) override { mPreviousPartcode = partcode; }
+    QLElementViewContainer* containerView() const override;
+    void setFrame(const QRectF& frame) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    // Commands the view does not answer go to the active layer; nobody else's are refused.
+    platform::Responder* forwardingTarget() const override;
+
+private:
+    void handleMouse(QMouseEvent* event, void (QLCanvasView::*handler)(const platform::MouseEvent&));
+    void mouseDown(const platform::MouseEvent& event);
+    void mouseDragged(const platform::MouseEvent& event);
+    void mouseUp(const platform::MouseEvent& event);
+    void mouseMoved(const platform::MouseEvent& event);
+    // The delayed retry of a click that came during a fade.
+    void mouseEventAfterFade(const platform::MouseEvent& event);
+    void pickColour(QPointF viewPoint);
+    // Passes the event to the live view under it; true when the live view took it.
+    bool sendToInteractiveView(const platform::MouseEvent& event, QEvent::Type type);
+    void postMouseLocationInfo(const QString& name, const platform::MouseEvent& event);
+    void cursorUpdate();
+    void pushCursor(const QCursor& cursor);
+    void popOwnCursor();
+    bool layerTakesInput() const;
+    QLElementDrawingLayer* elementLayer() const;
+    void makeContainerView();
+    void placeContainerView();
+
+    QLCanvasDrawing* mDrawing = nullptr;
+    int mPreviousPartcode = 0;
+    bool mIsPageActive = true;
+    bool mCursorHasSet = false;
+    bool mIsObjectDragged = false;
+    bool mAutoLayerSelect = true;
+    bool mToolCursorPushed = false;
+    QPointF mMouseDownPosition;
+    QPointer<QWidget> mTextEditView;
+    // Owned by the view; a child of the view's parent, which may free it first.
+    QPointer<QLContainerView> mContainerView;
+};
