@@ -1,29 +1,118 @@
 #include "PageView.h"
 
 #include "canvas/QLCanvasDrawing.h"
-#include "platform/gui/GraphicsContext.h"
-#include "uicontrols/QLMainWindowFrameViews.h"
+#include "canvas/QLCanvasHolderView.h"
+#include "canvas/QLCanvasView.h"
+#include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLShapeTokenNames.h"
 
-#include <QPainter>
+#include <QShortcut>
+#include <QVBoxLayout>
 
-PageView::PageView(std::shared_ptr<QLCanvasDrawing> page, QWidget* parent) : QWidget(parent), mPage(std::move(page)) {}
+namespace {
 
-void PageView::paintEvent(QPaintEvent*)
+constexpr quint32 kSelectTool = 50;
+constexpr quint32 kPenTool = 2002;
+constexpr quint32 kRectangleTool = 2047;
+
+// The tools the viewer offers under the names the standard tools are registered by.
+class ViewerToolNames : public QLShapeTokenNames {
+public:
+    QString toolNameForIdentifier(quint32 identifier) const override
+    {
+        if (identifier == kRectangleTool)
+            return QStringLiteral("Rect");
+        if (identifier >= kPenTool && identifier <= 2010)
+            return QStringLiteral("Freehand");
+        return QString();
+    }
+};
+
+ViewerToolNames gToolNames;
+
+}  // namespace
+
+PageView::PageView(std::shared_ptr<QLCanvasDrawing> page, std::shared_ptr<QLCanvasDrawing> secondPage, QWidget* parent)
+    : QWidget(parent)
+    , mPage(std::move(page))
+    , mSecondPage(std::move(secondPage))
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), QLMainWindowBackGroundColor::colour());
-    const QSizeF pageSize = mPage->drawingSize();
-    const qreal margin = 24;
-    const qreal scale = std::min((width() - 2 * margin) / pageSize.width(), (height() - 2 * margin) / pageSize.height());
-    if (scale <= 0)
-        return;
-    const QSizeF shown = pageSize * scale;
-    const QPointF origin((width() - shown.width()) / 2, (height() - shown.height()) / 2);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRectF(origin + QPointF(4, 5), shown), QColor(0, 0, 0, 90));
-    painter.translate(origin);
-    painter.scale(scale, scale);
-    painter.setClipRect(QRectF(QPointF(), pageSize));
-    platform::GraphicsContext context(painter, platform::DrawingDevice::Screen);
-    mPage->drawRectInView(QRectF(QPointF(), pageSize), nullptr);
+    QLShapeTokenNames::setShared(&gToolNames);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    mHolder = new QLCanvasHolderView(this);
+    layout->addWidget(mHolder);
+    for (const auto& shown : {mPage, mSecondPage})
+        shown->setDocument(&mDocument);
+    mView = new QLCanvasView(mPage.get(), mHolder);
+    mSecondView = new QLCanvasView(mSecondPage.get(), mHolder);
+    mSecondView->setZoomToFitType(QLZoomView::kFitHidden);
+    mDocument.setViews({mView, mSecondView});
+
+    addKey(QKeySequence(Qt::Key_Plus), [this] { mView->perform(QStringLiteral("zoomIn:")); });
+    addKey(QKeySequence(Qt::Key_Equal), [this] { mView->perform(QStringLiteral("zoomIn:")); });
+    addKey(QKeySequence(Qt::Key_Minus), [this] { mView->perform(QStringLiteral("zoomOut:")); });
+    addKey(QKeySequence(Qt::Key_0), [this] { mView->perform(QStringLiteral("zoomToActualSize:")); });
+    addKey(QKeySequence(Qt::Key_F), [this] { refit(); });
+    addKey(QKeySequence(Qt::Key_S), [this] { setTool(kSelectTool); });
+    addKey(QKeySequence(Qt::Key_R), [this] { setTool(kRectangleTool); });
+    addKey(QKeySequence(Qt::Key_P), [this] { setTool(kPenTool); });
+    addKey(QKeySequence(Qt::Key_D), [this] { setSplitScreen(!mDocument.isSplitScreen()); });
+}
+
+PageView::~PageView()
+{
+    QLShapeTokenNames::setShared(nullptr);
+}
+
+void PageView::addKey(const QKeySequence& key, std::function<void()> action)
+{
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, std::move(action));
+}
+
+void PageView::setTool(quint32 tool)
+{
+    mDocument.setActiveTool(tool);
+    mPage->setActiveTool(tool);
+}
+
+void PageView::zoomToPercentage(int percent)
+{
+    platform::MenuItem item;
+    item.tag = percent;
+    mView->perform(QStringLiteral("zoomToPercentageWithTag:"), &item);
+    // The page's middle shows: a page larger than the holder scrolls there, a smaller one
+    // is centred.
+    mView->scrollPointToCentre(mView->bounds().center());
+    QRectF frame = mView->frame();
+    const QSizeF room = mHolder->frame().size();
+    if (frame.width() < room.width())
+        frame.moveLeft((room.width() - frame.width()) / 2);
+    if (frame.height() < room.height())
+        frame.moveTop((room.height() - frame.height()) / 2);
+    mView->setFrame(frame);
+}
+
+void PageView::setSplitScreen(bool split)
+{
+    mDocument.setSplitScreen(split);
+    mView->setZoomToFitType(split ? QLZoomView::kFitLeftHalf : QLZoomView::kFitWhole);
+    mSecondView->setZoomToFitType(split ? QLZoomView::kFitRightHalf : QLZoomView::kFitHidden);
+    mView->setIsPageActive(true);
+    mSecondView->setIsPageActive(!split);
+    refit();
+}
+
+void PageView::refit()
+{
+    for (QLCanvasView* view : {mView, mSecondView})
+        view->zoomFitInWindow(true);
+}
+
+void PageView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    refit();
 }

@@ -120,11 +120,13 @@ QWidget* Showcase::buildContent()
     auto* toolbar = new QLMainToobarView(content);
     toolbar->setFixedHeight(kToolbarHeight);
     int x = 12;
-    QLToolbarButton* select = addButton(toolbar, QStringLiteral("select"), tr("Select"), x);
+    QLToolbarButton* select = addButton(toolbar, QStringLiteral("select"), tr("Select (S)"), x);
     select->cell().setHasActiveState(true);
     select->setCheckable(true);
     select->setChecked(true);
-    addButton(toolbar, QStringLiteral("pen"), tr("Pen"), x += 52);
+    QLToolbarButton* pen = addButton(toolbar, QStringLiteral("pen"), tr("Pen (P)"), x += 52);
+    pen->cell().setHasActiveState(true);
+    pen->setCheckable(true);
     mShapesButton = addButton(toolbar, QStringLiteral("shapes"), tr("Shapes"), x += 52);
     connect(mShapesButton, &QAbstractButton::clicked, this, &Showcase::openShapesPalette);
     addButton(toolbar, QStringLiteral("text"), tr("Text"), x += 52);
@@ -144,7 +146,14 @@ QWidget* Showcase::buildContent()
     mLineWidthPopUp->setGeometry(x += 196, (kToolbarHeight - 22) / 2, 90, 22);
     mLineWidthPopUp->setDataSource({1, 3, 6, 12, 24, 48}, QLPopUpButton::kLineWidthList, 2);
     layout->addWidget(toolbar);
-    layout->addWidget(new PageView(makeSamplePage(), content), 1);
+    mPageView = new PageView(makeSamplePage(), makeSecondSamplePage(), content);
+    layout->addWidget(mPageView, 1);
+    connect(select, &QAbstractButton::clicked, this, [this] { mPageView->setTool(50); });
+    connect(pen, &QAbstractButton::clicked, this, [this] { mPageView->setTool(2002); });
+    mPageView->document().setToolChanged([select, pen](quint32 tool) {
+        select->setChecked(tool == 50);
+        pen->setChecked(tool >= 2002 && tool <= 2010);
+    });
     return content;
 }
 

@@ -10,6 +10,7 @@ class QLMainWindowController;
 class QLPopUpButton;
 class QLToolbarButton;
 class QLToolsViewController;
+class PageView;
 class QWidget;
 
 // The page viewer: the main window with a toolbar and the page, and the windows its
@@ -21,6 +22,7 @@ public:
     ~Showcase() override;
 
     QLMainWindowController& mainWindow() { return *mMainWindow; }
+    PageView& pageView() { return *mPageView; }
 
     void openShapesPalette();
     void openFontList();
@@ -39,4 +41,5 @@ private:
     QLToolbarButton* mShapesButton = nullptr;
     QLPopUpButton* mFontPopUp = nullptr;
     QLPopUpButton* mLineWidthPopUp = nullptr;
+    PageView* mPageView = nullptr;
 };

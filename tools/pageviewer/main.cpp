@@ -1,9 +1,14 @@
-// The page viewer: a lesson page in the main window.
-//   quillora-pageviewer [--show palette|settings|alert|about|fontlist|linewidths] [--screenshot <file.png>]
-// With --screenshot the screen is saved once the window (and what --show opens) is up,
-// and the program ends.
+// The page viewer: a lesson page in the main window, on a canvas view that takes the mouse
+// and keys (see PageView.h for the keys).
+//   quillora-pageviewer [lesson] [--show palette|settings|alert|about|fontlist|linewidths]
+//                       [--zoom <percent>] [--split] [--screenshot <file.png>]
+// Until lessons can be opened, the viewer shows a page built in code. With --screenshot the
+// screen is saved once the window (and what --show opens) is up, and the program ends.
 
+#include "PageView.h"
 #include "Showcase.h"
+
+#include "factory/QLStandardTools.h"
 
 #include "uicontrols/QLMainWindow.h"
 #include "uicontrols/QLMainWindowController.h"
@@ -29,11 +34,24 @@ int main(int argc, char** argv)
                                   QStringLiteral("window"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Saves the screen and quits."),
                                         QStringLiteral("file"));
-    parser.addOptions({show, screenshot});
+    const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("Zooms the page to the percentage."),
+                                  QStringLiteral("percent"));
+    const QCommandLineOption split(QStringLiteral("split"), QStringLiteral("Shows two pages side by side."));
+    parser.addOptions({show, screenshot, zoom, split});
+    parser.addPositionalArgument(QStringLiteral("lesson"), QStringLiteral("The lesson to show."));
     parser.process(app);
+    if (!parser.positionalArguments().isEmpty())
+        std::fprintf(stderr, "Lessons cannot be opened yet; showing the demo page.\n");
 
+    registerStandardTools();
     Showcase showcase;
     showcase.mainWindow().window()->show();
+    QTimer::singleShot(100, [&showcase, &parser, zoom, split] {
+        if (parser.isSet(split))
+            showcase.pageView().setSplitScreen(true);
+        if (parser.isSet(zoom))
+            showcase.pageView().zoomToPercentage(parser.value(zoom).toInt());
+    });
 
     if (parser.isSet(screenshot)) {
         const QString file = parser.value(screenshot);
