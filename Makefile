@@ -22,7 +22,7 @@ test: build
 	@cd $(BUILD_DIR) && ctest -j $(JOBS) --output-on-failure --timeout 300
 
 run: build
-	@scripts/run-app $(BUILD_DIR)
+	@scripts/run-app $(BUILD_DIR) $(LESSON)
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
