@@ -1,12 +1,20 @@
 #include "PageView.h"
 
+#include "SamplePage.h"
+
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasHolderView.h"
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLElementDrawingToolLayer.h"
 #include "canvas/QLShapeTokenNames.h"
+#include "factory/QLDocumentFactory.h"
+#include "factory/QLDocumentRenderer.h"
+
+#include <QFileInfo>
 
 #include <QShortcut>
+
+#include <cstdio>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,12 +40,18 @@ ViewerToolNames gToolNames;
 
 }  // namespace
 
-PageView::PageView(std::shared_ptr<QLCanvasDrawing> page, std::shared_ptr<QLCanvasDrawing> secondPage, QWidget* parent)
+PageView::PageView(const QString& lessonPath, QWidget* parent)
     : QWidget(parent)
-    , mPage(std::move(page))
-    , mSecondPage(std::move(secondPage))
+    , mFactory(std::make_unique<QLDocumentFactory>())
 {
     QLShapeTokenNames::setShared(&gToolNames);
+    mFactory->setCurrentDocument(&mDocument);
+    if (!lessonPath.isEmpty())
+        openLesson(lessonPath);
+    if (mPage == nullptr)
+        mPage = makeSamplePage();
+    if (mSecondPage == nullptr)
+        mSecondPage = makeSecondSamplePage();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     mHolder = new QLCanvasHolderView(this);
@@ -62,7 +76,25 @@ PageView::PageView(std::shared_ptr<QLCanvasDrawing> page, std::shared_ptr<QLCanv
 
 PageView::~PageView()
 {
+    // The views leave their pages before the pages go.
+    delete mHolder;
     QLShapeTokenNames::setShared(nullptr);
+}
+
+void PageView::openLesson(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const int type = suffix == QLatin1String("iwb")    ? QLDocumentFactory::kIWBFile
+                     : suffix == QLatin1String("qlbt") ? QLDocumentFactory::kTemplate
+                                                       : QLDocumentFactory::kLesson;
+    mDocument.setFilePath(path);
+    mRenderer = mFactory->rendererForFileAtFilepath(path, type);
+    if (mRenderer == nullptr || mRenderer->pageCount() == 0) {
+        std::fprintf(stderr, "%s does not open; showing the sample lesson.\n", qPrintable(path));
+        return;
+    }
+    mPage = mRenderer->pageAtIndex(0);
+    mSecondPage = mRenderer->pageAtIndex(1);
 }
 
 void PageView::addKey(const QKeySequence& key, std::function<void()> action)

@@ -1,7 +1,6 @@
 #include "Showcase.h"
 
 #include "PageView.h"
-#include "SamplePage.h"
 #include "ToolbarPictures.h"
 
 #include "platform/gui/Modal.h"
@@ -95,7 +94,10 @@ QLButton* okButton(QWidget* parent, QWidget* dialog)
 
 }  // namespace
 
-Showcase::Showcase() : mMainWindow(std::make_unique<QLMainWindowController>()), mPalette(std::make_unique<QLFloatingWC>())
+Showcase::Showcase(const QString& lessonPath)
+    : mLessonPath(lessonPath)
+    , mMainWindow(std::make_unique<QLMainWindowController>())
+    , mPalette(std::make_unique<QLFloatingWC>())
 {
     mMainWindow->setContent(buildContent());
 }
@@ -146,7 +148,7 @@ QWidget* Showcase::buildContent()
     mLineWidthPopUp->setGeometry(x += 196, (kToolbarHeight - 22) / 2, 90, 22);
     mLineWidthPopUp->setDataSource({1, 3, 6, 12, 24, 48}, QLPopUpButton::kLineWidthList, 2);
     layout->addWidget(toolbar);
-    mPageView = new PageView(makeSamplePage(), makeSecondSamplePage(), content);
+    mPageView = new PageView(mLessonPath, content);
     layout->addWidget(mPageView, 1);
     connect(select, &QAbstractButton::clicked, this, [this] { mPageView->setTool(50); });
     connect(pen, &QAbstractButton::clicked, this, [this] { mPageView->setTool(2002); });

@@ -18,7 +18,8 @@ class QWidget;
 class Showcase : public QObject {
     Q_OBJECT
 public:
-    Showcase();
+    // The lesson to show; the sample lesson when empty.
+    explicit Showcase(const QString& lessonPath);
     ~Showcase() override;
 
     QLMainWindowController& mainWindow() { return *mMainWindow; }
@@ -35,6 +36,7 @@ private:
     QWidget* buildContent();
     QLToolbarButton* addButton(QWidget* toolbar, const QString& picture, const QString& tip, int x);
 
+    QString mLessonPath;
     std::unique_ptr<QLMainWindowController> mMainWindow;
     std::unique_ptr<QLFloatingWC> mPalette;
     std::unique_ptr<QLToolsViewController> mShapesPalette;

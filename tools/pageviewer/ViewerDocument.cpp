@@ -2,6 +2,13 @@
 
 #include "canvas/QLCanvasView.h"
 
+#include <QUuid>
+
+ViewerDocument::ViewerDocument()
+    : mDocumentID(QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+}
+
 void ViewerDocument::setActiveTool(quint32 tool)
 {
     mTool = tool;

@@ -2,8 +2,9 @@
 // and keys (see PageView.h for the keys).
 //   quillora-pageviewer [lesson] [--show palette|settings|alert|about|fontlist|linewidths]
 //                       [--zoom <percent>] [--split] [--screenshot <file.png>]
-// Until lessons can be opened, the viewer shows a page built in code. With --screenshot the
-// screen is saved once the window (and what --show opens) is up, and the program ends.
+// Without a lesson, or when it does not open, the viewer shows a lesson built in code. With
+// --screenshot the screen is saved once the window (and what --show opens) is up, and the
+// program ends.
 
 #include "PageView.h"
 #include "Showcase.h"
@@ -40,11 +41,8 @@ int main(int argc, char** argv)
     parser.addOptions({show, screenshot, zoom, split});
     parser.addPositionalArgument(QStringLiteral("lesson"), QStringLiteral("The lesson to show."));
     parser.process(app);
-    if (!parser.positionalArguments().isEmpty())
-        std::fprintf(stderr, "Lessons cannot be opened yet; showing the demo page.\n");
-
     registerStandardTools();
-    Showcase showcase;
+    Showcase showcase(parser.positionalArguments().value(0));
     showcase.mainWindow().window()->show();
     QTimer::singleShot(100, [&showcase, &parser, zoom, split] {
         if (parser.isSet(split))
