@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 
 using factorytest::lessonXml;
 using factorytest::packagedContent;
+using factorytest::packagedEntries;
 using factorytest::pageXml;
 
 std::string square(const std::string& id, int left)
@@ -178,7 +179,7 @@ TEST_F(Save, TemplatesRoundTripLikeLessons)
     const auto reopened = reopening.rendererForFileAtFilepath(path("first.qlbt"), QLDocumentFactory::kTemplate);
     ASSERT_NE(reopened, nullptr);
     ASSERT_TRUE(reopening.saveDocument(*reopened, path("second.qlbt"), QLDocumentFactory::kTemplate));
-    EXPECT_EQ(testsupport::readFile(folder / "second.qlbt"), testsupport::readFile(folder / "first.qlbt"));
+    EXPECT_EQ(packagedEntries(path("second.qlbt").toStdString()), packagedEntries(path("first.qlbt").toStdString()));
     EXPECT_EQ(reopened->pageAtIndex(0)->pageOrientation(), 1);
 }
 

@@ -72,4 +72,12 @@ std::string packagedContent(const std::string& packagePath)
     return testsupport::zipEntryBytes(packagePath, "content.xml");
 }
 
+std::vector<std::pair<std::string, std::string>> packagedEntries(const std::string& packagePath)
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const std::string& name : testsupport::zipEntryNames(packagePath))
+        entries.emplace_back(name, testsupport::zipEntryBytes(packagePath, name));
+    return entries;
+}
+
 }  // namespace factorytest

@@ -6,6 +6,8 @@
 #include "support/TempDir.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace factorytest {
 
@@ -24,5 +26,8 @@ std::string lessonXml(const std::string& pages);
 
 // content.xml of a package; empty when it has none.
 std::string packagedContent(const std::string& packagePath);
+// Every entry of a package, name and bytes, in stored order (entry times left out: they are
+// the file times, at two-second steps).
+std::vector<std::pair<std::string, std::string>> packagedEntries(const std::string& packagePath);
 
 }  // namespace factorytest
