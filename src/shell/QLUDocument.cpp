@@ -1,6 +1,7 @@
 #include "shell/QLUDocument.h"
 
 #include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLCanvasView.h"
 #include "factory/QLDocumentFactory.h"
 #include "factory/QLDocumentRenderer.h"
 #include "model/QLUtility.h"
@@ -26,6 +27,13 @@ QLUDocument::QLUDocument()
 QLUDocument::~QLUDocument()
 {
     platform::cancelDelayed(this);
+    for (QLCanvasView* view : {mCanvasView, mCanvasViewRight}) {
+        if (view == nullptr)
+            continue;
+        if (QLCanvasDrawing* page = view->drawing())
+            page->detachView(view);
+        view->stopPolling();
+    }
     mWindowBecameKey.reset();
     setCanvasRenderer(nullptr);
     mMainWindowController.reset();
@@ -80,6 +88,26 @@ qsizetype QLUDocument::pagesInDocument() const
     return mCanvasRenderer != nullptr ? mCanvasRenderer->pageCount() : 0;
 }
 
+QLDrawingView* QLUDocument::activeCanvasView() const
+{
+    if (mCanvasView != nullptr && mCanvasView->isPageActive())
+        return mCanvasView;
+    return mCanvasViewRight;
+}
+
+QLCanvasView* QLUDocument::inactiveCanvasView() const
+{
+    return activeCanvasView() == mCanvasView ? mCanvasViewRight : mCanvasView;
+}
+
+double QLUDocument::canvasZoomScale() const
+{
+    if (mCanvasView == nullptr)
+        return 1.0;
+    const double scale = mCanvasView->zoomScale() * mCanvasView->superviewZoomScale();
+    return scale == 0 ? 1.0 : scale;
+}
+
 QWidget* QLUDocument::documentWindow() const
 {
     return mMainWindowController != nullptr ? mMainWindowController->window() : nullptr;
@@ -131,6 +159,8 @@ void QLUDocument::hideProgressBar()
     QWidget* progress = mProgressBarController->view();
     progress->hide();
     progress->setParent(nullptr);
+    if (QLDrawingView* view = activeCanvasView())
+        view->setNeedsDisplay(true);
 }
 
 bool QLUDocument::isProgressBarShown() const

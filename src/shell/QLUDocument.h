@@ -13,6 +13,7 @@
 
 class QLCanvasDrawing;
 class QLCanvasHolderView;
+class QLCanvasView;
 class QLDocumentFactory;
 class QLDocumentRenderer;
 class QLProgressBarViewController;
@@ -24,7 +25,7 @@ class UndoManager;
 // Names of the document's notifications (default centre).
 inline const QString kChangeTextToolPopUpButtonImageToClose = QStringLiteral("changeTextToolPopUpButtonImageToClose");
 
-// One open lesson: its page list and factory, the main window with the holder of the views
+// One open lesson: its page list and factory, the main window with the two canvas views
 // that show its pages, its undo manager for page operations, and the drawing and text
 // attributes of new objects. The platform's document controller owns it.
 class QLUDocument : public QObject,
@@ -64,12 +65,16 @@ public:
     QLDocumentFactory* documentFactory() const { return mDocumentFactory.get(); }
     platform::UndoManager* docUndoManager() const { return mDocUndoManager.get(); }
     QLMainWindowController* mainWindowController() const { return mMainWindowController.get(); }
+    QLCanvasView* canvasView() const { return mCanvasView; }
+    QLCanvasView* canvasViewRight() const { return mCanvasViewRight; }
     QLCanvasHolderView* canvasHolderView() const { return mCanvasViewParentView; }
+    QLCanvasView* inactiveCanvasView() const;
     bool isNewDocument() const { return mIsNewDocument; }
     bool isInFullScreenMode() const { return mIsInFullScreenMode; }
     bool canCloseDocument() const { return mCanCloseDocument; }
     void setCanCloseDocument(bool canClose) { mCanCloseDocument = canClose; }
     qsizetype pagesInDocument() const;
+    double canvasZoomScale() const;
 
     void showProgressBar();
     void hideProgressBar();
@@ -92,6 +97,7 @@ public:
     void setActiveTool(quint32 tool) { mActiveTool = tool; }
     bool isFreehandDrawing() const override { return mFreehandDrawing; }
     void setIsFreehandDrawing(bool drawing) { mFreehandDrawing = drawing; }
+    QLDrawingView* activeCanvasView() const override;
     std::optional<platform::Color> fillColor() const override { return mFillColor; }
     void setFillColor(const std::optional<platform::Color>& colour) override { mFillColor = colour; }
     std::optional<platform::Color> strokeColor() const override { return mStrokeColor; }
@@ -137,8 +143,11 @@ private:
     QWidget* makeDocumentView();
     void showQuilloraMainWindow(QWidget* documentView);
     void takeInitialAttributesFromSettings();
-    // The page with the document, a new undo manager and, when asked, the select tool.
+    void resetCanvasViews();
+    // The page in the main canvas view, with the document, a new undo manager and, when
+    // asked, the select tool.
     void attachPage(QLCanvasDrawing* page, bool withSelectTool);
+    void zoomCanvasViewsToFit();
     void delayedWindowOrderOut();
 
     bool mFreehandDrawing = false;
@@ -157,6 +166,8 @@ private:
     QString mDocumentID;
     int mCurrentMode = 0;
     std::shared_ptr<QLDocumentRenderer> mCanvasRenderer;
+    QLCanvasView* mCanvasView = nullptr;
+    QLCanvasView* mCanvasViewRight = nullptr;
     QLCanvasHolderView* mCanvasViewParentView = nullptr;
     bool mIsDrawingState = false;
     int mCurrentFontSize = 0;

@@ -4,6 +4,8 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasHolderView.h"
+#include "canvas/QLCanvasView.h"
+#include "canvas/QLContainerView.h"
 #include "factory/QLDocumentFactory.h"
 #include "factory/QLDocumentRenderer.h"
 #include "model/QLDocumentFileType.h"
@@ -56,6 +58,8 @@ QWidget* QLUDocument::makeDocumentView()
     layout->setContentsMargins(0, 0, 0, 0);
     mCanvasViewParentView = new QLCanvasHolderView(view);
     layout->addWidget(mCanvasViewParentView);
+    mCanvasView = new QLCanvasView(mCanvasViewParentView);
+    mCanvasViewRight = new QLCanvasView(mCanvasViewParentView);
     return view;
 }
 
@@ -108,15 +112,32 @@ void QLUDocument::takeInitialAttributesFromSettings()
     mPreviousStrokeWidth = mStrokeWidth;
 }
 
+void QLUDocument::resetCanvasViews()
+{
+    mCanvasView->setAutoUpdateFrame(true);
+    mCanvasView->setZoomToFitType(QLZoomView::kFitWhole);
+    mCanvasViewRight->setAutoUpdateFrame(true);
+    mCanvasViewRight->setZoomToFitType(QLZoomView::kFitHidden);
+    mCanvasView->setIsPageActive(true);
+    mCanvasViewRight->setIsPageActive(false);
+}
+
 void QLUDocument::attachPage(QLCanvasDrawing* page, bool withSelectTool)
 {
     page->setDocument(this);
+    page->attachView(mCanvasView);
     page->setUndoManager(QLDocumentRenderer::newPageUndoManager());
     if (withSelectTool) {
         page->setActiveTool(kSelectToolTag);
         page->setIsDrawingState(false);
         setActiveTool(quint32(kSelectToolTag));
     }
+}
+
+void QLUDocument::zoomCanvasViewsToFit()
+{
+    mCanvasView->zoomFitInWindow(true);
+    mCanvasViewRight->zoomFitInWindow(true);
 }
 
 void QLUDocument::cancelDelayedWindowOrderOut()
@@ -135,13 +156,16 @@ void QLUDocument::makeWindowControllers()
 {
     showQuilloraMainWindow(makeDocumentView());
     takeInitialAttributesFromSettings();
+    resetCanvasViews();
     const QLGeneralSettingsManager& settings = QLGeneralSettingsManager::sharedManager();
     if (mIsNewDocument) {
         mDocumentFactory->setCurrentDocument(this);
-        setCanvasRenderer(mDocumentFactory->newRendererWithPageSize(settings.pageSize()));
+        setCanvasRenderer(mDocumentFactory->newRendererWithPageSize(mCanvasView->bounds().size()));
         QLCanvasDrawing* page = mCanvasRenderer->activeCanvasPage().get();
+        mCanvasView->setDrawing(page);
         page->setDrawingSize(settings.pageSize());
         page->setPageOrientation(settings.pageOrientation());
+        mCanvasView->setFrameSize(mCanvasView->bounds().size());
         attachPage(page, false);
     } else {
         showProgressBar();
@@ -151,7 +175,10 @@ void QLUDocument::makeWindowControllers()
         const QString path = std::exchange(mFileNameToOpen, QString());
         if (renderer != nullptr && renderer->activeCanvasPage() != nullptr) {
             setCanvasRenderer(std::move(renderer));
-            attachPage(mCanvasRenderer->activeCanvasPage().get(), true);
+            QLCanvasDrawing* page = mCanvasRenderer->activeCanvasPage().get();
+            mCanvasView->setDrawing(page);
+            mCanvasView->setFrameSize(mCanvasView->bounds().size());
+            attachPage(page, true);
             setFilePath(path);
         } else {
             // The alert comes with the alerts; until then the message key is logged.
@@ -160,12 +187,19 @@ void QLUDocument::makeWindowControllers()
         }
         platform::performAfter(this, kHideProgressBar, kHideProgressBarDelay, [this] { hideProgressBar(); });
     }
+    zoomCanvasViewsToFit();
 }
 
 void QLUDocument::createNewDocument()
 {
     setDocumentID(QString::fromStdString(QLUtility::CreateNewUUID()));
     mDocumentFactory->setCurrentDocument(this);
+    for (QLCanvasView* view : {mCanvasView, mCanvasViewRight}) {
+        if (QLContainerView* container = view->containerViewWidget())
+            container->deleteAllElements();
+    }
+    if (QLCanvasDrawing* shown = mCanvasView->drawing())
+        shown->detachView(mCanvasView);
 
     const QLGeneralSettingsManager& settings = QLGeneralSettingsManager::sharedManager();
     setCanvasRenderer(mDocumentFactory->newRendererWithPageSize(settings.pageSize()));
@@ -180,7 +214,10 @@ void QLUDocument::createNewDocument()
     mDocumentSettings.setDocumentBackgroundImagePosition(4);
     mDocumentSettings.setDocumentBackgroundColor(platform::Color::whiteColor());
 
+    mCanvasView->setDrawing(page);
     attachPage(page, true);
     setFilePath(QString());
     updateChangeCount(platform::Document::kChangeCleared);
+    resetCanvasViews();
+    zoomCanvasViewsToFit();
 }
