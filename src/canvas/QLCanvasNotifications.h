@@ -45,3 +45,6 @@ inline const QString kQLDrawingInfoOriginalFilename = QStringLiteral("kQLDrawing
 
 // Pasteboard types of canvas objects and pages.
 inline const QString kQLDrawableObjectPasteboardType = QStringLiteral("QL_Graphics_Object");
+// Command with a key: over a text box the page's view posts it with the key's code under
+// "keyCode"; the main window's hot keys post it with the code under "object".
+inline const QString kKeyDownCmdBoldItalicUnderline = QStringLiteral("KEYDOWN_CMD_BOLD_ITALIC_UNDERLINE");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/QLCanvasNotifications.h"
 #include "canvas/QLContainerView.h"
 #include "canvas/QLDrawingView.h"
 #include "canvas/QLZoomView.h"
@@ -18,8 +19,6 @@ inline const QString kQLDrawingMouseUpLocation = QStringLiteral("kQLDrawingMouse
 inline const QString kQLDrawingMouseMovedLocation = QStringLiteral("kQLDrawingMouseMovedLocation");
 inline const QString kQLDrawingMouseLocationInView = QStringLiteral("kQLDrawingMouseLocationInView");
 inline const QString kQLDrawingMouseLocationInDrawingUnits = QStringLiteral("kQLDrawingMouseLocationInDrawingUnits");
-// Command with a key over a text box; the user info's "keyCode" is the key's code.
-inline const QString kKeyDownCmdBoldItalicUnderline = QStringLiteral("KEYDOWN_CMD_BOLD_ITALIC_UNDERLINE");
 
 // The view that shows one page and hands its mouse and keys to the page's active layer.
 // It also picks colours for the eye dropper, passes input on to the live views of media

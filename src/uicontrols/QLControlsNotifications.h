@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvas/QLCanvasNotifications.h"
+
 #include <QString>
 
 // Names of the notifications the controls post and observe (default centre unless noted).
@@ -18,7 +20,6 @@ inline const QString kNotificationObjectKey = QStringLiteral("object");
 inline const QString kQLMosueHit = QStringLiteral("QLMosueHit");
 inline const QString kQLDisableEyeDropper = QStringLiteral("QLDisableEyeDropper");
 inline const QString kApplicationReceivedHotkey = QStringLiteral("ApplicationReceivedHotkey");
-inline const QString kKeyDownCmdBoldItalicUnderline = QStringLiteral("KEYDOWN_CMD_BOLD_ITALIC_UNDERLINE");
 inline const QString kMainWindowDidBecomeKey = QStringLiteral("MainWindowDidBecomeKey");
 // Distributed centre.
 inline const QString kShowChildWindows = QStringLiteral("ShowChildWindows");

@@ -215,7 +215,8 @@ TEST_F(HostileArchiveTest, AnEntryMustLeaveRoomOnTheDisk)
     const ZPOS64_T available = ZPOS64_T(disk.f_bavail) * disk.f_frsize;
     EXPECT_TRUE(IWBP_FitsOnDisk(mDestination.string(), 0));
     EXPECT_TRUE(IWBP_FitsOnDisk(mDestination.string(), 1000));
-    EXPECT_FALSE(IWBP_FitsOnDisk(mDestination.string(), available + 1));
+    // Well past the free space: tests running beside this one free and take disk space.
+    EXPECT_FALSE(IWBP_FitsOnDisk(mDestination.string(), available + (ZPOS64_T(1) << 36)));
     EXPECT_FALSE(IWBP_FitsOnDisk(mDestination.string(), ZPOS64_T(1) << 62));
 }
 
