@@ -1,4 +1,5 @@
 #include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLCanvasView.h"
 #include "factory/QLDocumentFactory.h"
 #include "factory/QLDocumentRenderer.h"
 #include "platform/UserDefaults.h"
@@ -43,6 +44,9 @@ TEST(Launch, TheSplashShowsAtOnceThenFadesAndANewLessonFollows)
     QLUDocument* lesson = app.lessons().first();
     EXPECT_TRUE(lesson->documentWindow()->isVisible());
     EXPECT_EQ(lesson->pagesInDocument(), 1);
+    ASSERT_NE(lesson->canvasView(), nullptr);
+    EXPECT_EQ(lesson->canvasView()->drawing(), lesson->canvasRenderer()->activeCanvasPage().get());
+    EXPECT_TRUE(lesson->canvasView()->isVisible());
 }
 
 TEST(Launch, TheSplashFrameSitsFiftyPointsBelowTheCentre)

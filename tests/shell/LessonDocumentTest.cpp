@@ -1,4 +1,5 @@
 #include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLCanvasView.h"
 #include "factory/QLDocumentFactory.h"
 #include "factory/QLDocumentRenderer.h"
 #include "platform/StandardFolders.h"
@@ -169,6 +170,8 @@ TEST_F(LessonDocument, OpenAtCreationShowsTheFilesPagesTheFirstActive)
     EXPECT_FALSE(opened->isNewDocument());
     ASSERT_EQ(opened->pagesInDocument(), 3);
     EXPECT_EQ(opened->canvasRenderer()->indexOfActivePage(), 0);
+    ASSERT_NE(opened->canvasView(), nullptr);
+    EXPECT_EQ(opened->canvasView()->drawing(), opened->canvasRenderer()->activeCanvasPage().get());
     EXPECT_EQ(opened->filePath(), path);
     EXPECT_FALSE(opened->isDocumentEdited());
     EXPECT_EQ(opened->canvasRenderer()->activeCanvasPage()->undoManager()->levelsOfUndo(), 32);
