@@ -1,47 +1,32 @@
 #include "factory/QLElementFactory.h"
+#include "support/ScopedUserLocale.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <locale>
-#include <string>
+#include <optional>
 
 using platform::BezierPath;
+using testsupport::UserLocale;
 
 namespace {
-
-class GermanNumbers : public std::numpunct<char> {
-protected:
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
-enum class UserLocale { Classic, German };
 
 // Each case under the C locale and under a German one (decimal comma).
 class PointList : public testing::TestWithParam<UserLocale> {
 protected:
     void SetUp() override
     {
-        mSaved = std::setlocale(LC_ALL, nullptr);
-        if (GetParam() == UserLocale::German) {
-            std::locale::global(std::locale(std::locale::classic(), new GermanNumbers));
-            if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
-                std::setlocale(LC_NUMERIC, "de_DE");
-        }
+        mLocale.emplace(GetParam());
         factory().setConsiderTopAndLeft(false);
     }
     void TearDown() override
     {
         factory().setConsiderTopAndLeft(false);
-        std::locale::global(std::locale::classic());
-        std::setlocale(LC_ALL, mSaved.c_str());
+        mLocale.reset();
     }
     static QLElementFactory& factory() { return QLElementFactory::sharedElementFactory(); }
 
 private:
-    std::string mSaved;
+    std::optional<testsupport::ScopedUserLocale> mLocale;
 };
 
 QList<QPointF> points(const BezierPath& path)

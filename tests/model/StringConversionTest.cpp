@@ -1,43 +1,23 @@
 #include "model/QLStringConversion.h"
+#include "support/ScopedUserLocale.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <locale>
+#include <optional>
 #include <string>
 
+using testsupport::UserLocale;
+
 namespace {
-
-// Decimal comma and grouped thousands, as a German locale writes numbers.
-class GermanNumbers : public std::numpunct<char> {
-protected:
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
-enum class UserLocale { Classic, German };
 
 // Runs each test under the user's locale of its parameter, for C++ streams and C alike.
 class StringConversion : public testing::TestWithParam<UserLocale> {
 protected:
-    void SetUp() override
-    {
-        mSavedCLocale = std::setlocale(LC_ALL, nullptr);
-        if (GetParam() == UserLocale::German) {
-            std::locale::global(std::locale(std::locale::classic(), new GermanNumbers));
-            // Present on machines that have generated it; the stream facet above always is.
-            std::setlocale(LC_ALL, "de_DE.UTF-8");
-        }
-    }
-    void TearDown() override
-    {
-        std::locale::global(std::locale::classic());
-        std::setlocale(LC_ALL, mSavedCLocale.c_str());
-    }
+    void SetUp() override { mLocale.emplace(GetParam()); }
+    void TearDown() override { mLocale.reset(); }
 
 private:
-    std::string mSavedCLocale;
+    std::optional<testsupport::ScopedUserLocale> mLocale;
 };
 
 template <typename T>
