@@ -5,6 +5,8 @@
 // and on the dark ground alike; tool cursors put a small picture of the tool beside the
 // cross-hair whose centre is their hot spot.
 
+#include "../PictureFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -426,17 +428,6 @@ std::vector<Picture> cursorPictures()
     return pictures;
 }
 
-bool writeResourceFile(const QDir& folder, const std::vector<Picture>& pictures)
-{
-    QFile file(folder.filePath(QStringLiteral("QLCanvasCursors.qrc")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return false;
-    QByteArray text = "<RCC>\n  <qresource prefix=\"/Quillora\">\n";
-    for (const Picture& picture : pictures)
-        text += "    <file>" + picture.name.toUtf8() + "</file>\n";
-    text += "  </qresource>\n</RCC>\n";
-    return file.write(text) == text.size();
-}
 
 }  // namespace
 
@@ -452,15 +443,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot make %s\n", argv[1]);
         return 1;
     }
-    bool complete = true;
     const std::vector<Picture> pictures = cursorPictures();
-    for (const Picture& picture : pictures) {
-        const QString path = folder.filePath(picture.name);
-        QImageWriter writer(path, "png");
-        if (!writer.write(picture.image)) {
-            std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
-            complete = false;
-        }
-    }
-    return complete && writeResourceFile(folder, pictures) ? 0 : 1;
+    std::vector<PictureFile> files;
+    for (const Picture& picture : pictures)
+        files.push_back({picture.name, "png", picture.image});
+    return writePictureFolder(folder, QStringLiteral("QLCanvasCursors.qrc"), QStringLiteral("/Quillora"), files) ? 0 : 1;
 }

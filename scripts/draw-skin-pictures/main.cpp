@@ -4,6 +4,8 @@
 // drawn here. One flat, light look: calm blue plates under white captions, light
 // toolbars and palettes, a dark frame around the page.
 
+#include "../PictureFolder.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -428,17 +430,6 @@ std::vector<Picture> skinPictures(const QDir& glyphs, bool& complete)
     return pictures;
 }
 
-bool writeResourceFile(const QDir& folder, const std::vector<Picture>& pictures)
-{
-    QFile file(folder.filePath(QStringLiteral("QLUIControls.qrc")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return false;
-    QByteArray text = "<RCC>\n  <qresource prefix=\"/QLUIControls\">\n";
-    for (const Picture& picture : pictures)
-        text += "    <file>" + (picture.name + QLatin1Char('.') + picture.type).toUtf8() + "</file>\n";
-    text += "  </qresource>\n</RCC>\n";
-    return file.write(text) == text.size();
-}
 
 }  // namespace
 
@@ -456,13 +447,8 @@ int main(int argc, char** argv)
     }
     bool complete = true;
     const std::vector<Picture> pictures = skinPictures(QDir(QString::fromLocal8Bit(argv[2])), complete);
-    for (const Picture& picture : pictures) {
-        const QString path = folder.filePath(picture.name + QLatin1Char('.') + picture.type);
-        QImageWriter writer(path, picture.type.toLatin1());
-        if (!writer.write(picture.image)) {
-            std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
-            complete = false;
-        }
-    }
-    return complete && writeResourceFile(folder, pictures) ? 0 : 1;
+    std::vector<PictureFile> files;
+    for (const Picture& picture : pictures)
+        files.push_back({picture.name + QLatin1Char('.') + picture.type, picture.type.toLatin1(), picture.image});
+    return writePictureFolder(folder, QStringLiteral("QLUIControls.qrc"), QStringLiteral("/QLUIControls"), files) && complete ? 0 : 1;
 }
