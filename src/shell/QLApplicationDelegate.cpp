@@ -6,6 +6,7 @@
 #include "platform/QuitSignals.h"
 #include "platform/UserDefaults.h"
 #include "platform/gui/DocumentController.h"
+#include "platform/gui/FontFamilies.h"
 #include "platform/gui/Screen.h"
 #include "shell/QLApplication.h"
 #include "shell/QLHotKeyCommands.h"
@@ -20,7 +21,6 @@
 #include "uicontrols/QLMainWindow.h"
 #include "uicontrols/QLMainWindowController.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPropertyAnimation>
 #include <QSessionManager>
@@ -109,7 +109,7 @@ void QLApplicationDelegate::savePreference()
 QSizeF QLApplicationDelegate::calculateFontWindowWidth()
 {
     int widest = 0;
-    for (const QString& family : QFontDatabase::families()) {
+    for (const QString& family : platform::fontFamilies()) {
         QFont font(family);
         font.setPixelSize(int(kFontSampleSize));
         const float width = float(QFontMetricsF(font).horizontalAdvance(kFontSample));

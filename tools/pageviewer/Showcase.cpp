@@ -3,6 +3,7 @@
 #include "PageView.h"
 #include "ToolbarPictures.h"
 
+#include "platform/gui/FontFamilies.h"
 #include "platform/gui/Modal.h"
 #include "uicontrols/QLAboutWindowController.h"
 #include "uicontrols/QLButton.h"
@@ -20,7 +21,6 @@
 #include "uicontrols/QLToolbarViews.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -141,7 +141,7 @@ QWidget* Showcase::buildContent()
     mFontPopUp = new QLPopUpButton(toolbar);
     mFontPopUp->setGeometry(x += 72, (kToolbarHeight - 22) / 2, 180, 22);
     QVariantList families;
-    for (const QString& family : QFontDatabase::families())
+    for (const QString& family : platform::fontFamilies())
         families << family;
     mFontPopUp->setDataSource(families, QLPopUpButton::kFontList, 0);
     mLineWidthPopUp = new QLPopUpButton(toolbar);
