@@ -33,3 +33,11 @@ public:
     // Run when the item is chosen; empty for none.
     virtual std::function<void()> invocation() const = 0;
 };
+
+// Asked by the context menu each time a row is drawn whether the command with the tag can
+// be chosen now; the answer becomes the item's enabled state.
+class QLAcceleratorItemValidator {
+public:
+    virtual ~QLAcceleratorItemValidator() = default;
+    virtual bool validateItemWithTag(int tag) = 0;
+};
