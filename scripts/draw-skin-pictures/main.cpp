@@ -325,6 +325,19 @@ std::vector<Picture> skinPictures(const QDir& glyphs, bool& complete)
     add("MouseHover", "png", toolbarButtonBackground(QColor(0x2b, 0x6c, 0xc4, 0x40), QColor(0x2b, 0x6c, 0xc4, 0x90)));
     add("selected", "png", toolbarButtonBackground(QColor(0x2b, 0x6c, 0xc4, 0xa0), colour::accent));
 
+    // Context menu: the triangles of group rows.
+    const auto groupTriangle = [](bool pointingLeft) {
+        return drawn(9, 10, [pointingLeft](QPainter& painter, const QRectF& bounds) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0x3a, 0x3f, 0x47));
+            const qreal tip = pointingLeft ? bounds.left() + 1 : bounds.right() - 1;
+            const qreal base = pointingLeft ? bounds.right() - 1 : bounds.left() + 1;
+            painter.drawPolygon(QPolygonF({QPointF(base, 1), QPointF(tip, bounds.center().y()), QPointF(base, bounds.bottom() - 1)}));
+        });
+    };
+    add("RightFacingTriangle", "png", groupTriangle(false));
+    add("LeftFacingTriangle", "png", groupTriangle(true));
+
     // Pop-up buttons and their lists.
     const std::vector<QImage> popUp = popUpButtonParts();
     add("LeftPart", "png", popUp[0]);

@@ -6,11 +6,12 @@
 #include <QEvent>
 #include <QGuiApplication>
 
-QLFloatingPanel::QLFloatingPanel()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+QLFloatingPanel::QLFloatingPanel(Level level)
+    : QWidget(nullptr, level == Level::ModalPanel ? Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                                                  : Qt::Tool | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    platform::setWorksWhenModal(this, true);
+    platform::setWorksWhenModal(this, level == Level::ModalPanel);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &QLFloatingPanel::applicationStateChanged);
 }
 

@@ -2,13 +2,15 @@
 
 #include <QWidget>
 
-// The frameless, always-on-top panel of a floating window: it takes the keyboard, never
-// becomes the main window, keeps working while a modal dialog runs and hides while the
-// application is inactive.
+// The frameless panel of a floating window: it takes the keyboard, never becomes the main
+// window and hides while the application is inactive. At the modal-panel level it stays on
+// top and keeps working while a modal dialog runs; at the floating level it does neither.
 class QLFloatingPanel : public QWidget {
     Q_OBJECT
 public:
-    QLFloatingPanel();
+    enum class Level { ModalPanel, Floating };
+
+    explicit QLFloatingPanel(Level level = Level::ModalPanel);
 
     bool isBecomingKeyWindow() const { return mIsBecomingKeyWindow; }
     void setIsBecomingKeyWindow(bool becoming) { mIsBecomingKeyWindow = becoming; }

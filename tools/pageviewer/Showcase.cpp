@@ -2,6 +2,7 @@
 
 #include "PageView.h"
 #include "ToolbarPictures.h"
+#include "ViewerContextMenu.h"
 
 #include "platform/gui/FontFamilies.h"
 #include "platform/gui/Modal.h"
@@ -220,6 +221,13 @@ void Showcase::openFontList()
 void Showcase::openLineWidthList()
 {
     press(mLineWidthPopUp);
+}
+
+void Showcase::openContextMenu()
+{
+    if (!mContextMenu)
+        mContextMenu = std::make_unique<ViewerContextMenu>();
+    mContextMenu->open(mPageView->mapToGlobal(QPoint(mPageView->width() / 3, mPageView->height() / 4)));
 }
 
 void Showcase::runAlert()

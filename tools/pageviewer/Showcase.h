@@ -11,6 +11,7 @@ class QLPopUpButton;
 class QLToolbarButton;
 class QLToolsViewController;
 class PageView;
+class ViewerContextMenu;
 class QWidget;
 
 // The page viewer: the main window with a toolbar and the page, and the windows its
@@ -28,6 +29,8 @@ public:
     void openShapesPalette();
     void openFontList();
     void openLineWidthList();
+    // The context menu of an object on the page, with its submenu open.
+    void openContextMenu();
     void runAlert();
     void runSettings();
     void runAbout();
@@ -44,4 +47,5 @@ private:
     QLPopUpButton* mFontPopUp = nullptr;
     QLPopUpButton* mLineWidthPopUp = nullptr;
     PageView* mPageView = nullptr;
+    std::unique_ptr<ViewerContextMenu> mContextMenu;
 };
