@@ -8,6 +8,7 @@
 #include "platform/Delayed.h"
 #include "platform/UndoManager.h"
 #include "platform/gui/DocumentController.h"
+#include "toolbars/QLToolbarController.h"
 #include "uicontrols/QLMainWindow.h"
 #include "uicontrols/QLProgressBarViewController.h"
 
@@ -27,6 +28,7 @@ QLUDocument::QLUDocument()
 QLUDocument::~QLUDocument()
 {
     platform::cancelDelayed(this);
+    mToolbarController.reset();
     for (QLCanvasView* view : {mCanvasView, mCanvasViewRight}) {
         if (view == nullptr)
             continue;

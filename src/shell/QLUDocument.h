@@ -4,6 +4,7 @@
 #include "factory/QLFactoryDocument.h"
 #include "platform/NotificationCenter.h"
 #include "shell/QLSavingDocument.h"
+#include "toolbars/QLToolbarDocument.h"
 #include "uicontrols/QLControlsDocument.h"
 #include "uicontrols/QLMainWindowController.h"
 
@@ -16,7 +17,9 @@ class QLCanvasHolderView;
 class QLCanvasView;
 class QLDocumentFactory;
 class QLDocumentRenderer;
+class QLElementDrawingLayer;
 class QLProgressBarViewController;
+class QLToolbarController;
 
 namespace platform {
 class UndoManager;
@@ -32,6 +35,7 @@ class QLUDocument : public QObject,
                     public QLSavingDocument,
                     public QLFactoryDocument,
                     public QLControlsDocument,
+                    public QLToolbarDocument,
                     public QLMainWindowDelegate {
     Q_OBJECT
 public:
@@ -68,6 +72,8 @@ public:
     QLCanvasView* canvasView() const { return mCanvasView; }
     QLCanvasView* canvasViewRight() const { return mCanvasViewRight; }
     QLCanvasHolderView* canvasHolderView() const { return mCanvasViewParentView; }
+    // The lesson window's toolbars; null before the window is made.
+    QLToolbarController* toolbarController() const { return mToolbarController.get(); }
     QLCanvasView* inactiveCanvasView() const;
     bool isNewDocument() const { return mIsNewDocument; }
     bool isInFullScreenMode() const { return mIsInFullScreenMode; }
@@ -91,7 +97,6 @@ public:
     // QLCanvasDocument
     int currentDocumentMode() const override { return mCurrentMode; }
     bool lockAspectRatio() const override { return mLockAspectRatio; }
-    void setLockAspectRatio(bool lock) { mLockAspectRatio = lock; }
     bool isDrawingState() const override { return mIsDrawingState; }
     quint32 activeTool() const override { return mActiveTool; }
     void setActiveTool(quint32 tool) { mActiveTool = tool; }
@@ -133,6 +138,33 @@ public:
     void setIsDrawingState(bool drawing) override { mIsDrawingState = drawing; }
     void cancelDelayedWindowOrderOut() override;
 
+    // QLToolbarDocument (QLUDocumentToolbars.cpp)
+    QLCanvasDocument& canvasDocument() override { return *this; }
+    bool validateMainToolbarItemWithTag(int tag) override;
+    void performMainToolbarActionForTag(int tag) override;
+    bool validatePageControl(QAbstractButton* control) override;
+    void performPageAction(QAbstractButton* control) override;
+    bool isToolbarWithTagActive(int tag) override;
+    void setCurrentDocumentMode(int mode) override;
+    void setLockAspectRatio(bool lock) override { mLockAspectRatio = lock; }
+    void setIsSidePanelFR(bool isFirstResponder) override { mIsSidePanelFR = isFirstResponder; }
+    bool isInInkMode() const override { return false; }
+    void setPenAsActiveTool() override;
+    void setTextAsActiveTool() override;
+    int selectionToolBarItemType() const override;
+    bool isObjectsHasEffect() const override;
+    QWidget* sidePanelButton() const override { return nullptr; }
+    void performDrawingToolbarActionForTag(int tag) override;
+    void setPreviousStrokeWidth(int width) override { mPreviousStrokeWidth = width; }
+    bool validateGeneralPropertiesToolbarWithTag(int tag) override;
+    void performGPToolbarActionForTag(int tag) override;
+    double opacity() const override { return mOpacity; }
+    void setOpacityValue(double opacity) override { mOpacity = opacity; }
+    bool validateTextToolbarWithTag(int tag) override;
+    void didSelectTextTool(int tag) override;
+    int currentAlignment() const override;
+    int currentToolbarIdentifier() const override;
+
     // QLMainWindowDelegate
     bool windowShouldClose(QLMainWindowController*) override { return mCanCloseDocument; }
     void mainWindowDidClosedNotification(QLMainWindowController* controller) override;
@@ -149,6 +181,10 @@ private:
     void attachPage(QLCanvasDrawing* page, bool withSelectTool);
     void zoomCanvasViewsToFit();
     void delayedWindowOrderOut();
+    // The toolbars around the canvas holder in the window's document view.
+    void makeToolbarController(QWidget* documentView);
+    // The layer of the active canvas view's page that holds the selection; null when none.
+    QLElementDrawingLayer* activeElementLayer() const;
 
     bool mFreehandDrawing = false;
     bool mCanCloseDocument = true;
@@ -180,6 +216,11 @@ private:
     std::unique_ptr<QLDocumentFactory> mDocumentFactory;
     std::unique_ptr<QLMainWindowController> mMainWindowController;
     std::unique_ptr<QLProgressBarViewController> mProgressBarController;
+    std::unique_ptr<QLToolbarController> mToolbarController;
+    bool mIsSidePanelFR = false;
+    bool mState = true;
+    double mOpacity = 1.0;
+    int mCurrentTextAlignment = 0;
     bool mIsDocumentBackgroundSet = false;
     QLDocumentSettings mDocumentSettings;
     platform::ObserverToken mWindowBecameKey;

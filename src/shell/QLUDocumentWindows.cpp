@@ -21,7 +21,6 @@
 
 #include <QDebug>
 #include <QEvent>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -54,12 +53,10 @@ private:
 QWidget* QLUDocument::makeDocumentView()
 {
     auto* view = new QWidget;
-    auto* layout = new QVBoxLayout(view);
-    layout->setContentsMargins(0, 0, 0, 0);
     mCanvasViewParentView = new QLCanvasHolderView(view);
-    layout->addWidget(mCanvasViewParentView);
     mCanvasView = new QLCanvasView(mCanvasViewParentView);
     mCanvasViewRight = new QLCanvasView(mCanvasViewParentView);
+    makeToolbarController(view);
     return view;
 }
 

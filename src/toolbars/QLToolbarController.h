@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/NotificationCenter.h"
+#include "toolbars/QLMainToolbarController.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QRectF>
+
+#include <memory>
+
+class QLSecondaryToolbar;
+class QLToolbarDocument;
+
+
+// Lays out a lesson window's toolbars: the main toolbar along the top or bottom edge
+// (the general setting toolbarLocation), the canvas holder beside it, and at most one
+// secondary toolbar: a strip between the main toolbar and the canvas, which gives up the
+// strip's height, or a sliding toolbar over the canvas. Moves take 0.25 s.
+class QLToolbarController : public QObject, public QLMainToolbarDelegate {
+    Q_OBJECT
+public:
+    static constexpr int kAnimationMilliseconds = 250;
+
+    // The content view holds the toolbars and the canvas holder; both stay the caller's.
+    QLToolbarController(QLToolbarDocument* document, QWidget* contentView, QWidget* canvasHolderView);
+    ~QLToolbarController() override;
+
+    QLToolbarDocument* document() const { return mDocument; }
+    QWidget* contentView() const { return mContentView; }
+    QWidget* canvasHolderView() const { return mCanvasHolderView; }
+    QLMainToolbarController& mainToolbarController() const { return *mMainToolbarController; }
+    QLSecondaryToolbar* currentToolbarController() const { return mCurrentToolbarController; }
+
+    // Lays out the main toolbar and the canvas holder at the current location.
+    void showMainToolbar();
+    // QLMainToolbarDelegate: the HubMenu, mode and clipboard buttons.
+    void showToolbarFor(QLToolbarButton* button) override;
+    int currentToolbarIdentifier() const override;
+    // Shows the toolbar, or closes it when it is the shown one.
+    void showToolbar(QLSecondaryToolbar* toolbar);
+    // Slides the shown toolbar away and gives the canvas its room back.
+    void closeCurrentToolbar();
+    // Removes the toolbar at once.
+    void hideCurrentToolbar(QLSecondaryToolbar* toolbar);
+    // The toolbar location changed: everything is laid out again at the new edge.
+    void updateToolbarUI();
+    void selectionDidChange();
+    // The lesson closes: every timer stops and nothing asks the document any more.
+    void stopPolling();
+
+    // The running moves of the canvas holder and of a secondary toolbar, if any.
+    QPropertyAnimation* canvasAnimation() const { return mCanvasAnimation; }
+    QPropertyAnimation* toolbarAnimation() const { return mToolbarAnimation; }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Frames in the content view's bottom-left coordinates (origin at the bottom, y up).
+    QRectF bottomLeftFrame(const QWidget* view) const;
+    void setBottomLeftFrame(QWidget* view, const QRectF& frame) const;
+    QRect topLeft(const QRectF& bottomLeft) const;
+    QRectF stripFrame(const QRectF& mainToolbar, qreal height) const;
+    void showStrip(QLSecondaryToolbar* toolbar);
+    void showSliding(QLSecondaryToolbar* toolbar);
+    void placeBehindMainToolbar(QWidget* view) const;
+    void animate(QPointer<QPropertyAnimation>& slot, QWidget* view, const QRectF& to, bool linear);
+    void finishAnimations();
+    void removeLater(QWidget* view);
+    void followContentSize();
+
+    QLToolbarDocument* mDocument;
+    QPointer<QWidget> mContentView;
+    QPointer<QWidget> mCanvasHolderView;
+    std::unique_ptr<QLMainToolbarController> mMainToolbarController;
+    QLSecondaryToolbar* mCurrentToolbarController = nullptr;
+    bool isUpdatingToolbarUI = false;
+    bool isCanvasMoved = false;
+    bool isCanvasModified = false;
+    qreal mToolbarHeight = 0;
+    QPointer<QPropertyAnimation> mCanvasAnimation;
+    QPointer<QPropertyAnimation> mToolbarAnimation;
+    platform::ObserverToken mUpdateToolbarObserver;
+    platform::ObserverToken mSelectionObserver;
+    platform::ObserverToken mModeObserver;
+};

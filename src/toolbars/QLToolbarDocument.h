@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+class QAbstractButton;
+class QLCanvasDocument;
+class QWidget;
+
+// Posted by the lesson document after every mode change, with the document as sender.
+inline const QString kDocumentModeChangedNotification = QStringLiteral("DocumentModeChangedNotification");
+// Posted after every main, general-properties and text tool action; the tag as object.
+inline const QString kToolBarSelectionToolIsChanged = QStringLiteral("ToolBarSlectionToolIsChanged");
+
+// What a lesson's toolbars ask of and send to its document. The application's lesson
+// document implements it and hands each action and validation question on to the
+// current view-mode state, returning its answers unchanged.
+class QLToolbarDocument {
+public:
+    virtual ~QLToolbarDocument() = default;
+
+    // The lesson's active tool, mode and drawing and text attributes. Its address is the
+    // sender of the lesson's pages' notifications.
+    virtual QLCanvasDocument& canvasDocument() = 0;
+
+    // Main toolbar: tool and edit buttons (tags 50-62) and page controls (63-65).
+    virtual bool validateMainToolbarItemWithTag(int tag) = 0;
+    virtual void performMainToolbarActionForTag(int tag) = 0;
+    // The state may change the control's picture while it answers.
+    virtual bool validatePageControl(QAbstractButton* control) = 0;
+    virtual void performPageAction(QAbstractButton* control) = 0;
+    // Whether the tool of the tag is the chosen one (a button's pressed look).
+    virtual bool isToolbarWithTagActive(int tag) = 0;
+    // 0 authoring, 1 play; posts kDocumentModeChangedNotification every time.
+    virtual void setCurrentDocumentMode(int mode) = 0;
+    virtual void setLockAspectRatio(bool lock) = 0;
+
+    // Mode buttons.
+    virtual void setIsSidePanelFR(bool isFirstResponder) = 0;
+    virtual bool isInInkMode() const = 0;
+    // The pen (2002, width 6) or the auto-resizing text tool (3003) becomes the active
+    // tool, unless objects are selected.
+    virtual void setPenAsActiveTool() = 0;
+    virtual void setTextAsActiveTool() = 0;
+    virtual void setIsDrawingState(bool drawing) = 0;
+    virtual void setActiveTool(int tool) = 0;
+    // The OR of the kinds of the active page's selected objects: 1 a drawn shape, 2 text,
+    // 4 a widget, 8 an image or other media; 0 without a selection.
+    virtual int selectionToolBarItemType() const = 0;
+    // Whether a selected object carries an effect.
+    virtual bool isObjectsHasEffect() const = 0;
+    // The control that leads into the toolbars' keyboard loop; null when there is none.
+    virtual QWidget* sidePanelButton() const = 0;
+
+    // Drawing tools.
+    virtual void performDrawingToolbarActionForTag(int tag) = 0;
+    virtual void setPreviousStrokeWidth(int width) = 0;
+
+    // General properties.
+    virtual bool validateGeneralPropertiesToolbarWithTag(int tag) = 0;
+    virtual void performGPToolbarActionForTag(int tag) = 0;
+    // 0.0 to 1.0.
+    virtual double opacity() const = 0;
+    virtual void setOpacityValue(double opacity) = 0;
+
+    // Text.
+    virtual bool validateTextToolbarWithTag(int tag) = 0;
+    virtual void didSelectTextTool(int tag) = 0;
+    // The text-toolbar tag of the alignment for new text (3014-3017).
+    virtual int currentAlignment() const = 0;
+};
