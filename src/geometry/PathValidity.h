@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/gui/BezierPath.h"
+
+// Coordinates beyond this (lesson files and the pasteboard can hold anything) make a path
+// unusable for the intersection work, as do NaN and infinities.
+inline constexpr double kLargestUsableCoordinate = 1e12;
+
+// Every point and the line width finite and within kLargestUsableCoordinate.
+bool isUsableForIntersections(const platform::BezierPath& path);

@@ -1,0 +1,265 @@
+#include "geometry/CubicEquation.h"
+#include "geometry/CubicPairIntersection.h"
+#include "geometry/PathGeometry.h"
+#include "geometry/PathIntersections.h"
+#include "geometry/PathOrientation.h"
+#include "geometry/SegmentIntersections.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using platform::BezierPath;
+
+BezierPath line(QPointF from, QPointF to)
+{
+    return BezierPath::line(from, to);
+}
+
+BezierPath curve(QPointF start, QPointF c1, QPointF c2, QPointF end)
+{
+    BezierPath path;
+    path.moveTo(start);
+    path.curveTo(end, c1, c2);
+    return path;
+}
+
+TEST(PathIntersections, SharedEndPointsMeetButAPathsOwnJointsDoNot)
+{
+    const IntersectionList shared = allIntersectionsWithPath(line(QPointF(0, 0), QPointF(1, 0)),
+                                                             line(QPointF(1, 0), QPointF(2, 1)));
+    ASSERT_EQ(shared.size(), 1);
+    EXPECT_EQ(shared[0].crossingPoint, QPointF(1, 0));
+    EXPECT_DOUBLE_EQ(shared[0].left.parameter, 1);
+    EXPECT_DOUBLE_EQ(shared[0].right.parameter, 0);
+
+    BezierPath bent = line(QPointF(0, 0), QPointF(1, 0));
+    bent.lineTo(QPointF(2, 1));
+    bent.lineTo(QPointF(0, 3));
+    EXPECT_TRUE(allIntersectionsWithPath(bent, bent).isEmpty());
+}
+
+TEST(PathIntersections, CollinearOverlapGivesSpansAndNoSides)
+{
+    const IntersectionList overlap = allIntersectionsWithPath(line(QPointF(0, 0), QPointF(10, 0)),
+                                                              line(QPointF(5, 0), QPointF(15, 0)));
+    ASSERT_EQ(overlap.size(), 1);
+    EXPECT_DOUBLE_EQ(overlap[0].left.parameter, 0.5);
+    EXPECT_DOUBLE_EQ(overlap[0].left.parameterSpan, 0.5);
+    EXPECT_DOUBLE_EQ(overlap[0].right.parameter, 0);
+    EXPECT_DOUBLE_EQ(overlap[0].right.parameterSpan, 0.5);
+    EXPECT_EQ(overlap[0].left.sideBefore, 0);
+    EXPECT_EQ(overlap[0].left.sideAfter, 0);
+}
+
+TEST(PathIntersections, ALoopCrossesItselfOnce)
+{
+    const BezierPath loop = curve(QPointF(0, 0), QPointF(150, 100), QPointF(-50, 100), QPointF(100, 0));
+    const IntersectionList found = allIntersectionsWithPath(loop, loop);
+    ASSERT_EQ(found.size(), 1);
+    const SegmentPolynomial cubic = cubicSegment(QPointF(0, 0), QPointF(150, 100), QPointF(-50, 100), QPointF(100, 0));
+    const double l = (found[0].left.parameter + found[0].right.parameter) / 2;
+    EXPECT_NEAR(l, 0.5, 1e-9);
+    const QPointF a = cubic.pointAt(found[0].left.parameter);
+    const QPointF b = cubic.pointAt(found[0].right.parameter);
+    EXPECT_NEAR(a.x(), b.x(), 1e-6);
+    EXPECT_NEAR(a.y(), b.y(), 1e-6);
+    EXPECT_LT(found[0].left.parameter, found[0].right.parameter);
+}
+
+TEST(PathIntersections, OnlyFirstSubpathsCount)
+{
+    BezierPath two = line(QPointF(0, 0), QPointF(10, 0));
+    two.moveTo(QPointF(0, 5));
+    two.lineTo(QPointF(10, 5));
+    const IntersectionList found = allIntersectionsWithPath(two, line(QPointF(5, -10), QPointF(5, 10)));
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].left.elementIndex, 1);
+    EXPECT_EQ(found[0].crossingPoint, QPointF(5, 0));
+    EXPECT_TRUE(allIntersectionsWithPath(line(QPointF(5, 2), QPointF(5, 10)), two).isEmpty());
+}
+
+TEST(PathIntersections, TangentTouchHasDifferingSides)
+{
+    // y = (1 - 2t)^2 touches the x axis at t = 0.5.
+    const BezierPath bowl = curve(QPointF(0, 1), QPointF(10.0 / 3, -1.0 / 3), QPointF(20.0 / 3, -1.0 / 3), QPointF(10, 1));
+    const IntersectionList found = allIntersectionsWithPath(bowl, line(QPointF(-1, 0), QPointF(11, 0)));
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_NEAR(found[0].left.parameter, 0.5, 1e-6);
+    EXPECT_NE(found[0].left.sideBefore, found[0].left.sideAfter);
+}
+
+TEST(PathIntersections, CrossingsAreSortedAlongThePath)
+{
+    BezierPath zigzag = line(QPointF(0, 0), QPointF(10, 10));
+    zigzag.lineTo(QPointF(20, 0));
+    const IntersectionList found = allIntersectionsWithPath(zigzag, line(QPointF(0, 5), QPointF(20, 5)));
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[0].left.elementIndex, 1);
+    EXPECT_EQ(found[1].left.elementIndex, 2);
+    EXPECT_EQ(found[0].left.sideBefore, -found[1].left.sideBefore);
+    EXPECT_EQ(found[0].right.sideBefore, -found[0].left.sideBefore);
+}
+
+TEST(PathIntersections, FirstMeetingWithALineIsNearestItsStart)
+{
+    const BezierPath square = BezierPath::rect(QRectF(0, 0, 10, 10));
+    const std::optional<IntersectionRecord> first = firstIntersectionWithLine(square, QPointF(-5, 5), QPointF(15, 5));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->crossingPoint, QPointF(0, 5));
+    EXPECT_FALSE(firstIntersectionWithLine(square, QPointF(-5, 50), QPointF(15, 50)));
+}
+
+TEST(PathIntersections, CurrentPointOfASegment)
+{
+    BezierPath path = line(QPointF(1, 2), QPointF(3, 4));
+    path.close();
+    path.lineTo(QPointF(5, 5));
+    EXPECT_EQ(currentpointForSegment(path, 0), QPointF(1, 2));
+    EXPECT_EQ(currentpointForSegment(path, 2), QPointF(3, 4));
+    EXPECT_FALSE(currentpointForSegment(path, 3));
+    BezierPath noMove;
+    noMove.lineTo(QPointF(1, 1));
+    EXPECT_FALSE(currentpointForSegment(noMove, 0));
+}
+
+struct CubicCase {
+    double c[4];
+    QList<double> roots;
+    QList<int> multiplicities;
+};
+
+TEST(CubicEquation, RootsAndMultiplicities)
+{
+    const CubicCase cases[] = {
+        {{-6, 11, -6, 1}, {1, 2, 3}, {1, 1, 1}},
+        {{-4, 2, 0, 0}, {2}, {1}},
+        {{4, 0, 0, 0}, {}, {}},
+        {{1, -2, 1, 0}, {1}, {2}},
+        {{1, 0, 1, 0}, {}, {}},
+        {{-2, 1, 1, 0}, {-2, 1}, {1, 1}},
+        {{-1, 3, -3, 1}, {1}, {3}},
+        {{0, 1, 0, 1}, {0}, {1}},
+        {{-4, 8, -5, 1}, {1, 2}, {1, 2}},
+    };
+    for (const CubicCase& c : cases) {
+        double roots[3];
+        int multiplicities[3];
+        const int count = solveCubic(c.c, roots, multiplicities);
+        ASSERT_EQ(count, c.roots.size()) << c.c[0] << " " << c.c[1] << " " << c.c[2] << " " << c.c[3];
+        QList<std::pair<double, int>> found;
+        for (int i = 0; i < count; ++i)
+            found.append({roots[i], multiplicities[i]});
+        std::sort(found.begin(), found.end());
+        for (int i = 0; i < count; ++i) {
+            EXPECT_NEAR(found[i].first, c.roots[i], 1e-6);
+            EXPECT_EQ(found[i].second, c.multiplicities[i]);
+        }
+    }
+}
+
+void expectSortedWithinUnit(const QList<SegmentMeeting>& infos)
+{
+    for (qsizetype i = 0; i < infos.size(); ++i) {
+        const SegmentMeeting& m = infos[i];
+        for (double t : {m.firstParameter, m.firstParameter + m.firstSpan, m.secondParameter, m.secondParameter + m.secondSpan}) {
+            EXPECT_GE(t, 0);
+            EXPECT_LE(t, 1);
+        }
+        if (i > 0) {
+            EXPECT_LE(infos[i - 1].firstParameter, m.firstParameter);
+            const SegmentMeeting& p = infos[i - 1];
+            EXPECT_FALSE(std::abs(p.firstParameter - m.firstParameter) < 1e-8
+                         && std::abs(p.secondParameter - m.secondParameter) < 1e-8
+                         && std::abs(p.firstSpan - m.firstSpan) < 1e-8 && std::abs(p.secondSpan - m.secondSpan) < 1e-8);
+        }
+    }
+}
+
+TEST(CubicPairIntersection, BoxesApartGiveNothing)
+{
+    QList<SegmentMeeting> infos;
+    EXPECT_EQ(intersectionsBetweenCurveAndCurve(
+                  cubicSegment(QPointF(0, 0), QPointF(10, 20), QPointF(20, 20), QPointF(30, 0)),
+                  cubicSegment(QPointF(0, 50), QPointF(10, 70), QPointF(20, 70), QPointF(30, 50)), infos),
+              0);
+}
+
+TEST(CubicPairIntersection, ClearCrossingGivesOnePoint)
+{
+    QList<SegmentMeeting> infos;
+    const SegmentPolynomial arch = cubicSegment(QPointF(0, 0), QPointF(30, 40), QPointF(70, 40), QPointF(100, 0));
+    const SegmentPolynomial rise = cubicSegment(QPointF(50, -20), QPointF(45, 20), QPointF(55, 40), QPointF(50, 80));
+    ASSERT_EQ(intersectionsBetweenCurveAndCurve(arch, rise, infos), 1);
+    EXPECT_EQ(infos[0].firstSpan, 0);
+    EXPECT_EQ(infos[0].secondSpan, 0);
+    EXPECT_EQ(infos[0].sideBefore, infos[0].sideAfter);
+    EXPECT_NE(infos[0].sideBefore, 0);
+    const QPointF a = arch.pointAt(infos[0].firstParameter);
+    const QPointF b = rise.pointAt(infos[0].secondParameter);
+    EXPECT_NEAR(a.x(), b.x(), 1e-3);
+    EXPECT_NEAR(a.y(), b.y(), 1e-3);
+}
+
+TEST(CubicPairIntersection, ACubicAgainstItsCopyRunsTogether)
+{
+    for (const SegmentPolynomial& c : {cubicSegment(QPointF(0, 0), QPointF(30, 40), QPointF(70, 40), QPointF(100, 0)),
+                                       cubicSegment(QPointF(0, 0), QPointF(100, 100), QPointF(0, 100), QPointF(100, 0))}) {
+        QList<SegmentMeeting> infos;
+        ASSERT_GT(intersectionsBetweenCurveAndCurve(c, c, infos), 0);
+        double covered = 0;
+        for (const SegmentMeeting& m : infos) {
+            EXPECT_GT(m.firstSpan, 0);
+            EXPECT_NE(m.secondSpan, 0);
+            covered += m.firstSpan;
+        }
+        EXPECT_GT(covered, 0.5);
+        expectSortedWithinUnit(infos);
+    }
+}
+
+TEST(CubicPairIntersection, WavesCrossingTwiceComeSortedAndSingle)
+{
+    const SegmentPolynomial wave = cubicSegment(QPointF(0, 0), QPointF(33, 60), QPointF(66, -60), QPointF(100, 0));
+    const SegmentPolynomial other = cubicSegment(QPointF(0, 5), QPointF(33, -55), QPointF(66, 65), QPointF(100, 5));
+    QList<SegmentMeeting> infos;
+    ASSERT_EQ(intersectionsBetweenCurveAndCurve(wave, other, infos), 2);
+    expectSortedWithinUnit(infos);
+    for (const SegmentMeeting& m : infos) {
+        EXPECT_NEAR(wave.pointAt(m.firstParameter).y(), other.pointAt(m.secondParameter).y(), 1e-3);
+        EXPECT_EQ(m.firstSpan, 0);
+    }
+}
+
+TEST(PathOrientation, ClockwiseCases)
+{
+    // Turning from +x towards +y is clockwise on a page whose y grows upwards.
+    const BezierPath square = BezierPath::rect(QRectF(0, 0, 10, 10));
+    EXPECT_FALSE(isClockwise(square));
+    EXPECT_TRUE(isClockwise(square.reversed()));
+    EXPECT_TRUE(isClockwise(line(QPointF(0, 3), QPointF(10, 3))));
+    BezierPath point;
+    point.moveTo(QPointF(4, 4));
+    EXPECT_TRUE(isClockwise(point));
+    EXPECT_TRUE(isClockwise(BezierPath()));
+}
+
+TEST(PathOrientation, RenormalisingTurnsEverySubpathClockwise)
+{
+    const BezierPath square = BezierPath::rect(QRectF(0, 0, 10, 10));
+    EXPECT_EQ(renormalizePath(square.reversed()), square.reversed());
+    EXPECT_TRUE(isClockwise(renormalizePath(square)));
+    BezierPath both = square;
+    both.appendPath(BezierPath::rect(QRectF(20, 0, 10, 10)).reversed());
+    both.setLineWidth(7);
+    const BezierPath turned = renormalizePath(both);
+    EXPECT_EQ(turned.lineWidth(), 7);
+    ASSERT_EQ(subPaths(turned).size(), 2);
+    for (const BezierPath& subpath : subPaths(turned))
+        EXPECT_TRUE(isClockwise(subpath));
+}
+
+}  // namespace
