@@ -5,6 +5,7 @@
 #include "geometry/PathValidity.h"
 #include "geometry/SegmentMeeting.h"
 #include "geometry/StrokeWidthHit.h"
+#include "geometry/SubpathQueries.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,31 +1,15 @@
 #include "geometry/PathElementCopying.h"
 
 #include "geometry/BezierPathMeasuring.h"
+#include "geometry/SubpathQueries.h"
 
 #include <QtDebug>
 
 #include <algorithm>
+#include <optional>
 
 using platform::BezierPath;
 using ElementType = BezierPath::ElementType;
-
-namespace {
-
-QPointF subpathStartFor(const BezierPath& path, int index)
-{
-    for (int i = std::min(index, path.elementCount() - 1); i >= 0; --i)
-        if (path.elementAt(i).type == ElementType::MoveTo)
-            return path.elementAt(i).points[0];
-    return path.isEmpty() ? QPointF() : path.elementAt(0).endPoint();
-}
-
-}  // namespace
-
-QPointF elementEndPoint(const BezierPath& path, int index)
-{
-    const BezierPath::Element& e = path.elementAt(index);
-    return e.type == ElementType::Close ? subpathStartFor(path, index) : e.endPoint();
-}
 
 bool appendElementsFromPath(BezierPath& path, const BezierPath& source, int location, int length)
 {

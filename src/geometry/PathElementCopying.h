@@ -21,6 +21,3 @@ bool appendElementsFromPathFromIndex(platform::BezierPath& path, const platform:
 // (trailing) or to the crossing point.
 bool appendSplitElementFromPath(platform::BezierPath& path, const platform::BezierPath& source,
                                 const IntersectionRecord& record, bool rightOrLeft, bool trailing);
-
-// Where element index ends: a curve's end, a close's sub-path start.
-QPointF elementEndPoint(const platform::BezierPath& path, int index);
