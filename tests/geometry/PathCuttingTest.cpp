@@ -3,6 +3,8 @@
 #include "geometry/StrokeWidthHit.h"
 #include "geometry/SubpathWalker.h"
 
+#include "PathTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,19 +14,6 @@ namespace {
 
 using platform::BezierPath;
 using Type = BezierPath::ElementType;
-
-BezierPath polyline(std::initializer_list<QPointF> points, double width)
-{
-    BezierPath path;
-    for (const QPointF& p : points) {
-        if (path.isEmpty())
-            path.moveTo(p);
-        else
-            path.lineTo(p);
-    }
-    path.setLineWidth(width);
-    return path;
-}
 
 BezierPath stroke()
 {

@@ -4,6 +4,8 @@
 #include "geometry/PointFunctions.h"
 #include "geometry/SubpathQueries.h"
 
+#include "PathTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,24 +16,6 @@ namespace {
 
 using platform::BezierPath;
 using Type = BezierPath::ElementType;
-
-void expectPoint(QPointF actual, QPointF expected, double tolerance = 1e-6)
-{
-    EXPECT_NEAR(actual.x(), expected.x(), tolerance);
-    EXPECT_NEAR(actual.y(), expected.y(), tolerance);
-}
-
-BezierPath polyline(std::initializer_list<QPointF> points)
-{
-    BezierPath path;
-    for (const QPointF& p : points) {
-        if (path.isEmpty())
-            path.moveTo(p);
-        else
-            path.lineTo(p);
-    }
-    return path;
-}
 
 // Move (0, 0), line (50, 0), curve to (100, 50) through (70, 0) and (100, 30).
 BezierPath lineThenCurve()

@@ -2,6 +2,8 @@
 #include "geometry/PathGeometry.h"
 #include "geometry/PathStrokeHit.h"
 
+#include "PathTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,12 +13,6 @@ namespace {
 
 using platform::BezierPath;
 using Type = BezierPath::ElementType;
-
-void expectPoint(QPointF actual, QPointF expected, double tolerance = 1e-6)
-{
-    EXPECT_NEAR(actual.x(), expected.x(), tolerance);
-    EXPECT_NEAR(actual.y(), expected.y(), tolerance);
-}
 
 BezierPath horizontal(double length)
 {

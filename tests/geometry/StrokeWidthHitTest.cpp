@@ -1,16 +1,12 @@
 #include "geometry/StrokeWidthHit.h"
 
+#include "PathTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-void expectPoint(QPointF actual, QPointF expected, double tolerance = 1e-6)
-{
-    EXPECT_NEAR(actual.x(), expected.x(), tolerance);
-    EXPECT_NEAR(actual.y(), expected.y(), tolerance);
-}
 
 TEST(StrokeWidthHit, HorizontalCrossedByVerticalCutsOneAndAHalfWidthsCentred)
 {
