@@ -7,7 +7,7 @@
 #include "uicontrols/QLPopUpTableViewCell.h"
 #include "uicontrols/QLPopUpTableViewController.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -66,14 +66,3 @@ void BM_MeasureSampleInEachFont(benchmark::State& state)
 BENCHMARK(BM_MeasureSampleInEachFont)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Widgets need a QApplication.
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

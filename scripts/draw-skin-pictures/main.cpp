@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -364,6 +365,41 @@ std::vector<Picture> skinPictures(const QDir& glyphs, bool& complete)
     add("HighlightedCheckBox", "tiff", checkBox(false, true));
     add("CheckBoxChecked", "tiff", checkBox(true, false));
     add("CheckBoxHighlightedAndChecked", "tiff", checkBox(true, true));
+
+    // Media strip: its background, the thumbnails' frame and the white glyphs of the
+    // items' and the paging buttons.
+    add("MultimediaBackground", "png", drawn(64, 120, [](QPainter& painter, const QRectF& bounds) {
+        QLinearGradient shade(bounds.topLeft(), bounds.bottomLeft());
+        shade.setColorAt(0, QColor(0xe9, 0xee, 0xf4));
+        shade.setColorAt(1, QColor(0xd8, 0xe0, 0xea));
+        painter.fillRect(bounds, shade);
+    }));
+    add("MultimediaImageViewBackground", "png", plate(48, 48, Qt::white, colour::toolbarEdge, 4));
+    const auto glyph = [](const std::function<void(QPainter&)>& draw) {
+        return drawn(16, 16, [draw](QPainter& painter, const QRectF&) {
+            painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setBrush(Qt::NoBrush);
+            draw(painter);
+        });
+    };
+    add("MediaAddButton", "png", glyph([](QPainter& painter) {
+        painter.drawLine(QPointF(8, 3.5), QPointF(8, 12.5));
+        painter.drawLine(QPointF(3.5, 8), QPointF(12.5, 8));
+    }));
+    add("MediaTagButton", "png", glyph([](QPainter& painter) {
+        painter.drawPolygon(QPolygonF({QPointF(3, 8), QPointF(8, 3), QPointF(13, 3), QPointF(13, 8), QPointF(8, 13)}));
+        painter.drawPoint(QPointF(10.5, 5.5));
+    }));
+    add("MediaDeleteButton", "png", glyph([](QPainter& painter) {
+        painter.drawLine(QPointF(4.5, 4.5), QPointF(11.5, 11.5));
+        painter.drawLine(QPointF(11.5, 4.5), QPointF(4.5, 11.5));
+    }));
+    add("MediaScrollLeft", "png", glyph([](QPainter& painter) {
+        painter.drawPolyline(QPolygonF({QPointF(10, 3), QPointF(5, 8), QPointF(10, 13)}));
+    }));
+    add("MediaScrollRight", "png", glyph([](QPainter& painter) {
+        painter.drawPolyline(QPolygonF({QPointF(6, 3), QPointF(11, 8), QPointF(6, 13)}));
+    }));
 
     // Fields and boxes.
     add("MultimediaTextFieldBackground", "png", plate(60, 22, colour::caption, colour::caption.darker(120), 4));

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 
-class QLineEdit;
 class QLTexturedTextField;
 
 // The object whose title a textured caption shows (a media-strip item).

@@ -7,7 +7,6 @@
 #include "uicontrols/QLAcceleratorListViewController.h"
 #include "uicontrols/QLAcceleratorTextCell.h"
 #include "uicontrols/QLAcceleratorWC.h"
-#include "uicontrols/QLControlsDocument.h"
 #include "uicontrols/QLControlsNotifications.h"
 
 #include <QFontMetricsF>
@@ -58,15 +57,6 @@ struct Validator : QLAcceleratorItemValidator {
     bool validateItemWithTag(int tag) override { return std::find(refused.begin(), refused.end(), tag) == refused.end(); }
 };
 
-struct Document : QLControlsDocument {
-    int dismissals = 0;
-    void acceleratorMenuDismissed() override { ++dismissals; }
-    void setActiveTool(int) override {}
-    bool isWidgetToolBarActive() const override { return false; }
-    void setIsDrawingState(bool) override {}
-    void cancelDelayedWindowOrderOut() override {}
-};
-
 void hover(QWidget* widget, QPoint point)
 {
     QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -95,11 +85,9 @@ protected:
         menu.setLocation(QPoint(100, 100));
         menu.setRootItems(root);
         menu.setDelegate(&validator);
-        QLControlsDocument::setCurrentDocumentProvider([this] { return &document; });
     }
     ~Menu() override
     {
-        QLControlsDocument::setCurrentDocumentProvider({});
         platform::NotificationCenter::defaultCenter().post(kQLSubWindowVisible, nullptr, {{kWindowVisibleKey, false}});
     }
 
@@ -118,7 +106,7 @@ protected:
     QLAcceleratorItems submenuItems;
     QLAcceleratorItems root;
     Validator validator;
-    Document document;
+    uitest::FakeControlsDocument document;
     QWidget palette;
     QLAcceleratorListController menu;
 };

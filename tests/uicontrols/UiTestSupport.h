@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/NotificationCenter.h"
+#include "uicontrols/QLControlsDocument.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -70,6 +71,25 @@ public:
 
 private:
     std::vector<platform::ObserverToken> mTokens;
+};
+
+// The front lesson as the controls see it, recording what they ask; current while it lives.
+class FakeControlsDocument : public QLControlsDocument {
+public:
+    FakeControlsDocument() { QLControlsDocument::setCurrentDocumentProvider([this] { return this; }); }
+    ~FakeControlsDocument() override { QLControlsDocument::setCurrentDocumentProvider({}); }
+
+    void acceleratorMenuDismissed() override { ++dismissals; }
+    void setActiveTool(int toolId) override { activeTool = toolId; }
+    bool isWidgetToolBarActive() const override { return widgetToolBarActive; }
+    void setIsDrawingState(bool drawing) override { drawingStates.push_back(drawing); }
+    void cancelDelayedWindowOrderOut() override { ++orderOutCancels; }
+
+    int dismissals = 0;
+    int activeTool = 0;
+    bool widgetToolBarActive = false;
+    std::vector<bool> drawingStates;
+    int orderOutCancels = 0;
 };
 
 }  // namespace uitest

@@ -3,6 +3,7 @@
 #include "PageView.h"
 #include "ToolbarPictures.h"
 #include "ViewerContextMenu.h"
+#include "ViewerMediaStrip.h"
 
 #include "platform/gui/FontFamilies.h"
 #include "platform/gui/Modal.h"
@@ -228,6 +229,14 @@ void Showcase::openContextMenu()
     if (!mContextMenu)
         mContextMenu = std::make_unique<ViewerContextMenu>();
     mContextMenu->open(mPageView->mapToGlobal(QPoint(mPageView->width() / 3, mPageView->height() / 4)));
+}
+
+void Showcase::openMediaStrip()
+{
+    if (!mMediaStrip)
+        mMediaStrip = std::make_unique<ViewerMediaStrip>();
+    const int width = std::min(mPageView->width(), 860);
+    mMediaStrip->open(mPageView->mapToGlobal(QPoint((mPageView->width() - width) / 2, mPageView->height() - 140)), width);
 }
 
 void Showcase::runAlert()

@@ -12,6 +12,7 @@ class QLToolbarButton;
 class QLToolsViewController;
 class PageView;
 class ViewerContextMenu;
+class ViewerMediaStrip;
 class QWidget;
 
 // The page viewer: the main window with a toolbar and the page, and the windows its
@@ -31,6 +32,8 @@ public:
     void openLineWidthList();
     // The context menu of an object on the page, with its submenu open.
     void openContextMenu();
+    // A media strip along the bottom of the page.
+    void openMediaStrip();
     void runAlert();
     void runSettings();
     void runAbout();
@@ -48,4 +51,5 @@ private:
     QLPopUpButton* mLineWidthPopUp = nullptr;
     PageView* mPageView = nullptr;
     std::unique_ptr<ViewerContextMenu> mContextMenu;
+    std::unique_ptr<ViewerMediaStrip> mMediaStrip;
 };

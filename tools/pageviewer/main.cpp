@@ -1,6 +1,6 @@
 // The page viewer: a lesson page in the main window, on a canvas view that takes the mouse
 // and keys (see PageView.h for the keys).
-//   quillora-pageviewer [lesson] [--show palette|settings|alert|about|fontlist|linewidths|contextmenu]
+//   quillora-pageviewer [lesson] [--show palette|settings|alert|about|fontlist|linewidths|contextmenu|mediastrip]
 //                       [--zoom <percent>] [--split] [--screenshot <file.png>]
 // Without a lesson, or when it does not open, the viewer shows a lesson built in code. With
 // --screenshot the screen is saved once the window (and what --show opens) is up, and the
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quillora"));
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Opens palette, settings, alert, about, fontlist, linewidths or contextmenu."),
+    const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Opens palette, settings, alert, about, fontlist, linewidths, contextmenu or mediastrip."),
                                   QStringLiteral("window"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Saves the screen and quits."),
                                         QStringLiteral("file"));
@@ -74,6 +74,8 @@ int main(int argc, char** argv)
             showcase.openFontList();
         else if (opened == QLatin1String("linewidths"))
             showcase.openLineWidthList();
+        else if (opened == QLatin1String("mediastrip"))
+            showcase.openMediaStrip();
         else if (opened == QLatin1String("contextmenu"))
             showcase.openContextMenu();
         else if (opened == QLatin1String("about"))
