@@ -287,8 +287,10 @@ void QLElementOwnerLayer::removeObject(const QLDrawableRef& object)
 void QLElementOwnerLayer::removeHostedObject(const QLDrawableElement* object)
 {
     const qsizetype index = indexOfObject(object);
-    if (index >= 0)
-        removeObject(mObjects.at(index));
+    if (index >= 0) {
+        const QLDrawableRef held = mObjects.at(index); // the list changes under removeObject
+        removeObject(held);
+    }
 }
 
 void QLElementOwnerLayer::removeObjectAtIndex(qsizetype index)
