@@ -24,19 +24,6 @@ struct CutInterval {
     QPointF end;
 };
 
-// The last element of the first sub-path.
-int firstSubpathEnd(const BezierPath& path)
-{
-    for (int i = 1; i < path.elementCount(); ++i) {
-        const ElementType type = path.elementAt(i).type;
-        if (type == ElementType::Close)
-            return i;
-        if (type == ElementType::MoveTo)
-            return i - 1;
-    }
-    return path.elementCount() - 1;
-}
-
 double intervalLength(const CutInterval& cut)
 {
     return std::hypot(cut.end.x() - cut.start.x(), cut.end.y() - cut.start.y());
@@ -75,7 +62,7 @@ std::vector<CutInterval> mergedIntervals(const std::vector<CutInterval>& sorted,
 class CuttingWalk {
 public:
     CuttingWalk(const BezierPath& path, const IntersectionList& records, bool rightOrLeft)
-        : mPath(path), mRightOrLeft(rightOrLeft), mLastCutElement(firstSubpathEnd(path))
+        : mPath(path), mRightOrLeft(rightOrLeft), mLastCutElement(firstSubpathLastElement(path))
     {
         for (const IntersectionRecord& record : records) {
             const int s = rightOrLeft ? record.right.elementIndex : record.left.elementIndex;

@@ -2,36 +2,19 @@
 
 #include "geometry/BezierCurve.h"
 #include "geometry/PointFunctions.h"
+#include "geometry/RectFunctions.h"
 #include "geometry/SubpathQueries.h"
 
-#include <QRectF>
-
-#include <algorithm>
+#include <initializer_list>
 
 using platform::BezierPath;
 using ElementType = BezierPath::ElementType;
 
 namespace {
 
-QRectF grown(const QRectF& box, double by)
-{
-    return box.adjusted(-by, -by, by, by);
-}
-
 bool boxHolds(std::initializer_list<QPointF> points, QPointF point, double tolerance)
 {
-    double minX = points.begin()->x();
-    double maxX = minX;
-    double minY = points.begin()->y();
-    double maxY = minY;
-    for (const QPointF& p : points) {
-        minX = std::min(minX, p.x());
-        maxX = std::max(maxX, p.x());
-        minY = std::min(minY, p.y());
-        maxY = std::max(maxY, p.y());
-    }
-    return point.x() >= minX - tolerance && point.x() <= maxX + tolerance && point.y() >= minY - tolerance
-        && point.y() <= maxY + tolerance;
+    return RectContainsPointWithin(BoundsOfPoints(points.begin(), int(points.size())), point, tolerance);
 }
 
 }  // namespace
@@ -68,7 +51,7 @@ int elementBoundsContainsPoint(const BezierPath& path, QPointF point, double tol
 
 int elementHitByPoint(const BezierPath& path, QPointF point, double tolerance, double* t, QPointF* nearest)
 {
-    if (!grown(path.bounds(), tolerance).contains(point))
+    if (!RectContainsPointWithin(path.bounds(), point, tolerance))
         return -1;
     const int i = elementBoundsContainsPoint(path, point, tolerance);
     if (i <= 0)

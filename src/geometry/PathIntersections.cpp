@@ -2,6 +2,7 @@
 
 #include "geometry/CubicPairIntersection.h"
 #include "geometry/PathValidity.h"
+#include "geometry/RectFunctions.h"
 #include "geometry/SegmentIntersections.h"
 #include "geometry/StrokeWidthHit.h"
 #include "geometry/SubpathWalker.h"
@@ -35,18 +36,9 @@ struct Segment {
 
 QRectF slackBox(const std::array<QPointF, 4>& points, int count)
 {
-    double left = points[0].x();
-    double right = left;
-    double top = points[0].y();
-    double bottom = top;
-    for (int i = 1; i < count; ++i) {
-        left = std::min(left, points[i].x());
-        right = std::max(right, points[i].x());
-        top = std::min(top, points[i].y());
-        bottom = std::max(bottom, points[i].y());
-    }
-    const double grow = 0.01 * (right - left + bottom - top) + 1e-6;
-    return QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-grow, -grow, grow, grow);
+    const QRectF box = BoundsOfPoints(points.data(), count);
+    const double grow = 0.01 * (box.width() + box.height()) + 1e-6;
+    return box.adjusted(-grow, -grow, grow, grow);
 }
 
 bool boxesMeet(const QRectF& a, const QRectF& b)

@@ -46,3 +46,25 @@ QRectF ScaledRectForSize(QSizeF s, const QRectF& fit)
     const double width = aspect * fit.height();
     return QRectF(fit.x() + (fit.width() - width) * 0.5, fit.y(), width, fit.height());
 }
+
+QRectF BoundsOfPoints(const QPointF* points, int count)
+{
+    double left = points[0].x();
+    double right = left;
+    double top = points[0].y();
+    double bottom = top;
+    for (int i = 1; i < count; ++i) {
+        left = std::min(left, points[i].x());
+        right = std::max(right, points[i].x());
+        top = std::min(top, points[i].y());
+        bottom = std::max(bottom, points[i].y());
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+bool RectContainsPointWithin(const QRectF& r, QPointF p, double margin)
+{
+    const QRectF n = r.normalized();
+    return p.x() >= n.left() - margin && p.x() <= n.right() + margin && p.y() >= n.top() - margin
+        && p.y() <= n.bottom() + margin;
+}

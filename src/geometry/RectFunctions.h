@@ -15,3 +15,8 @@ QRectF CentreRectInRect(const QRectF& r, const QRectF& container);
 // The largest rectangle of the size's aspect ratio inside fit, centred in it; it may be
 // larger than the size. Callers pass a size and a rectangle of non-zero extent.
 QRectF ScaledRectForSize(QSizeF s, const QRectF& fit);
+// The box of count points (count > 0); it has no width or height when they line up.
+QRectF BoundsOfPoints(const QPointF* points, int count);
+// Whether the point lies in the rectangle grown by the margin on every side, edges
+// included; also for a rectangle of no width or height.
+bool RectContainsPointWithin(const QRectF& r, QPointF p, double margin);

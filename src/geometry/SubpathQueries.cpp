@@ -34,6 +34,18 @@ int subpathEndingElementForElement(const BezierPath& path, int element)
     return path.elementCount() - 1;
 }
 
+int firstSubpathLastElement(const BezierPath& path)
+{
+    for (int i = 1; i < path.elementCount(); ++i) {
+        const ElementType type = path.elementAt(i).type;
+        if (type == ElementType::Close)
+            return i;
+        if (type == ElementType::MoveTo)
+            return i - 1;
+    }
+    return path.elementCount() - 1;
+}
+
 bool subpathContainingElementIsClosed(const BezierPath& path, int element)
 {
     const int start = subpathStartingElementForElement(path, element);

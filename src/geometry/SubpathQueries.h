@@ -10,6 +10,8 @@ int subpathStartingElementForElement(const platform::BezierPath& path, int eleme
 // The element before the first move after the element (after the element itself when it
 // is a move); the path's last element when no move follows.
 int subpathEndingElementForElement(const platform::BezierPath& path, int element);
+// The first sub-path's last element: before the first later move, or its close.
+int firstSubpathLastElement(const platform::BezierPath& path);
 // A close anywhere from the element on, or a sub-path whose last element ends where it
 // starts; false when no move precedes the element.
 bool subpathContainingElementIsClosed(const platform::BezierPath& path, int element);

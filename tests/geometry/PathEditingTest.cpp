@@ -171,3 +171,42 @@ TEST(SubpathQueries, StartsEndsAndClosing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PathSegmentHit, WithinHalfTheWidthAndThePadding)
+{
+    BezierPath path = polyline({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100)}, 4);
+    path.close();
+    EXPECT_EQ(segmentHitByPoint(path, QPointF(50, 6.9)), 1);
+    EXPECT_EQ(segmentHitByPoint(path, QPointF(50, 7.1)), 0);
+    EXPECT_EQ(segmentHitByPoint(path, QPointF(103, 50)), 2);
+    EXPECT_EQ(segmentHitByPoint(path, QPointF(50, 47)), 3);
+    // Inside the closed path but far from its outline, and beyond a segment's end.
+    EXPECT_FALSE(isStrokeHitByPoint(path, QPointF(70, 40)));
+    EXPECT_FALSE(isStrokeHitByPoint(polyline({QPointF(0, 0), QPointF(100, 0)}), QPointF(103, 0), 5));
+    EXPECT_TRUE(isStrokeHitByPoint(path, QPointF(50, 7.5), 6));
+    double position = 0;
+    EXPECT_EQ(segmentHitByPoint(path, QPointF(25, 1), 5, &position), 1);
+    EXPECT_DOUBLE_EQ(position, 0.25);
+    EXPECT_FALSE(straightLineHit(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5), 3));
+    BezierPath noMove;
+    noMove.lineTo(QPointF(10, 10));
+    EXPECT_EQ(segmentHitByPoint(noMove, QPointF(5, 5)), 0);
+}
+
+TEST(PathSegmentHit, CurvesByNewtonSteps)
+{
+    BezierPath arc;
+    arc.moveTo(QPointF(0, 0));
+    arc.curveTo(QPointF(100, 0), QPointF(0, 40), QPointF(100, 40));
+    arc.setLineWidth(2);
+    EXPECT_EQ(segmentHitByPoint(arc, QPointF(50, 32)), 1);
+    EXPECT_EQ(segmentHitByPoint(arc, QPointF(50, 45)), 0);
+    const QPointF bezier[4] = {QPointF(0, 0), QPointF(0, 40), QPointF(100, 40), QPointF(100, 0)};
+    double position = 0;
+    EXPECT_TRUE(curvedLineHit(QPointF(50, 30), bezier, 1, &position));
+    EXPECT_NEAR(position, 0.5, 0.02);
+}
+
+}  // namespace

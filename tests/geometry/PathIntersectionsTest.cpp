@@ -263,3 +263,31 @@ TEST(PathOrientation, RenormalisingTurnsEverySubpathClockwise)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CubicPairIntersection, NearlyCoincidentCubicsEnd)
+{
+    const SegmentPolynomial c = cubicSegment(QPointF(0, 0), QPointF(30, 40), QPointF(70, 40), QPointF(100, 0));
+    for (const double shift : {1e-7, 1e-5, 1e-3}) {
+        const SegmentPolynomial near =
+            cubicSegment(QPointF(0, shift), QPointF(30, 40 + shift), QPointF(70, 40 + shift), QPointF(100, shift));
+        QList<SegmentMeeting> infos;
+        intersectionsBetweenCurveAndCurve(c, near, infos);
+        expectSortedWithinUnit(infos);
+    }
+}
+
+TEST(PathIntersections, UnusablePathsMeetNowhere)
+{
+    const BezierPath good = line(QPointF(0, 0), QPointF(10, 10));
+    for (const QPointF bad : {QPointF(qQNaN(), 0), QPointF(qInf(), 1), QPointF(1e30, 0)}) {
+        const BezierPath path = line(QPointF(10, 0), bad);
+        EXPECT_TRUE(allIntersectionsWithPath(path, good).isEmpty());
+        EXPECT_TRUE(allIntersectionsWithPathWithWidth(good, path).isEmpty());
+        EXPECT_FALSE(firstIntersectionWithLine(path, QPointF(0, 5), QPointF(20, 5)));
+        EXPECT_TRUE(isClockwise(path));
+    }
+}
+
+}  // namespace
