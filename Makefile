@@ -44,11 +44,12 @@ tsan: deps
 	@cd $(TSAN_DIR) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
 	    ctest -L canvas -j $(JOBS) --output-on-failure --timeout 600
 
-# libFuzzer targets over the readers, each run for FUZZ_SECONDS.
+# libFuzzer targets over the readers and the path cutter, each run for FUZZ_SECONDS; only
+# the fuzzers and the libraries they link are built.
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DQL_FUZZ=ON -DQL_NO_GUI=ON -DQL_BUILD_TESTS=OFF -DQL_BUILD_BENCH=OFF > /dev/null
-	@cmake --build $(FUZZ_DIR) -j $(JOBS)
+	    -DQL_FUZZ=ON -DQL_BUILD_TESTS=OFF -DQL_BUILD_BENCH=OFF > /dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	@scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
