@@ -205,23 +205,24 @@ private:
     int mNext = 1;
 };
 
-// Boxes of the two strokes grown by the widths they are measured with; apart, the strokes
-// cannot meet.
+// Whether both paths are usable and their boxes, grown by the widths the strokes are
+// measured with, meet; apart, the strokes cannot meet.
 bool strokeBoxesMeet(const BezierPath& path, const BezierPath& other)
 {
-    const QRectF a = path.controlPointBounds();
-    const QRectF b = other.controlPointBounds();
+    const std::optional<QRectF> a = usableControlPointBox(path);
+    const std::optional<QRectF> b = a ? usableControlPointBox(other) : std::nullopt;
+    if (!b)
+        return false;
     const double grow = std::abs(path.lineWidth()) / 2 + kWidenedStrokeFactor * std::abs(other.lineWidth()) / 2 + 0.01
-        + 0.01 * (a.width() + a.height() + b.width() + b.height());
-    return a.left() - grow <= b.right() && b.left() - grow <= a.right() && a.top() - grow <= b.bottom()
-        && b.top() - grow <= a.bottom();
+        + 0.01 * (a->width() + a->height() + b->width() + b->height());
+    return a->left() - grow <= b->right() && b->left() - grow <= a->right() && a->top() - grow <= b->bottom()
+        && b->top() - grow <= a->bottom();
 }
 
 std::optional<QList<BezierPath>> piecesOutside(const BezierPath& path, const BezierPath& other, bool withWidths)
 {
-    if (!isUsableForIntersections(path) || !isUsableForIntersections(other))
-        return std::nullopt;
-    if (withWidths && !strokeBoxesMeet(path, other))
+    if (withWidths ? !strokeBoxesMeet(path, other)
+                   : !isUsableForIntersections(path) || !isUsableForIntersections(other))
         return std::nullopt;
     const BezierPath cut = renormalizePath(path);
     const BezierPath by = renormalizePath(other);
@@ -236,7 +237,7 @@ std::optional<QList<BezierPath>> piecesOutside(const BezierPath& path, const Bez
 
 bool isIntersectsWithPath(const BezierPath& path, const BezierPath& other)
 {
-    if (!isUsableForIntersections(path) || !isUsableForIntersections(other) || !strokeBoxesMeet(path, other))
+    if (!strokeBoxesMeet(path, other))
         return false;
     return firstIntersectionWithPathWithWidth(renormalizePath(path), renormalizePath(other)).has_value();
 }

@@ -11,7 +11,9 @@ using platform::BezierPath;
 
 bool isClockwise(const BezierPath& path)
 {
-    if (!isUsableForIntersections(path))
+    // The line runs across the box of every point, which holds the outline.
+    const std::optional<QRectF> box = usableControlPointBox(path);
+    if (!box)
         return true;
     std::vector<double> heights;
     for (const BezierPath::Element& e : path.elements())
@@ -30,9 +32,8 @@ bool isClockwise(const BezierPath& path)
     }
     if (!(widest > 0))
         return true;
-    const QRectF box = path.bounds();
     const std::optional<IntersectionRecord> meeting =
-        firstIntersectionWithLine(path, QPointF(box.left() - 1, middle), QPointF(box.right() + 1, middle));
+        firstIntersectionWithLine(path, QPointF(box->left() - 1, middle), QPointF(box->right() + 1, middle));
     if (!meeting)
         return true;
     const IntersectionHalf& line = meeting->right;
