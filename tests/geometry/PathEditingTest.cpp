@@ -210,3 +210,26 @@ TEST(PathSegmentHit, CurvesByNewtonSteps)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PathSegmentHit, ClosesRunBackToTheirOwnSubpath)
+{
+    BezierPath path = polyline({QPointF(0, 0), QPointF(10, 0)});
+    path.moveTo(QPointF(50, 50));
+    path.lineTo(QPointF(60, 50));
+    path.lineTo(QPointF(60, 60));
+    path.close();
+    EXPECT_EQ(segmentHitByPoint(path, QPointF(55, 55), 1), 5);
+    EXPECT_EQ(segmentHitByPoint(path, QPointF(30, 30), 1), 0);
+}
+
+TEST(PathSegmentHit, FlatCurvesAreHitWithinTheTolerance)
+{
+    BezierPath flat;
+    flat.moveTo(QPointF(0, 0));
+    flat.curveTo(QPointF(100, 0), QPointF(30, 0), QPointF(70, 0));
+    EXPECT_EQ(segmentHitByPoint(flat, QPointF(50, 3)), 1);
+}
+
+}  // namespace

@@ -5,6 +5,9 @@
 #include "geometry/PathOrientation.h"
 #include "geometry/SegmentIntersections.h"
 
+#include <QStringList>
+#include <QtDebug>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,8 +116,18 @@ TEST(PathIntersections, FirstMeetingWithALineIsNearestItsStart)
     EXPECT_FALSE(firstIntersectionWithLine(square, QPointF(-5, 50), QPointF(15, 50)));
 }
 
+QStringList* sWarnings = nullptr;
+
+void keepWarning(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    sWarnings->append(message);
+}
+
 TEST(PathIntersections, CurrentPointOfASegment)
 {
+    QStringList warnings;
+    sWarnings = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
     BezierPath path = line(QPointF(1, 2), QPointF(3, 4));
     path.close();
     path.lineTo(QPointF(5, 5));
@@ -124,6 +137,8 @@ TEST(PathIntersections, CurrentPointOfASegment)
     BezierPath noMove;
     noMove.lineTo(QPointF(1, 1));
     EXPECT_FALSE(currentpointForSegment(noMove, 0));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings, (QStringList{"Segment 3 has no currentpoint", "Segment 0 has no currentpoint"}));
 }
 
 struct CubicCase {
