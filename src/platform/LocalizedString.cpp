@@ -26,6 +26,11 @@ QHash<QString, QString> readTable(const QString& path)
 
 QString localizedString(const QString& key, const QString& table)
 {
+    return localizedString(key, table, key);
+}
+
+QString localizedString(const QString& key, const QString& table, const QString& missingText)
+{
     static std::mutex mutex;
     static std::map<QString, QHash<QString, QString>> tables;  // by file path
 
@@ -34,7 +39,7 @@ QString localizedString(const QString& key, const QString& table)
     auto found = tables.find(path);
     if (found == tables.end())
         found = tables.emplace(path, readTable(path)).first;
-    return found->second.value(key, key);
+    return found->second.value(key, missingText);
 }
 
 }  // namespace platform

@@ -55,6 +55,17 @@ TEST(LocalizedString, ReadsTheTableAndFallsBackToTheKey)
     EXPECT_EQ(localizedString("TITLE", "NoSuchTable"), "TITLE");
 }
 
+TEST(LocalizedString, AMissingKeyOrTableGivesTheCallersText)
+{
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir / "strings/Panel.strings", "\"TITLE\" = \"Settings\";\n");
+    const testsupport::ScopedEnvironment resources("QUILLORA_RESOURCES_DIR", dir.str());
+
+    EXPECT_EQ(localizedString("TITLE", "Panel", ""), "Settings");
+    EXPECT_EQ(localizedString("NOT_THERE", "Panel", ""), "");
+    EXPECT_EQ(localizedString("TITLE", "NoSuchTable", "Fallback"), "Fallback");
+}
+
 TEST(LocalizedString, ShippedTableHasTheErrorAlert)
 {
     EXPECT_EQ(localizedString("ERROR_OCCURRED_IN_QUILLORA_ALERT"), "An Error has occured in Quillora");

@@ -1,0 +1,28 @@
+#include "toolbars/QLModalDialog.h"
+
+#include "platform/LocalizedString.h"
+#include "platform/gui/Modal.h"
+#include "toolbars/QLGeneralAlertViewController.h"
+#include "toolbars/QLResourceManager.h"
+#include "uicontrols/QLDialogController.h"
+#include "uicontrols/QLDialogWindow.h"
+
+int runModalDialog(QLViewController& content, const QString& title)
+{
+    QLDialogController dialog;
+    dialog.setContent(content.view());
+    dialog.setTitle(title);
+    return platform::runModal(dialog.window());
+}
+
+int runModalAlert(QLViewController& content)
+{
+    return runModalDialog(content, QLResourceManager::sharedResourceManager().getLocalizedApplicationName());
+}
+
+void showGeneralAlert(const QString& key)
+{
+    QLGeneralAlertViewController alert;
+    alert.setDescription(platform::localizedString(key));
+    runModalAlert(alert);
+}
