@@ -5,6 +5,7 @@
 QLApplication::QLApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Quillora"));
+    setApplicationVersion(QStringLiteral(QUILLORA_VERSION));
 }
 
 QLApplication::~QLApplication() = default;

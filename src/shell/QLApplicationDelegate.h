@@ -2,6 +2,7 @@
 
 #include "platform/NotificationCenter.h"
 #include "shell/QLQuitRoad.h"
+#include "shell/QLQuitTimeSaveAlert.h"
 
 #include <QObject>
 #include <QPointer>
@@ -60,7 +61,8 @@ public:
     // visible frame's width and its height less the title bar.
     static QRectF splashFrameForVisibleFrame(const QRectF& visibleFrame);
 
-    // The quit-time alert for two or more edited lessons; without one the quit is cancelled.
+    // The quit-time alert for two or more edited lessons (runQuitTimeSaveAlert unless
+    // replaced); without one the quit is cancelled.
     void setSaveAlert(QLQuitRoad::SaveAlert alert) { mSaveAlert = std::move(alert); }
 
     // Hot keys: the key code of a Command+Control key-down, sent on to the current lesson.
@@ -76,7 +78,7 @@ private:
     QStringList mRecentDocumentsList;
     std::unique_ptr<QLMainWindowController> mMainWindowController;
     QPointer<QLSplashScreenView> mSplashImageView;
-    QLQuitRoad::SaveAlert mSaveAlert;
+    QLQuitRoad::SaveAlert mSaveAlert = runQuitTimeSaveAlert;
     platform::ObserverToken mHotKeyObserver;
     std::thread mFontMeasuring;
 };
