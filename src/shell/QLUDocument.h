@@ -82,6 +82,16 @@ public:
     qsizetype pagesInDocument() const;
     double canvasZoomScale() const;
 
+    // Exports, none of which saves the lesson. The active page as a JPEG picture (quality
+    // 40) after the teacher confirmed, and every page as a PDF page of its own size, each
+    // through a temporary file; printing through the print panel, from the settings of the
+    // last print that ran to its end, landscape for a landscape active page. True when
+    // written or printed.
+    bool saveActivePageAsJPEG(const QString& path);
+    bool writeActivePageAsJPEG(const QString& path);
+    bool saveAllPagesAsPDF(const QString& path);
+    bool printShowingPrintPanel(bool showPanel);
+
     void showProgressBar();
     void hideProgressBar();
     bool isProgressBarShown() const;
