@@ -9,6 +9,8 @@
 #include "platform/UndoManager.h"
 #include "platform/gui/DocumentController.h"
 #include "toolbars/QLToolbarController.h"
+#include "toolbars/QLSettingsViewController.h"
+#include "uicontrols/QLDialogController.h"
 #include "uicontrols/QLMainWindow.h"
 #include "uicontrols/QLProgressBarViewController.h"
 

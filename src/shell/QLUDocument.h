@@ -4,21 +4,25 @@
 #include "factory/QLFactoryDocument.h"
 #include "platform/NotificationCenter.h"
 #include "shell/QLSavingDocument.h"
+#include "toolbars/QLSettingsDocument.h"
 #include "toolbars/QLToolbarDocument.h"
 #include "uicontrols/QLControlsDocument.h"
 #include "uicontrols/QLMainWindowController.h"
 
 #include <QObject>
 
+#include <deque>
 #include <memory>
 
 class QLCanvasDrawing;
 class QLCanvasHolderView;
 class QLCanvasView;
+class QLDialogController;
 class QLDocumentFactory;
 class QLDocumentRenderer;
 class QLElementDrawingLayer;
 class QLProgressBarViewController;
+class QLSettingsViewController;
 class QLToolbarController;
 
 namespace platform {
@@ -36,6 +40,7 @@ class QLUDocument : public QObject,
                     public QLFactoryDocument,
                     public QLControlsDocument,
                     public QLToolbarDocument,
+                    public QLSettingsDocument,
                     public QLMainWindowDelegate {
     Q_OBJECT
 public:
@@ -91,6 +96,14 @@ public:
     bool writeActivePageAsJPEG(const QString& path);
     bool saveAllPagesAsPDF(const QString& path);
     bool printShowingPrintPanel(bool showPanel);
+
+    // The lesson's settings window, opened on its document tab; made on first use.
+    void displaySettingsView();
+    QLSettingsViewController* settingsViewController();
+    // QLSettingsDocument: every page takes the lesson's page size and orientation, and
+    // each page without a background of its own the lesson's background; the thumbnails
+    // are then made one per turn of the event loop, under the progress bar.
+    void applyDocumentSettings(QWidget* sender) override;
 
     void showProgressBar();
     void hideProgressBar();
@@ -195,6 +208,9 @@ private:
     void makeToolbarController(QWidget* documentView);
     // The layer of the active canvas view's page that holds the selection; null when none.
     QLElementDrawingLayer* activeElementLayer() const;
+    // One page's thumbnail after a document-settings apply, then the next on the next turn;
+    // after the last the progress bar goes.
+    void makeNextPendingThumbnail();
 
     bool mFreehandDrawing = false;
     bool mCanCloseDocument = true;
@@ -233,5 +249,8 @@ private:
     int mCurrentTextAlignment = 0;
     bool mIsDocumentBackgroundSet = false;
     QLDocumentSettings mDocumentSettings;
+    std::unique_ptr<QLSettingsViewController> mSettingsViewController;
+    std::unique_ptr<QLDialogController> mSettingsDialogController;
+    std::deque<std::weak_ptr<QLCanvasDrawing>> mPendingThumbnails;
     platform::ObserverToken mWindowBecameKey;
 };

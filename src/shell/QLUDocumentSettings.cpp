@@ -1,0 +1,91 @@
+// The lesson's settings window and the lesson-wide page settings applied to its pages.
+
+#include "shell/QLUDocument.h"
+
+#include "canvas/QLCanvasDrawing.h"
+#include "factory/QLDocumentRenderer.h"
+#include "platform/Delayed.h"
+#include "platform/gui/Modal.h"
+#include "toolbars/QLDialogGeneralSettingsViewController.h"
+#include "toolbars/QLDocumentSettingsViewController.h"
+#include "toolbars/QLMultimediaSettingsViewController.h"
+#include "toolbars/QLPageSettingsViewController.h"
+#include "toolbars/QLResourceManager.h"
+#include "toolbars/QLSettingsViewController.h"
+#include "uicontrols/QLDialogController.h"
+#include "uicontrols/QLDialogWindow.h"
+
+namespace {
+
+const QString kDocumentThumbnails = QStringLiteral("documentSettingsThumbnails");
+
+}  // namespace
+
+QLSettingsViewController* QLUDocument::settingsViewController()
+{
+    if (mSettingsViewController == nullptr)
+        mSettingsViewController = std::make_unique<QLSettingsViewController>(this);
+    return mSettingsViewController.get();
+}
+
+void QLUDocument::displaySettingsView()
+{
+    QLSettingsViewController& settings = *settingsViewController();
+    if (mSettingsDialogController == nullptr)
+        mSettingsDialogController = std::make_unique<QLDialogController>();
+    mSettingsDialogController->setContent(settings.view());
+    mSettingsDialogController->setTitle(QLResourceManager::sharedResourceManager().getLocalizedStringForKey(
+        QStringLiteral("QUILLORA_GENERAL_SETTINGS_TITLE")));
+    settings.generalSettingsViewController()->setInitialValues();
+    settings.multimediaSettingsViewController()->setInitialValues();
+    settings.pageSettingsViewController()->setInitialValues();
+    settings.documentSettingsViewController()->setInitialValuesForDocument();
+    settings.showDocumentSettings();
+    platform::runModal(mSettingsDialogController->window());
+}
+
+void QLUDocument::applyDocumentSettings(QWidget*)
+{
+    if (mCanvasRenderer == nullptr)
+        return;
+    showProgressBar();
+    const QLDocumentSettings& lesson = mDocumentSettings;
+    std::deque<std::weak_ptr<QLCanvasDrawing>> pending;
+    for (const QLCanvasPageRef& page : mCanvasRenderer->canvasList()) {
+        if (page->drawingSize() != lesson.documentPageSize())
+            page->setDrawingSize(lesson.documentPageSize());
+        if (page->pageOrientation() != lesson.documentPageOrientation())
+            page->setPageOrientation(lesson.documentPageOrientation());
+        if (!page->isPageBackgroundSet()) {
+            if (!(page->paperColour() == lesson.documentBackgroundColor()))
+                page->setPaperColour(lesson.documentBackgroundColor());
+            if (page->imageStretchOptions() != lesson.documentImageStretchOptions())
+                page->setImageStretchOptions(lesson.documentImageStretchOptions());
+            if (page->backgroundImagePosition() != lesson.documentBackgroundImagePosition())
+                page->setBackgroundImagePosition(lesson.documentBackgroundImagePosition());
+            if (page->backgroundImagePath() != lesson.documentBackgroundImagePath())
+                page->setBackgroundImagePath(lesson.documentBackgroundImagePath());
+        }
+        // The last page decides.
+        setIsDocumentBackgroundSet(!page->backgroundImagePath().isEmpty());
+        page->setNeedsDisplay(true);
+        pending.push_back(page);
+    }
+    // A second apply starts over.
+    mPendingThumbnails = std::move(pending);
+    platform::cancelDelayed(this, kDocumentThumbnails);
+    platform::performAfter(this, kDocumentThumbnails, 0, [this] { makeNextPendingThumbnail(); });
+    updateChangeCount(platform::Document::kChangeDone);
+}
+
+void QLUDocument::makeNextPendingThumbnail()
+{
+    if (mPendingThumbnails.empty()) {
+        hideProgressBar();
+        return;
+    }
+    if (const QLCanvasPageRef page = mPendingThumbnails.front().lock())
+        page->createThumbNailImage();
+    mPendingThumbnails.pop_front();
+    platform::performAfter(this, kDocumentThumbnails, 0, [this] { makeNextPendingThumbnail(); });
+}
