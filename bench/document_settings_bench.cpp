@@ -10,6 +10,7 @@
 #include "shell/QLUDocument.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 

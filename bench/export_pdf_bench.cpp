@@ -42,7 +42,8 @@ struct Lesson {
         painter.end();
         image.save(picture);
         for (int index = 0; index < kPages; ++index) {
-            auto page = std::make_shared<QLCanvasDrawing>(QSizeF(1024, 768));
+            auto page = std::make_shared<QLCanvasDrawing>();
+            page->setDrawingSize(QSizeF(1024, 768));
             page->setPaperColour(platform::Color::fromQColor(QColor(255, 250, 240)));
             page->setBackgroundImagePath(picture);
             page->setImageStretchOptions(index % 4);
