@@ -133,7 +133,7 @@ QWidget* QLDocumentSettingsViewController::loadView()
     mDocumentBackGroundPageStretchOption = new QLPageSettingMatrix(1, 4, QSizeF(56, 56), true, view);
     mDocumentBackGroundPageStretchOption->move(20, 176);
     caption(view, tr("Position"), QRect(290, 150, 120, 24));
-    mDocumentBackGroundimagePosition = new QLPageSettingMatrix(3, 3, QSizeF(48, 48), false, view);
+    mDocumentBackGroundimagePosition = new QLPageSettingMatrix(3, 3, QSizeF(48, 48), true, view);
     mDocumentBackGroundimagePosition->move(290, 176);
     for (int code = 0; code < 4; ++code)
         mDocumentBackGroundPageStretchOption->cellAt(0, code).setCellImage(settingspictures::stretchOption(code));

@@ -11,6 +11,7 @@ namespace {
 constexpr int kSide = 40;
 const QColor kPaper(245, 245, 245);
 const QColor kPicture(90, 140, 200);
+const QColor kOverflow(90, 140, 200, 90);
 
 // A landscape page outline on a transparent square; the painter draws in page units.
 QImage pageWith(const std::function<void(QPainter&, const QRectF&)>& drawPicture)
@@ -46,9 +47,15 @@ QImage stretchOption(int code)
         case 2:
             painter.fillRect(QRectF(centre - QPointF(10, 12), QSizeF(20, 24)), kPicture);
             break;
-        default:
-            painter.fillRect(QRectF(page.left(), centre.y() - 20, page.width(), 40), kPicture);
+        default: {
+            // Filled: the picture overflows the page, the overflow shown faded.
+            const QRectF picture(page.left(), centre.y() - 16, page.width(), 32);
+            painter.setClipping(false);
+            painter.fillRect(picture, kOverflow);
+            painter.setClipping(true);
+            painter.fillRect(picture, kPicture);
             break;
+        }
         }
     });
 }
