@@ -208,6 +208,9 @@ private:
     void makeToolbarController(QWidget* documentView);
     // The layer of the active canvas view's page that holds the selection; null when none.
     QLElementDrawingLayer* activeElementLayer() const;
+    // The lesson-wide page settings of a new lesson: the general settings' page size and
+    // orientation, white, no image, stretch 1, the centre.
+    void resetDocumentSettings();
     // One page's thumbnail after a document-settings apply, then the next on the next turn;
     // after the last the progress bar goes.
     void makeNextPendingThumbnail();

@@ -5,9 +5,11 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "factory/QLDocumentRenderer.h"
 #include "platform/Delayed.h"
+#include "platform/gui/Color.h"
 #include "platform/gui/Modal.h"
 #include "toolbars/QLDialogGeneralSettingsViewController.h"
 #include "toolbars/QLDocumentSettingsViewController.h"
+#include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLMultimediaSettingsViewController.h"
 #include "toolbars/QLPageSettingsViewController.h"
 #include "toolbars/QLResourceManager.h"
@@ -20,6 +22,17 @@ namespace {
 const QString kDocumentThumbnails = QStringLiteral("documentSettingsThumbnails");
 
 }  // namespace
+
+void QLUDocument::resetDocumentSettings()
+{
+    const QLGeneralSettingsManager& settings = QLGeneralSettingsManager::sharedManager();
+    mDocumentSettings.setDocumentPageSize(settings.pageSize());
+    mDocumentSettings.setDocumentPageOrientation(settings.pageOrientation());
+    mDocumentSettings.setDocumentBackgroundImagePath(QString());
+    mDocumentSettings.setDocumentImageStretchOptions(1);
+    mDocumentSettings.setDocumentBackgroundImagePosition(4);
+    mDocumentSettings.setDocumentBackgroundColor(platform::Color::whiteColor());
+}
 
 QLSettingsViewController* QLUDocument::settingsViewController()
 {

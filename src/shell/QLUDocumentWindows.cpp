@@ -156,6 +156,7 @@ void QLUDocument::makeWindowControllers()
     resetCanvasViews();
     const QLGeneralSettingsManager& settings = QLGeneralSettingsManager::sharedManager();
     if (mIsNewDocument) {
+        resetDocumentSettings();
         mDocumentFactory->setCurrentDocument(this);
         setCanvasRenderer(mDocumentFactory->newRendererWithPageSize(mCanvasView->bounds().size()));
         QLCanvasDrawing* page = mCanvasRenderer->activeCanvasPage().get();
@@ -204,12 +205,7 @@ void QLUDocument::createNewDocument()
     page->setDrawingSize(settings.pageSize());
     page->setPageOrientation(settings.pageOrientation());
 
-    mDocumentSettings.setDocumentPageSize(settings.pageSize());
-    mDocumentSettings.setDocumentPageOrientation(settings.pageOrientation());
-    mDocumentSettings.setDocumentBackgroundImagePath(QString());
-    mDocumentSettings.setDocumentImageStretchOptions(1);
-    mDocumentSettings.setDocumentBackgroundImagePosition(4);
-    mDocumentSettings.setDocumentBackgroundColor(platform::Color::whiteColor());
+    resetDocumentSettings();
 
     mCanvasView->setDrawing(page);
     attachPage(page, true);

@@ -8,6 +8,7 @@
 #include "support/TempDir.h"
 #include "support/WaitFor.h"
 #include "toolbars/QLDocumentSettingsViewController.h"
+#include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLSettingsViewController.h"
 #include "uicontrols/QLTabView.h"
 #include "uicontrols/QLTabViewController.h"
@@ -66,6 +67,24 @@ protected:
     QString mOwnImage;
     QString mLessonImage;
 };
+
+TEST(NewLessonSettings, AreTheGeneralPageSizeAndOrientationWhiteWithoutImageStretchedAtTheCentre)
+{
+    QLGeneralSettingsManager& general = QLGeneralSettingsManager::sharedManager();
+    general.reset();
+    general.setPageSize(QSizeF(576, 1024));
+    general.setPageOrientation(1);
+    QLUDocument* document = QLUDocument::newDocument();
+    const QLDocumentSettings& settings = document->documentSettings();
+    EXPECT_EQ(settings.documentPageSize(), QSizeF(576, 1024));
+    EXPECT_EQ(settings.documentPageOrientation(), 1);
+    EXPECT_TRUE(settings.documentBackgroundImagePath().isEmpty());
+    EXPECT_EQ(settings.documentImageStretchOptions(), 1);
+    EXPECT_EQ(settings.documentBackgroundImagePosition(), 4);
+    EXPECT_EQ(settings.documentBackgroundColor(), platform::Color::whiteColor());
+    general.reset();
+    DocumentController::sharedDocumentController().removeAllDocuments();
+}
 
 TEST_F(DocumentSettings, EveryPageTakesTheSizeAndPagesWithoutTheirOwnTakeTheBackground)
 {
