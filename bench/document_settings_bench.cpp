@@ -1,15 +1,20 @@
 // Applying the lesson-wide page settings to a lesson of 200 pages, up to the last page's
 // new thumbnail, beside 200 bare thumbnail renders of the same pages in the same run. Each
-// apply turns the pages between landscape 4:3 and portrait A4, so that every page changes.
+// apply turns the pages between landscape 4:3 and portrait A4, so that every page changes;
+// every page has a background picture of its own size class, as lessons often do.
 
 #include "canvas/QLCanvasDrawing.h"
 #include "factory/QLDocumentRenderer.h"
 #include "factory/QLDocumentSettings.h"
 #include "model/QLConstants.h"
+#include "platform/StandardFolders.h"
 #include "platform/gui/DocumentController.h"
 #include "shell/QLUDocument.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -18,13 +23,38 @@ namespace {
 
 constexpr int kPages = QLConstants::MaxPageCount;
 
+void applyAndWait(QLUDocument& document, bool portrait)
+{
+    QLDocumentSettings& settings = document.documentSettings();
+    settings.setDocumentPageOrientation(portrait ? 1 : 0);
+    settings.setDocumentPageSize(portrait ? QSizeF(724, 1024) : QSizeF(1024, 768));
+    document.applyDocumentSettings(nullptr);
+    while (document.isProgressBarShown())
+        QCoreApplication::processEvents();
+}
+
 QLUDocument& lesson()
 {
     static QLUDocument* made = [] {
         QLUDocument* document = QLUDocument::newDocument();
         QLFactoryDocument::setCurrentDocumentProvider([document]() -> QLFactoryDocument* { return document; });
+        const QString picture = platform::processTemporaryFolder() + QStringLiteral("/background.png");
+        QImage image(512, 384, QImage::Format_RGB32);
+        QPainter painter(&image);
+        QLinearGradient ramp(0, 0, 512, 384);
+        ramp.setColorAt(0, QColor(30, 60, 140));
+        ramp.setColorAt(1, QColor(230, 200, 90));
+        painter.fillRect(image.rect(), ramp);
+        painter.end();
+        image.save(picture);
+        document->documentSettings().setDocumentBackgroundImagePath(picture);
         for (int index = 1; index < kPages; ++index)
             document->canvasRenderer()->insertPageAtIndex(index);
+        document->canvasRenderer()->pageAtIndex(0)->setBackgroundImagePath(picture);
+        // The first change of each size scales every page's picture once; both are made
+        // before the runs.
+        applyAndWait(*document, true);
+        applyAndWait(*document, false);
         return document;
     }();
     return *made;
@@ -36,16 +66,11 @@ void BM_ApplyDocumentSettingsToTheLastThumbnail(benchmark::State& state)
     bool portrait = false;
     for (auto _ : state) {
         portrait = !portrait;
-        QLDocumentSettings& settings = document.documentSettings();
-        settings.setDocumentPageOrientation(portrait ? 1 : 0);
-        settings.setDocumentPageSize(portrait ? QSizeF(724, 1024) : QSizeF(1024, 768));
-        document.applyDocumentSettings(nullptr);
-        while (document.isProgressBarShown())
-            QCoreApplication::processEvents();
+        applyAndWait(document, portrait);
     }
     state.counters["pages"] = double(document.pagesInDocument());
 }
-BENCHMARK(BM_ApplyDocumentSettingsToTheLastThumbnail)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_ApplyDocumentSettingsToTheLastThumbnail)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 void BM_RawThumbnailRenders(benchmark::State& state)
 {
@@ -55,6 +80,6 @@ void BM_RawThumbnailRenders(benchmark::State& state)
             page->createThumbNailImage();
     }
 }
-BENCHMARK(BM_RawThumbnailRenders)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_RawThumbnailRenders)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace

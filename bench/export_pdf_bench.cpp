@@ -1,5 +1,7 @@
 // Writing a lesson of 200 pages as a PDF through the PDF creator, beside the same page
-// renders drawn into a bare QPdfWriter in the same run. Each run reports the growth of the
+// renders, put on white as the creator does, drawn into a bare QPdfWriter on a buffered file
+// in the same run (a QPdfWriter given a file name writes it unbuffered, several times
+// slower). Each run reports the growth of the
 // peak resident memory over the resident memory before it, in page images of 1024 x 768
 // (the creator should keep one page image at a time, plus its copy on white).
 
@@ -11,6 +13,8 @@
 #include "shell/QLPDFCreator.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLinearGradient>
 #include <QPageSize>
 #include <QPainter>
@@ -61,8 +65,9 @@ Lesson& lesson()
     return made;
 }
 
-void reportMemory(benchmark::State& state, long before)
+void report(benchmark::State& state, long before, const QString& path)
 {
+    state.counters["file_MB"] = double(QFileInfo(path).size()) / 1e6;
     state.counters["peak_rss_growth_page_images"] =
         double(peakmemory::peakResidentBytes() - before) / kPageImageBytes;
 }
@@ -77,7 +82,7 @@ void BM_ExportThroughPDFCreator(benchmark::State& state)
         for (const auto& page : lesson().pages)
             creator.addImage([page] { return page->createImage(); });
         benchmark::DoNotOptimize(creator.savePDFToLocation(path));
-        reportMemory(state, before);
+        report(state, before, path);
     }
 }
 BENCHMARK(BM_ExportThroughPDFCreator)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -88,20 +93,23 @@ void BM_RawRendersIntoQPdfWriter(benchmark::State& state)
     for (auto _ : state) {
         peakmemory::resetPeakResident();
         const long before = peakmemory::residentBytes();
-        QPdfWriter writer(path);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&file);
         writer.setResolution(72);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setPageSize(QPageSize(QSizeF(1024, 768), QPageSize::Point, QString(), QPageSize::ExactMatch));
         QPainter painter(&writer);
         bool first = true;
         for (const auto& page : lesson().pages) {
+            const QImage image = opaquePageImage(page->createImage());
             if (!first)
                 writer.newPage();
             first = false;
-            painter.drawImage(QRectF(0, 0, 1024, 768), page->createImage());
+            painter.drawImage(QRectF(0, 0, 1024, 768), image);
         }
         painter.end();
-        reportMemory(state, before);
+        report(state, before, path);
     }
 }
 BENCHMARK(BM_RawRendersIntoQPdfWriter)->Unit(benchmark::kMillisecond)->Iterations(3);

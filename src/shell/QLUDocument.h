@@ -102,7 +102,7 @@ public:
     QLSettingsViewController* settingsViewController();
     // QLSettingsDocument: every page takes the lesson's page size and orientation, and
     // each page without a background of its own the lesson's background; the thumbnails
-    // are then made one per turn of the event loop, under the progress bar.
+    // are then made on the following turns of the event loop, under the progress bar.
     void applyDocumentSettings(QWidget* sender) override;
 
     void showProgressBar();
@@ -211,8 +211,8 @@ private:
     // The lesson-wide page settings of a new lesson: the general settings' page size and
     // orientation, white, no image, stretch 1, the centre.
     void resetDocumentSettings();
-    // One page's thumbnail after a document-settings apply, then the next on the next turn;
-    // after the last the progress bar goes.
+    // The thumbnails due after a document-settings apply, each made once, for up to a
+    // frame's time a turn; after the last the progress bar goes.
     void makeNextPendingThumbnail();
 
     bool mFreehandDrawing = false;

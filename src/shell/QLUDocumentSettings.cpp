@@ -17,9 +17,12 @@
 #include "uicontrols/QLDialogController.h"
 #include "uicontrols/QLDialogWindow.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 const QString kDocumentThumbnails = QStringLiteral("documentSettingsThumbnails");
+constexpr qint64 kThumbnailMillisecondsPerTurn = 16;
 
 }  // namespace
 
@@ -93,12 +96,16 @@ void QLUDocument::applyDocumentSettings(QWidget*)
 
 void QLUDocument::makeNextPendingThumbnail()
 {
-    if (mPendingThumbnails.empty()) {
-        hideProgressBar();
-        return;
+    // Thumbnails for up to one frame's time a turn, so that the window keeps drawing.
+    QElapsedTimer turn;
+    turn.start();
+    while (!mPendingThumbnails.empty() && turn.elapsed() < kThumbnailMillisecondsPerTurn) {
+        if (const QLCanvasPageRef page = mPendingThumbnails.front().lock())
+            page->createThumbNailImage();
+        mPendingThumbnails.pop_front();
     }
-    if (const QLCanvasPageRef page = mPendingThumbnails.front().lock())
-        page->createThumbNailImage();
-    mPendingThumbnails.pop_front();
-    platform::performAfter(this, kDocumentThumbnails, 0, [this] { makeNextPendingThumbnail(); });
+    if (mPendingThumbnails.empty())
+        hideProgressBar();
+    else
+        platform::performAfter(this, kDocumentThumbnails, 0, [this] { makeNextPendingThumbnail(); });
 }
