@@ -49,6 +49,9 @@ public:
     QLMainWindowController* mainWindowController() const { return mMainWindowController.get(); }
     QLSplashScreenView* splashImageView() const { return mSplashImageView; }
     QStringList recentDocumentsList() const { return mRecentDocumentsList; }
+    // Records a lesson, template or IWB path as the newest recent document (an equal path
+    // moves to the end; at most the limit are kept) and stores the list at once.
+    void addObjectsToRecentDocuments(const QString& path);
 
     void showSplashScreen();
     void hideSplashScreen();

@@ -8,6 +8,7 @@
 #include "platform/Delayed.h"
 #include "platform/UndoManager.h"
 #include "platform/gui/DocumentController.h"
+#include "shell/QLInsertSource.h"
 #include "toolbars/QLSettingsViewController.h"
 #include "toolbars/QLToolbarController.h"
 #include "uicontrols/QLDialogController.h"
@@ -21,7 +22,8 @@ QLUDocument::QLUDocument()
       mDocUndoManager(std::make_unique<platform::UndoManager>()),
       mDocumentFactory(std::make_unique<QLDocumentFactory>()),
       mMainWindowController(std::make_unique<QLMainWindowController>()),
-      mProgressBarController(std::make_unique<QLProgressBarViewController>())
+      mProgressBarController(std::make_unique<QLProgressBarViewController>()),
+      mFilePanels(std::make_unique<QLDocumentFilePanels>())
 {
     mDocumentFactory->setCurrentDocument(this);
     mDocUndoManager->setLevelsOfUndo(kUndoLevels);
@@ -122,11 +124,6 @@ void QLUDocument::updateChangeCount(int change)
     platform::Document::updateChangeCount(change);
 }
 
-bool QLUDocument::saveAndExitDocument()
-{
-    return !isDocumentEdited();
-}
-
 void QLUDocument::closeMainWindow()
 {
     if (QWidget* window = documentWindow())
@@ -138,12 +135,6 @@ void QLUDocument::close()
     platform::cancelDelayed(this);
     closeMainWindow();
     platform::Document::close();
-}
-
-void QLUDocument::mainWindowDidClosedNotification(QLMainWindowController*)
-{
-    if (saveAndExitDocument())
-        close();
 }
 
 void QLUDocument::showProgressBar()

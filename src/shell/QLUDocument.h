@@ -3,7 +3,9 @@
 #include "factory/QLDocumentSettings.h"
 #include "factory/QLFactoryDocument.h"
 #include "platform/NotificationCenter.h"
+#include "shell/QLDocumentFilePanels.h"
 #include "shell/QLSavingDocument.h"
+#include "shell/QLTextAttributeState.h"
 #include "toolbars/QLSettingsDocument.h"
 #include "toolbars/QLToolbarDocument.h"
 #include "uicontrols/QLControlsDocument.h"
@@ -13,6 +15,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 class QLCanvasDrawing;
 class QLCanvasHolderView;
@@ -21,6 +24,7 @@ class QLDialogController;
 class QLDocumentFactory;
 class QLDocumentRenderer;
 class QLElementDrawingLayer;
+class QLInsertSource;
 class QLProgressBarViewController;
 class QLSettingsViewController;
 class QLToolbarController;
@@ -46,7 +50,7 @@ class QLUDocument : public QObject,
 public:
     static constexpr int kUndoLevels = 32;
     static constexpr double kHideProgressBarDelay = 0.5;
-    // Logged when a lesson file cannot be read.
+    // Told when a lesson file cannot be read or written.
     static constexpr const char* kOpenFailedMessageKey = "ERROR_OCCURRED_IN_QUILLORA_ALERT";
 
     QLUDocument();
@@ -109,11 +113,38 @@ public:
     void hideProgressBar();
     bool isProgressBarShown() const;
 
+    // Opening: the panels and the roads that replace or extend the lesson's pages.
+    QLDocumentFilePanels& filePanels() { return *mFilePanels; }
+    void openDocument();
+    void activites();
+    void insert();
+    void openRecentDocumnetWithDocName(const QString& path);
+    // The New command ("newDocument:"): this lesson becomes a new untitled one.
+    void newDocumentCommand();
+    void revertDocumentToSaved();
+    void openDocumentWithPath(const QString& path);
+    void openDocuments(const QStringList& paths);
+    // Loads the file into this lesson; false (after the alert, with a fresh lesson) when
+    // it does not read.
+    bool openDocumentAtPath(const QString& path);
+    // The pages of the files after the active page, at most up to the page limit.
+    void insertPagesOfFiles(const QStringList& paths);
+
+    // The question asked before an edited lesson is replaced or closed.
+    enum class SaveQuestion { GoOn, Cancelled, NotSaved };
+    SaveQuestion askToSaveChanges();
+
+    // Saving: the lesson, template or IWB file by the path's extension.
+    bool saveDocumentAtPath(const QString& path);
+    void saveDocument();
+    void saveDocumentAs();
+    void exitQuillora();
+
     // platform::Document
     QWidget* documentWindow() const override;
     void updateChangeCount(int change) override;
     void close() override;
-    // QLSavingDocument: an edited lesson cannot be saved yet, so it stays.
+    // QLSavingDocument: asks to save an edited lesson; false keeps it.
     bool saveAndExitDocument() override;
     void closeMainWindow() override;
 
@@ -127,24 +158,41 @@ public:
     void setIsFreehandDrawing(bool drawing) { mFreehandDrawing = drawing; }
     QLDrawingView* activeCanvasView() const override;
     std::optional<platform::Color> fillColor() const override { return mFillColor; }
-    void setFillColor(const std::optional<platform::Color>& colour) override { mFillColor = colour; }
+    void setFillColor(const std::optional<platform::Color>& colour) override;
     std::optional<platform::Color> strokeColor() const override { return mStrokeColor; }
-    void setStrokeColor(const std::optional<platform::Color>& colour) override { mStrokeColor = colour; }
+    void setStrokeColor(const std::optional<platform::Color>& colour) override;
     std::optional<platform::Color> textFillColor() const override { return mTextFillColor; }
-    void setTextFillColor(const std::optional<platform::Color>& colour) override { mTextFillColor = colour; }
+    void setTextFillColor(const std::optional<platform::Color>& colour) override;
     std::optional<platform::Color> textStrokeColor() const override { return mTextStrokeColor; }
-    void setTextStrokeColor(const std::optional<platform::Color>& colour) override { mTextStrokeColor = colour; }
+    void setTextStrokeColor(const std::optional<platform::Color>& colour) override;
     int strokeWidth() const override { return mStrokeWidth; }
-    void setStrokeWidth(int width) override { mStrokeWidth = width; }
+    void setStrokeWidth(int width) override;
     std::optional<platform::Color> previousFillColor() const override { return mPreviousFillColor; }
     std::optional<platform::Color> previousStrokeColor() const override { return mPreviousStrokeColor; }
     std::optional<platform::Color> previousTextFillColor() const override { return mTextPreviousFillColor; }
     std::optional<platform::Color> previousTextStrokeColor() const override { return mTextPreviousStrokeColor; }
     int previousStrokeWidth() const override { return mPreviousStrokeWidth; }
+    void setPreviousFillColor(const std::optional<platform::Color>& colour) { mPreviousFillColor = colour; }
+    void setPreviousStrokeColor(const std::optional<platform::Color>& colour) { mPreviousStrokeColor = colour; }
+    void setPreviousTextFillColor(const std::optional<platform::Color>& colour) { mTextPreviousFillColor = colour; }
+    void setPreviousTextStrokeColor(const std::optional<platform::Color>& colour) { mTextPreviousStrokeColor = colour; }
+    // Stores the opacity without a notification.
+    void setOpacity(double value) { mOpacity = value; }
+    QLTextAttributeState& textState() { return mTextState; }
     QString currentFontName() const override { return mCurrentFontName; }
-    void setCurrentFontName(const QString& name) override { mCurrentFontName = name; }
+    void setCurrentFontName(const QString& name) override;
     int currentFontSize() const override { return mCurrentFontSize; }
-    void setCurrentFontSize(int size) override { mCurrentFontSize = size; }
+    void setCurrentFontSize(int size) override;
+    QString fontNameBeforeEmpty() const override { return mFontNameBeforeEmpty; }
+    void setFontNameBeforeEmpty(const QString& name) { mFontNameBeforeEmpty = name; }
+    int fontSizeBeforeEmpty() const override { return mFontSizeBeforeEmpty; }
+    void setFontSizeBeforeEmpty(int size) { mFontSizeBeforeEmpty = size; }
+    bool isEyeDropperSelected() const override { return mIsEyeDropperSelected; }
+    void setIsEyeDropperSelected(bool selected) { mIsEyeDropperSelected = selected; }
+    int selectedEyeDropperForControl() const override { return mSelectedEyeDropperForControl; }
+    void setESelectedEyeDropperForControl(int control) { mSelectedEyeDropperForControl = control; }
+    // Posts kColorDidSelectedInDrawingView and disarms the eye dropper.
+    void readColorForControl(const platform::Color& colour, int control) override;
 
     // QLFactoryDocument
     QString documentID() const override { return mDocumentID; }
@@ -182,7 +230,9 @@ public:
     bool validateGeneralPropertiesToolbarWithTag(int tag) override;
     void performGPToolbarActionForTag(int tag) override;
     double opacity() const override { return mOpacity; }
-    void setOpacityValue(double opacity) override { mOpacity = opacity; }
+    // Posts kCurrentOpacityDidChangeNotification on a change (a value that is not a number
+    // counts as one).
+    void setOpacityValue(double opacity) override;
     bool validateTextToolbarWithTag(int tag) override;
     void didSelectTextTool(int tag) override;
     int currentAlignment() const override;
@@ -214,6 +264,14 @@ private:
     // The thumbnails due after a document-settings apply, each made once, for up to a
     // frame's time a turn; after the last the progress bar goes.
     void makeNextPendingThumbnail();
+    // The save of the save question, closing and quitting: to the lesson's file, or one a
+    // save panel gives (an untitled lesson, a template); false when nothing was saved.
+    bool saveToOwnOrChosenFile();
+    // The permission alert when the path's folder is not writable; false then.
+    bool isSaveLocationWritable(const QString& path) const;
+    void showRenderer(std::shared_ptr<QLDocumentRenderer> renderer);
+    // Posts an attribute notification with this lesson as sender and kCurrentDocumentKey.
+    void postAttributeChange(const QString& name) const;
 
     bool mFreehandDrawing = false;
     bool mCanCloseDocument = true;
@@ -226,6 +284,12 @@ private:
     std::optional<platform::Color> mPreviousStrokeColor;
     std::optional<platform::Color> mPreviousFillColor;
     int mStrokeWidth = 1;
+    double mOpacity = 1.0;
+    QString mFontNameBeforeEmpty;
+    int mFontSizeBeforeEmpty = 0;
+    bool mIsEyeDropperSelected = false;
+    int mSelectedEyeDropperForControl = 0;
+    QLTextAttributeState mTextState;
     int mPreviousStrokeWidth = 1;
     quint32 mActiveTool = 50;
     QString mDocumentID;
@@ -248,7 +312,6 @@ private:
     std::unique_ptr<QLToolbarController> mToolbarController;
     bool mIsSidePanelFR = false;
     bool mState = true;
-    double mOpacity = 1.0;
     int mCurrentTextAlignment = 0;
     bool mIsDocumentBackgroundSet = false;
     QLDocumentSettings mDocumentSettings;
@@ -256,4 +319,7 @@ private:
     std::unique_ptr<QLDialogController> mSettingsDialogController;
     std::deque<std::weak_ptr<QLCanvasDrawing>> mPendingThumbnails;
     platform::ObserverToken mWindowBecameKey;
+    std::unique_ptr<QLDocumentFilePanels> mFilePanels;
+    // The work folders that inserted pages were read into, kept while their pages live.
+    std::vector<std::unique_ptr<QLInsertSource>> mInsertSources;
 };

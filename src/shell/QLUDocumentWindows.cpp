@@ -25,7 +25,6 @@
 namespace {
 
 const QString kDelayedWindowOrderOut = QStringLiteral("delayedWindowOrderOut");
-const QString kHideProgressBar = QStringLiteral("hideProgressBar");
 
 // Tells its callback when its window becomes the active one.
 class WindowActivationWatch : public QObject {
@@ -166,24 +165,7 @@ void QLUDocument::makeWindowControllers()
         mCanvasView->setFrameSize(mCanvasView->bounds().size());
         attachPage(page, false);
     } else {
-        showProgressBar();
-        mDocumentFactory->setCurrentDocument(this);
-        const int type = GetFileTypeFromFilePath(mFileNameToOpen.toStdString());
-        std::unique_ptr<QLDocumentRenderer> renderer = mDocumentFactory->rendererForFileAtFilepath(mFileNameToOpen, type);
-        const QString path = std::exchange(mFileNameToOpen, QString());
-        if (renderer != nullptr && renderer->activeCanvasPage() != nullptr) {
-            setCanvasRenderer(std::move(renderer));
-            QLCanvasDrawing* page = mCanvasRenderer->activeCanvasPage().get();
-            mCanvasView->setDrawing(page);
-            mCanvasView->setFrameSize(mCanvasView->bounds().size());
-            attachPage(page, true);
-            setFilePath(path);
-        } else {
-            // The alert comes with the alerts; until then the message key is logged.
-            qWarning("%s: %s", kOpenFailedMessageKey, qPrintable(path));
-            createNewDocument();
-        }
-        platform::performAfter(this, kHideProgressBar, kHideProgressBarDelay, [this] { hideProgressBar(); });
+        openDocumentAtPath(std::exchange(mFileNameToOpen, QString()));
     }
     zoomCanvasViewsToFit();
 }

@@ -2,12 +2,14 @@
 #include "canvas/QLCanvasView.h"
 #include "factory/QLDocumentFactory.h"
 #include "factory/QLDocumentRenderer.h"
+#include "platform/LocalizedString.h"
 #include "platform/StandardFolders.h"
 #include "platform/UndoManager.h"
 #include "platform/UserDefaults.h"
 #include "platform/gui/DocumentController.h"
 #include "shell/QLPreferences.h"
 #include "shell/QLUDocument.h"
+#include "support/AlertScript.h"
 #include "support/TempDir.h"
 #include "support/WaitFor.h"
 #include "toolbars/QLGeneralSettingsManager.h"
@@ -32,6 +34,9 @@ protected:
         QLMultimediaSettingsManager::sharedManager().reset();
     }
     void TearDown() override { DocumentController::sharedDocumentController().removeAllDocuments(); }
+
+    // Every alert is seen and stopped.
+    testsupport::AlertScript mAlerts;
 
     // The settings of a launch with these stored values.
     void readSettings(const QVariantMap& stored)
@@ -190,6 +195,9 @@ TEST_F(LessonDocument, ADamagedOrMissingFileGivesAnUntitledUneditedOnePageLesson
         EXPECT_TRUE(opened->filePath().isEmpty());
         EXPECT_FALSE(opened->isDocumentEdited());
     }
+    ASSERT_EQ(mAlerts.shown().size(), 2);
+    for (const testsupport::ShownAlert& alert : mAlerts.shown())
+        EXPECT_EQ(alert.texts, QStringList{platform::localizedString("ERROR_OCCURRED_IN_QUILLORA_ALERT")});
 }
 
 TEST_F(LessonDocument, AWindowThatMayNotCloseStaysOpen)
