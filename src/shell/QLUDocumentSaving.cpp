@@ -78,10 +78,10 @@ bool QLUDocument::saveToOwnOrChosenFile()
         mFilePanels->setLessonTypesOnly(true);
         path = mFilePanels->runCustomSavePanel();
         mFilePanels->setLessonTypesOnly(false);
-        if (path.isEmpty() || !isSaveLocationWritable(path))
+        if (path.isEmpty())
             return false;
     }
-    return saveDocumentAtPath(path);
+    return isSaveLocationWritable(path) && saveDocumentAtPath(path);
 }
 
 void QLUDocument::saveDocument()

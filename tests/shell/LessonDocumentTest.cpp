@@ -1,3 +1,5 @@
+#include "LessonTestFixture.h"
+
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
 #include "factory/QLDocumentFactory.h"
@@ -26,47 +28,12 @@ namespace {
 
 using platform::DocumentController;
 
-class LessonDocument : public testing::Test {
+class LessonDocument : public LessonTestFixture {
 protected:
-    void SetUp() override
-    {
-        QLGeneralSettingsManager::sharedManager().reset();
-        QLMultimediaSettingsManager::sharedManager().reset();
-    }
-    void TearDown() override { DocumentController::sharedDocumentController().removeAllDocuments(); }
-
-    // Every alert is seen and stopped.
-    testsupport::AlertScript mAlerts;
-
-    // The settings of a launch with these stored values.
-    void readSettings(const QVariantMap& stored)
-    {
-        platform::UserDefaults defaults(QString::fromStdString((mFolder / "defaults.ini").string()));
-        for (auto entry = stored.begin(); entry != stored.end(); ++entry)
-            defaults.setValue(entry.key(), entry.value());
-        QLPreferences::loadDefaultSettings(defaults);
-        QLPreferences::readPreference(defaults);
-    }
-
-    // A lesson of that many pages written by the factory of a new lesson, which stays open.
-    QString writeLesson(int pages)
-    {
-        QLUDocument* maker = QLUDocument::newDocument();
-        QLFactoryDocument::setCurrentDocumentProvider([maker]() -> QLFactoryDocument* { return maker; });
-        for (int index = 1; index < pages; ++index)
-            maker->canvasRenderer()->insertPageAtIndex(index);
-        QLFactoryDocument::setCurrentDocumentProvider({});
-        const QString path = QString::fromStdString((mFolder / "three.qlbk").string());
-        EXPECT_TRUE(maker->documentFactory()->saveDocument(*maker->canvasRenderer(), path, QLDocumentFactory::kLesson));
-        return path;
-    }
-
     static QString documentFolder(const QLUDocument& document)
     {
         return platform::privateTemporaryRoot() + QStringLiteral("/Halvern/Quillora/") + document.documentID();
     }
-
-    testsupport::TempDir mFolder;
 };
 
 TEST_F(LessonDocument, ANewLessonHasOnePageOfTheSettingsSizeAndOrientation)

@@ -18,8 +18,10 @@ DocumentController& DocumentController::sharedDocumentController()
 
 DocumentController::DocumentController()
 {
-    if (qApp != nullptr)
+    if (qApp != nullptr) {
         qApp->installEventFilter(this);
+        connect(qApp, &QCoreApplication::aboutToQuit, this, &DocumentController::deleteRemovedDocuments);
+    }
 }
 
 DocumentController::~DocumentController() = default;
@@ -72,12 +74,12 @@ void DocumentController::removeDocument(Document* document)
                                     [document](const auto& held) { return held.get() == document; });
     if (found == mDocuments.end())
         return;
-    std::shared_ptr<Document> leaving(std::move(*found));
+    mRemoved.push_back(std::move(*found));
     mDocuments.erase(found);
     if (mLastActivated == document)
         mLastActivated = mDocuments.empty() ? nullptr : mDocuments.back().get();
     // Deleted from the event loop: the caller may be one of the document's own calls.
-    QMetaObject::invokeMethod(this, [leaving] {}, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &DocumentController::deleteRemovedDocuments, Qt::QueuedConnection);
     if (mDocuments.empty() && mLastDocumentClosed)
         mLastDocumentClosed();
 }
@@ -86,6 +88,16 @@ void DocumentController::removeAllDocuments()
 {
     mLastActivated = nullptr;
     mDocuments.clear();
+    deleteRemovedDocuments();
+}
+
+void DocumentController::deleteRemovedDocuments()
+{
+    // A document's destructor may remove another one.
+    while (!mRemoved.empty()) {
+        std::vector<std::unique_ptr<Document>> leaving;
+        leaving.swap(mRemoved);
+    }
 }
 
 }  // namespace platform

@@ -26,10 +26,11 @@ public:
 
     // Takes the document; it becomes the current one until another window is activated.
     void addDocument(std::unique_ptr<Document> document);
-    // Deletes the document later (its own call may still be running); when it was the
-    // last one, the handler for the last closed document is called.
+    // Deletes the document later, from the event loop (its own call may still be running);
+    // when it was the last one, the handler for the last closed document is called.
     void removeDocument(Document* document);
-    // Deletes every document at once (the program is ending).
+    // Deletes every document at once, removed ones still waiting included (the program is
+    // ending).
     void removeAllDocuments();
 
     // Called after the last document has gone (the application quits then).
@@ -42,7 +43,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void deleteRemovedDocuments();
+
     std::vector<std::unique_ptr<Document>> mDocuments;
+    // Removed, waiting for the event loop. Kept here rather than in the posted call, which
+    // the application may destroy at its end while it holds its event lock.
+    std::vector<std::unique_ptr<Document>> mRemoved;
     Document* mLastActivated = nullptr;
     std::function<void()> mLastDocumentClosed;
 };

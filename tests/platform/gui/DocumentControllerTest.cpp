@@ -95,4 +95,20 @@ TEST(DocumentController, ClosingTheLastDocumentCallsTheHandlerOnce)
     EXPECT_EQ(calls, 1);
 }
 
+TEST(DocumentController, RemovedDocumentsStillWaitingGoWithRemoveAll)
+{
+    DocumentController controller;
+    auto document = std::make_unique<WindowDocument>();
+    Document* removed = document.get();
+    QPointer<QWidget> window = removed->documentWindow();
+    controller.addDocument(std::move(document));
+    controller.removeDocument(removed);
+    EXPECT_FALSE(window.isNull());
+    // Nothing of the document is left for the application's own end, where deleting a
+    // window from a posted call would wait forever for the application's event lock.
+    controller.removeAllDocuments();
+    EXPECT_TRUE(window.isNull());
+    QCoreApplication::processEvents();
+}
+
 }  // namespace
