@@ -65,6 +65,10 @@ std::unique_ptr<QFileDialog> makeFilePanel(QFileDialog::AcceptMode mode, FilePan
     panel->setOption(QFileDialog::DontUseNativeDialog);
     panel->setAcceptMode(mode);
     panel->setProxyModel(new EnablingProxy(panel.get(), delegate));
+    // The callers' own file-type pop-up takes the place of the panel's filter row.
+    for (const char* name : {"fileTypeCombo", "fileTypeLabel"})
+        if (QWidget* filterRow = panel->findChild<QWidget*>(QLatin1String(name)))
+            filterRow->hide();
     return panel;
 }
 
