@@ -232,4 +232,35 @@ TEST(PathElementCopying, RangesFromIndexToIndex)
     EXPECT_FALSE(appendElementsFromPath(copy, noMove, 0, 1));
 }
 
+TEST(PathElementCopying, SplitElementsBeforeAndAfterAMeeting)
+{
+    BezierPath source;
+    source.moveTo(QPointF(0, 0));
+    source.curveTo(QPointF(100, 0), QPointF(0, 40), QPointF(100, 40));
+    source.lineTo(QPointF(100, 100));
+    IntersectionRecord onCurve;
+    onCurve.left = {1, 0.5, 0, 1, 1};
+    BezierPath after = polyline({QPointF(50, 30)});
+    ASSERT_TRUE(appendSplitElementFromPath(after, source, onCurve, false, true));
+    ASSERT_EQ(after.elementCount(), 2);
+    expectPoint(after.elementAt(1).points[0], QPointF(75, 30));
+    expectPoint(after.elementAt(1).points[2], QPointF(100, 0));
+    BezierPath before = polyline({QPointF(0, 0)});
+    ASSERT_TRUE(appendSplitElementFromPath(before, source, onCurve, false, false));
+    expectPoint(before.elementAt(1).points[2], QPointF(50, 30));
+
+    IntersectionRecord onLine;
+    onLine.right = {2, 0.25, 0, 1, 1};
+    onLine.crossingPoint = QPointF(100, 25);
+    BezierPath trailing = polyline({QPointF(100, 25)});
+    ASSERT_TRUE(appendSplitElementFromPath(trailing, source, onLine, true, true));
+    EXPECT_EQ(trailing.elementAt(1).points[0], QPointF(100, 100));
+    BezierPath leading = polyline({QPointF(100, 0)});
+    ASSERT_TRUE(appendSplitElementFromPath(leading, source, onLine, true, false));
+    EXPECT_EQ(leading.elementAt(1).points[0], QPointF(100, 25));
+    onLine.right.elementIndex = 9;
+    ASSERT_TRUE(appendSplitElementFromPath(leading, source, onLine, true, false));
+    EXPECT_EQ(leading.elementCount(), 2);
+}
+
 }  // namespace
