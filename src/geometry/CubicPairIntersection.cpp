@@ -13,6 +13,7 @@ constexpr double kFlatness = 2e-5;
 constexpr double kParallelCosineSquared = 255.0 / 256.0;
 constexpr double kTogether = 0.0001;
 constexpr double kCoalesceSlack = 1e-10;
+constexpr int kMaximumHalvings = 4096;
 
 struct Piece {
     double start;
@@ -166,7 +167,8 @@ public:
             return result;
         const double f1 = flatness(c1);
         const double f2 = flatness(c2);
-        if (f1 >= kFlatness && f2 >= kFlatness && depth < kMaximumSubdivisionDepth) {
+        if (f1 >= kFlatness && f2 >= kFlatness && depth < kMaximumSubdivisionDepth && mHalvings < kMaximumHalvings) {
+            ++mHalvings;
             const Piece a1{p1.start, p1.length / 2};
             const Piece b1{p1.start + p1.length / 2, p1.length / 2};
             const Piece a2{p2.start, p2.length / 2};
@@ -206,6 +208,9 @@ private:
     const SegmentPolynomial& mFirst;
     const SegmentPolynomial& mSecond;
     const QList<SegmentMeeting>& mFound;
+    // Curves that run together overlap in every pair of neighbouring pieces, so the pairs
+    // grow with each level; past this many halvings the pieces count as flat.
+    mutable int mHalvings = 0;
 };
 
 bool overlaps(double s1, double e1, double s2, double e2)

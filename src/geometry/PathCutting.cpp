@@ -99,7 +99,7 @@ public:
             }
             if (i == n - 1) {
                 mPiece.lineTo(b);
-                const int e = lastElementAfter(i, s);
+                const int e = lastElementAfterLastCut(s);
                 if (mNext <= e)
                     appendElementsFromPathFromIndex(mPiece, mPath, mNext, e);
                 keepPiece();
@@ -118,16 +118,12 @@ private:
         return mRightOrLeft ? mRecords[i].right.elementIndex : mRecords[i].left.elementIndex;
     }
 
-    // The last element the piece after record i takes in.
-    int lastElementAfter(int i, int s) const
+    // The last element the piece after the last cut takes in: the rest of the first
+    // sub-path (with rightOrLeft, up to the first record's segment when that lies beyond).
+    int lastElementAfterLastCut(int s) const
     {
-        const int n = int(mRecords.size());
-        int e;
-        if (i < n - 1)
-            e = segmentOf(i + 1) - 1;
-        else
-            e = mRightOrLeft ? mRecords[0].right.elementIndex - 1 : s - 1;
-        return e < 0 || e < s ? mLastCutElement : std::min(e, mLastCutElement);
+        const int e = mRightOrLeft ? mRecords[0].right.elementIndex - 1 : s - 1;
+        return e < s ? mLastCutElement : std::min(e, mLastCutElement);
     }
 
     BezierPath emptyPiece() const

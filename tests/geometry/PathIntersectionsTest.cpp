@@ -306,3 +306,21 @@ TEST(PathIntersections, UnusablePathsMeetNowhere)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CubicPairIntersection, HugeCurvesRunningTogetherEnd)
+{
+    // Out along a line of 2.6e11 and back: every pair of neighbouring pieces overlaps.
+    BezierPath path;
+    path.moveTo(QPointF(0, 0));
+    path.curveTo(QPointF(2.6e11, -368640), QPointF(2e-38, 0), QPointF(0, 1.6e-38));
+    path.curveTo(QPointF(0, 0), QPointF(1e-38, 0), QPointF(0, 0));
+    const IntersectionList found = allIntersectionsWithPath(path, path);
+    for (const IntersectionRecord& r : found) {
+        EXPECT_GE(r.left.parameter, 0);
+        EXPECT_LE(r.left.parameter, 1);
+    }
+}
+
+}  // namespace
