@@ -108,6 +108,19 @@ TEST(PathCutting, CutsOnFollowingSegmentsKeepOnePieceBetweenThem)
                                                         {QPointF(83, 0), QPointF(100, 0)}}));
 }
 
+TEST(PathCutting, TwoPassesThenACutFurtherOnKeepTheStretchBetweenWhole)
+{
+    const BezierPath path = polyline({QPointF(0, 0), QPointF(50, 0), QPointF(100, 0), QPointF(150, 0)}, 2);
+    const BezierPath passes = polyline({QPointF(10, -10), QPointF(10, 10), QPointF(30, 10), QPointF(30, -10),
+                                        QPointF(130, -10), QPointF(130, 10)}, 4);
+    const std::optional<QList<BezierPath>> pieces = removeIntersectionWithPath(path, passes);
+    ASSERT_TRUE(pieces);
+    EXPECT_EQ(pointsOf(*pieces), (QList<QList<QPointF>>{{QPointF(0, 0), QPointF(7, 0)},
+                                                        {QPointF(13, 0), QPointF(27, 0)},
+                                                        {QPointF(33, 0), QPointF(50, 0), QPointF(100, 0), QPointF(127, 0)},
+                                                        {QPointF(133, 0), QPointF(150, 0)}}));
+}
+
 TEST(PathCutting, LaterSubpathsStayPiecesOfTheirOwn)
 {
     BezierPath path = stroke();
