@@ -134,7 +134,8 @@ public:
     enum class SaveQuestion { GoOn, Cancelled, NotSaved };
     SaveQuestion askToSaveChanges();
 
-    // Saving: the lesson, template or IWB file by the path's extension.
+    // Saving: the lesson, template or IWB file by the path's extension; a jpg or pdf path
+    // exports the active page or all pages and leaves the lesson edited and bound.
     bool saveDocumentAtPath(const QString& path);
     void saveDocument();
     void saveDocumentAs();

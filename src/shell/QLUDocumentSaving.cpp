@@ -21,11 +21,6 @@
 
 namespace {
 
-bool isExport(int type)
-{
-    return type == kDocumentFileJPEG || type == kDocumentFilePDF;
-}
-
 // Dock and menu bar back, as they are when no lesson is in full screen.
 void showDockAndMenuBar()
 {
@@ -51,8 +46,11 @@ bool QLUDocument::isSaveLocationWritable(const QString& path) const
 bool QLUDocument::saveDocumentAtPath(const QString& path)
 {
     int type = GetFileTypeFromFilePath(path.toStdString());
-    if (isExport(type))
-        return false;  // the page image and PDF exports are made elsewhere
+    // Exports leave the lesson's file, edited state and the recent documents alone.
+    if (type == kDocumentFileJPEG)
+        return saveActivePageAsJPEG(path);
+    if (type == kDocumentFilePDF)
+        return saveAllPagesAsPDF(path);
     if (type != kDocumentFileLessonTemplate && type != kDocumentFileIWB)
         type = kDocumentFileLesson;
     const QString previous = filePath();

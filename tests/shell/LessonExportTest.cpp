@@ -207,6 +207,18 @@ TEST_F(LessonExport, AJPEGIsWrittenAtQualityForty)
     EXPECT_EQ(QFileInfo(path).size(), QFileInfo(fine).size());
 }
 
+TEST_F(LessonExport, TheSaveRoadExportsByTheExtensionWithoutSaving)
+{
+    const QString pdf = folder(QStringLiteral("all.pdf"));
+    ASSERT_TRUE(mDocument->saveDocumentAtPath(pdf));
+    EXPECT_EQ(pdfPageSizes(pdf).size(), 3);
+    const QString jpeg = folder(QStringLiteral("page.jpg"));
+    AlertScript yes({QStringLiteral("confirmYesButtonClicked:")});
+    ASSERT_TRUE(mDocument->saveDocumentAtPath(jpeg));
+    EXPECT_EQ(QImage(jpeg).size(), QSize(1024, 768));
+    expectStillEditedAndBound();
+}
+
 class LessonPrint : public LessonExport {
 protected:
     void SetUp() override
