@@ -448,12 +448,16 @@ QPointF QLDrawableElement::snappedMousePoint(QPointF point) const
 
 void QLDrawableElement::refresh()
 {
-    if (QLDrawableOwner* layer = owner()) {
-        QRectF area = visibleBoundsWithRespectToLayer();
-        if (mElementType == kQLElementTypeLineWithStartArrow)
-            area.adjust(-kSelectionOffset, -kSelectionOffset, kSelectionOffset, kSelectionOffset);
+    QRectF area = visibleBoundsWithRespectToLayer();
+    if (mElementType == kQLElementTypeLineWithStartArrow)
+        area.adjust(-kSelectionOffset, -kSelectionOffset, kSelectionOffset, kSelectionOffset);
+    refreshArea(area);
+}
+
+void QLDrawableElement::refreshArea(const QRectF& area)
+{
+    if (QLDrawableOwner* layer = owner())
         layer->setNeedsDisplayInRect(area);
-    }
     if (mEffect)
         mEffect->update();
     platform::NotificationCenter::defaultCenter().post(kQLDrawableDidChangeNotification, this);

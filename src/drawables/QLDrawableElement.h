@@ -241,6 +241,8 @@ public:
     // Repaints the object's area, updates its effect, posts
     // kQLDrawableDidChangeNotification and marks the page's rendering cache stale.
     virtual void refresh();
+    // The same for a part of the object only (a stroke's newest segment).
+    void refreshArea(const QRectF& area);
     void setNeedsDisplayInRect(const QRectF& rect);
 
     // Drawing, into the current graphics context (nothing without one).

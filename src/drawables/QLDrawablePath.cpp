@@ -11,6 +11,7 @@
 #include "platform/KeyedUnarchiver.h"
 #include "platform/LocalizedString.h"
 #include "platform/UndoManager.h"
+#include "platform/gui/EventTracker.h"
 #include "platform/gui/GraphicsContext.h"
 #include "platform/gui/RectRules.h"
 
@@ -36,6 +37,8 @@ QPointF s_mouseForPathSnap;
 
 QLDrawablePath::QLDrawablePath()
 {
+    addCommand(QStringLiteral("convertToShape:"), [this](const void*) { convertToShape(); });
+    addCommand(QStringLiteral("breakApart:"), [this](const void*) { breakApartOnLayer(); });
     addCommand(QStringLiteral("convertToOutline:"), [this](const void*) { convertToOutline(); });
     addCommand(QStringLiteral("addRandomNoise:"), [this](const void*) { addRandomNoise(); });
     // How these should smooth is not settled; they only name the step.
@@ -45,10 +48,13 @@ QLDrawablePath::QLDrawablePath()
 
 bool QLDrawablePath::validateMenuItem(platform::MenuItem& item)
 {
-    static const QStringList unlockedCommands = {QStringLiteral("convertToOutline:"), QStringLiteral("addRandomNoise:"),
-                                                 QStringLiteral("smoothPath:"), QStringLiteral("smoothPathMore:")};
+    static const QStringList unlockedCommands = {QStringLiteral("convertToShape:"), QStringLiteral("convertToOutline:"),
+                                                 QStringLiteral("addRandomNoise:"), QStringLiteral("smoothPath:"),
+                                                 QStringLiteral("smoothPathMore:")};
     if (unlockedCommands.contains(item.command))
         return lockState() == kQLLockStateNone;
+    if (item.command == QLatin1String("breakApart:"))
+        return lockState() == kQLLockStateNone && countSubPaths(mPathToDraw) > 1;
     return QLDrawableElement::validateMenuItem(item);
 }
 
@@ -224,8 +230,11 @@ void QLDrawablePath::mouseDownAtPoint(QPointF point, int partcode, const platfor
         QLDrawableElement::mouseDownAtPoint(point, partcode, event);
         return;
     }
-    if (partcode == 0 && mEditPathMode != 0) {
+    if (partcode == 0 && mEditPathMode != kEditExistingPath) {
         invalidateCache();
+        // Without a view or a script feeding the tracker no loop could ever end.
+        if (platform::EventTracker::canTrack())
+            runCreationLoop(point);
         return;
     }
     s_pathForUndo = mPathToDraw;

@@ -4,7 +4,15 @@
 
 #include <QImage>
 
+#include <optional>
+
 class QLDrawableShape;
+class QLStrokeHost;
+
+namespace platform {
+class EventTracker;
+struct TrackedEvent;
+}
 
 // A canvas object of a bezier path kept in page coordinates, without a transform of its
 // own: the object the line and pen tools draw with. Its path is edited point by point
@@ -17,9 +25,22 @@ public:
     // Path types of lines drawn with an arrow head at their start or end.
     static constexpr int kPathTypeStartArrow = 7;
     static constexpr int kPathTypeEndArrow = 8;
+    // Editing modes: the creation loop the next mouse-down on no part runs.
+    enum EditingMode {
+        kEditExistingPath = 0,
+        kCreateLine = 1,
+        kCreateBezierPath = 2,
+        kCreatePolygon = 3,
+        kCreateFreehand = 4,
+        kCreateArc = 5,
+        kCreateWedge = 6,
+        kCreateLineWithStartArrow = 7,
+        kCreateLineWithEndArrow = 8,
+    };
 
-    // Answers "convertToOutline:", "addRandomNoise:", "smoothPath:" and "smoothPathMore:",
-    // enabled while the object is unlocked.
+    // Answers "convertToShape:", "breakApart:", "convertToOutline:", "addRandomNoise:",
+    // "smoothPath:" and "smoothPathMore:", enabled while the object is unlocked ("breakApart:"
+    // only for several sub-paths).
     QLDrawablePath();
     static std::shared_ptr<QLDrawablePath> drawablePathWithPath(const platform::BezierPath& path);
 
@@ -69,8 +90,9 @@ public:
     int hitPart(QPointF point) const override;
     int hitSelectedPart(QPointF point, bool forSnapDetection) const override;
 
-    // Mouse protocol: -1 moves the whole object; dragging another part rebuilds a line with
-    // an arrow head; mouse-up names a changed path "Change Path".
+    // Mouse protocol: -1 moves the whole object; on no part a creation mode runs its loop
+    // (when a view or a script feeds the event tracker); dragging another part rebuilds a
+    // line with an arrow head; mouse-up names a changed path "Change Path".
     void mouseDownAtPoint(QPointF point, int partcode, const platform::MouseEvent& event) override;
     void mouseDraggedAtPoint(QPointF point, int partcode, const platform::MouseEvent& event) override;
     void mouseUpAtPoint(QPointF point, int partcode, const platform::MouseEvent& event) override;
@@ -93,6 +115,38 @@ public:
     QList<std::shared_ptr<QLDrawablePath>> breakApart() const;
     void convertToOutline();
     void addRandomNoise();
+    // The shape of makeShape() takes this object's place and the selection on the owner
+    // layer, in one undo step "Convert To Shape"; a line kind keeps its segment's bounds.
+    void convertToShape();
+    // The pieces of breakApart() take this object's place on the owner layer and become
+    // the selection ("Break Apart"); nothing for a single sub-path.
+    void breakApartOnLayer();
+    // A point inserted where the point touches the path (tolerance 2); returns 0.
+    int pathInsertPointAt(QPointF point, int type);
+    // Whether an on-path point was deleted; part codes of 0 or less delete nothing.
+    bool pathDeletePointWithPartCode(int partcode);
+
+    // Arrow heads built from the element factory's unit paths (empty without them). Kinds
+    // 1, 7 and 8 are the path's own closed head (8 with a bar); others place copies of
+    // arrowHeadElementForKind along the path.
+    static platform::BezierPath arrowHeadForPathStart(const platform::BezierPath& path);
+    static platform::BezierPath arrowHeadForPathEnd(const platform::BezierPath& path);
+    static platform::BezierPath arrowHeadForPath(const platform::BezierPath& path, int kind, bool atEnd);
+    // The unit head of the kind, reversed; empty for kind 0 and unknown kinds.
+    static platform::BezierPath arrowHeadElementForKind(int kind);
+    static float trimLengthForKind(int kind);
+
+    // Creation loops, each from the mouse-down point on the page until its gesture ends;
+    // they pull the press's events from the event tracker and end with mode 0.
+    void lineCreateLoop(QPointF point);
+    void freehandCreateLoop(QPointF point);
+    void polyCreateLoop(QPointF point);
+    void arcCreateLoop(QPointF point);
+    void pathCreateLoop(QPointF point);
+    void lineWithStartArrowCreateLoop(QPointF point) { arrowLineCreateLoop(point, kPathTypeStartArrow); }
+    void lineWithEndArrowCreateLoop(QPointF point) { arrowLineCreateLoop(point, kPathTypeEndArrow); }
+    // A double click.
+    static bool shouldEndPathCreationWithEvent(const platform::MouseEvent& event);
 
 protected:
     void copyInto(QLDrawableElement& copy) const override;
@@ -102,6 +156,24 @@ private:
     // The line's start or end point that is at dragged moves to point, and the head is
     // drawn again.
     void rebuildArrowLine(QPointF dragged, QPointF point);
+    void runCreationLoop(QPointF point);
+    void arrowLineCreateLoop(QPointF point, int pathType);
+    QLStrokeHost* strokeHost() const;
+    // The tracked event's location on the page, snapped when asked, angle-constrained about
+    // the anchor with Shift.
+    QPointF trackedPoint(const platform::TrackedEvent& event, bool snapped) const;
+    QPointF constrainedPoint(const platform::TrackedEvent& event, QPointF anchor) const;
+    // The owner layer's mouse-up ends the press the loop took over.
+    void endPressWithMouseUp(platform::EventTracker& tracker, QLStrokeHost* host, const platform::TrackedEvent& event);
+    void autoscrollTo(const platform::TrackedEvent& event) const;
+    // Adds a dragged point to a free-hand stroke; the area of the new segments, none when
+    // nothing was added.
+    struct FreehandRun {
+        QPointF start;
+        bool alongRow = false;
+        bool alongColumn = false;
+    };
+    std::optional<QRectF> addFreehandPoint(QPointF point, FreehandRun& run);
     void nameUndo(const QString& key) const;
 
     platform::BezierPath mPathToDraw;

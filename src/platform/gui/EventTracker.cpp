@@ -122,7 +122,7 @@ EventTracker::EventTracker()
     : d(std::make_unique<Impl>())
 {
     d->last = currentEvent();
-    if (s_current != nullptr || (s_script == nullptr && s_feedingView == nullptr)) {
+    if (!canTrack()) {
         d->cancelled = true;
         return;
     }
@@ -193,6 +193,11 @@ bool EventTracker::feed(const MouseEvent& event)
 bool EventTracker::isTracking()
 {
     return s_current != nullptr;
+}
+
+bool EventTracker::canTrack()
+{
+    return s_current == nullptr && (s_script != nullptr || s_feedingView != nullptr);
 }
 
 void EventTracker::cancelFor(const QObject* view)

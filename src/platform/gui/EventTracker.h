@@ -83,6 +83,9 @@ public:
     // For views. A running loop takes the event and true is returned; false otherwise.
     static bool feed(const MouseEvent& event);
     static bool isTracking();
+    // A loop started now would get events: a view is handling a press or a script is set,
+    // and no other loop runs.
+    static bool canTrack();
     // Ends the loop fed by the view (its page or window is going away).
     static void cancelFor(const QObject* view);
     // True once for the release a loop dropped.
