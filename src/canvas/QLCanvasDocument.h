@@ -39,6 +39,7 @@ public:
     virtual bool shouldSelectShape() const { return true; }
     // A pen stroke is being drawn.
     virtual bool isFreehandDrawing() const { return false; }
+    virtual void setIsFreehandDrawing(bool) {}
     // 1 drawing tools, 2 text, 3 effects, 4 widgets, 5 multimedia.
     virtual int currentToolbarIdentifier() const { return 1; }
     // The canvas view whose page is active; null when none.

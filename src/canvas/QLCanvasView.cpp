@@ -1,5 +1,7 @@
 #include "canvas/QLCanvasView.h"
 
+#include "platform/gui/EventTracker.h"
+
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLContainerView.h"
 #include "canvas/QLElementDrawingLayer.h"
@@ -75,6 +77,9 @@ void QLCanvasView::setDrawing(QLCanvasDrawing* drawing)
 {
     if (drawing == nullptr && mContainerView != nullptr)
         mContainerView->deleteAllElements();
+    // A stroke being drawn on the old page ends with it.
+    if (drawing != mDrawing)
+        platform::EventTracker::cancelFor(this);
     mDrawing = drawing;
     update();
 }

@@ -11,10 +11,13 @@
 #include "platform/UndoManager.h"
 #include "platform/gui/Beep.h"
 #include "platform/gui/CursorStack.h"
+#include "platform/gui/EventTracker.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <optional>
 
 namespace {
 
@@ -93,8 +96,23 @@ void QLCanvasView::postMouseLocationInfo(const QString& name, const platform::Mo
 void QLCanvasView::handleMouse(QMouseEvent* event, void (QLCanvasView::*handler)(const platform::MouseEvent&))
 {
     const platform::MouseEvent translated = platform::mouseEventFromQt(*event);
+    // A tracking loop takes the events of the press it took over, and answers that press's
+    // release itself.
+    if (platform::EventTracker::feed(translated))
+        return;
+    if (translated.kind == platform::MouseEvent::Kind::Up && platform::EventTracker::takeDroppedRelease())
+        return;
     platform::setCurrentEvent(translated);
-    (this->*handler)(translated);
+    const QPointer<QLCanvasView> alive(this);
+    {
+        std::optional<platform::EventTracker::FeedingScope> feeding;
+        if (translated.kind == platform::MouseEvent::Kind::Down)
+            feeding.emplace(this);
+        (this->*handler)(translated);
+    }
+    // Closing the window during a loop may have taken the view.
+    if (alive == nullptr)
+        return;
     // What one event registers is one undo step.
     if (mDrawing != nullptr && mDrawing->undoManager() != nullptr)
         mDrawing->undoManager()->closeEventGroup();

@@ -4,6 +4,7 @@
 #include "drawables/QLDrawableElement.h"
 #include "drawables/QLDrawableParent.h"
 #include "drawables/QLGroupHost.h"
+#include "drawables/QLStrokeHost.h"
 
 #include <QList>
 #include <QStringList>
@@ -33,7 +34,7 @@ using QLIndexSet = std::set<qsizetype>;
 // hit-tests them and snaps points to them. Several objects are held as one by a temporary
 // group on top of the list, whose members remember their own indexes. Every change of the
 // list is refused without a message while the layer is locked or hidden, except setObjects().
-class QLElementOwnerLayer : public QLDrawingLayer, public QLDrawableParent, public QLGroupHost {
+class QLElementOwnerLayer : public QLDrawingLayer, public QLDrawableParent, public QLGroupHost, public QLStrokeHost {
 public:
     QLElementOwnerLayer();
 
@@ -89,6 +90,16 @@ public:
     void refreshAllObjects();
     QLDrawableParent* hostParent() override { return this; }
     void removeHostedObject(const QLDrawableElement* object) override;
+
+    // What the tracking loops of path objects ask: locations through the current view, and
+    // the layer's own mouse-up when a loop ends its press.
+    const QList<QLDrawableRef>& hostedObjects() const override { return mObjects; }
+    void addHostedObjectAtIndex(const QLDrawableRef& object, qsizetype index) override { addObjectAtIndex(object, index); }
+    QPointF pagePointOfTrackedEvent(const platform::MouseEvent& event) const override;
+    void autoscrollForTrackedEvent(const platform::MouseEvent& event) override;
+    void trackingEndedWithMouseUp(const platform::MouseEvent& event) override;
+    void noteDocumentChangeDone() override { markDocumentChanged(); }
+    void setIsFreehandDrawing(bool drawing) override;
 
     // Wraps the objects (temporary groups among them dissolved first) into a new temporary
     // group on top of the list; null for fewer than 2 objects.

@@ -4,6 +4,7 @@
 #include "drawables/QLDrawablePath.h"
 #include "drawables/QLDrawableShape.h"
 #include "factory/QLElementFactory.h"
+#include "factory/QLFactoryArrowHeadPaths.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ void registerStandardTools()
     if (registered)
         return;
     registered = true;
+    QLFactoryArrowHeadPaths::registerShared();
     // The two text tools join when the canvas has text shapes.
     registerShapeTool(QStringLiteral("Rect"), QLElementFactory::rect(), 15, true);
     registerShapeTool(QStringLiteral("Oval"), QLElementFactory::oval(), 16, true);

@@ -156,7 +156,7 @@ public:
     quint32 activeTool() const override { return mActiveTool; }
     void setActiveTool(quint32 tool) { mActiveTool = tool; }
     bool isFreehandDrawing() const override { return mFreehandDrawing; }
-    void setIsFreehandDrawing(bool drawing) { mFreehandDrawing = drawing; }
+    void setIsFreehandDrawing(bool drawing) override { mFreehandDrawing = drawing; }
     QLDrawingView* activeCanvasView() const override;
     std::optional<platform::Color> fillColor() const override { return mFillColor; }
     void setFillColor(const std::optional<platform::Color>& colour) override;

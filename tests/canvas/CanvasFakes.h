@@ -57,6 +57,7 @@ public:
     bool selectsShapes = true;
     bool drawingState = false;
     bool freehandDrawing = false;
+    QList<bool> freehandChanges;
     int toolbar = 1;
     QString fontName = QStringLiteral("Arial");
     int fontSize = 24;
@@ -73,6 +74,11 @@ public:
     int currentDocumentMode() const override { return mode; }
     bool isDrawingState() const override { return drawingState; }
     bool isFreehandDrawing() const override { return freehandDrawing; }
+    void setIsFreehandDrawing(bool drawing) override
+    {
+        freehandDrawing = drawing;
+        freehandChanges.append(drawing);
+    }
     quint32 activeTool() const override { return tool; }
     bool shouldSelectShape() const override { return selectsShapes; }
     int currentToolbarIdentifier() const override { return toolbar; }

@@ -8,17 +8,20 @@
 #include "canvas/QLElementCreationTool.h"
 #include "canvas/QLCursorManager.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "drawables/QLDrawablePath.h"
 #include "drawables/QLDrawableShape.h"
 #include "drawables/QLInteractiveShape.h"
 #include "platform/KeyCodes.h"
 #include "platform/gui/Beep.h"
 #include "platform/gui/CursorStack.h"
+#include "platform/gui/EventTracker.h"
 #include "support/WaitFor.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +128,33 @@ protected:
         QCoreApplication::sendEvent(view, &event);
     }
     void useTool(const std::shared_ptr<QLCanvasTool>& tool) { layer->setDrawingTool(tool); }
+    // A creation tool of a path object in the mode, as the standard tools register it.
+    void usePathTool(int mode, int elementType, const QString& pen = QStringLiteral("Normal"))
+    {
+        auto prototype = std::make_shared<QLDrawablePath>();
+        prototype->setPathEditingMode(mode);
+        prototype->setElementType(elementType);
+        prototype->setPenType(pen);
+        auto tool = std::make_shared<QLElementCreationTool>(prototype);
+        QLCanvasTool::registerTool(tool, mode == QLDrawablePath::kCreateLine ? QStringLiteral("Line")
+                                                                              : QStringLiteral("Freehand"));
+        useTool(tool);
+    }
+    // A press whose moves and release arrive while the loop the press starts runs; before
+    // the first move runs.
+    void pressAndDrag(QPointF start, const QList<QPointF>& moves, const std::function<void()>& before = {})
+    {
+        for (qsizetype i = 0; i < moves.size(); ++i) {
+            QTimer::singleShot(0, view, [this, i, before, point = moves[i]] {
+                if (i == 0 && before)
+                    before();
+                mouse(QEvent::MouseMove, point);
+            });
+        }
+        const QPointF end = moves.isEmpty() ? start : moves.last();
+        QTimer::singleShot(0, view, [this, end] { mouse(QEvent::MouseButtonRelease, end); });
+        mouse(QEvent::MouseButtonPress, start);
+    }
 
     std::shared_ptr<QLCanvasDrawing> page = QLCanvasDrawing::create(QSizeF(1000, 750));
     std::shared_ptr<platform::UndoManager> undo = pageUndoManager();
@@ -343,6 +373,63 @@ TEST_F(CanvasView, ALiveObjectsViewIsMadeAndLeavesWithIt)
     EXPECT_EQ(view->containerViewWidget()->countElements(), 1);
     layer->removeObject(movie);
     EXPECT_EQ(liveViews.alive, 0);
+}
+
+TEST_F(CanvasView, APenDragOnTheViewIsOneStrokeInOneUndoStep)
+{
+    usePathTool(QLDrawablePath::kCreateFreehand, kQLElementTypeFreehand);
+    document.stroke = Color(1, 0, 0);
+    pressAndDrag(QPointF(100, 100), {QPointF(120, 110), QPointF(150, 130), QPointF(200, 120)});
+    ASSERT_EQ(layer->countObjects(), 1);
+    const QLDrawableRef stroke = layer->objects().first();
+    EXPECT_NE(dynamic_cast<QLDrawableShape*>(stroke.get()), nullptr);
+    EXPECT_EQ(stroke->elementType(), kQLElementTypeFreehand);
+    EXPECT_EQ(stroke->strokeColor(), Color(1, 0, 0));
+    EXPECT_NEAR(stroke->renderingPath().bounds().right(), 200, 0.5);
+    EXPECT_EQ(document.freehandChanges, (QList<bool>{true, false}));
+    EXPECT_EQ(undo->groupingLevel(), 0);
+    EXPECT_EQ(undo->undoActionName(), QStringLiteral("New Freehand"));
+    undo->undo();
+    EXPECT_EQ(layer->countObjects(), 0);
+    EXPECT_FALSE(undo->canUndo());
+}
+
+TEST_F(CanvasView, ALineClickOnTheViewIsALineToOneBeyondItsStart)
+{
+    usePathTool(QLDrawablePath::kCreateLine, kQLElementTypeLine);
+    pressAndDrag(QPointF(300, 200), {});
+    ASSERT_EQ(layer->countObjects(), 1);
+    const platform::BezierPath line = layer->objects().first()->renderingPath();
+    EXPECT_NEAR(line.bounds().width(), 1, 1e-6);
+    EXPECT_NEAR(line.bounds().left(), 300, 1e-6);
+    EXPECT_EQ(undo->undoActionName(), QStringLiteral("New Line"));
+}
+
+TEST_F(CanvasView, AGrowingStrokeRepaintsOnlyItsNewSegmentGrownByThePenWidth)
+{
+    usePathTool(QLDrawablePath::kCreateFreehand, kQLElementTypeFreehand);
+    document.width = 3;
+    FakeView watcher;
+    page->attachView(&watcher);
+    pressAndDrag(QPointF(100, 100), {QPointF(110, 104), QPointF(130, 110), QPointF(160, 100), QPointF(400, 300)},
+                 [&watcher] { watcher.dirty.clear(); });
+    page->detachView(&watcher);
+    ASSERT_GE(watcher.dirty.size(), 2);
+    // Every second event draws what the events since the last drawing added.
+    EXPECT_EQ(watcher.dirty[0], QRectF(100, 100, 10, 4).adjusted(-3, -3, 3, 3));
+    EXPECT_EQ(watcher.dirty[1], QRectF(110, 100, 50, 10).adjusted(-3, -3, 3, 3));
+}
+
+TEST_F(CanvasView, ClosingTheWindowDuringAStrokeEndsItCleanly)
+{
+    usePathTool(QLDrawablePath::kCreateFreehand, kQLElementTypeFreehand);
+    QTimer::singleShot(0, view, [this] { mouse(QEvent::MouseMove, QPointF(140, 120)); });
+    QTimer::singleShot(0, view, [this] { holder.close(); });
+    mouse(QEvent::MouseButtonPress, QPointF(100, 100));
+    EXPECT_FALSE(platform::EventTracker::isTracking());
+    EXPECT_EQ(layer->countObjects(), 1);
+    EXPECT_EQ(undo->groupingLevel(), 0);
+    EXPECT_FALSE(document.freehandDrawing);
 }
 
 }  // namespace

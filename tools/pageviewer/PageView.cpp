@@ -21,7 +21,10 @@ namespace {
 
 constexpr quint32 kSelectTool = 50;
 constexpr quint32 kPenTool = 2002;
+constexpr quint32 kEraserTool = 2010;
 constexpr quint32 kRectangleTool = 2047;
+constexpr quint32 kLineTool = 2061;
+constexpr quint32 kArrowAtEndTool = 2063;
 
 // The tools the viewer offers under the names the standard tools are registered by.
 class ViewerToolNames : public QLShapeTokenNames {
@@ -30,8 +33,12 @@ public:
     {
         if (identifier == kRectangleTool)
             return QStringLiteral("Rect");
-        if (identifier >= kPenTool && identifier <= 2010)
+        if (identifier >= kPenTool && identifier <= kEraserTool)
             return QStringLiteral("Freehand");
+        if (identifier == kLineTool)
+            return QStringLiteral("Line");
+        if (identifier == kArrowAtEndTool)
+            return QStringLiteral("ArrowAtEnd");
         return QString();
     }
 };
@@ -71,6 +78,9 @@ PageView::PageView(const QString& lessonPath, QWidget* parent)
     addKey(QKeySequence(Qt::Key_S), [this] { setTool(kSelectTool); });
     addKey(QKeySequence(Qt::Key_R), [this] { setTool(kRectangleTool); });
     addKey(QKeySequence(Qt::Key_P), [this] { setTool(kPenTool); });
+    addKey(QKeySequence(Qt::Key_E), [this] { setTool(kEraserTool); });
+    addKey(QKeySequence(Qt::Key_L), [this] { setTool(kLineTool); });
+    addKey(QKeySequence(Qt::Key_A), [this] { setTool(kArrowAtEndTool); });
     addKey(QKeySequence(Qt::Key_D), [this] { setSplitScreen(!mDocument.isSplitScreen()); });
 }
 
