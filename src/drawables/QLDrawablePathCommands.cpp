@@ -6,7 +6,7 @@
 #include "drawables/QLGroupHost.h"
 #include "drawables/QLStrokeHost.h"
 #include "geometry/PathGeometry.h"
-#include "geometry/PathPointEditing.h"
+#include "geometry/BezierPathEditing.h"
 #include "platform/LocalizedString.h"
 
 namespace {

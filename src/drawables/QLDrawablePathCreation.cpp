@@ -6,7 +6,7 @@
 #include "drawables/QLGroupHost.h"
 #include "drawables/QLStrokeHost.h"
 #include "geometry/BezierPathMeasuring.h"
-#include "geometry/PathPointEditing.h"
+#include "geometry/BezierPathEditing.h"
 #include "platform/gui/EventTracker.h"
 
 #include <cmath>
@@ -160,7 +160,7 @@ void QLDrawablePath::lineCreateLoop(QPointF point)
         case Kind::LeftMouseDragged:
             refresh();
             autoscrollTo(event);
-            setControlPointForPartcode(mPathToDraw, p, kEndPointPart);
+            setControlPoint(mPathToDraw, p, kEndPointPart);
             invalidateCache();
             refresh();
             break;
@@ -172,7 +172,7 @@ void QLDrawablePath::lineCreateLoop(QPointF point)
         case Kind::LeftMouseUp:
         case Kind::Cancelled:
             if (p == start)
-                setControlPointForPartcode(mPathToDraw, p + QPointF(1, 1), kEndPointPart);
+                setControlPoint(mPathToDraw, p + QPointF(1, 1), kEndPointPart);
             if (host != nullptr)
                 host->noteDocumentChangeDone();
             convertToShape();
@@ -358,7 +358,7 @@ void QLDrawablePath::polyCreateLoop(QPointF point)
         if (event.kind == Kind::MouseMoved) {
             autoscrollTo(event);
             refresh();
-            setControlPointForPartcode(mPathToDraw, p, moving);
+            setControlPoint(mPathToDraw, p, moving);
             invalidateCache();
         } else if (event.kind == Kind::LeftMouseDown && nearStart(p, start)) {
             BezierPath closed = bezierPathByRemovingTrailingElements(mPathToDraw, 1);
@@ -401,7 +401,7 @@ void QLDrawablePath::arcCreateLoop(QPointF point)
             radius = std::hypot(p.x() - centre.x(), p.y() - centre.y());
             startAngle = degreesAbout(centre, p);
         } else if (event.kind == Kind::MouseMoved && !radius) {
-            setControlPointForPartcode(mPathToDraw, p, kEndPointPart);
+            setControlPoint(mPathToDraw, p, kEndPointPart);
             invalidateCache();
         } else if (event.kind == Kind::MouseMoved) {
             BezierPath arc;
