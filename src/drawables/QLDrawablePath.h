@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <optional>
+#include <vector>
 
 class QLDrawableShape;
 class QLStrokeHost;
@@ -147,6 +148,15 @@ public:
     void lineWithEndArrowCreateLoop(QPointF point) { arrowLineCreateLoop(point, kPathTypeEndArrow); }
     // A double click.
     static bool shouldEndPathCreationWithEvent(const platform::MouseEvent& event);
+    // The eraser: cuts the first free-hand stroke of the layer that its path since the last
+    // cut crosses, then restarts that path at the point.
+    void eraseIntersectingLinesAtPoint(QPointF point);
+    // Replaces the stroke by its pieces outside the eraser's widened path, in its place in
+    // the stacking order; a stroke the eraser does not meet stays. Returns false.
+    bool eraseObject(const std::shared_ptr<QLDrawableElement>& stroke, QPointF point);
+    // The layer's free-hand strokes, bottom to top, whose drawn area grown by both widths
+    // meets the eraser's path; only these can be cut.
+    std::vector<std::shared_ptr<QLDrawableElement>> strokesTheEraserMayMeet() const;
 
 protected:
     void copyInto(QLDrawableElement& copy) const override;

@@ -305,6 +305,8 @@ void QLDrawablePath::freehandCreateLoop(QPointF point)
                 changed = changed ? changed->united(*added) : *added;
             invalidateCache();
             autoscrollTo(event);
+            if (erasing)
+                eraseIntersectingLinesAtPoint(p);
             break;
         }
         case Kind::LeftMouseUp:

@@ -1,0 +1,97 @@
+// The eraser pen: a free-hand stroke that cuts the strokes it crosses.
+
+#include "drawables/QLDrawableOwner.h"
+#include "drawables/QLDrawablePath.h"
+#include "drawables/QLDrawableShape.h"
+#include "drawables/QLGroupHost.h"
+#include "drawables/QLStrokeHost.h"
+#include "geometry/PathCutting.h"
+#include "geometry/StrokeWidthHit.h"
+
+#include <algorithm>
+#include <set>
+
+using platform::BezierPath;
+
+namespace {
+
+bool isCuttable(const QLDrawableElement& object)
+{
+    return object.elementType() == kQLElementTypeFreehand && object.penType() != QLatin1String("Eraser");
+}
+
+// Whether the stroke's drawn area, grown by both widths, meets the eraser's path: strokes
+// it does not meet cannot be cut, and their paths are never built.
+bool mayMeet(const QLDrawableElement& stroke, const QRectF& eraserBounds, double eraserWidth)
+{
+    const double grow = stroke.strokeWidth() + kWidenedStrokeFactor * eraserWidth + 1.0;
+    const QRectF area = stroke.visibleBoundsWithRespectToLayer().adjusted(-grow, -grow, grow, grow);
+    // Closed intervals: the eraser's box of a straight run has no width or height.
+    return area.left() <= eraserBounds.right() && eraserBounds.left() <= area.right()
+           && area.top() <= eraserBounds.bottom() && eraserBounds.top() <= area.bottom();
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<QLDrawableElement>> QLDrawablePath::strokesTheEraserMayMeet() const
+{
+    std::vector<std::shared_ptr<QLDrawableElement>> strokes;
+    const QLStrokeHost* host = strokeHost();
+    if (host == nullptr)
+        return strokes;
+    const QRectF eraserBounds = mPathToDraw.controlPointBounds();
+    for (const std::shared_ptr<QLDrawableElement>& object : host->hostedObjects())
+        if (object.get() != this && isCuttable(*object) && mayMeet(*object, eraserBounds, strokeWidth()))
+            strokes.push_back(object);
+    return strokes;
+}
+
+void QLDrawablePath::eraseIntersectingLinesAtPoint(QPointF point)
+{
+    BezierPath eraser = mPathToDraw;
+    eraser.setLineWidth(strokeWidth());
+    for (const std::shared_ptr<QLDrawableElement>& stroke : strokesTheEraserMayMeet()) {
+        BezierPath target = stroke->renderingPath();
+        target.setLineWidth(stroke->strokeWidth());
+        if (!isIntersectsWithPath(eraser, target))
+            continue;
+        eraseObject(stroke, point);
+        // The eraser starts again where it cut, so one event cuts one stroke.
+        mPathToDraw.removeAllPoints();
+        mPathToDraw.moveTo(point);
+        invalidateCache();
+        return;
+    }
+}
+
+bool QLDrawablePath::eraseObject(const std::shared_ptr<QLDrawableElement>& stroke, QPointF)
+{
+    auto* host = dynamic_cast<QLGroupHost*>(owner());
+    if (host == nullptr)
+        return false;
+    BezierPath eraser = mPathToDraw;
+    eraser.setLineWidth(std::max(stroke->strokeWidth(), strokeWidth()));
+    BezierPath target = stroke->renderingPath();
+    target.setLineWidth(stroke->strokeWidth());
+    const std::optional<QList<BezierPath>> pieces = removeIntersectionWithPath(target, eraser);
+    const qsizetype index = host->indexOfObject(stroke.get());
+    if (!pieces || index < 0)
+        return false;
+    QList<std::shared_ptr<QLDrawableElement>> shapes;
+    std::set<qsizetype> indexes;
+    for (BezierPath piece : *pieces) {
+        if (piece.isEmpty())
+            continue;
+        piece.setLineCapStyle(BezierPath::LineCap::Round);
+        piece.setLineJoinStyle(BezierPath::LineJoin::Round);
+        auto shape = QLDrawableShape::drawableShapeWithPath(piece, stroke->strokeColor(), stroke->strokeWidth());
+        shape->setPenType(stroke->penType());
+        shape->setElementType(kQLElementTypeFreehand);
+        indexes.insert(index + shapes.size());
+        shapes.append(shape);
+    }
+    if (!shapes.isEmpty())
+        host->addObjectsAtIndexesInSet(shapes, indexes);
+    host->removeHostedObject(stroke.get());
+    return false;
+}
