@@ -1,13 +1,14 @@
 // The page viewer: a lesson page in the main window, on a canvas view that takes the mouse
 // and keys (see PageView.h for the keys).
 //   quillora-pageviewer [lesson] [--show palette|settings|alert|about|fontlist|linewidths|contextmenu|mediastrip]
-//                       [--zoom <percent>] [--split] [--screenshot <file.png>]
+//                       [--zoom <percent>] [--split] [--draw] [--screenshot <file.png>]
 // Without a lesson, or when it does not open, the viewer shows a lesson built in code. With
 // --screenshot the screen is saved once the window (and what --show opens) is up, and the
-// program ends.
+// program ends. --draw draws pen strokes, an arrow line and an eraser cut with the tools.
 
 #include "PageView.h"
 #include "Showcase.h"
+#include "StrokeDemo.h"
 
 #include "factory/QLStandardTools.h"
 
@@ -38,7 +39,8 @@ int main(int argc, char** argv)
     const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("Zooms the page to the percentage."),
                                   QStringLiteral("percent"));
     const QCommandLineOption split(QStringLiteral("split"), QStringLiteral("Shows two pages side by side."));
-    parser.addOptions({show, screenshot, zoom, split});
+    const QCommandLineOption draw(QStringLiteral("draw"), QStringLiteral("Draws strokes, an arrow and an eraser cut."));
+    parser.addOptions({show, screenshot, zoom, split, draw});
     parser.addPositionalArgument(QStringLiteral("lesson"), QStringLiteral("The lesson to show."));
     parser.process(app);
     registerStandardTools();
@@ -50,6 +52,8 @@ int main(int argc, char** argv)
         if (parser.isSet(zoom))
             showcase.pageView().zoomToPercentage(parser.value(zoom).toInt());
     });
+    if (parser.isSet(draw))
+        QTimer::singleShot(400, [&showcase] { drawDemoStrokes(showcase.pageView()); });
 
     if (parser.isSet(screenshot)) {
         const QString file = parser.value(screenshot);

@@ -1,0 +1,138 @@
+// An eraser drag of 200 events across a page of 5,000 free-hand strokes, through the pen
+// loop's per-event body (the point added, the strokes it may meet found, at most one cut).
+// Beside it, in the same run, the raw geometry of the same drag: the strokes as plain point
+// arrays, a bounding-box reject, then the width hit on the segment pairs whose boxes meet,
+// stopping at the first stroke hit as the eraser does. Counters: mean and slowest event
+// in ms, and the strokes cut.
+
+#include "BenchStrokePage.h"
+
+#include "drawables/QLDrawablePath.h"
+#include "geometry/StrokeWidthHit.h"
+#include "platform/gui/EventTracker.h"
+
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr int kEvents = 200;
+constexpr int kEraserWidth = 20;
+
+BenchStrokePage& strokePage()
+{
+    static BenchStrokePage instance;
+    return instance;
+}
+
+QPointF eraserPoint(int i)
+{
+    return QPointF(20 + i * 4.9, 60 + i * 3.2);
+}
+
+void report(benchmark::State& state, const std::vector<double>& eventMs, int cuts)
+{
+    const double total = std::accumulate(eventMs.begin(), eventMs.end(), 0.0);
+    state.SetIterationTime(total / 1000);
+    state.counters["mean_event_ms"] = benchmark::Counter(total / double(eventMs.size()), benchmark::Counter::kAvgIterations);
+    state.counters["max_event_ms"] = std::max(state.counters["max_event_ms"].value,
+                                              *std::max_element(eventMs.begin(), eventMs.end()));
+    state.counters["cuts"] = benchmark::Counter(cuts, benchmark::Counter::kAvgIterations);
+}
+
+void BM_EraserDrag(benchmark::State& state)
+{
+    BenchStrokePage& s = strokePage();
+    state.counters["max_event_ms"] = 0;
+    for (auto _ : state) {
+        s.undo->beginUndoGrouping();
+        auto eraser = std::make_shared<QLDrawablePath>();
+        eraser->setPathEditingMode(QLDrawablePath::kCreateFreehand);
+        eraser->setPenType(QStringLiteral("Eraser"));
+        eraser->setStrokeWidth(kEraserWidth);
+        s.layer->addObject(eraser);
+        const qsizetype before = s.layer->countObjects();
+        platform::EventTracker::Script script;
+        for (int i = 1; i <= kEvents; ++i)
+            script.append(platform::TrackedEvent::Kind::LeftMouseDragged, eraserPoint(i));
+        std::vector<double> eventMs;
+        QElapsedTimer clock;
+        int handed = 0;
+        script.setHook([&](const platform::TrackedEvent&) {
+            if (handed++ > 0)
+                eventMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+            clock.restart();
+        });
+        eraser->mouseDownAtPoint(eraserPoint(0), 0, platform::MouseEvent{});
+        // Each cut stroke leaves at least one piece; the eraser itself leaves.
+        const int cuts = int(s.layer->countObjects() - before + 1);
+        s.undo->endUndoGrouping();
+        s.undo->undo();
+        s.undo->removeAllActions();
+        report(state, eventMs, std::max(cuts, 0));
+    }
+}
+BENCHMARK(BM_EraserDrag)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Whether the eraser's segments meet the stroke's, with their widths.
+bool widthHit(const std::vector<QPointF>& eraser, const std::vector<QPointF>& stroke)
+{
+    for (size_t i = 1; i < stroke.size(); ++i) {
+        const QPointF delta = stroke[i] - stroke[i - 1];
+        const QRectF box = strokeSegmentBounds(stroke[i - 1], delta, BenchStrokePage::kWidth);
+        for (size_t k = 1; k < eraser.size(); ++k) {
+            const QPointF otherDelta = eraser[k] - eraser[k - 1];
+            const QRectF other = widenedStrokeSegmentBounds(eraser[k - 1], otherDelta, kEraserWidth);
+            if (box.right() < other.left() || other.right() < box.left() || box.bottom() < other.top()
+                || other.bottom() < box.top())
+                continue;
+            if (strokeWidthHit(stroke[i - 1], delta, BenchStrokePage::kWidth, eraser[k - 1], otherDelta, kEraserWidth))
+                return true;
+        }
+    }
+    return false;
+}
+
+void BM_RawEraserGeometry(benchmark::State& state)
+{
+    const BenchStrokePage& s = strokePage();
+    state.counters["max_event_ms"] = 0;
+    const double grow = BenchStrokePage::kWidth + kWidenedStrokeFactor * kEraserWidth;
+    for (auto _ : state) {
+        std::vector<double> eventMs;
+        std::vector<QPointF> eraser{eraserPoint(0)};
+        std::vector<bool> cut(s.strokes.size(), false);
+        int cuts = 0;
+        for (int i = 1; i <= kEvents; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            const QPointF p = eraserPoint(i);
+            eraser.push_back(p);
+            QRectF reach;
+            for (const QPointF& point : eraser)
+                reach = reach.isNull() ? QRectF(point, point) : reach.united(QRectF(point, point));
+            reach.adjust(-grow, -grow, grow, grow);
+            for (size_t k = 0; k < s.strokes.size(); ++k) {
+                const QRectF& box = s.boxes[k];
+                if (cut[k] || box.right() < reach.left() || reach.right() < box.left() || box.bottom() < reach.top()
+                    || reach.bottom() < box.top())
+                    continue;
+                if (widthHit(eraser, s.strokes[k])) {
+                    cut[k] = true;
+                    ++cuts;
+                    eraser = {p};
+                    break;
+                }
+            }
+            eventMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
+        report(state, eventMs, cuts);
+    }
+}
+BENCHMARK(BM_RawEraserGeometry)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
