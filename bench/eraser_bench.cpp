@@ -38,10 +38,13 @@ void report(benchmark::State& state, const std::vector<double>& eventMs, int cut
 {
     const double total = std::accumulate(eventMs.begin(), eventMs.end(), 0.0);
     state.SetIterationTime(total / 1000);
-    state.counters["mean_event_ms"] = benchmark::Counter(total / double(eventMs.size()), benchmark::Counter::kAvgIterations);
+    // Over all iterations so far.
+    state.counters["events"] = state.counters["events"].value + double(eventMs.size());
+    state.counters["total_ms"] = state.counters["total_ms"].value + total;
+    state.counters["mean_event_ms"] = state.counters["total_ms"].value / state.counters["events"].value;
     state.counters["max_event_ms"] = std::max(state.counters["max_event_ms"].value,
                                               *std::max_element(eventMs.begin(), eventMs.end()));
-    state.counters["cuts"] = benchmark::Counter(cuts, benchmark::Counter::kAvgIterations);
+    state.counters["cuts"] = cuts;
 }
 
 void BM_EraserDrag(benchmark::State& state)
@@ -55,7 +58,7 @@ void BM_EraserDrag(benchmark::State& state)
         eraser->setPenType(QStringLiteral("Eraser"));
         eraser->setStrokeWidth(kEraserWidth);
         s.layer->addObject(eraser);
-        const qsizetype before = s.layer->countObjects();
+        const QList<QLDrawableRef> strokes = s.layer->objects();
         platform::EventTracker::Script script;
         for (int i = 1; i <= kEvents; ++i)
             script.append(platform::TrackedEvent::Kind::LeftMouseDragged, eraserPoint(i));
@@ -68,12 +71,13 @@ void BM_EraserDrag(benchmark::State& state)
             clock.restart();
         });
         eraser->mouseDownAtPoint(eraserPoint(0), 0, platform::MouseEvent{});
-        // Each cut stroke leaves at least one piece; the eraser itself leaves.
-        const int cuts = int(s.layer->countObjects() - before + 1);
+        int cuts = 0;
+        for (const QLDrawableRef& stroke : strokes)
+            cuts += s.layer->containsObject(stroke.get()) ? 0 : 1;
         s.undo->endUndoGrouping();
         s.undo->undo();
         s.undo->removeAllActions();
-        report(state, eventMs, std::max(cuts, 0));
+        report(state, eventMs, cuts - 1);
     }
 }
 BENCHMARK(BM_EraserDrag)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -112,16 +116,15 @@ void BM_RawEraserGeometry(benchmark::State& state)
             clock.start();
             const QPointF p = eraserPoint(i);
             eraser.push_back(p);
-            QRectF reach;
-            for (const QPointF& point : eraser)
-                reach = reach.isNull() ? QRectF(point, point) : reach.united(QRectF(point, point));
-            reach.adjust(-grow, -grow, grow, grow);
+            // Only the newest segment can meet a stroke the earlier ones missed.
+            const QRectF reach = QRectF(eraser[eraser.size() - 2], p).normalized().adjusted(-grow, -grow, grow, grow);
+            const std::vector<QPointF> newest(eraser.end() - 2, eraser.end());
             for (size_t k = 0; k < s.strokes.size(); ++k) {
                 const QRectF& box = s.boxes[k];
                 if (cut[k] || box.right() < reach.left() || reach.right() < box.left() || box.bottom() < reach.top()
                     || reach.bottom() < box.top())
                     continue;
-                if (widthHit(eraser, s.strokes[k])) {
+                if (widthHit(newest, s.strokes[k])) {
                     cut[k] = true;
                     ++cuts;
                     eraser = {p};

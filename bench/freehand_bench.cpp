@@ -50,7 +50,10 @@ void report(benchmark::State& state, const std::vector<double>& eventMs)
 {
     const double total = std::accumulate(eventMs.begin(), eventMs.end(), 0.0);
     state.SetIterationTime(total / 1000);
-    state.counters["mean_event_ms"] = benchmark::Counter(total / double(eventMs.size()), benchmark::Counter::kAvgIterations);
+    // Over all iterations so far.
+    state.counters["events"] = state.counters["events"].value + double(eventMs.size());
+    state.counters["total_ms"] = state.counters["total_ms"].value + total;
+    state.counters["mean_event_ms"] = state.counters["total_ms"].value / state.counters["events"].value;
     state.counters["max_event_ms"] = std::max(state.counters["max_event_ms"].value,
                                               *std::max_element(eventMs.begin(), eventMs.end()));
 }

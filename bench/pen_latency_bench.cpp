@@ -15,6 +15,7 @@
 #include "drawables/QLDrawableShape.h"
 #include "platform/UndoManager.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>

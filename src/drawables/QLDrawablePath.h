@@ -155,7 +155,7 @@ public:
     // the stacking order; a stroke the eraser does not meet stays. Returns false.
     bool eraseObject(const std::shared_ptr<QLDrawableElement>& stroke, QPointF point);
     // The layer's free-hand strokes, bottom to top, whose drawn area grown by both widths
-    // meets the eraser's path; only these can be cut.
+    // meets the segments the eraser's path took last; only these can be cut.
     std::vector<std::shared_ptr<QLDrawableElement>> strokesTheEraserMayMeet() const;
 
 protected:

@@ -39,7 +39,20 @@ std::vector<std::shared_ptr<QLDrawableElement>> QLDrawablePath::strokesTheEraser
     const QLStrokeHost* host = strokeHost();
     if (host == nullptr)
         return strokes;
-    const QRectF eraserBounds = mPathToDraw.controlPointBounds();
+    // Before this event the eraser's path met no stroke (else it would have cut one and
+    // started again), so only the segments the event added can meet one: at most two, after
+    // a jog, so the last three points.
+    const int count = mPathToDraw.elementCount();
+    if (count == 0)
+        return strokes;
+    QPointF low = mPathToDraw.elementAt(count - 1).endPoint();
+    QPointF high = low;
+    for (int i = std::max(0, count - 3); i < count - 1; ++i) {
+        const QPointF p = mPathToDraw.elementAt(i).endPoint();
+        low = QPointF(std::min(low.x(), p.x()), std::min(low.y(), p.y()));
+        high = QPointF(std::max(high.x(), p.x()), std::max(high.y(), p.y()));
+    }
+    const QRectF eraserBounds(low, high);
     for (const std::shared_ptr<QLDrawableElement>& object : host->hostedObjects())
         if (object.get() != this && isCuttable(*object) && mayMeet(*object, eraserBounds, strokeWidth()))
             strokes.push_back(object);

@@ -432,4 +432,24 @@ TEST_F(CanvasView, ClosingTheWindowDuringAStrokeEndsItCleanly)
     EXPECT_FALSE(document.freehandDrawing);
 }
 
+TEST_F(CanvasView, AnEraserDragOnTheViewCutsAStrokeAndLeavesNothingOfItself)
+{
+    platform::BezierPath path = platform::BezierPath::line(QPointF(100, 300), QPointF(500, 300));
+    auto stroke = QLDrawableShape::drawableShapeWithPath(path, Color(0, 0, 0), 4);
+    stroke->setElementType(kQLElementTypeFreehand);
+    stroke->setPenType(QStringLiteral("Normal"));
+    layer->addObject(stroke);
+    undo->closeEventGroup();
+    usePathTool(QLDrawablePath::kCreateFreehand, 0, QStringLiteral("Eraser"));
+    document.width = 10;
+    pressAndDrag(QPointF(300, 250), {QPointF(300, 280), QPointF(300, 320), QPointF(300, 350)});
+    ASSERT_EQ(layer->countObjects(), 2);
+    EXPECT_FALSE(layer->containsObject(stroke.get()));
+    for (const QLDrawableRef& piece : layer->objects())
+        EXPECT_EQ(piece->elementType(), kQLElementTypeFreehand);
+    undo->undo();
+    ASSERT_EQ(layer->countObjects(), 1);
+    EXPECT_EQ(layer->objects().first(), stroke);
+}
+
 }  // namespace

@@ -53,7 +53,7 @@ void drawDemoStrokes(PageView& pageView)
     drag(pageView, kPenTool, wave(QPointF(120, 330), 420, -20));
     drag(pageView, kArrowAtEndTool, {QPointF(600, 200), QPointF(700, 260), QPointF(820, 330)});
     QList<QPointF> across;
-    for (double y = 190; y <= 300; y += 5)
+    for (double y = 190; y <= 380; y += 5)
         across.append(QPointF(330, y));
     drag(pageView, kEraserTool, across);
 }
