@@ -5,7 +5,12 @@
 
 #include <QPainter>
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
 #include <cmath>
+#include <numeric>
 #include <random>
 
 BenchStrokePage::BenchStrokePage()
@@ -48,4 +53,21 @@ BenchStrokePage::BenchStrokePage()
     painter.end();
     layer->setObjectRederingCacheImage(picture);
     view.dirty = QRectF();
+}
+
+BenchStrokePage& strokePage()
+{
+    static BenchStrokePage instance;
+    return instance;
+}
+
+void reportEventTimes(benchmark::State& state, const std::vector<double>& eventMs)
+{
+    const double total = std::accumulate(eventMs.begin(), eventMs.end(), 0.0);
+    state.SetIterationTime(total / 1000);
+    state.counters["events"] = state.counters["events"].value + double(eventMs.size());
+    state.counters["total_ms"] = state.counters["total_ms"].value + total;
+    state.counters["mean_event_ms"] = state.counters["total_ms"].value / state.counters["events"].value;
+    state.counters["max_event_ms"] = std::max(state.counters["max_event_ms"].value,
+                                              *std::max_element(eventMs.begin(), eventMs.end()));
 }

@@ -59,3 +59,14 @@ struct BenchStrokePage {
     std::vector<std::vector<QPointF>> strokes;
     std::vector<QRectF> boxes;
 };
+
+// The one page of the run.
+BenchStrokePage& strokePage();
+
+namespace benchmark {
+class State;
+}
+
+// Sets the iteration's time to the sum of its events' times and keeps, over the iterations
+// so far, the counters events, total_ms, mean_event_ms and max_event_ms.
+void reportEventTimes(benchmark::State& state, const std::vector<double>& eventMs);

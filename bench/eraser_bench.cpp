@@ -16,35 +16,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
 constexpr int kEvents = 200;
 constexpr int kEraserWidth = 20;
 
-BenchStrokePage& strokePage()
-{
-    static BenchStrokePage instance;
-    return instance;
-}
-
 QPointF eraserPoint(int i)
 {
     return QPointF(20 + i * 4.9, 60 + i * 3.2);
-}
-
-void report(benchmark::State& state, const std::vector<double>& eventMs, int cuts)
-{
-    const double total = std::accumulate(eventMs.begin(), eventMs.end(), 0.0);
-    state.SetIterationTime(total / 1000);
-    // Over all iterations so far.
-    state.counters["events"] = state.counters["events"].value + double(eventMs.size());
-    state.counters["total_ms"] = state.counters["total_ms"].value + total;
-    state.counters["mean_event_ms"] = state.counters["total_ms"].value / state.counters["events"].value;
-    state.counters["max_event_ms"] = std::max(state.counters["max_event_ms"].value,
-                                              *std::max_element(eventMs.begin(), eventMs.end()));
-    state.counters["cuts"] = cuts;
 }
 
 void BM_EraserDrag(benchmark::State& state)
@@ -52,7 +32,7 @@ void BM_EraserDrag(benchmark::State& state)
     BenchStrokePage& s = strokePage();
     state.counters["max_event_ms"] = 0;
     for (auto _ : state) {
-        s.undo->beginUndoGrouping();
+        const QList<QLDrawableRef> page = s.layer->objects();
         auto eraser = std::make_shared<QLDrawablePath>();
         eraser->setPathEditingMode(QLDrawablePath::kCreateFreehand);
         eraser->setPenType(QStringLiteral("Eraser"));
@@ -74,27 +54,29 @@ void BM_EraserDrag(benchmark::State& state)
         int cuts = 0;
         for (const QLDrawableRef& stroke : strokes)
             cuts += s.layer->containsObject(stroke.get()) ? 0 : 1;
-        s.undo->endUndoGrouping();
-        s.undo->undo();
+        // The page as it was, for the next drag.
+        s.layer->setObjects(page);
         s.undo->removeAllActions();
-        report(state, eventMs, cuts - 1);
+        reportEventTimes(state, eventMs);
+        state.counters["cuts"] = cuts - 1;
     }
 }
 BENCHMARK(BM_EraserDrag)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Whether the eraser's segments meet the stroke's, with their widths.
+// Whether the eraser's segments meet the stroke's as the eraser asks it: each eraser
+// segment against the stroke's widened segments.
 bool widthHit(const std::vector<QPointF>& eraser, const std::vector<QPointF>& stroke)
 {
-    for (size_t i = 1; i < stroke.size(); ++i) {
-        const QPointF delta = stroke[i] - stroke[i - 1];
-        const QRectF box = strokeSegmentBounds(stroke[i - 1], delta, BenchStrokePage::kWidth);
-        for (size_t k = 1; k < eraser.size(); ++k) {
-            const QPointF otherDelta = eraser[k] - eraser[k - 1];
-            const QRectF other = widenedStrokeSegmentBounds(eraser[k - 1], otherDelta, kEraserWidth);
+    for (size_t k = 1; k < eraser.size(); ++k) {
+        const QPointF delta = eraser[k] - eraser[k - 1];
+        const QRectF box = strokeSegmentBounds(eraser[k - 1], delta, kEraserWidth);
+        for (size_t i = 1; i < stroke.size(); ++i) {
+            const QPointF otherDelta = stroke[i] - stroke[i - 1];
+            const QRectF other = widenedStrokeSegmentBounds(stroke[i - 1], otherDelta, BenchStrokePage::kWidth);
             if (box.right() < other.left() || other.right() < box.left() || box.bottom() < other.top()
                 || other.bottom() < box.top())
                 continue;
-            if (strokeWidthHit(stroke[i - 1], delta, BenchStrokePage::kWidth, eraser[k - 1], otherDelta, kEraserWidth))
+            if (strokeWidthHit(eraser[k - 1], delta, kEraserWidth, stroke[i - 1], otherDelta, BenchStrokePage::kWidth))
                 return true;
         }
     }
@@ -133,7 +115,8 @@ void BM_RawEraserGeometry(benchmark::State& state)
             }
             eventMs.push_back(double(clock.nsecsElapsed()) / 1e6);
         }
-        report(state, eventMs, cuts);
+        reportEventTimes(state, eventMs);
+        state.counters["cuts"] = cuts;
     }
 }
 BENCHMARK(BM_RawEraserGeometry)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

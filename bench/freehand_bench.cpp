@@ -20,18 +20,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace {
 
 constexpr int kEvents = 500;
 constexpr int kEventsPerCachePass = 12;
-
-BenchStrokePage& strokePage()
-{
-    static BenchStrokePage instance;
-    return instance;
-}
 
 QLLayerRenderCache& cache()
 {
@@ -44,18 +37,6 @@ QLLayerRenderCache& cache()
 QPointF strokePoint(int i)
 {
     return QPointF(100 + i * 1.6, 380 + 120 * std::sin(i / 40.0));
-}
-
-void report(benchmark::State& state, const std::vector<double>& eventMs)
-{
-    const double total = std::accumulate(eventMs.begin(), eventMs.end(), 0.0);
-    state.SetIterationTime(total / 1000);
-    // Over all iterations so far.
-    state.counters["events"] = state.counters["events"].value + double(eventMs.size());
-    state.counters["total_ms"] = state.counters["total_ms"].value + total;
-    state.counters["mean_event_ms"] = state.counters["total_ms"].value / state.counters["events"].value;
-    state.counters["max_event_ms"] = std::max(state.counters["max_event_ms"].value,
-                                              *std::max_element(eventMs.begin(), eventMs.end()));
 }
 
 void BM_PenStroke(benchmark::State& state)
@@ -95,7 +76,7 @@ void BM_PenStroke(benchmark::State& state)
             ++handed;
         });
         pen->mouseDownAtPoint(strokePoint(0), 0, platform::MouseEvent{});
-        report(state, eventMs);
+        reportEventTimes(state, eventMs);
         // The finished stroke leaves the page as it came.
         s.layer->removeObject(s.layer->topObject());
         s.undo->removeAllActions();
@@ -131,7 +112,7 @@ void BM_BarePenStroke(benchmark::State& state)
             painter.end();
             eventMs.push_back(double(clock.nsecsElapsed()) / 1e6);
         }
-        report(state, eventMs);
+        reportEventTimes(state, eventMs);
     }
 }
 BENCHMARK(BM_BarePenStroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

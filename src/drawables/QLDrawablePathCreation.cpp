@@ -6,6 +6,7 @@
 #include "drawables/QLGroupHost.h"
 #include "drawables/QLStrokeHost.h"
 #include "geometry/BezierPathMeasuring.h"
+#include "geometry/PathPointMoving.h"
 #include "geometry/BezierPathEditing.h"
 #include "platform/gui/EventTracker.h"
 

@@ -209,10 +209,3 @@ void colineariseVertex(QPointF a, QPointF v, QPointF b, QPointF& cpA, QPointF& c
     cpA = v + unit * la;
     cpB = v - unit * lb;
 }
-
-QPointF colinearPointForPoint(QPointF point, QPointF centre, std::optional<double> radius)
-{
-    const double r = radius.value_or(LineLength(point, centre));
-    const double a = float(std::atan2(point.y() - centre.y(), point.x() - centre.x()) + std::numbers::pi);
-    return QPointF(centre.x() + std::cos(a) * r, centre.y() + std::sin(a) * r);
-}

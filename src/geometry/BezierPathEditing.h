@@ -60,7 +60,3 @@ bool isPathClosed(const platform::BezierPath& path);
 // Puts the two handles a and b of the vertex v on one line through v, each keeping its
 // length; the new handles go to cpA and cpB.
 void colineariseVertex(QPointF a, QPointF v, QPointF b, QPointF& cpA, QPointF& cpB);
-
-// The point at the radius from the centre on the far side from the point; without a
-// radius the mirror image of the point through the centre.
-QPointF colinearPointForPoint(QPointF point, QPointF centre, std::optional<double> radius = std::nullopt);

@@ -170,16 +170,6 @@ TEST(SubpathQueries, StartsEndsAndClosing)
     EXPECT_NEAR(tangentAtEndOfSubpath(curve, 0), std::numbers::pi / 2, 1e-12);
 }
 
-TEST(PathEditing, TheColinearPointLiesOnTheFarSideOfTheCentre)
-{
-    const QPointF mirrored = colinearPointForPoint(QPointF(2, 1), QPointF(0, 0));
-    EXPECT_NEAR(mirrored.x(), -2, 1e-6);
-    EXPECT_NEAR(mirrored.y(), -1, 1e-6);
-    const QPointF atRadius = colinearPointForPoint(QPointF(2, 0), QPointF(1, 1), 5.0);
-    EXPECT_NEAR(std::hypot(atRadius.x() - 1, atRadius.y() - 1), 5, 1e-6);
-    EXPECT_LT(atRadius.x(), 1);
-}
-
 }  // namespace
 
 namespace {
