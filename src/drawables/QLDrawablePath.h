@@ -184,6 +184,8 @@ private:
         bool alongColumn = false;
     };
     std::optional<QRectF> addFreehandPoint(QPointF point, FreehandRun& run);
+    // The box of the eraser path's segments the last event added.
+    QRectF eraserBoundsOfLastEvent() const;
     void nameUndo(const QString& key) const;
 
     platform::BezierPath mPathToDraw;

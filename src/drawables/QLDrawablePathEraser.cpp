@@ -31,20 +31,43 @@ bool mayMeet(const QLDrawableElement& stroke, const QRectF& eraserBounds, double
            && area.top() <= eraserBounds.bottom() && eraserBounds.top() <= area.bottom();
 }
 
+// Whether a segment of the stroke, its box grown by the reach, meets the area.
+bool anySegmentMeets(const BezierPath& stroke, const QRectF& area, double reach)
+{
+    QPointF current;
+    for (const BezierPath::Element& element : stroke.elements()) {
+        if (element.type == BezierPath::ElementType::MoveTo || element.type == BezierPath::ElementType::Close) {
+            current = element.endPoint();
+            continue;
+        }
+        double left = current.x();
+        double right = left;
+        double top = current.y();
+        double bottom = top;
+        for (int i = 0; i < element.pointCount(); ++i) {
+            left = std::min(left, element.points[i].x());
+            right = std::max(right, element.points[i].x());
+            top = std::min(top, element.points[i].y());
+            bottom = std::max(bottom, element.points[i].y());
+        }
+        if (left - reach <= area.right() && area.left() <= right + reach && top - reach <= area.bottom()
+            && area.top() <= bottom + reach)
+            return true;
+        current = element.endPoint();
+    }
+    return false;
+}
+
 }  // namespace
 
-std::vector<std::shared_ptr<QLDrawableElement>> QLDrawablePath::strokesTheEraserMayMeet() const
+// Before this event the eraser's path met no stroke (else it would have cut one and started
+// again), so only the segments the event added can meet one: at most two, after a jog, so
+// the last three points.
+QRectF QLDrawablePath::eraserBoundsOfLastEvent() const
 {
-    std::vector<std::shared_ptr<QLDrawableElement>> strokes;
-    const QLStrokeHost* host = strokeHost();
-    if (host == nullptr)
-        return strokes;
-    // Before this event the eraser's path met no stroke (else it would have cut one and
-    // started again), so only the segments the event added can meet one: at most two, after
-    // a jog, so the last three points.
     const int count = mPathToDraw.elementCount();
     if (count == 0)
-        return strokes;
+        return {};
     QPointF low = mPathToDraw.elementAt(count - 1).endPoint();
     QPointF high = low;
     for (int i = std::max(0, count - 3); i < count - 1; ++i) {
@@ -52,7 +75,18 @@ std::vector<std::shared_ptr<QLDrawableElement>> QLDrawablePath::strokesTheEraser
         low = QPointF(std::min(low.x(), p.x()), std::min(low.y(), p.y()));
         high = QPointF(std::max(high.x(), p.x()), std::max(high.y(), p.y()));
     }
-    const QRectF eraserBounds(low, high);
+    return QRectF(low, high);
+}
+
+std::vector<std::shared_ptr<QLDrawableElement>> QLDrawablePath::strokesTheEraserMayMeet() const
+{
+    std::vector<std::shared_ptr<QLDrawableElement>> strokes;
+    const QLStrokeHost* host = strokeHost();
+    if (host == nullptr)
+        return strokes;
+    if (mPathToDraw.isEmpty())
+        return strokes;
+    const QRectF eraserBounds = eraserBoundsOfLastEvent();
     for (const std::shared_ptr<QLDrawableElement>& object : host->hostedObjects())
         if (object.get() != this && isCuttable(*object) && mayMeet(*object, eraserBounds, strokeWidth()))
             strokes.push_back(object);
@@ -63,10 +97,13 @@ void QLDrawablePath::eraseIntersectingLinesAtPoint(QPointF point)
 {
     BezierPath eraser = mPathToDraw;
     eraser.setLineWidth(strokeWidth());
+    const QRectF lastSegments = eraserBoundsOfLastEvent();
     for (const std::shared_ptr<QLDrawableElement>& stroke : strokesTheEraserMayMeet()) {
         BezierPath target = stroke->renderingPath();
         target.setLineWidth(stroke->strokeWidth());
-        if (!isIntersectsWithPath(eraser, target))
+        // Then by segment boxes, before the exact test builds its own view of both paths.
+        const double reach = stroke->strokeWidth() + kWidenedStrokeFactor * strokeWidth() + 1.0;
+        if (!anySegmentMeets(target, lastSegments, reach) || !isIntersectsWithPath(eraser, target))
             continue;
         eraseObject(stroke, point);
         // The eraser starts again where it cut, so one event cuts one stroke.
