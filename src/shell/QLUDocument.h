@@ -33,9 +33,6 @@ namespace platform {
 class UndoManager;
 }
 
-// Names of the document's notifications (default centre).
-inline const QString kChangeTextToolPopUpButtonImageToClose = QStringLiteral("changeTextToolPopUpButtonImageToClose");
-
 // One open lesson: its page list and factory, the main window with the two canvas views
 // that show its pages, its undo manager for page operations, and the drawing and text
 // attributes of new objects. The platform's document controller owns it.
@@ -234,6 +231,11 @@ public:
     // Posts kCurrentOpacityDidChangeNotification on a change (a value that is not a number
     // counts as one).
     void setOpacityValue(double opacity) override;
+    void setSelectedEyeDropperForControl(int control) override { setESelectedEyeDropperForControl(control); }
+    int selectionColourKind() const override;
+    // No widget bank until the media banks come.
+    QLMediaServiceAdopter* widgetServiceAdopter() override { return nullptr; }
+    void addWidgetMedia(const QVariantMap&) override {}
     bool validateTextToolbarWithTag(int tag) override;
     void didSelectTextTool(int tag) override;
     int currentAlignment() const override;

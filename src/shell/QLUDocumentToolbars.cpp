@@ -10,6 +10,9 @@
 #include "drawables/QLDrawableElement.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarController.h"
+#include "uicontrols/QLControlsNotifications.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -49,7 +52,7 @@ void QLUDocument::performMainToolbarActionForTag(int tag)
         setIsDrawingState(false);
     }
     platform::NotificationCenter::defaultCenter().post(kToolBarSelectionToolIsChanged, nullptr,
-                                                       {{QStringLiteral("tag"), tag}});
+                                                       {{kNotificationObjectKey, tag}});
 }
 
 bool QLUDocument::validatePageControl(QAbstractButton*)
@@ -113,6 +116,17 @@ int QLUDocument::selectionToolBarItemType() const
     return type;
 }
 
+int QLUDocument::selectionColourKind() const
+{
+    const QLElementDrawingLayer* layer = activeElementLayer();
+    if (layer == nullptr || layer->countSelectedObjectsForGrouping() == 0)
+        return 0;
+    const QList<QLDrawableRef> objects = layer->selectedAvailableObjectsWithoutConsideringGrouping();
+    const bool allText = !objects.isEmpty()
+        && std::all_of(objects.begin(), objects.end(), [](const QLDrawableRef& object) { return object->toolBarItemType() == 2; });
+    return allText ? 2 : 1;
+}
+
 bool QLUDocument::isObjectsHasEffect() const
 {
     if (const QLElementDrawingLayer* layer = activeElementLayer()) {
@@ -147,7 +161,7 @@ bool QLUDocument::validateGeneralPropertiesToolbarWithTag(int)
 void QLUDocument::performGPToolbarActionForTag(int tag)
 {
     platform::NotificationCenter::defaultCenter().post(kToolBarSelectionToolIsChanged, nullptr,
-                                                       {{QStringLiteral("tag"), tag}});
+                                                       {{kNotificationObjectKey, tag}});
 }
 
 bool QLUDocument::validateTextToolbarWithTag(int)
@@ -166,7 +180,7 @@ void QLUDocument::didSelectTextTool(int tag)
         setIsDrawingState(mState);
     }
     platform::NotificationCenter::defaultCenter().post(kToolBarSelectionToolIsChanged, nullptr,
-                                                       {{QStringLiteral("tag"), tag}});
+                                                       {{kNotificationObjectKey, tag}});
 }
 
 int QLUDocument::currentAlignment() const

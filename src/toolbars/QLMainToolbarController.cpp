@@ -3,6 +3,7 @@
 #include "canvas/QLCanvasDocument.h"
 #include "platform/Precondition.h"
 #include "toolbars/QLMainToolbarButton.h"
+#include "toolbars/QLSecondaryToolbar.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarDocument.h"
 #include "toolbars/QLUIToolsResourceManager.h"
@@ -104,17 +105,12 @@ void QLMainToolbarController::buildView()
 
 void QLMainToolbarController::initializeToolbar()
 {
-    stopPolling();
-    mStatusUpdateTimer = new QTimer(this);
-    mStatusUpdateTimer->setInterval(kPollingMilliseconds);
-    connect(mStatusUpdateTimer, &QTimer::timeout, this, &QLMainToolbarController::validateMainToolbarItems);
-    mStatusUpdateTimer->start();
+    mStatusUpdateTimer.start(this, kPollingMilliseconds, [this] { validateMainToolbarItems(); });
 }
 
 void QLMainToolbarController::stopPolling()
 {
-    delete mStatusUpdateTimer;
-    mStatusUpdateTimer = nullptr;
+    mStatusUpdateTimer.stop();
 }
 
 bool QLMainToolbarController::itemStatus(int tag) const
@@ -295,13 +291,9 @@ QLToolbarButton* QLMainToolbarController::toolbarButtonWithTag(int tag) const
 
 void QLMainToolbarController::setNextKeyViews()
 {
-    QWidget* previous = nullptr;
-    for (QObject* child : mView->children()) {
-        auto* button = qobject_cast<QLToolbarButton*>(child);
-        if (button == nullptr)
-            continue;
-        if (previous != nullptr)
-            QWidget::setTabOrder(previous, button);
-        previous = button;
-    }
+    QList<QWidget*> chain;
+    for (QObject* child : mView->children())
+        if (auto* button = qobject_cast<QLToolbarButton*>(child))
+            chain.append(button);
+    chainKeyViews(chain);
 }

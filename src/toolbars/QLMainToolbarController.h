@@ -4,6 +4,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include "toolbars/QLPollingTimer.h"
+
 #include <QTimer>
 
 #include <array>
@@ -53,7 +55,7 @@ public:
     // Starts polling every 0.5 s; a timer started before is stopped first.
     void initializeToolbar();
     void stopPolling();
-    const QTimer* statusTimer() const { return mStatusUpdateTimer; }
+    const QTimer* statusTimer() const { return mStatusUpdateTimer.timer(); }
     void validateMainToolbarItems();
 
     // The enabled flag the polling set for a tag of 50-65.
@@ -87,7 +89,7 @@ private:
     QLToolbarDocument* mDocument;
     QLMainToolbarDelegate* mToolbarController = nullptr;
     QPointer<QLMainToobarView> mView;
-    QTimer* mStatusUpdateTimer = nullptr;
+    QLPollingTimer mStatusUpdateTimer;
     std::array<bool, kLastPageTag - kFirstToolTag + 1> mStatus;
     QPointer<QLToolbarButton> mPreviousSelectedItem;
     QPointer<QLToolbarButton> mPreviousActiveToolbarItem;

@@ -1,6 +1,22 @@
 #pragma once
 
-class QWidget;
+#include <QList>
+#include <QWidget>
+
+// Chains the controls for the keyboard in their order; a control in another window (a
+// drawer, a palette) leaves the chain there and it goes on from the next one in reach.
+inline void chainKeyViews(const QList<QWidget*>& chain)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* next : chain) {
+        if (next == nullptr)
+            continue;
+        if (previous != nullptr && previous->window() == next->window())
+            QWidget::setTabOrder(previous, next);
+        if (previous == nullptr || previous->window() == next->window())
+            previous = next;
+    }
+}
 
 // A toolbar the toolbar controller shows beside the main toolbar: a strip between the
 // main toolbar and the canvas (drawing tools, text, effects) or a sliding toolbar over the

@@ -4,11 +4,13 @@
 #include "canvas/QLCanvasNotifications.h"
 #include "platform/Delayed.h"
 #include "platform/Precondition.h"
+#include "platform/PreferredLanguage.h"
 #include "platform/gui/Screen.h"
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLSecondaryToolbar.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarDocument.h"
+#include "uicontrols/QLControlsNotifications.h"
 #include "uicontrols/QLToolbarButton.h"
 
 #include <QEvent>
@@ -106,12 +108,77 @@ int QLToolbarController::currentToolbarIdentifier() const
     return mCurrentToolbarController != nullptr ? mCurrentToolbarController->toolbarIdentifier() : kNoToolbar;
 }
 
+void QLToolbarController::loadDrawingToolbarController()
+{
+    if (mDrawingToolsToolbarController == nullptr)
+        mDrawingToolsToolbarController = std::make_unique<QLDrawingToolsToolbarController>(mDocument);
+}
+
+void QLToolbarController::loadTextToolbarController()
+{
+    if (mTextToolsToolbarController != nullptr)
+        return;
+    mTextToolsToolbarController = std::make_unique<QLTextToolbarController>(mDocument);
+    mTextToolsToolbarController->initializeToolbar();
+}
+
+void QLToolbarController::loadWidgetToolbarController()
+{
+    if (mWidgetToolbarController != nullptr)
+        return;
+    mWidgetToolbarController = std::make_unique<QLWidgetToolbarController>(mDocument);
+    mWidgetToolbarController->setMediaServiceAdopter(mDocument->widgetServiceAdopter());
+    mWidgetToolbarController->setDelegate(this);
+}
+
+void QLToolbarController::sendMainToolbarAction(int tag)
+{
+    if (QLToolbarButton* button = mMainToolbarController->toolbarButtonWithTag(tag))
+        mMainToolbarController->performAction(button);
+}
+
+void QLToolbarController::loadGeneralPropertiesToolbarController()
+{
+    if (mGeneralPropertiesToolbarController != nullptr)
+        return;
+    mGeneralPropertiesToolbarController = std::make_unique<QLGeneralPropertiesTBController>(mDocument);
+    mGeneralPropertiesToolbarController->initializeToolbar();
+}
+
 void QLToolbarController::showToolbarFor(QLToolbarButton* button)
 {
     if (mDocument == nullptr)
         return;
+    const int tag = button->tag();
     mDocument->setIsSidePanelFR(false);
-    switch (button->tag()) {
+    loadGeneralPropertiesToolbarController();
+    mGeneralPropertiesToolbarController->setDelegate(this);
+    if (mDocument->isInInkMode())
+        platform::NotificationCenter::defaultCenter().post(kToolBarSelectionToolIsChanged, nullptr, {{kNotificationObjectKey, tag}});
+    switch (tag) {
+    case kDrawingToolsModeTag:
+        loadDrawingToolbarController();
+        showToolbar(mDrawingToolsToolbarController.get());
+        mDocument->setPenAsActiveTool();
+        mDrawingToolsToolbarController->didBecomeActive();
+        mGeneralPropertiesToolbarController->updateUIForColorPicker(1);
+        mDocument->setCurrentDocumentMode(0);
+        break;
+    case kTextModeTag:
+        loadTextToolbarController();
+        showToolbar(mTextToolsToolbarController.get());
+        mDocument->setTextAsActiveTool();
+        mTextToolsToolbarController->didBecomeActive();
+        mGeneralPropertiesToolbarController->updateUIForColorPicker(2);
+        mDocument->setCurrentDocumentMode(0);
+        break;
+    case kWidgetsModeTag:
+        loadWidgetToolbarController();
+        mDocument->setIsDrawingState(false);
+        showToolbar(mWidgetToolbarController.get());
+        mWidgetToolbarController->didBecomeActive();
+        mGeneralPropertiesToolbarController->updateUIForColorPicker(1);
+        break;
     case kClipboardModeTag:
         mDocument->setIsDrawingState(false);
         mDocument->setActiveTool(kSelectToolTag);
@@ -119,7 +186,30 @@ void QLToolbarController::showToolbarFor(QLToolbarButton* button)
     default:
         break;
     }
+    setNextKeyViews();
     selectionDidChange();
+}
+
+void QLToolbarController::setNextKeyViews()
+{
+    mMainToolbarController->setNextKeyViews();
+    if (mCurrentToolbarController == nullptr || mGeneralPropertiesToolbarController == nullptr)
+        return;
+    QWidget* last = mCurrentToolbarController->setNextKeyViews();
+    chainKeyViews({last, mGeneralPropertiesToolbarController->buttonWithTag(kLockListTag)});
+    mGeneralPropertiesToolbarController->setNextKeyViews();
+}
+
+void QLToolbarController::placeGeneralProperties(QWidget* holder) const
+{
+    if (mGeneralPropertiesToolbarController == nullptr)
+        return;
+    QWidget* properties = mGeneralPropertiesToolbarController->view();
+    properties->setParent(holder);
+    const int x = platform::isArabicPreferredLanguage() ? 0 : holder->width() - properties->width();
+    properties->move(x, 0);
+    properties->show();
+    mGeneralPropertiesToolbarController->setCloseToolbarImage();
 }
 
 QRectF QLToolbarController::stripFrame(const QRectF& mainToolbar, qreal height) const
@@ -168,6 +258,7 @@ void QLToolbarController::showStrip(QLSecondaryToolbar* toolbar)
     const bool stripShown = previous != nullptr && !previous->isSliding() && previous->view()->parentWidget() != nullptr;
     placeBehindMainToolbar(view);
     setBottomLeftFrame(view, frame);
+    placeGeneralProperties(view);
     if (!stripShown) {
         QRectF canvas = bottomLeftFrame(mCanvasHolderView);
         if (atBottom() && !isCanvasMoved) {
@@ -198,6 +289,10 @@ void QLToolbarController::showSliding(QLSecondaryToolbar* toolbar)
         setBottomLeftFrame(view, stripFrame(main, height));
         previous->view()->setParent(nullptr);
         return;
+    }
+    if (QWidget* holder = toolbar->generalPropertiesHolder(); holder != nullptr && mGeneralPropertiesToolbarController != nullptr) {
+        holder->setFixedWidth(mGeneralPropertiesToolbarController->view()->width());
+        placeGeneralProperties(holder);
     }
     QRectF start(main.x(), atTop() ? main.y() + main.height() : main.y(), main.width(), height);
     placeBehindMainToolbar(view);
@@ -314,8 +409,12 @@ void QLToolbarController::selectionDidChange()
 void QLToolbarController::stopPolling()
 {
     mMainToolbarController->stopPolling();
-    if (mCurrentToolbarController != nullptr)
-        mCurrentToolbarController->stopPolling();
+    if (mDrawingToolsToolbarController != nullptr)
+        mDrawingToolsToolbarController->stopPolling();
+    if (mTextToolsToolbarController != nullptr)
+        mTextToolsToolbarController->stopPolling();
+    if (mGeneralPropertiesToolbarController != nullptr)
+        mGeneralPropertiesToolbarController->stopPolling();
     mMainToolbarController->setDocument(nullptr);
     mDocument = nullptr;
 }
@@ -346,5 +445,7 @@ void QLToolbarController::followContentSize()
     if (mCurrentToolbarController != nullptr && mCurrentToolbarController->view()->parentWidget() == mContentView) {
         QWidget* view = mCurrentToolbarController->view();
         setBottomLeftFrame(view, stripFrame(bottomLeftFrame(bar), view->height()));
+        if (!mCurrentToolbarController->isSliding())
+            placeGeneralProperties(view);
     }
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "platform/NotificationCenter.h"
+#include "toolbars/QLDrawingToolsToolbarController.h"
+#include "toolbars/QLGeneralPropertiesTBController.h"
 #include "toolbars/QLMainToolbarController.h"
+#include "toolbars/QLTextToolbarController.h"
+#include "toolbars/QLWidgetToolbarController.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,7 +22,10 @@ class QLToolbarDocument;
 // (the general setting toolbarLocation), the canvas holder beside it, and at most one
 // secondary toolbar: a strip between the main toolbar and the canvas, which gives up the
 // strip's height, or a sliding toolbar over the canvas. Moves take 0.25 s.
-class QLToolbarController : public QObject, public QLMainToolbarDelegate {
+class QLToolbarController : public QObject,
+                            public QLMainToolbarDelegate,
+                            public QLGeneralPropertiesDelegate,
+                            public QLWidgetToolbarDelegate {
     Q_OBJECT
 public:
     static constexpr int kAnimationMilliseconds = 250;
@@ -32,6 +39,18 @@ public:
     QWidget* canvasHolderView() const { return mCanvasHolderView; }
     QLMainToolbarController& mainToolbarController() const { return *mMainToolbarController; }
     QLSecondaryToolbar* currentToolbarController() const { return mCurrentToolbarController; }
+    // The secondary toolbars, made on first use; null before.
+    QLDrawingToolsToolbarController* drawingToolsToolbarController() const { return mDrawingToolsToolbarController.get(); }
+    QLGeneralPropertiesTBController* generalPropertiesToolbarController() const
+    {
+        return mGeneralPropertiesToolbarController.get();
+    }
+    QLTextToolbarController* textToolbarController() const { return mTextToolsToolbarController.get(); }
+    QLWidgetToolbarController* widgetToolbarController() const { return mWidgetToolbarController.get(); }
+    void loadDrawingToolbarController();
+    void loadWidgetToolbarController();
+    void loadTextToolbarController();
+    void loadGeneralPropertiesToolbarController();
 
     // Lays out the main toolbar and the canvas holder at the current location.
     void showMainToolbar();
@@ -41,7 +60,9 @@ public:
     // Shows the toolbar, or closes it when it is the shown one.
     void showToolbar(QLSecondaryToolbar* toolbar);
     // Slides the shown toolbar away and gives the canvas its room back.
-    void closeCurrentToolbar();
+    void closeCurrentToolbar() override;
+    // Presses the main toolbar's button with the tag; nothing for a tag it has not.
+    void sendMainToolbarAction(int tag) override;
     // Removes the toolbar at once.
     void hideCurrentToolbar(QLSecondaryToolbar* toolbar);
     // The toolbar location changed: everything is laid out again at the new edge.
@@ -68,11 +89,17 @@ private:
     void finishAnimations();
     void removeLater(QWidget* view);
     void followContentSize();
+    void placeGeneralProperties(QWidget* holder) const;
+    void setNextKeyViews();
 
     QLToolbarDocument* mDocument;
     QPointer<QWidget> mContentView;
     QPointer<QWidget> mCanvasHolderView;
     std::unique_ptr<QLMainToolbarController> mMainToolbarController;
+    std::unique_ptr<QLDrawingToolsToolbarController> mDrawingToolsToolbarController;
+    std::unique_ptr<QLTextToolbarController> mTextToolsToolbarController;
+    std::unique_ptr<QLWidgetToolbarController> mWidgetToolbarController;
+    std::unique_ptr<QLGeneralPropertiesTBController> mGeneralPropertiesToolbarController;
     QLSecondaryToolbar* mCurrentToolbarController = nullptr;
     bool isUpdatingToolbarUI = false;
     bool isCanvasMoved = false;

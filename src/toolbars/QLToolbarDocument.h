@@ -1,15 +1,36 @@
 #pragma once
 
+#include "platform/NotificationCenter.h"
+#include "platform/gui/Color.h"
+#include "toolbars/QLDocumentAttributeNotifications.h"
+
 #include <QString>
+
+#include <optional>
 
 class QAbstractButton;
 class QLCanvasDocument;
+class QLMediaServiceAdopter;
 class QWidget;
 
 // Posted by the lesson document after every mode change, with the document as sender.
 inline const QString kDocumentModeChangedNotification = QStringLiteral("DocumentModeChangedNotification");
+// Posted when the floating windows are ordered out, and by the text toolbar for the tools
+// that open a bank or wallet of their own: the text drawer's toggle shows closed.
+inline const QString kChangeTextToolPopUpButtonImageToClose = QStringLiteral("changeTextToolPopUpButtonImageToClose");
 // Posted after every main, general-properties and text tool action; the tag as object.
 inline const QString kToolBarSelectionToolIsChanged = QStringLiteral("ToolBarSlectionToolIsChanged");
+
+// The user info that names the lesson an attribute notification is about.
+inline QVariantMap documentUserInfo(const QLCanvasDocument* document)
+{
+    return {{kCurrentDocumentKey, QVariant::fromValue(const_cast<void*>(static_cast<const void*>(document)))}};
+}
+// Whether the notification is about that lesson.
+inline bool isAboutDocument(const platform::Notification& note, const QLCanvasDocument* document)
+{
+    return document != nullptr && note.userInfo.value(kCurrentDocumentKey).value<void*>() == static_cast<const void*>(document);
+}
 
 // What a lesson's toolbars ask of and send to its document. The application's lesson
 // document implements it and hands each action and validation question on to the
@@ -61,6 +82,21 @@ public:
     // 0.0 to 1.0.
     virtual double opacity() const = 0;
     virtual void setOpacityValue(double opacity) = 0;
+    virtual void setPreviousFillColor(const std::optional<platform::Color>& colour) = 0;
+    virtual void setPreviousStrokeColor(const std::optional<platform::Color>& colour) = 0;
+    virtual void setPreviousTextFillColor(const std::optional<platform::Color>& colour) = 0;
+    virtual void setPreviousTextStrokeColor(const std::optional<platform::Color>& colour) = 0;
+    // The eye dropper waits for a colour for the control (1 fill, 0 stroke).
+    virtual void setIsEyeDropperSelected(bool selected) = 0;
+    virtual void setSelectedEyeDropperForControl(int control) = 0;
+    // What the selection is for the colour pickers: 0 nothing selected, 2 only text
+    // (groups looked into), 1 anything else.
+    virtual int selectionColourKind() const = 0;
+
+    // Widgets: the lesson's widget bank search (null while there is none), and a chosen
+    // widget put at the centre of the active page.
+    virtual QLMediaServiceAdopter* widgetServiceAdopter() = 0;
+    virtual void addWidgetMedia(const QVariantMap& mediaInfo) = 0;
 
     // Text.
     virtual bool validateTextToolbarWithTag(int tag) = 0;

@@ -45,6 +45,9 @@ public:
     int dataSourceType() const { return mDataSourceType; }
     // -1 while the list is empty.
     int currentSelectedDataSourceIndex() const { return mCurrentSelectedIndex; }
+    // Selects the entry without sending the action; -1, or an index outside the entries,
+    // selects none. The title stays as it is.
+    void selectIndex(int index) { mCurrentSelectedIndex = index >= 0 && index < mDataSource.size() ? index : -1; }
     void setTitle(const QString& title);
     QString title() const { return mCell.cellString(); }
 

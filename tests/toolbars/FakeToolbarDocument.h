@@ -46,12 +46,50 @@ public:
     void performGPToolbarActionForTag(int tag) override { propertiesActions.append(tag); }
     double opacity() const override { return opacityValue; }
     void setOpacityValue(double value) override { opacityValue = value; }
+    void setPreviousFillColor(const std::optional<platform::Color>& colour) override { previousFill = colour; }
+    void setPreviousStrokeColor(const std::optional<platform::Color>& colour) override { previousStroke = colour; }
+    void setPreviousTextFillColor(const std::optional<platform::Color>& colour) override { previousTextFill = colour; }
+    void setPreviousTextStrokeColor(const std::optional<platform::Color>& colour) override { previousTextStroke = colour; }
+    void setIsEyeDropperSelected(bool selected) override { eyeDropper = selected; }
+    void setSelectedEyeDropperForControl(int control) override { eyeDropperControl = control; }
+    int selectionColourKind() const override { return colourKind; }
+    QLMediaServiceAdopter* widgetServiceAdopter() override { return adopter; }
+    void addWidgetMedia(const QVariantMap& info) override { addedWidgets.append(info); }
     bool validateTextToolbarWithTag(int tag) override { return !disabledTags.contains(tag); }
     void didSelectTextTool(int tag) override { textActions.append(tag); }
     int currentAlignment() const override { return alignment; }
 
     // QLCanvasDocument
     void updateChangeCount(int) override {}
+    std::optional<platform::Color> fillColor() const override { return fill; }
+    void setFillColor(const std::optional<platform::Color>& colour) override { fill = colour; postColour(kFillColorDidChanged); }
+    std::optional<platform::Color> strokeColor() const override { return stroke; }
+    void setStrokeColor(const std::optional<platform::Color>& colour) override { stroke = colour; postColour(kStrokeColorDidChanged); }
+    std::optional<platform::Color> textFillColor() const override { return textFill; }
+    void setTextFillColor(const std::optional<platform::Color>& colour) override { textFill = colour; postColour(kTextFillColorDidChanged); }
+    std::optional<platform::Color> textStrokeColor() const override { return textStroke; }
+    void setTextStrokeColor(const std::optional<platform::Color>& colour) override { textStroke = colour; postColour(kTextStrokeColorDidChanged); }
+    std::optional<platform::Color> previousFillColor() const override { return previousFill; }
+    std::optional<platform::Color> previousStrokeColor() const override { return previousStroke; }
+    std::optional<platform::Color> previousTextFillColor() const override { return previousTextFill; }
+    std::optional<platform::Color> previousTextStrokeColor() const override { return previousTextStroke; }
+    int strokeWidth() const override { return width; }
+    void setStrokeWidth(int newWidth) override
+    {
+        width = newWidth;
+        postColour(kStrokeWodthDidChanged);
+    }
+    int previousStrokeWidth() const override { return previousWidth; }
+    QString currentFontName() const override { return fontName; }
+    void setCurrentFontName(const QString& name) override { fontName = name; postColour(kCurrentFontNameDidChangeNotification); }
+    int currentFontSize() const override { return fontSize; }
+    void setCurrentFontSize(int size) override { fontSize = size; postColour(kCurrentFontSizeDidChangeNotification); }
+    // Posts the notification of a changed attribute as the lesson does.
+    void postColour(const QString& name)
+    {
+        ++posted[name];
+        platform::NotificationCenter::defaultCenter().post(name, static_cast<QLCanvasDocument*>(this), documentUserInfo(this));
+    }
     int currentDocumentMode() const override { return mode; }
     quint32 activeTool() const override { return tool; }
     void setActiveTool(quint32 newTool) override { tool = newTool; }
@@ -79,4 +117,15 @@ public:
     int previousWidth = 0;
     double opacityValue = 1.0;
     int alignment = 3014;
+    std::optional<platform::Color> fill, stroke, textFill, textStroke;
+    std::optional<platform::Color> previousFill, previousStroke, previousTextFill, previousTextStroke;
+    bool eyeDropper = false;
+    int eyeDropperControl = -1;
+    int colourKind = 0;
+    int width = 1;
+    QString fontName;
+    int fontSize = 24;
+    QMap<QString, int> posted;
+    QLMediaServiceAdopter* adopter = nullptr;
+    QList<QVariantMap> addedWidgets;
 };

@@ -1,0 +1,105 @@
+// Starts the program, presses toolbar buttons in its first lesson window and saves the
+// screen:  quillora-lessonshot <file.png> [top|bottom] [step...]
+// Steps: a main toolbar tag (1 drawing tools, 2 text, 4 widgets, ...), or pens, shapes,
+// lines, drawer: the palette or drawer of the shown strip.
+
+#include "platform/UserDefaults.h"
+#include "platform/gui/DocumentController.h"
+#include "shell/QLApplication.h"
+#include "shell/QLApplicationDelegate.h"
+#include "shell/QLUDocument.h"
+#include "toolbars/QLGeneralSettingsManager.h"
+#include "toolbars/QLToolTags.h"
+#include "toolbars/QLToolbarController.h"
+#include "uicontrols/QLToolbarButton.h"
+
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A click as the pointer gives it.
+void click(QWidget* widget)
+{
+    if (widget == nullptr)
+        return;
+    const QPointF centre = QRectF(widget->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, centre, widget->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    }
+}
+
+QWidget* stepTarget(QLToolbarController& toolbars, const QString& step)
+{
+    bool number = false;
+    const int tag = step.toInt(&number);
+    if (number)
+        return toolbars.mainToolbarController().toolbarButtonWithTag(tag);
+    if (QLDrawingToolsToolbarController* drawing = toolbars.drawingToolsToolbarController()) {
+        if (step == QLatin1String("pens"))
+            return drawing->buttonWithTag(kPenPaletteTag);
+        if (step == QLatin1String("shapes"))
+            return drawing->buttonWithTag(kShapePaletteTag);
+        if (step == QLatin1String("lines"))
+            return drawing->buttonWithTag(kLinePaletteTag);
+    }
+    if (QLTextToolbarController* text = toolbars.textToolbarController(); text != nullptr && step == QLatin1String("drawer"))
+        return text->textDrawer().drawerButton();
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QLApplication application(argc, argv);
+    QStringList steps = QCoreApplication::arguments().mid(1);
+    if (steps.isEmpty()) {
+        std::fprintf(stderr, "usage: quillora-lessonshot <file.png> [top|bottom] [step...]\n");
+        return 2;
+    }
+    const QString file = steps.takeFirst();
+    QLApplicationDelegate delegate(platform::UserDefaults::standard());
+    application.setDelegate(&delegate);
+    delegate.applicationWillFinishLaunching();
+    int location = -1;
+    if (!steps.isEmpty() && (steps.first() == QLatin1String("top") || steps.first() == QLatin1String("bottom")))
+        location = steps.takeFirst() == QLatin1String("top") ? 1 : 0;
+
+    // The first lesson comes 1.3 s after the start; each step gets half a second.
+    QTimer::singleShot(1800, [location] {
+        auto* lesson = dynamic_cast<QLUDocument*>(platform::DocumentController::sharedDocumentController().currentDocument());
+        if (lesson == nullptr || lesson->toolbarController() == nullptr) {
+            std::fprintf(stderr, "no lesson window\n");
+            std::exit(1);
+        }
+        if (location >= 0) {
+            QLGeneralSettingsManager::sharedManager().setToolbarLocation(location);
+            lesson->toolbarController()->updateToolbarUI();
+        }
+    });
+    int delay = 2300;
+    for (const QString& step : steps) {
+        QTimer::singleShot(delay, [step] {
+            auto* lesson = dynamic_cast<QLUDocument*>(platform::DocumentController::sharedDocumentController().currentDocument());
+            click(stepTarget(*lesson->toolbarController(), step));
+        });
+        delay += 600;
+    }
+    QTimer::singleShot(delay + 400, [file] {
+        const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+        if (!screen.save(file))
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        std::exit(screen.isNull() ? 1 : 0);
+    });
+    return QLApplication::exec();
+}
