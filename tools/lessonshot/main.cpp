@@ -1,7 +1,8 @@
 // Starts the program, presses toolbar buttons in its first lesson window and saves the
 // screen:  quillora-lessonshot <file.png> [top|bottom] [step...]
 // Steps: a main toolbar tag (1 drawing tools, 2 text, 4 widgets, ...), or pens, shapes,
-// lines, drawer: the palette or drawer of the shown strip.
+// lines, drawer: the palette or drawer of the shown strip; or savequestion, savepanel: the
+// lesson edited, then New (the save question) or Save As (the save panel).
 
 #include "platform/UserDefaults.h"
 #include "platform/gui/DocumentController.h"
@@ -91,6 +92,14 @@ int main(int argc, char** argv)
     for (const QString& step : steps) {
         QTimer::singleShot(delay, [step] {
             auto* lesson = dynamic_cast<QLUDocument*>(platform::DocumentController::sharedDocumentController().currentDocument());
+            if (step == QLatin1String("savequestion") || step == QLatin1String("savepanel")) {
+                lesson->updateChangeCount(platform::Document::kChangeDone);
+                if (step == QLatin1String("savepanel"))
+                    lesson->saveDocumentAs();
+                else
+                    lesson->newDocumentCommand();
+                return;
+            }
             click(stepTarget(*lesson->toolbarController(), step));
         });
         delay += 600;
