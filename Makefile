@@ -28,12 +28,14 @@ bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@scripts/run-benchmarks $(BUILD_DIR)
 
-# The libraries that read outside input, and their tests, under ASan and UBSan.
+# Every library and test suite under ASan, UBSan and LSan (Qt offscreen); leaks inside
+# system libraries are suppressed by scripts/lsan.supp.
 sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQL_SANITIZE=ON \
-	    -DQL_NO_GUI=ON -DQL_BUILD_BENCH=OFF > /dev/null
+	    -DQL_BUILD_BENCH=OFF > /dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	    ctest -j $(JOBS) --output-on-failure --timeout 600
 
 # The canvas suite, whose page image cache draws on a worker thread, under ThreadSanitizer.
@@ -44,8 +46,8 @@ tsan: deps
 	@cd $(TSAN_DIR) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
 	    ctest -L canvas -j $(JOBS) --output-on-failure --timeout 600
 
-# libFuzzer targets over the readers and the path cutter, each run for FUZZ_SECONDS; only
-# the fuzzers and the libraries they link are built.
+# libFuzzer targets over the readers, the path cutter and the page archive (Qt offscreen),
+# each run for FUZZ_SECONDS; only the fuzzers and the libraries they link are built.
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DQL_FUZZ=ON -DQL_BUILD_TESTS=OFF -DQL_BUILD_BENCH=OFF > /dev/null
