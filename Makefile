@@ -31,7 +31,7 @@ bench: configure
 # Every library and test suite under ASan, UBSan and LSan (Qt offscreen); leaks inside
 # system libraries are suppressed by scripts/lsan.supp.
 sanitize: deps
-	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQL_SANITIZE=ON \
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQL_SANITIZE=ON -DQL_WHOLE_SUITES=ON \
 	    -DQL_BUILD_BENCH=OFF > /dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -18,14 +18,16 @@ function(ql_subsystem folder)
   target_link_libraries(ql_${folder} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# ql_test_suite(<folder> [QAPP|QCOREAPP] [DEPENDS <targets>...])
+# ql_test_suite(<folder> [QAPP|QCOREAPP] [ISOLATED] [DEPENDS <targets>...])
 # One GoogleTest executable per subsystem, labelled with the folder name; a sub-suite such as
 # platform_gui is labelled with its layer (platform) as well.
 # QAPP gives the tests a QApplication (offscreen), QCOREAPP a QCoreApplication.
+# Each test runs in a process of its own; with QL_WHOLE_SUITES each suite runs as one process,
+# except an ISOLATED suite (one whose tests drive window activation and timed animations).
 # A sub-folder with a CMakeLists.txt of its own is built by that file (a suite of its own, or
 # a helper library the suite links): its sources are left out here and the sub-folder is added.
 function(ql_test_suite folder)
-  cmake_parse_arguments(ARG "QLAPP;QAPP;QCOREAPP" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "QLAPP;QAPP;QCOREAPP;ISOLATED" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB suite_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   set(suite_dirs)
@@ -54,19 +56,24 @@ function(ql_test_suite folder)
   target_compile_definitions(${target} PRIVATE
     QL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     QL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
-  # gtest_discover_tests splits list-valued properties: they are set on the discovered tests
-  # by a script that CTest reads after the list.
   string(REGEX REPLACE "_.*" "" layer ${folder})
   set(labels ${layer} ${folder})
   list(REMOVE_DUPLICATES labels)
   set(environment QT_QPA_PLATFORM=offscreen QUILLORA_RESOURCES_DIR=${PROJECT_SOURCE_DIR}/resources)
-  set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake)
-  file(WRITE ${properties_file}
-       "if(${target}_TESTS)\n"
-       "  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS \"${labels}\" ENVIRONMENT \"${environment}\")\n"
-       "endif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
+  if(QL_WHOLE_SUITES AND NOT ARG_ISOLATED)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES LABELS "${labels}" ENVIRONMENT "${environment}")
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+    # gtest_discover_tests splits list-valued properties: they are set on the discovered tests
+    # by a script that CTest reads after the list.
+    set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake)
+    file(WRITE ${properties_file}
+         "if(${target}_TESTS)\n"
+         "  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS \"${labels}\" ENVIRONMENT \"${environment}\")\n"
+         "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
+  endif()
   foreach(suite_dir ${suite_dirs})
     add_subdirectory(${suite_dir})
   endforeach()

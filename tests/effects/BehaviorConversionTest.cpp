@@ -27,20 +27,21 @@ protected:
         document.path = QStringLiteral("/Lessons/maths.lesson");
     }
 
-    // The shape's effect written to a new element.
-    std::unique_ptr<QLImage> writtenEffect() const
+    // The shape's effect written to a new element, which the fixture keeps.
+    QLImage* writtenEffect()
     {
-        auto image = std::make_unique<QLImage>();
-        conversion.setEffectProperties(*shape, *image);
-        return image;
+        effectElement = std::make_unique<QLImage>();
+        conversion.setEffectProperties(*shape, *effectElement);
+        return effectElement.get();
     }
 
-    // The shape's action written to a new element; the element's "Behaviors" is never absent.
-    std::unique_ptr<QLWidget> writtenAction() const
+    // The shape's action written to a new element, which the fixture keeps; the element's
+    // "Behaviors" is never absent.
+    QLWidget* writtenAction()
     {
-        auto widget = std::make_unique<QLWidget>();
-        conversion.setBehaviorsForElement(*shape, *widget);
-        return widget;
+        actionElement = std::make_unique<QLWidget>();
+        conversion.setBehaviorsForElement(*shape, *actionElement);
+        return actionElement.get();
     }
 
     void readAction(QLBehaviorModel* action) const
@@ -54,6 +55,8 @@ protected:
     std::shared_ptr<QLDrawableShape> shape = std::make_shared<QLDrawableShape>();
     FakeFactoryDocument document;
     CurrentFakeDocument current{document};
+    std::unique_ptr<QLImage> effectElement;
+    std::unique_ptr<QLWidget> actionElement;
 };
 
 TEST_F(BehaviorConversion, BrightnessIsKeptInTheFilterForm)

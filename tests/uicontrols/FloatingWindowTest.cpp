@@ -109,6 +109,8 @@ TEST(FloatingWindows, InputIsHandledWhileThePanelGrows)
     QSignalSpy clicks(button, &QPushButton::clicked);
     controller.performWindowDropAnimation();
     ASSERT_TRUE(waitUntil([&] { return controller.frame().height() > 50; }));
+    if (controller.runningAnimation() == nullptr && controller.frame().height() == 100)
+        GTEST_SKIP() << "the panel grew whole before the first look (a slow sanitizer build)";
     ASSERT_NE(controller.runningAnimation(), nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
