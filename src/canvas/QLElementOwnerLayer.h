@@ -14,7 +14,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <set>
 
 class QLElementViewContainer;
@@ -45,7 +44,12 @@ public:
 
     // The list itself, bottom to top, and from the top down.
     const QList<QLDrawableRef>& objects() const { return mObjects; }
-    auto objectTopToBottomEnumerator() const { return std::views::reverse(mObjects); }
+    struct TopToBottom {
+        const QList<QLDrawableRef>& objects;
+        auto begin() const { return objects.crbegin(); }
+        auto end() const { return objects.crend(); }
+    };
+    TopToBottom objectTopToBottomEnumerator() const { return {mObjects}; }
     // The objects, bottom to top, for which the query answers the value; a query answers
     // none for an object it does not apply to.
     QList<QLDrawableRef> objectsReturning(int value,
