@@ -37,7 +37,7 @@ Objects sampleObjects()
     auto turned = box(QRectF(200, 40, 80, 50));
     turned->rotateToAngle(0.5);
     return {box(QRectF(10, 20, 100, 50)),
-            QLDrawableShape::drawableShapeWithCanonicalPath(platform::BezierPath::ovalInRect(QRectF(0, 0, 1, 1))),
+            QLDrawableShape::drawableShapeWithCanonicalPath(platform::BezierPath::ovalInRect(QLDrawableShape::unitRectAtOrigin())),
             QLDrawablePath::drawablePathWithPath(wave), turned,
             QLShapeGroup::groupWithObjects({box(QRectF(300, 300, 20, 20)), box(QRectF(340, 310, 30, 10))})};
 }
