@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawables/QLTextDocumentState.h"
 #include "platform/gui/Color.h"
 
 #include <QString>
@@ -9,9 +10,9 @@
 class QKeyEvent;
 class QLDrawingView;
 
-// What a page asks of the lesson document that shows it. The application shell's
-// document implements it; the answers here are those of a document with no state.
-class QLCanvasDocument {
+// What a page asks of the lesson document that shows it, its text state included. The
+// application shell's document implements it; the answers here are those of a document with no state.
+class QLCanvasDocument : public QLTextDocumentState {
 public:
     // Change kinds of updateChangeCount.
     static constexpr int kChangeDone = 0;
@@ -27,8 +28,7 @@ public:
     // A drawing tool chosen on the drawing toolbar is active.
     virtual bool isDrawingState() const { return false; }
 
-    // Tools.
-    virtual quint32 activeTool() const { return 50; }
+    // Tools (activeTool is part of the text state).
     // A pen, highlighter or eraser (2002-2010) is active.
     virtual bool isActiveToolFreehand() const
     {
@@ -63,26 +63,11 @@ public:
     virtual void setFillColor(const std::optional<platform::Color>&) {}
     virtual std::optional<platform::Color> strokeColor() const { return std::nullopt; }
     virtual void setStrokeColor(const std::optional<platform::Color>&) {}
-    virtual std::optional<platform::Color> textFillColor() const { return std::nullopt; }
-    virtual void setTextFillColor(const std::optional<platform::Color>&) {}
-    virtual std::optional<platform::Color> textStrokeColor() const { return std::nullopt; }
-    virtual void setTextStrokeColor(const std::optional<platform::Color>&) {}
     virtual int strokeWidth() const { return 0; }
     virtual void setStrokeWidth(int) {}
     virtual std::optional<platform::Color> previousFillColor() const { return std::nullopt; }
     virtual std::optional<platform::Color> previousStrokeColor() const { return std::nullopt; }
-    virtual std::optional<platform::Color> previousTextFillColor() const { return std::nullopt; }
-    virtual std::optional<platform::Color> previousTextStrokeColor() const { return std::nullopt; }
     virtual int previousStrokeWidth() const { return 0; }
-
-    // Current font; a size of -1 is mixed or none. The "before empty" values are those
-    // remembered when a text box was emptied.
-    virtual QString currentFontName() const { return QString(); }
-    virtual void setCurrentFontName(const QString&) {}
-    virtual int currentFontSize() const { return -1; }
-    virtual void setCurrentFontSize(int) {}
-    virtual QString fontNameBeforeEmpty() const { return QString(); }
-    virtual int fontSizeBeforeEmpty() const { return -1; }
 
     // Actions of objects: whether the actions carry over to the group (grouping) or to
     // the members (ungrouping); the error of an action that failed with a result.

@@ -1,5 +1,6 @@
 #include "canvas/QLCanvasDrawing.h"
 
+#include "canvas/QLCanvasDocument.h"
 #include "canvas/QLCanvasNotifications.h"
 #include "canvas/QLDrawingView.h"
 #include "canvas/QLWordWalletService.h"
@@ -265,6 +266,16 @@ void QLCanvasDrawing::attachView(QLDrawingView* view)
 QLElementViewContainer* QLCanvasDrawing::containerView() const
 {
     return mCurrentView != nullptr ? mCurrentView->containerView() : nullptr;
+}
+
+QLTextEditorHost* QLCanvasDrawing::textEditorHost() const
+{
+    return mCurrentView != nullptr ? mCurrentView->textEditorHost() : nullptr;
+}
+
+QLTextDocumentState* QLCanvasDrawing::textDocumentState() const
+{
+    return mDocument;
 }
 
 void QLCanvasDrawing::detachView(QLDrawingView* view)

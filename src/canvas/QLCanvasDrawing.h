@@ -159,6 +159,9 @@ public:
     const void* notifyingDocument() const override { return mDocument; }
     // The live-view host of the view the page is shown in.
     QLElementViewContainer* containerView() const override;
+    // The current view, and the document.
+    QLTextEditorHost* textEditorHost() const override;
+    QLTextDocumentState* textDocumentState() const override;
 
     // Rendering, into the current graphics context: the paper, the background image and
     // the visible layers (on paper only those that print).
@@ -249,9 +252,9 @@ public:
     // The cloze word list: the very list the word wallet shows.
     std::shared_ptr<QStringList> clozeToolItems() const { return mClozeToolItems; }
     void setClozeToolItems(std::shared_ptr<QStringList> items);
-    void addToClozeList(const QString& word);
+    void addToClozeList(const QString& word) override;
     // Removes the first entry equal to the word.
-    void removeFromClozeList(const QString& word);
+    void removeFromClozeList(const QString& word) override;
     void removeStringFromClozeToolAtIndex(qsizetype index);
 
 private:

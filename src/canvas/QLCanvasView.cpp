@@ -95,15 +95,6 @@ void QLCanvasView::setNeedsDisplayInRect(const QRectF& rect)
     update(mapFromBounds(rect).toAlignedRect());
 }
 
-void QLCanvasView::endTextEditing()
-{
-    if (mTextEditView == nullptr)
-        return;
-    mTextEditView->deleteLater();
-    mTextEditView = nullptr;
-    setFocus();
-}
-
 void QLCanvasView::fitPage(QSizeF pageSize)
 {
     setScale(1.0);

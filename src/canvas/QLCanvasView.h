@@ -4,12 +4,17 @@
 #include "canvas/QLContainerView.h"
 #include "canvas/QLDrawingView.h"
 #include "canvas/QLZoomView.h"
+#include "drawables/QLTextEditorHost.h"
 
 #include <QEvent>
 #include <QPointer>
 
 class QLDrawingLayer;
 class QLElementDrawingLayer;
+
+// In-place text editing began or ended in the view; the sender is the view.
+inline const QString kQLDrawingViewDidBeginTextEditing = QStringLiteral("kQLDrawingViewDidBeginTextEditing");
+inline const QString kQLDrawingViewDidEndTextEditing = QStringLiteral("kQLDrawingViewDidEndTextEditing");
 
 // Mouse location notifications of the canvas view; the sender is the view. The user info
 // holds the location in the view's coordinates and the zero point as drawing units.
@@ -23,8 +28,9 @@ inline const QString kQLDrawingMouseLocationInDrawingUnits = QStringLiteral("kQL
 // The view that shows one page and hands its mouse and keys to the page's active layer.
 // It also picks colours for the eye dropper, passes input on to the live views of media
 // objects, activates the inactive page of a split screen on a click, keeps the cursor,
-// and takes every command of the active layer as its own.
-class QLCanvasView : public QLZoomView, public QLDrawingView {
+// hosts the in-place editor of text boxes, and takes every command of the active layer as
+// its own.
+class QLCanvasView : public QLZoomView, public QLDrawingView, public QLTextEditorHost {
 public:
     explicit QLCanvasView(QWidget* parent = nullptr);
     // Shown at once: the page attaches the view, which fits it.
@@ -69,6 +75,15 @@ public:
     void setPreviousPartCode(int partcode) override { mPreviousPartcode = partcode; }
     QLElementViewContainer* containerView() const override;
     void setFrame(const QRectF& frame) override;
+    QLTextEditorHost* textEditorHost() override { return this; }
+
+    // QLTextEditorHost: one editor at a time, over the page; keys go to it while it is open.
+    using QLTextEditorHost::editText;
+    QLTextEditView* editText(QTextDocument* text, const QRectF& rect, QLTextEditorDelegate* delegate,
+                             int mouseClickedValue, int textMode) override;
+    void removeInvalidText() override;
+    QRectF editorRoom() const override { return bounds(); }
+    void placeEditor(QLTextEditView& editor, const QRectF& frame) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

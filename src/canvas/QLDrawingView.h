@@ -13,6 +13,7 @@ class Pasteboard;
 
 class QLCanvasDrawing;
 class QLElementViewContainer;
+class QLTextEditorHost;
 
 // A view a page is shown in, as the page drives it. The canvas view implements it and
 // detaches itself from its page before it is destroyed.
@@ -44,4 +45,6 @@ public:
     virtual void dragImage(const QImage&, const QRectF&, const platform::MouseEvent&, const platform::Pasteboard&) {}
     // The host of the live views of the page's objects; null when the view has none.
     virtual QLElementViewContainer* containerView() const { return nullptr; }
+    // The host of text boxes' in-place editors; null when the view has none.
+    virtual QLTextEditorHost* textEditorHost() { return nullptr; }
 };

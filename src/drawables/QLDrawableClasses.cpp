@@ -1,5 +1,6 @@
 #include "drawables/QLDrawableClasses.h"
 
+#include "drawables/QLAutoResizableTextShape.h"
 #include "drawables/QLDrawableElement.h"
 #include "drawables/QLDrawablePath.h"
 #include "drawables/QLDrawableShape.h"
@@ -18,6 +19,8 @@ void addDrawableClasses(platform::ArchiveRegistry& registry)
     registry.addClass<QLImageShape>(QStringLiteral("QLImageShape"));
     registry.addClass<QLInteractiveShape>(QStringLiteral("QLInteractiveShape"));
     registry.addClass<QLShapeGroup>(QStringLiteral("QLShapeGroup"));
+    registry.addClass<QLTextShape>(QStringLiteral("QLTextShape"));
+    registry.addClass<QLAutoResizableTextShape>(QStringLiteral("QLAutoResizableTextShape"));
     registry.addClass<XtHotspot>(QStringLiteral("XtHotspot"));
     registry.addClass<QLDistortionTransform>(QStringLiteral("QLDistortionTransform"));
 }

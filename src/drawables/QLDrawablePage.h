@@ -7,6 +7,8 @@
 
 class QLElementViewContainer;
 class QLKnob;
+class QLTextDocumentState;
+class QLTextEditorHost;
 
 namespace platform {
 class UndoManager;
@@ -47,4 +49,11 @@ public:
     virtual const void* notifyingDocument() const { return nullptr; }
     // The folder the open lesson's files lie in; empty without one.
     virtual QString lessonFolder() const { return {}; }
+
+    // Text boxes: the view that hosts their editors, the document's text state (null
+    // without them) and the page's cloze word list.
+    virtual QLTextEditorHost* textEditorHost() const { return nullptr; }
+    virtual QLTextDocumentState* textDocumentState() const { return nullptr; }
+    virtual void addToClozeList(const QString&) {}
+    virtual void removeFromClozeList(const QString&) {}
 };

@@ -1,6 +1,7 @@
 #include "factory/QLStandardTools.h"
 
 #include "canvas/QLElementCreationTool.h"
+#include "drawables/QLAutoResizableTextShape.h"
 #include "drawables/QLDrawablePath.h"
 #include "drawables/QLDrawableShape.h"
 #include "factory/QLElementFactory.h"
@@ -31,6 +32,11 @@ void registerPathTool(const QString& name, int elementType, int editingMode)
     QLCanvasTool::registerTool(std::make_shared<QLElementCreationTool>(prototype), name);
 }
 
+void registerTextTool(const QString& name, std::shared_ptr<QLTextShape> prototype)
+{
+    QLCanvasTool::registerTool(std::make_shared<QLElementCreationTool>(std::move(prototype)), name);
+}
+
 }  // namespace
 
 void registerStandardTools()
@@ -40,7 +46,6 @@ void registerStandardTools()
         return;
     registered = true;
     QLFactoryArrowHeadPaths::registerShared();
-    // The two text tools join when the canvas has text shapes.
     registerShapeTool(QStringLiteral("Rect"), QLElementFactory::rect(), 15, true);
     registerShapeTool(QStringLiteral("Oval"), QLElementFactory::oval(), 16, true);
     registerShapeTool(QStringLiteral("Trapezium"), QLElementFactory::trapezium(), 18, true);
@@ -60,4 +65,6 @@ void registerStandardTools()
     registerShapeTool(QStringLiteral("Right Angled Line"), QLElementFactory::rightAngleLine(), 7, false);
     registerShapeTool(QStringLiteral("Elbow"), QLElementFactory::elbowConnectorLine(), 8, false);
     registerPathTool(QStringLiteral("Freehand"), 0, kFreehand);
+    registerTextTool(QStringLiteral("Text"), std::make_shared<QLTextShape>());
+    registerTextTool(QStringLiteral("TextAutoResize"), std::make_shared<QLAutoResizableTextShape>());
 }

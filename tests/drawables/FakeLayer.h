@@ -7,6 +7,7 @@
 #include "drawables/QLDrawablePage.h"
 #include "drawables/QLDrawableParent.h"
 #include "drawables/QLElementViewContainer.h"
+#include "drawables/QLTextDocumentState.h"
 #include "geometry/QLKnob.h"
 #include "platform/UndoManager.h"
 
@@ -55,6 +56,8 @@ public:
     QLElementViewContainer* container = nullptr;
     int documentIdentity = 0;
     QString folder;
+    QLTextDocumentState* textState = nullptr;
+    QStringList clozeWords;
 
     FakePage() { undo.setLevelsOfUndo(32); }
     platform::UndoManager* undoManager() const override { return const_cast<platform::UndoManager*>(&undo); }
@@ -76,6 +79,9 @@ public:
     QLElementViewContainer* containerView() const override { return container; }
     const void* notifyingDocument() const override { return &documentIdentity; }
     QString lessonFolder() const override { return folder; }
+    QLTextDocumentState* textDocumentState() const override { return textState; }
+    void addToClozeList(const QString& word) override { clozeWords.append(word); }
+    void removeFromClozeList(const QString& word) override { clozeWords.removeOne(word); }
 };
 
 class FakeLayer : public platform::Archivable, public QLDrawableOwner, public QLDrawableParent {

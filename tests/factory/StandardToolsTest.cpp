@@ -1,4 +1,5 @@
 #include "canvas/QLCanvasTool.h"
+#include "drawables/QLAutoResizableTextShape.h"
 #include "drawables/QLDrawablePath.h"
 #include "drawables/QLDrawableShape.h"
 #include "factory/QLElementFactory.h"
@@ -39,6 +40,13 @@ TEST(StandardTools, EveryToolHasItsPrototype)
     const auto* rect = dynamic_cast<const QLDrawableShape*>(QLCanvasTool::canvasToolWithName("Rect")->prototype());
     EXPECT_EQ(rect->canonicalPath(), QLElementFactory::rect());
     EXPECT_NE(dynamic_cast<const QLDrawablePath*>(QLCanvasTool::canvasToolWithName("Freehand")->prototype()), nullptr);
+    const QLDrawableElement* text = QLCanvasTool::canvasToolWithName("Text")->prototype();
+    const QLDrawableElement* growing = QLCanvasTool::canvasToolWithName("TextAutoResize")->prototype();
+    ASSERT_NE(dynamic_cast<const QLTextShape*>(text), nullptr);
+    EXPECT_EQ(text->elementType(), 25);
+    EXPECT_FALSE(text->isAutoResizableText());
+    ASSERT_NE(dynamic_cast<const QLAutoResizableTextShape*>(growing), nullptr);
+    EXPECT_EQ(growing->elementType(), 25);
     const auto first = QLCanvasTool::canvasToolWithName("Rect");
     registerStandardTools();
     EXPECT_EQ(QLCanvasTool::canvasToolWithName("Rect"), first);
