@@ -1,6 +1,7 @@
 #include "shell/QLApplicationDelegate.h"
 
 #include "factory/QLFactoryDocument.h"
+#include "media/QLTextToSpeechController.h"
 #include "model/QLDeletionQueue.h"
 #include "platform/Delayed.h"
 #include "platform/QuitSignals.h"
@@ -71,6 +72,8 @@ void QLApplicationDelegate::applicationWillFinishLaunching()
     loadDefaultSettings();
     readPreference();
     QLTokenFactory::registerWithCanvas();
+    // Text boxes read aloud through it.
+    QLTextToSpeechController::sharedController();
     QLFactoryDocument::setCurrentDocumentProvider([]() -> QLFactoryDocument* { return currentLesson(); });
     QLControlsDocument::setCurrentDocumentProvider([]() -> QLControlsDocument* { return currentLesson(); });
     showSplashScreen();

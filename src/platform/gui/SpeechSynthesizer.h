@@ -33,8 +33,10 @@ public:
     // Samples made by the last speech (for Silent output).
     qint64 samplesMade() const;
 
-private:
+    // What one speech reports, shared with the engine's thread.
     struct Speech;
+
+private:
     QString mVoice;
     Output mOutput;
     WordCallback mWordCallback;
