@@ -4,6 +4,7 @@
 #include "drawables/QLTextShape.h"
 #include "platform/Delayed.h"
 
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -133,6 +134,8 @@ void QLTextShape::setDefaultTypingProperties()
     const int size = activeFontSize();
     setCurrentFontName(family);
     setCurrentFontSize(size);
+    // Attributes set here are no typing: the box stays invalid until typed into.
+    const QSignalBlocker quiet(mEditor.data());
     QTextCharFormat typing = mEditor->currentCharFormat();
     QLTextAttributes::setFamily(typing, family);
     typing.setFontPointSize(size);

@@ -162,8 +162,11 @@ private:
 
     void hexCharacter()
     {
-        if (mPosition + 2 > mData.size())
+        // A truncated escape is dropped.
+        if (mPosition + 2 > mData.size()) {
+            mPosition = mData.size();
             return;
+        }
         bool read = false;
         const int code = QByteArray(mData.constData() + mPosition, 2).toInt(&read, 16);
         mPosition += 2;

@@ -220,34 +220,40 @@ TEST_F(TextEditing, TypingIntoAGrowingBoxFitsItToTheWord)
 {
     const auto shape = addBox<QLAutoResizableTextShape>(QRectF(100, 100, 20, 30), QString());
     shape->startEditingInView(view, 2);
+    shape->setDefaultTypingProperties();
     auto* growing = dynamic_cast<QLResizableTextView*>(editor());
     ASSERT_NE(growing, nullptr);
     type(QStringLiteral("word"));
     QTextDocument natural;
     QLRichText::fromDocument(shape->text()).replaceContents(natural);
+    natural.setDocumentMargin(0);
     natural.setTextWidth(-1);
     EXPECT_NEAR(shape->size().width(), natural.idealWidth() + 20, 0.01);
     EXPECT_NEAR(shape->size().height(), natural.size().height() + 5, 0.01);
     EXPECT_EQ(growing->frame().topLeft(), QPointF(102, 102));
 
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         QTest::keyClick(editor(), Qt::Key_Backspace);
+    const QSizeF last = shape->size();
+    QTest::keyClick(editor(), Qt::Key_Backspace);
+    EXPECT_TRUE(shape->isEmptyText());
     EXPECT_EQ(growing->frame(), growing->baseFrame());
-    EXPECT_NEAR(shape->size().width(), natural.idealWidth() + 20, 30);
-    EXPECT_GT(shape->size().width(), 20);
+    EXPECT_EQ(shape->size(), last);
 }
 
 TEST_F(TextEditing, AGrowingBoxWrapsAtTheRightEdgeAndStopsAboveTheBottom)
 {
     const auto shape = addBox<QLAutoResizableTextShape>(QRectF(800, 600, 20, 30), QString());
     shape->startEditingInView(view, 2);
+    shape->setDefaultTypingProperties();
     auto* growing = dynamic_cast<QLResizableTextView*>(editor());
     ASSERT_NE(growing, nullptr);
     type(QStringLiteral("one two three four five"));
     const double roomWidth = int(1000 - growing->frame().x() - 10);
     EXPECT_EQ(shape->size().width(), roomWidth);
     EXPECT_GT(growing->wrappedTextLineCount(), 1);
-    type(QStringLiteral(" six seven eight nine ten eleven twelve thirteen fourteen"));
+    for (int i = 0; i < 4; ++i)
+        type(QStringLiteral(" six seven eight nine ten eleven twelve thirteen fourteen"));
     EXPECT_EQ(shape->size().height(), int(750 - growing->frame().y() - 10));
 }
 

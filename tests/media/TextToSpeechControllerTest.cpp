@@ -1,5 +1,7 @@
 #include "media/QLTextToSpeechController.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace {

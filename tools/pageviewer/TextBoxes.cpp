@@ -53,7 +53,7 @@ void showTextBoxes(QLCanvasView& view)
     layer->addObject(turned);
 
     auto edited = std::make_shared<QLTextShape>();
-    edited->initWithRect(QRectF(120, 470, 360, 120));
+    edited->initWithRect(QRectF(80, 62, 560, 70));
     edited->setTextData(QLRichText::fromPlainText(QStringLiteral("Pythagoras: a2 + b2 = c2"),
                                                   inkFormat(26, QColor(150, 30, 40))));
     raiseSquares(*edited, 0);
