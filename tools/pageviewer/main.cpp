@@ -1,23 +1,15 @@
 // The page viewer: a lesson page in the main window, on a canvas view that takes the mouse
 // and keys (see PageView.h for the keys).
-<<<<<<< HEAD
-//   quillora-pageviewer [lesson] [--show palette|settings|alert|about|fontlist|linewidths|contextmenu|mediastrip]
-//                       [--zoom <percent>] [--split] [--draw] [--screenshot <file.png>]
-=======
 //   quillora-pageviewer [lesson] [--show palette|settings|alert|about|fontlist|linewidths|contextmenu|mediastrip|text]
-//                       [--zoom <percent>] [--split] [--screenshot <file.png>]
->>>>>>> bdda893 (Text boxes: the speech service registered at start-up, the viewer's text show, the benchmark)
+//                       [--zoom <percent>] [--split] [--draw] [--screenshot <file.png>]
 // Without a lesson, or when it does not open, the viewer shows a lesson built in code. With
 // --screenshot the screen is saved once the window (and what --show opens) is up, and the
 // program ends. --draw draws pen strokes, an arrow line and an eraser cut with the tools.
 
 #include "PageView.h"
 #include "Showcase.h"
-<<<<<<< HEAD
 #include "StrokeDemo.h"
-=======
 #include "TextBoxes.h"
->>>>>>> bdda893 (Text boxes: the speech service registered at start-up, the viewer's text show, the benchmark)
 
 #include "factory/QLStandardTools.h"
 
