@@ -8,6 +8,8 @@
 #include "platform/Delayed.h"
 #include "platform/UndoManager.h"
 #include "platform/gui/DocumentController.h"
+#include "shell/QLBaseState.h"
+#include "shell/QLStateMachine.h"
 #include "shell/QLInsertSource.h"
 #include "toolbars/QLSettingsViewController.h"
 #include "toolbars/QLToolbarController.h"
@@ -27,6 +29,7 @@ QLUDocument::QLUDocument()
 {
     mDocumentFactory->setCurrentDocument(this);
     mDocUndoManager->setLevelsOfUndo(kUndoLevels);
+    mStateMachine = std::make_unique<QLStateMachine>(this);
 }
 
 QLUDocument::~QLUDocument()

@@ -4,6 +4,7 @@
 #include "factory/QLFactoryDocument.h"
 #include "platform/NotificationCenter.h"
 #include "shell/QLDocumentFilePanels.h"
+#include "shell/QLHotKeyCommands.h"
 #include "shell/QLSavingDocument.h"
 #include "shell/QLTextAttributeState.h"
 #include "toolbars/QLSettingsDocument.h"
@@ -11,7 +12,9 @@
 #include "uicontrols/QLControlsDocument.h"
 #include "uicontrols/QLMainWindowController.h"
 
+#include <QAbstractButton>
 #include <QObject>
+#include <QWidget>
 
 #include <deque>
 #include <memory>
@@ -27,6 +30,7 @@ class QLElementDrawingLayer;
 class QLInsertSource;
 class QLProgressBarViewController;
 class QLSettingsViewController;
+class QLStateMachine;
 class QLToolbarController;
 
 namespace platform {
@@ -42,7 +46,8 @@ class QLUDocument : public QObject,
                     public QLControlsDocument,
                     public QLToolbarDocument,
                     public QLSettingsDocument,
-                    public QLMainWindowDelegate {
+                    public QLMainWindowDelegate,
+                    public QLHotKeyCommands {
     Q_OBJECT
 public:
     static constexpr int kUndoLevels = 32;
@@ -177,6 +182,7 @@ public:
     // Stores the opacity without a notification.
     void setOpacity(double value) { mOpacity = value; }
     QLTextAttributeState& textState() { return mTextState; }
+    const QLTextAttributeState& textState() const { return mTextState; }
     QString currentFontName() const override { return mCurrentFontName; }
     void setCurrentFontName(const QString& name) override;
     int currentFontSize() const override { return mCurrentFontSize; }
@@ -207,13 +213,15 @@ public:
     void setIsDrawingState(bool drawing) override { mIsDrawingState = drawing; }
     void cancelDelayedWindowOrderOut() override;
 
-    // QLToolbarDocument (QLUDocumentToolbars.cpp)
+    // QLToolbarDocument (QLUDocumentToolbars.cpp; the requests the current view-mode state
+    // answers are forwarded to it in QLUDocumentForwarding.cpp)
     QLCanvasDocument& canvasDocument() override { return *this; }
     bool validateMainToolbarItemWithTag(int tag) override;
     void performMainToolbarActionForTag(int tag) override;
     bool validatePageControl(QAbstractButton* control) override;
     void performPageAction(QAbstractButton* control) override;
     bool isToolbarWithTagActive(int tag) override;
+    // A new mode deselects the active page; every call posts the mode change.
     void setCurrentDocumentMode(int mode) override;
     void setLockAspectRatio(bool lock) override { mLockAspectRatio = lock; }
     void setIsSidePanelFR(bool isFirstResponder) override { mIsSidePanelFR = isFirstResponder; }
@@ -222,7 +230,8 @@ public:
     void setTextAsActiveTool() override;
     int selectionToolBarItemType() const override;
     bool isObjectsHasEffect() const override;
-    QWidget* sidePanelButton() const override { return nullptr; }
+    QAbstractButton* sidePanelButton() const override { return mSidePanelButton; }
+    // A drawing tool pressed: the toggle of a second press, then the state.
     void performDrawingToolbarActionForTag(int tag) override;
     void setPreviousStrokeWidth(int width) override { mPreviousStrokeWidth = width; }
     bool validateGeneralPropertiesToolbarWithTag(int tag) override;
@@ -237,7 +246,8 @@ public:
     QLMediaServiceAdopter* widgetServiceAdopter() override { return nullptr; }
     void addWidgetMedia(const QVariantMap&) override {}
     bool validateTextToolbarWithTag(int tag) override;
-    void didSelectTextTool(int tag) override;
+    void didSelectTextTool(int tag) override { didSelectTextTool(nullptr, tag); }
+    // The text-toolbar tag of the alignment for new text.
     int currentAlignment() const override;
     int currentToolbarIdentifier() const override;
 
@@ -245,6 +255,59 @@ public:
     bool windowShouldClose(QLMainWindowController*) override { return mCanCloseDocument; }
     void mainWindowDidClosedNotification(QLMainWindowController* controller) override;
     void mainWindowModeChangeNotification(int mode) override { mIsInFullScreenMode = mode == 0; }
+
+    // View modes (QLUDocumentViewModes.cpp): the state machine, the HubMenu's view-mode
+    // commands and their guards.
+    QLStateMachine* stateMachine() const { return mStateMachine.get(); }
+    // The area that holds the canvas views, beside the side-panel button.
+    QWidget* canvasScrollView() const { return mCanvasScrollView; }
+    void viewEditMode();
+    void viewSplitMode();
+    void viewStoryboardMode();
+    void viewFullScreenMode();
+    void viewSidePanelMode();
+    void viewGlassMode();
+    void viewSpotlightMode();
+    void sidePanelButtonAction() { viewSidePanelMode(); }
+    // Posts the distributed "appLaunched" with the user info.
+    void sendNotifications(const QVariantMap& userInfo);
+    // Turns the button's picture upside down.
+    static void updateImage(QAbstractButton* button);
+    bool shouldEnableStoryBoardModeState() const;
+    bool shouldEnableSplitModeState() const;
+    bool shouldEnableSidePanelState() const;
+    bool isEditStateActive() const;
+    bool isSplitScreen() const override;
+    // User-default key of the outside glass-mode tool: its program, then its arguments.
+    static constexpr const char* kGlassModeToolKey = "Glass mode tool";
+    static constexpr const char* kGlassModeToolMissingKey = "GLASS_MODE_TOOL_NOT_INSTALLED";
+    static constexpr int kGlassViewMode = 999;
+    static constexpr int kSpotlightViewMode = 1000;
+    static constexpr double kAppLaunchedDelay = 0.2;
+
+    // Further requests handed to the current view-mode state (QLUDocumentForwarding.cpp).
+    void showNextPage(QAbstractButton* sender);
+    void showPreviousPage(QAbstractButton* sender);
+    void switchToActiveCanvasPage(QLDrawingView* view) override;
+    // A text tool pressed: the toggle of a second press, then the state.
+    void didSelectTextTool(QAbstractButton* sender, int tag);
+    // QLHotKeyCommands
+    void sendPenToolActionWithPenType(int penTag) override;
+    void sendMainToolbarAction(int toolTag) override;
+    void sendhubMenuButtonActionForDocument() override {}
+    void didSelectTextToolWithTag(int textToolTag) override { didSelectTextTool(nullptr, textToolTag); }
+    void sendPageActionWithPage(int pageTag) override;
+    // Tool decisions.
+    bool shouldSelectShape() const override;
+    int currentTextAlignment() const { return mCurrentTextAlignment; }
+    void setCurrentTextAlignment(int alignment) { mCurrentTextAlignment = alignment; }
+    // Ends the typing on the active page, so the text reaches its object.
+    void resignFromTextShape();
+    // The toggle of the last press of a drawing or text tool: NO after a second press.
+    bool state() const { return mState; }
+    void setState(bool state) { mState = state; }
+    int zoomCount() const { return mZoomCount; }
+    void setZoomCount(int count) { mZoomCount = count; }
 
 private:
     // The lesson's views, moved into its main window.
@@ -257,8 +320,9 @@ private:
     void attachPage(QLCanvasDrawing* page, bool withSelectTool);
     void zoomCanvasViewsToFit();
     void delayedWindowOrderOut();
-    // The toolbars around the canvas holder in the window's document view.
-    void makeToolbarController(QWidget* documentView);
+    // The toolbars around the lesson's area (side-panel button and canvas) in the window's
+    // document view.
+    void makeToolbarController(QWidget* documentView, QWidget* lessonArea);
     // The layer of the active canvas view's page that holds the selection; null when none.
     QLElementDrawingLayer* activeElementLayer() const;
     // The lesson-wide page settings of a new lesson: the general settings' page size and
@@ -314,8 +378,6 @@ private:
     std::unique_ptr<QLProgressBarViewController> mProgressBarController;
     std::unique_ptr<QLToolbarController> mToolbarController;
     bool mIsSidePanelFR = false;
-    bool mState = true;
-    int mCurrentTextAlignment = 0;
     bool mIsDocumentBackgroundSet = false;
     QLDocumentSettings mDocumentSettings;
     std::unique_ptr<QLSettingsViewController> mSettingsViewController;
@@ -325,4 +387,10 @@ private:
     std::unique_ptr<QLDocumentFilePanels> mFilePanels;
     // The work folders that inserted pages were read into, kept while their pages live.
     std::vector<std::unique_ptr<QLInsertSource>> mInsertSources;
+    std::unique_ptr<QLStateMachine> mStateMachine;
+    QWidget* mCanvasScrollView = nullptr;
+    QAbstractButton* mSidePanelButton = nullptr;
+    int mCurrentTextAlignment = 4;
+    int mZoomCount = 0;
+    bool mState = true;
 };

@@ -4,28 +4,17 @@
 #include "shell/QLUDocument.h"
 
 #include "canvas/QLCanvasDrawing.h"
-#include "canvas/QLCanvasHolderView.h"
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLElementDrawingLayer.h"
 #include "drawables/QLDrawableElement.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarController.h"
-#include "uicontrols/QLControlsNotifications.h"
 
 #include <algorithm>
 
-namespace {
-
-bool isHighlighterOrPen(int tag)
+void QLUDocument::makeToolbarController(QWidget* documentView, QWidget* lessonArea)
 {
-    return tag >= kBlackPenTag && tag <= kEraserTag;
-}
-
-}  // namespace
-
-void QLUDocument::makeToolbarController(QWidget* documentView)
-{
-    mToolbarController = std::make_unique<QLToolbarController>(static_cast<QLToolbarDocument*>(this), documentView, mCanvasViewParentView);
+    mToolbarController = std::make_unique<QLToolbarController>(static_cast<QLToolbarDocument*>(this), documentView, lessonArea);
 }
 
 QLElementDrawingLayer* QLUDocument::activeElementLayer() const
@@ -38,72 +27,6 @@ QLElementDrawingLayer* QLUDocument::activeElementLayer() const
 int QLUDocument::currentToolbarIdentifier() const
 {
     return mToolbarController != nullptr ? mToolbarController->currentToolbarIdentifier() : kNoToolbar;
-}
-
-bool QLUDocument::validateMainToolbarItemWithTag(int)
-{
-    return true;
-}
-
-void QLUDocument::performMainToolbarActionForTag(int tag)
-{
-    if (tag == kSelectToolTag || tag == kHandToolTag) {
-        setActiveTool(quint32(tag));
-        setIsDrawingState(false);
-    }
-    platform::NotificationCenter::defaultCenter().post(kToolBarSelectionToolIsChanged, nullptr,
-                                                       {{kNotificationObjectKey, tag}});
-}
-
-bool QLUDocument::validatePageControl(QAbstractButton*)
-{
-    return true;
-}
-
-void QLUDocument::performPageAction(QAbstractButton*) {}
-
-bool QLUDocument::isToolbarWithTagActive(int tag)
-{
-    return quint32(tag) == mActiveTool;
-}
-
-void QLUDocument::setCurrentDocumentMode(int mode)
-{
-    if (mode != mCurrentMode) {
-        mCurrentMode = mode;
-        if (QLElementDrawingLayer* layer = activeElementLayer())
-            layer->deselectAll();
-    }
-    platform::NotificationCenter::defaultCenter().post(kDocumentModeChangedNotification,
-                                                       static_cast<QLCanvasDocument*>(this));
-}
-
-void QLUDocument::setPenAsActiveTool()
-{
-    QLElementDrawingLayer* layer = activeElementLayer();
-    if (layer != nullptr && layer->countSelectedObjectsForGrouping() != 0)
-        return;
-    setActiveTool(quint32(kBlackPenTag));
-    setStrokeWidth(6);
-    setPreviousStrokeWidth(6);
-    setIsDrawingState(true);
-    if (auto* view = dynamic_cast<QLCanvasView*>(activeCanvasView()); view != nullptr && view->drawing() != nullptr) {
-        view->drawing()->setActiveTool(kBlackPenTag);
-        view->drawing()->setIsDrawingState(true);
-    }
-}
-
-void QLUDocument::setTextAsActiveTool()
-{
-    QLElementDrawingLayer* layer = activeElementLayer();
-    if (layer != nullptr && layer->countSelectedObjectsForGrouping() != 0)
-        return;
-    setActiveTool(quint32(kAutoResizingTextTag));
-    setIsDrawingState(true);
-    if (auto* view = dynamic_cast<QLCanvasView*>(activeCanvasView()); view != nullptr && view->drawing() != nullptr) {
-        view->drawing()->setActiveTool(kAutoResizingTextTag);
-        view->drawing()->setIsDrawingState(true);
-    }
 }
 
 int QLUDocument::selectionToolBarItemType() const
@@ -137,62 +60,3 @@ bool QLUDocument::isObjectsHasEffect() const
     return false;
 }
 
-void QLUDocument::performDrawingToolbarActionForTag(int tag)
-{
-    if (quint32(tag) == mActiveTool) {
-        mState = !mState;
-        if (!mState) {
-            setActiveTool(quint32(kSelectToolTag));
-            setIsDrawingState(false);
-            return;
-        }
-    } else {
-        mState = true;
-    }
-    setActiveTool(quint32(tag));
-    setIsDrawingState(isHighlighterOrPen(tag) || tag > kPlainToolButtonTag);
-}
-
-bool QLUDocument::validateGeneralPropertiesToolbarWithTag(int)
-{
-    return true;
-}
-
-void QLUDocument::performGPToolbarActionForTag(int tag)
-{
-    platform::NotificationCenter::defaultCenter().post(kToolBarSelectionToolIsChanged, nullptr,
-                                                       {{kNotificationObjectKey, tag}});
-}
-
-bool QLUDocument::validateTextToolbarWithTag(int)
-{
-    return true;
-}
-
-void QLUDocument::didSelectTextTool(int tag)
-{
-    if (quint32(tag) == mActiveTool)
-        mState = !mState;
-    else
-        mState = true;
-    if (tag == kTextBoxTag || tag == kAutoResizingTextTag) {
-        setActiveTool(quint32(mState ? tag : kSelectToolTag));
-        setIsDrawingState(mState);
-    }
-    platform::NotificationCenter::defaultCenter().post(kToolBarSelectionToolIsChanged, nullptr,
-                                                       {{kNotificationObjectKey, tag}});
-}
-
-int QLUDocument::currentAlignment() const
-{
-    switch (mCurrentTextAlignment) {
-    case 1:
-        return kTextAlignRightTag;
-    case 2:
-        return kTextAlignCentreTag;
-    case 3:
-        return kTextAlignJustifiedTag;
-    default:
-        return kTextAlignLeftTag;
-    }
-}

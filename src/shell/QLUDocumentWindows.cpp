@@ -11,16 +11,22 @@
 #include "model/QLDocumentFileType.h"
 #include "model/QLUtility.h"
 #include "platform/Delayed.h"
+#include "platform/PreferredLanguage.h"
 #include "platform/gui/Document.h"
 #include "shell/QLApplicationDelegate.h"
+#include "shell/QLEditState.h"
+#include "shell/QLSplitScreenState.h"
+#include "shell/QLStateMachine.h"
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLToolTags.h"
 #include "uicontrols/QLControlsNotifications.h"
 #include "uicontrols/QLMainViewController.h"
 #include "uicontrols/QLMainWindow.h"
+#include "uicontrols/QLToolbarButton.h"
 
 #include <QDebug>
 #include <QEvent>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -47,15 +53,52 @@ private:
     std::function<void()> mActivated;
 };
 
+constexpr int kSidePanelButtonWidth = 16;
+
+// The lesson's area: the side-panel button along its leading edge and the canvas area
+// beside it, or over it while split screen is current.
+class LessonAreaView : public QWidget {
+public:
+    LessonAreaView(QLUDocument& document, QWidget* parent) : QWidget(parent), mDocument(document) {}
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        QWidget* button = mDocument.sidePanelButton();
+        QWidget* canvas = mDocument.canvasScrollView();
+        if (button == nullptr || canvas == nullptr)
+            return;
+        const bool rightToLeft = platform::isArabicPreferredLanguage();
+        button->setGeometry(rightToLeft ? width() - kSidePanelButtonWidth : 0, 0, kSidePanelButtonWidth, height());
+        canvas->setGeometry(mDocument.isSplitScreen()
+                                ? rect()
+                                : QLSplitScreenState::frameBesideButton(rect(), button->geometry(), rightToLeft));
+    }
+
+private:
+    QLUDocument& mDocument;
+};
+
 }  // namespace
 
 QWidget* QLUDocument::makeDocumentView()
 {
     auto* view = new QWidget;
-    mCanvasViewParentView = new QLCanvasHolderView(view);
+    auto* area = new LessonAreaView(*this, view);
+    auto* button = new QLToolbarButton(area);
+    button->setPicture(QImage(QStringLiteral(":/Quillora/SidePanelArrow.svg")));
+    QObject::connect(button, &QAbstractButton::clicked, this, [this] { sidePanelButtonAction(); });
+    mSidePanelButton = button;
+    if (platform::isArabicPreferredLanguage())
+        updateImage(button);
+    mCanvasScrollView = new QWidget(area);
+    auto* layout = new QVBoxLayout(mCanvasScrollView);
+    layout->setContentsMargins(0, 0, 0, 0);
+    mCanvasViewParentView = new QLCanvasHolderView(mCanvasScrollView);
+    layout->addWidget(mCanvasViewParentView);
     mCanvasView = new QLCanvasView(mCanvasViewParentView);
     mCanvasViewRight = new QLCanvasView(mCanvasViewParentView);
-    makeToolbarController(view);
+    makeToolbarController(view, area);
     return view;
 }
 
@@ -168,6 +211,7 @@ void QLUDocument::makeWindowControllers()
         openDocumentAtPath(std::exchange(mFileNameToOpen, QString()));
     }
     zoomCanvasViewsToFit();
+    mStateMachine->setCurrentState(mStateMachine->editState());
 }
 
 void QLUDocument::createNewDocument()

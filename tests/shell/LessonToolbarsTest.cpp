@@ -29,7 +29,8 @@ TEST_F(LessonToolbars, EachLessonWindowHasItsMainToolbarBesideTheCanvas)
     QWidget* content = first->toolbarController()->contentView();
     EXPECT_TRUE(first->documentWindow()->isAncestorOf(bar));
     EXPECT_EQ(bar->geometry(), QRect(0, content->height() - bar->height(), content->width(), bar->height()));
-    EXPECT_EQ(first->canvasHolderView()->geometry(), QRect(0, 0, content->width(), content->height() - bar->height()));
+    EXPECT_EQ(first->toolbarController()->canvasHolderView()->geometry(),
+              QRect(0, 0, content->width(), content->height() - bar->height()));
     EXPECT_TRUE(first->toolbarController()->mainToolbarController().statusTimer()->isActive());
 }
 

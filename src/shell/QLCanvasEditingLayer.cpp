@@ -1,0 +1,212 @@
+#include "shell/QLCanvasEditingLayer.h"
+
+#include "canvas/QLCanvasNotifications.h"
+#include "canvas/QLElementDrawingLayer.h"
+#include "platform/NotificationCenter.h"
+#include "platform/gui/Responder.h"
+
+#include <QTextEdit>
+
+namespace {
+
+constexpr int kTextLabelElementType = 33;
+
+bool isTextBox(const QLDrawableElement& object)
+{
+    return object.elementType() == kQLElementTypeTextShape;
+}
+
+bool isTextOrLabel(const QLDrawableElement& object)
+{
+    return isTextBox(object) || object.elementType() == kTextLabelElementType;
+}
+
+bool removable(const QLDrawableElement& object)
+{
+    return object.lockState() == kQLLockStateNone;
+}
+
+}  // namespace
+
+bool QLCanvasEditingLayer::canCutSelectedElements() const
+{
+    return canDeleteSelectedElements();
+}
+
+bool QLCanvasEditingLayer::canDeleteSelectedElements() const
+{
+    if (mLayer == nullptr)
+        return false;
+    for (const QLDrawableRef& object : mLayer->selection())
+        if (removable(*object))
+            return true;
+    return false;
+}
+
+bool QLCanvasEditingLayer::selectionNotEmpty() const
+{
+    return mLayer != nullptr && mLayer->selectionNotEmpty();
+}
+
+bool QLCanvasEditingLayer::hasSingleSelection() const
+{
+    return mLayer != nullptr && mLayer->singleSelection() != nullptr;
+}
+
+bool QLCanvasEditingLayer::hasSelectedObjects() const
+{
+    if (mLayer == nullptr)
+        return false;
+    for (const QLDrawableRef& object : mLayer->selection())
+        if (object->visible())
+            return true;
+    return false;
+}
+
+bool QLCanvasEditingLayer::isTextOrLabelShapeSelected() const
+{
+    if (mLayer == nullptr)
+        return false;
+    for (const QLDrawableRef& object : mLayer->selection())
+        if (isTextOrLabel(*object))
+            return true;
+    return false;
+}
+
+bool QLCanvasEditingLayer::isTextShapeSelected() const
+{
+    if (mLayer == nullptr)
+        return false;
+    for (const QLDrawableRef& object : mLayer->selection())
+        if (isTextBox(*object))
+            return true;
+    return false;
+}
+
+bool QLCanvasEditingLayer::containsTextShape() const
+{
+    if (mLayer == nullptr)
+        return false;
+    for (const QLDrawableRef& object : mLayer->objects())
+        if (isTextBox(*object))
+            return true;
+    return false;
+}
+
+qsizetype QLCanvasEditingLayer::countOfFirstLevelSelectedObjects() const
+{
+    return mLayer != nullptr ? mLayer->countOfFirstLevelSelectedObjects() : 0;
+}
+
+qsizetype QLCanvasEditingLayer::countSelectedObjectsForGrouping() const
+{
+    return mLayer != nullptr ? mLayer->countSelectedObjectsForGrouping() : 0;
+}
+
+qsizetype QLCanvasEditingLayer::countSelectedAvailableObjectsForGrouping() const
+{
+    return mLayer != nullptr ? mLayer->countSelectedAvailableObjectsForGrouping() : 0;
+}
+
+qsizetype QLCanvasEditingLayer::countSelectedAvailableObjects() const
+{
+    return mLayer != nullptr ? mLayer->countSelectedAvailableObjects() : 0;
+}
+
+bool QLCanvasEditingLayer::isLockAndCloneButtonEnabled() const
+{
+    return mLayer != nullptr && mLayer->isLockAndCloneButtonEnabled();
+}
+
+bool QLCanvasEditingLayer::isUnLockButtonEnabled() const
+{
+    return mLayer != nullptr && mLayer->isUnLockButtonEnabled();
+}
+
+bool QLCanvasEditingLayer::isLockButtonEnabled() const
+{
+    return mLayer != nullptr && mLayer->isLockButtonEnabled();
+}
+
+bool QLCanvasEditingLayer::shouldEnableGroupingOfElements() const
+{
+    return mLayer != nullptr && mLayer->shouldEnableGroupingOfElements();
+}
+
+bool QLCanvasEditingLayer::canUnGroupElements() const
+{
+    return mLayer != nullptr && mLayer->canUnGroupElements();
+}
+
+bool QLCanvasEditingLayer::shouldEnableOrderingOfElements() const
+{
+    return mLayer != nullptr && mLayer->shouldEnableOrderingOfElements();
+}
+
+bool QLCanvasEditingLayer::reflectionControlStatus() const
+{
+    return countSelectedAvailableObjects() > 0;
+}
+
+QStringList QLCanvasEditingLayer::pasteboardTypes() const
+{
+    return mLayer != nullptr ? QLElementOwnerLayer::pasteboardTypes() : QStringList();
+}
+
+platform::UndoManager* QLCanvasEditingLayer::undoManager() const
+{
+    return mLayer != nullptr ? mLayer->undoManager() : nullptr;
+}
+
+void QLCanvasEditingLayer::perform(const QString& command)
+{
+    if (mLayer != nullptr)
+        mLayer->perform(command);
+}
+
+void QLCanvasEditingLayer::pasteInTextField(QWidget* textEditor)
+{
+    if (mLayer == nullptr || mLayer->lockedOrHidden())
+        return;
+    if (auto* editor = qobject_cast<QTextEdit*>(textEditor))
+        editor->paste();
+}
+
+void QLCanvasEditingLayer::performedTextActionForTag(int tag)
+{
+    if (mLayer == nullptr)
+        return;
+    platform::MenuItem item;
+    item.command = QStringLiteral("performedTextActionForTag:");
+    item.tag = tag;
+    mLayer->perform(item.command, &item);
+}
+
+void QLCanvasEditingLayer::endEditingActiveText()
+{
+    platform::NotificationCenter::defaultCenter().post(kQLEndTextEditing, mLayer);
+}
+
+void QLCanvasEditingLayer::setSelectionShouldHideDuringDrag(bool hide)
+{
+    if (mLayer != nullptr)
+        mLayer->setSelectionShouldHideDuringDrag(hide);
+}
+
+void QLCanvasEditingLayer::recordSelectionForUndo()
+{
+    if (mLayer != nullptr)
+        mLayer->recordSelectionForUndo();
+}
+
+void QLCanvasEditingLayer::deselectAll()
+{
+    if (mLayer != nullptr)
+        mLayer->deselectAll();
+}
+
+void QLCanvasEditingLayer::commitSelectionUndoWithActionName(const QString& name)
+{
+    if (mLayer != nullptr)
+        mLayer->commitSelectionUndoWithActionName(name);
+}
