@@ -31,6 +31,7 @@ class QLInsertSource;
 class QLProgressBarViewController;
 class QLSettingsViewController;
 class QLStateMachine;
+class QLToolbarButton;
 class QLToolbarController;
 
 namespace platform {
@@ -294,7 +295,7 @@ public:
     // QLHotKeyCommands
     void sendPenToolActionWithPenType(int penTag) override;
     void sendMainToolbarAction(int toolTag) override;
-    void sendhubMenuButtonActionForDocument() override {}
+    void sendhubMenuButtonActionForDocument() override;
     void didSelectTextToolWithTag(int textToolTag) override { didSelectTextTool(nullptr, textToolTag); }
     void sendPageActionWithPage(int pageTag) override;
     // Tool decisions.
@@ -339,6 +340,8 @@ private:
     void showRenderer(std::shared_ptr<QLDocumentRenderer> renderer);
     // Posts an attribute notification with this lesson as sender and kCurrentDocumentKey.
     void postAttributeChange(const QString& name) const;
+    // The main toolbar's button with the tag; null when there is none.
+    QLToolbarButton* mainToolbarButtonWithTag(int tag) const;
 
     bool mFreehandDrawing = false;
     bool mCanCloseDocument = true;

@@ -10,6 +10,8 @@
 #include "shell/QLStateMachine.h"
 #include "shell/QLToolbarNotifications.h"
 #include "toolbars/QLToolTags.h"
+#include "toolbars/QLToolbarController.h"
+#include "uicontrols/QLToolbarButton.h"
 
 namespace {
 
@@ -114,17 +116,35 @@ void QLUDocument::sendPenToolActionWithPenType(int penTag)
     performDrawingToolbarActionForTag(penTag);
 }
 
+QLToolbarButton* QLUDocument::mainToolbarButtonWithTag(int tag) const
+{
+    return mToolbarController != nullptr ? mToolbarController->mainToolbarController().toolbarButtonWithTag(tag) : nullptr;
+}
+
 void QLUDocument::sendMainToolbarAction(int toolTag)
 {
-    performMainToolbarActionForTag(toolTag);
+    // Only the tool and edit buttons have an action of their own.
+    if (toolTag < QLMainToolbarController::kFirstToolTag || toolTag > QLMainToolbarController::kLastToolTag)
+        return;
+    if (QLToolbarButton* button = mainToolbarButtonWithTag(toolTag))
+        mToolbarController->mainToolbarController().performAction(button);
 }
 
 void QLUDocument::sendPageActionWithPage(int pageTag)
 {
+    QLToolbarButton* control = mainToolbarButtonWithTag(pageTag);
+    if (control == nullptr)
+        return;
     if (pageTag == kPreviousPageTag)
-        showPreviousPage(nullptr);
+        showPreviousPage(control);
     else if (pageTag == kNextPageTag)
-        showNextPage(nullptr);
+        showNextPage(control);
+}
+
+void QLUDocument::sendhubMenuButtonActionForDocument()
+{
+    if (QLToolbarButton* button = mainToolbarButtonWithTag(kHubMenuTag))
+        mToolbarController->showToolbarFor(button);
 }
 
 bool QLUDocument::shouldSelectShape() const

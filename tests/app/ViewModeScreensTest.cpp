@@ -3,6 +3,7 @@
 #include "canvas/QLElementDrawingLayer.h"
 #include "drawables/QLDrawableShape.h"
 #include "factory/QLDocumentRenderer.h"
+#include "shell/QLSplitScreenState.h"
 #include "shell/QLStateMachine.h"
 #include "shell/QLUDocument.h"
 #include "support/AppHarness.h"

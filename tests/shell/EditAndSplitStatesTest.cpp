@@ -234,7 +234,7 @@ TEST_F(PageStates, AClickInTheRightViewMakesItsPageActiveWithItsTool)
     EXPECT_EQ(lesson->activeTool(), 2005u);
     EXPECT_TRUE(lesson->isDrawingState());
     EXPECT_EQ(tools.count, 1);
-    EXPECT_EQ(tools.userInfo.value(QStringLiteral("object")).toInt(), 2005);
+    EXPECT_EQ(tools.userInfo.value(QStringLiteral("tag")).toInt(), 2005);
     EXPECT_EQ(pair(*lesson), QStringLiteral("1/2 right"));
 }
 

@@ -81,6 +81,8 @@ TEST_F(ToolForwarding, EachRequestReachesTheCurrentStateWithItsArgumentsAndAnswe
     lesson->performDrawingToolbarActionForTag(2044);
     lesson->sendPenToolActionWithPenType(2004);
     lesson->sendMainToolbarAction(54);
+    lesson->sendMainToolbarAction(0);
+    lesson->sendMainToolbarAction(70);
     lesson->sendPageActionWithPage(63);
     lesson->sendPageActionWithPage(65);
     lesson->sendPageActionWithPage(64);
@@ -89,7 +91,7 @@ TEST_F(ToolForwarding, EachRequestReachesTheCurrentStateWithItsArgumentsAndAnswe
               (QStringList{"validateMain 57", "performMain 58", "validatePage 65", "performPage 65", "next 65",
                            "previous -1", "switch 1", "validateGP 1009", "performGP 1016", "validateText 3012",
                            "isActive 3014", "textTool 3010 sender", "performDrawing 2044", "performDrawing 2004",
-                           "performMain 54", "previous -1", "next -1", "textTool 3003"}));
+                           "performMain 54", "previous 63", "next 65", "textTool 3003"}));
     // After every main, general-properties and text tool action.
     EXPECT_EQ(tools.count, 5);
     EXPECT_EQ(tools.userInfo.value(QStringLiteral("tag")).toInt(), 3003);
