@@ -568,6 +568,14 @@ QImage linePicture(int index)
     });
 }
 
+// A page with a plus at its lower right: the next-page control on the last page.
+void newPage(QPainter& p)
+{
+    page(p);
+    p.drawLine(QPointF(16, 15), QPointF(16, 23));
+    p.drawLine(QPointF(12, 19), QPointF(20, 19));
+}
+
 void addModeButton(std::vector<PictureFile>& files, const char* name, const Glyph& glyph, bool hasSelected = true)
 {
     const QString base = QString::fromLatin1(name);
@@ -799,5 +807,9 @@ std::vector<PictureFile> toolPictures()
                      toolGlyph(24, [](QPainter& p) { chevron(p, true); })});
     files.push_back({QStringLiteral("adv_text_tool_close.png"), "png",
                      toolGlyph(24, [](QPainter& p) { chevron(p, false); })});
+
+    // The next-page control's two looks, chosen by the view-mode states.
+    addTool(files, "Next", side, [](QPainter& p) { chevron(p, false); });
+    addTool(files, "NewPage", side, newPage);
     return files;
 }

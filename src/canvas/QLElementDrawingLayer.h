@@ -120,6 +120,8 @@ public:
     QList<QLDrawableRef> selectedAvailableObjectsForDeletion();
     // Selected objects (a temporary group's members) whose value of the query is v.
     QList<QLDrawableRef> selectedObjectsReturning(int v, const std::function<int(const QLDrawableElement&)>& query) const;
+    // Their number, without making the list (the toolbars ask it on every poll).
+    qsizetype countSelectedObjectsReturning(int v, int (*query)(const QLDrawableElement&)) const;
 
     // Counts.
     qsizetype countAllSelectedObjects() const;

@@ -110,7 +110,8 @@ QList<QLDrawableRef> QLElementDrawingLayer::selectedObjectsReturning(
     QList<QLDrawableRef> result;
     for (const QLDrawableRef& object : selection()) {
         if (const QLShapeGroup* group = asTemporaryGroup(object)) {
-            for (const QLDrawableRef& member : group->groupObjects())
+            const QList<QLDrawableRef> members = group->groupObjects();
+            for (const QLDrawableRef& member : members)
                 if (query(*member) == v)
                     result.append(member);
         } else if (query(*object) == v) {
@@ -118,6 +119,21 @@ QList<QLDrawableRef> QLElementDrawingLayer::selectedObjectsReturning(
         }
     }
     return result;
+}
+
+qsizetype QLElementDrawingLayer::countSelectedObjectsReturning(int v, int (*query)(const QLDrawableElement&)) const
+{
+    qsizetype count = 0;
+    for (const QLDrawableRef& object : selection()) {
+        if (const QLShapeGroup* group = asTemporaryGroup(object)) {
+            const QList<QLDrawableRef> members = group->groupObjects();
+            for (const QLDrawableRef& member : members)
+                count += query(*member) == v ? 1 : 0;
+        } else {
+            count += query(*object) == v ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 qsizetype QLElementDrawingLayer::countAllSelectedObjects() const
@@ -153,7 +169,8 @@ qsizetype QLElementDrawingLayer::countSelectedAvailableObjectsForGrouping() cons
             ++count;
             continue;
         }
-        for (const QLDrawableRef& member : group->groupObjects())
+        const QList<QLDrawableRef> members = group->groupObjects();
+        for (const QLDrawableRef& member : members)
             count += available(*member) ? 1 : 0;
     }
     return count;

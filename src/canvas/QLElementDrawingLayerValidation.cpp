@@ -48,7 +48,7 @@ const Rule kRules[] = {
     {"duplicate:", hasSelection},
     {"selectNone:", hasSelection},
     {"unlockObject:",
-     [](const QLElementDrawingLayer& layer) { return !layer.selectedObjectsReturning(kQLLockStateLocked, lockStateOf).isEmpty(); }},
+     [](const QLElementDrawingLayer& layer) { return layer.countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf) > 0; }},
     {"revealHiddenObjects:",
      [](const QLElementDrawingLayer& layer) {
          return std::any_of(layer.objects().cbegin(), layer.objects().cend(),
@@ -88,22 +88,22 @@ bool QLElementDrawingLayer::validateMenuItem(platform::MenuItem& item)
 
 bool QLElementDrawingLayer::isLockAndCloneButtonEnabled() const
 {
-    const qsizetype clones = selectedObjectsReturning(kQLLockStateClone, lockStateOf).size();
+    const qsizetype clones = countSelectedObjectsReturning(kQLLockStateClone, lockStateOf);
     return clones != countSelectedObjectsForGrouping();
 }
 
 bool QLElementDrawingLayer::isLockButtonEnabled() const
 {
     const qsizetype n = countSelectedObjectsForGrouping();
-    return n != selectedObjectsReturning(kQLLockStateLocked, lockStateOf).size()
-           || n == selectedObjectsReturning(kQLLockStateClone, lockStateOf).size();
+    return n != countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf)
+           || n == countSelectedObjectsReturning(kQLLockStateClone, lockStateOf);
 }
 
 bool QLElementDrawingLayer::isUnLockButtonEnabled() const
 {
     const qsizetype n = countSelectedObjectsForGrouping();
-    const qsizetype locks = selectedObjectsReturning(kQLLockStateLocked, lockStateOf).size();
-    const qsizetype clones = selectedObjectsReturning(kQLLockStateClone, lockStateOf).size();
+    const qsizetype locks = countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf);
+    const qsizetype clones = countSelectedObjectsReturning(kQLLockStateClone, lockStateOf);
     if (n <= 1)
         return locks > 0 || clones > 0;
     if (locks > 0)
@@ -113,8 +113,8 @@ bool QLElementDrawingLayer::isUnLockButtonEnabled() const
 
 bool QLElementDrawingLayer::shouldEnableOrderingOfElements() const
 {
-    if (!selectedObjectsReturning(kQLLockStateLocked, lockStateOf).isEmpty()
-        || !selectedObjectsReturning(kQLLockStateClone, lockStateOf).isEmpty())
+    if (countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf) > 0
+        || countSelectedObjectsReturning(kQLLockStateClone, lockStateOf) > 0)
         return false;
     const QLShapeGroup* top = topTemporaryGroup();
     const qsizetype held = countObjects() + (top != nullptr ? top->groupObjects().size() - 1 : 0);
@@ -123,8 +123,8 @@ bool QLElementDrawingLayer::shouldEnableOrderingOfElements() const
 
 bool QLElementDrawingLayer::shouldEnableGroupingOfElements() const
 {
-    if (!selectedObjectsReturning(kQLLockStateLocked, lockStateOf).isEmpty()
-        || !selectedObjectsReturning(kQLLockStateClone, lockStateOf).isEmpty())
+    if (countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf) > 0
+        || countSelectedObjectsReturning(kQLLockStateClone, lockStateOf) > 0)
         return false;
     return countSelectedObjectsForGrouping() > 1 || canUnGroupElements();
 }

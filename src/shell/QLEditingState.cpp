@@ -12,9 +12,11 @@
 #include "shell/QLUDocument.h"
 #include "shell/QLViewModeAlert.h"
 #include "toolbars/QLToolTags.h"
+#include "toolbars/QLUIToolsResourceManager.h"
 #include "uicontrols/QLToolbarButton.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QIcon>
@@ -31,6 +33,7 @@
 namespace {
 
 constexpr int kMaxPageCount = 200;
+const QColor kBadgePlate(0x4a, 0x55, 0x60);
 
 struct PenRow {
     int tag;
@@ -156,7 +159,8 @@ void QLEditingState::dressPageControl(QAbstractButton& control, const char* tool
     if (control.property(kPageControlImageProperty).toString() == name)
         return;
     control.setProperty(kPageControlImageProperty, name);
-    const QImage picture(QStringLiteral(":/Quillora/") + name);
+    const QFileInfo file(name);
+    const QImage picture = QLUIToolsResourceManager::sharedManager().loadImageNamed(file.completeBaseName(), file.suffix());
     if (auto* button = qobject_cast<QLToolbarButton*>(&control))
         button->setPicture(picture);
     else
@@ -251,7 +255,11 @@ QImage QLEditingState::badgeImage(const QString& text, int pointSize)
     font.setPointSizeF(pointSize);
     const QSizeF size = QFontMetricsF(font).size(Qt::TextSingleLine, text);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    // A dark plate keeps the white number readable on the light toolbar.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kBadgePlate);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, kBadgeSize - 1, kBadgeSize - 1), 6, 6);
     painter.setFont(font);
     painter.setPen(Qt::white);
     const QRectF box((kBadgeSize - size.width()) / 2, (kBadgeSize - size.height()) / 2, size.width(), size.height());

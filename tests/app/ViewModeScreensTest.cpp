@@ -3,11 +3,14 @@
 #include "canvas/QLElementDrawingLayer.h"
 #include "drawables/QLDrawableShape.h"
 #include "factory/QLDocumentRenderer.h"
+#include "platform/LocalizedString.h"
 #include "shell/QLSplitScreenState.h"
 #include "shell/QLStateMachine.h"
 #include "shell/QLUDocument.h"
 #include "support/AppHarness.h"
 #include "support/WaitFor.h"
+#include "toolbars/QLToolbarController.h"
+#include "uicontrols/QLToolbarButton.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,11 @@ TEST(ViewModeScreens, SplitScreenShowsTwoPagesSideBySideThenFullScreenFillsTheSc
     EXPECT_EQ(lesson->stateMachine()->currentState(), static_cast<QLBaseState*>(lesson->stateMachine()->splitScreenState()));
     EXPECT_LT(left->geometry().right(), right->geometry().left());
     EXPECT_EQ(lesson->canvasScrollView()->geometry(), lesson->canvasScrollView()->parentWidget()->rect());
+    // The main toolbar's polling draws the pair's badge.
+    QLSplitScreenState& split = *lesson->stateMachine()->splitScreenState();
+    EXPECT_TRUE(waitFor([&] { return !split.needsImageUpdate(); }));
+    QLToolbarButton* next = lesson->toolbarController()->mainToolbarController().nextPageButton();
+    EXPECT_EQ(next->toolTip(), platform::localizedString(QStringLiteral("MAINTOOL_BAR_NEXT_PAGE")));
     saveScreenshot(lesson->documentWindow(), QStringLiteral("split-screen.png"));
 
     lesson->viewEditMode();

@@ -344,3 +344,25 @@ TEST_F(SelectionCommands, MenuValidation)
 }
 
 }  // namespace
+
+namespace {
+
+int lockStateOfObject(const QLDrawableElement& object)
+{
+    return object.lockState();
+}
+
+TEST_F(SelectionCommands, CountingSelectedObjectsByAnswerMatchesTheirList)
+{
+    shapes[1]->setLockState(kQLLockStateLocked);
+    shapes[3]->setLockState(kQLLockStateClone);
+    selectAsGroup({0, 1, 2, 3});
+    for (int state : {kQLLockStateNone, kQLLockStateLocked, kQLLockStateClone}) {
+        EXPECT_EQ(f.layer->countSelectedObjectsReturning(state, lockStateOfObject),
+                  f.layer->selectedObjectsReturning(state, lockStateOfObject).size())
+            << state;
+    }
+    EXPECT_EQ(f.layer->countSelectedObjectsReturning(kQLLockStateNone, lockStateOfObject), 2);
+}
+
+}  // namespace
