@@ -4,6 +4,7 @@
 #include "drawables/QLDrawableShape.h"
 #include "factory/QLDocumentRenderer.h"
 #include "platform/LocalizedString.h"
+#include "shell/QLEditState.h"
 #include "shell/QLSplitScreenState.h"
 #include "shell/QLStateMachine.h"
 #include "shell/QLUDocument.h"
@@ -70,6 +71,8 @@ TEST(ViewModeScreens, SplitScreenShowsTwoPagesSideBySideThenFullScreenFillsTheSc
     saveScreenshot(lesson->documentWindow(), QStringLiteral("split-screen.png"));
 
     lesson->viewEditMode();
+    QLEditState& edit = *lesson->stateMachine()->editState();
+    EXPECT_TRUE(waitFor([&] { return !edit.needsImageUpdate(); }));
     lesson->viewFullScreenMode();
     EXPECT_TRUE(lesson->isInFullScreenMode());
     QWidget* window = lesson->documentWindow();
