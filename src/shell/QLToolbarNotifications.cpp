@@ -2,9 +2,10 @@
 
 #include "platform/NotificationCenter.h"
 #include "toolbars/QLToolbarDocument.h"
+#include "uicontrols/QLControlsNotifications.h"
 
 void postToolSelectionChanged(int tag)
 {
     platform::NotificationCenter::defaultCenter().post(kToolBarSelectionToolIsChanged, nullptr,
-                                                       {{QStringLiteral("tag"), tag}});
+                                                       {{kNotificationObjectKey, tag}});
 }

@@ -5,6 +5,7 @@
 #include "platform/LocalizedString.h"
 #include "platform/UserDefaults.h"
 #include "platform/gui/Modal.h"
+#include "uicontrols/QLControlsNotifications.h"
 #include "uicontrols/QLToolbarButton.h"
 
 #include <QLabel>
@@ -234,7 +235,7 @@ TEST_F(PageStates, AClickInTheRightViewMakesItsPageActiveWithItsTool)
     EXPECT_EQ(lesson->activeTool(), 2005u);
     EXPECT_TRUE(lesson->isDrawingState());
     EXPECT_EQ(tools.count, 1);
-    EXPECT_EQ(tools.userInfo.value(QStringLiteral("tag")).toInt(), 2005);
+    EXPECT_EQ(tools.userInfo.value(kNotificationObjectKey).toInt(), 2005);
     EXPECT_EQ(pair(*lesson), QStringLiteral("1/2 right"));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/UndoManager.h"
 #include "platform/gui/Pasteboard.h"
 
+#include "uicontrols/QLControlsNotifications.h"
 #include "uicontrols/QLToolbarButton.h"
 
 #include <QTextEdit>
@@ -230,7 +231,7 @@ TEST_F(EditingRequests, PensSetColourAndWidthAndTheirPreviousValues)
         EXPECT_EQ(lesson->previousStrokeColor(), row.colour);
         EXPECT_EQ(lesson->strokeWidth(), row.width);
         EXPECT_EQ(lesson->previousStrokeWidth(), row.width);
-        EXPECT_EQ(tools.userInfo.value(QStringLiteral("tag")).toInt(), row.tag);
+        EXPECT_EQ(tools.userInfo.value(kNotificationObjectKey).toInt(), row.tag);
     }
     EXPECT_EQ(tools.count, 8);
 

@@ -5,6 +5,7 @@
 #include "canvas/QLElementDrawingLayer.h"
 #include "drawables/QLDrawableShape.h"
 #include "shell/QLEditState.h"
+#include "uicontrols/QLControlsNotifications.h"
 #include "uicontrols/QLToolbarButton.h"
 
 #include <QTextEdit>
@@ -94,7 +95,7 @@ TEST_F(ToolForwarding, EachRequestReachesTheCurrentStateWithItsArgumentsAndAnswe
                            "performMain 54", "previous 63", "next 65", "textTool 3003"}));
     // After every main, general-properties and text tool action.
     EXPECT_EQ(tools.count, 5);
-    EXPECT_EQ(tools.userInfo.value(QStringLiteral("tag")).toInt(), 3003);
+    EXPECT_EQ(tools.userInfo.value(kNotificationObjectKey).toInt(), 3003);
 }
 
 TEST_F(ToolForwarding, ASecondPressOfTheArmedRedPenTurnsTheToggleOffAndStillForwards)

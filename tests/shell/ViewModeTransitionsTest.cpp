@@ -8,6 +8,7 @@
 #include "shell/QLSplitScreenState.h"
 #include "support/TempDir.h"
 #include "support/WaitFor.h"
+#include "uicontrols/QLControlsNotifications.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -330,7 +331,7 @@ TEST_F(ViewModeTransitions, FullScreenStateForwardsToTheStateToReturnToOrAnswers
     fullScreen.performGPToolbarActionForTag(1016);
     EXPECT_EQ(fake.received, QStringList{QStringLiteral("bringToFront:")});
     EXPECT_EQ(tools.count, 1);
-    EXPECT_EQ(tools.userInfo.value(QStringLiteral("tag")).toInt(), 1016);
+    EXPECT_EQ(tools.userInfo.value(kNotificationObjectKey).toInt(), 1016);
 }
 
 }  // namespace
