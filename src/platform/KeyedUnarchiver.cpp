@@ -122,7 +122,7 @@ std::shared_ptr<Archivable> KeyedUnarchiver::claim(const QCborValue& reference)
     }
     entry.state = State::InProgress;
     entry.object = object;
-    mCurrent.push_back(body.toMap());
+    mCurrent.emplace_back(*index, body.toMap());
     object->initWithCoder(*this);
     mCurrent.pop_back();
     // The table keeps no reference: the owner holds the object from here on.
@@ -133,13 +133,13 @@ std::shared_ptr<Archivable> KeyedUnarchiver::claim(const QCborValue& reference)
 QCborValue KeyedUnarchiver::valueFor(const QString& key) const
 {
     QL_PRECONDITION(!mCurrent.empty());
-    return mCurrent.back().value(key);
+    return mCurrent.back().second.value(key);
 }
 
 bool KeyedUnarchiver::containsValueForKey(const QString& key) const
 {
     QL_PRECONDITION(!mCurrent.empty());
-    return mCurrent.back().contains(key);
+    return mCurrent.back().second.contains(key);
 }
 
 std::optional<QCborValue> KeyedUnarchiver::valueOfType(const QString& key,
@@ -409,6 +409,11 @@ std::shared_ptr<Archivable> KeyedUnarchiver::decodeReferencedOwner(const QString
     const auto index = referenceIndex(value);
     if (!index)
         return nullptr;
+    // No archiver writes an object as its own owner, and it would make a chain without end.
+    if (*index == mCurrent.back().first) {
+        markMalformed();
+        return nullptr;
+    }
     const Entry& entry = mEntries[static_cast<size_t>(*index)];
     return entry.state == State::InProgress ? entry.object : nullptr;
 }

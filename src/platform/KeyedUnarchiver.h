@@ -25,7 +25,7 @@ namespace platform {
 // Every object has one owner: decodeObject/decodeObjects claim it. A back reference
 // (decodeBackReference, for what encodeConditionalObject wrote) resolves only to an
 // object that is still being decoded, that is to an owner up the chain; any other
-// back reference reads as null.
+// back reference reads as null, and one to the object itself makes the archive malformed.
 class KeyedUnarchiver {
 public:
     template <class T>
@@ -153,7 +153,8 @@ private:
     const ArchiveRegistry& mRegistry;
     QList<QCborValue> mBodies;
     std::vector<Entry> mEntries;
-    std::vector<QCborMap> mCurrent;
+    // The bodies being decoded, innermost last, with their indexes.
+    std::vector<std::pair<qsizetype, QCborMap>> mCurrent;
     bool mMalformed = false;
 };
 

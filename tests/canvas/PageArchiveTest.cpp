@@ -262,6 +262,7 @@ TEST(PageArchive, DamagedArchivesGiveNull)
         {"layer owns its page", "QLElementOwnerLayer", "objects", QCborArray{ref(pageIndex)}},
         {"owner is the page", "QLDrawableElement", "owner", ref(pageIndex)},
         {"parent is the page", "QLDrawableElement", "parent", ref(pageIndex)},
+        {"element is its own owner", "QLDrawableElement", "owner", ref(elementIndex)},
         {"drawing is the layer", "QLElementOwnerLayer", "drawing", ref(layerIndex)},
         {"colour of three numbers", "QLDrawableElement", "fillcolor", colour},
         {"colour as text", "QLCanvasDrawing", "papercolour", "white"},

@@ -337,6 +337,13 @@ TEST(KeyedUnarchiver, BackReferenceToAnObjectOutsideTheOwnerChainReadsAsNull)
     EXPECT_TRUE(root->children[0]->parent.expired());
 }
 
+TEST(KeyedUnarchiver, BackReferenceToTheObjectItselfIsMalformed)
+{
+    EXPECT_FALSE(KeyedUnarchiver::unarchiveObject<Node>(
+        registry(), handmade({node({{"children", QCborArray{ref(1)}}}), node({{"parent", ref(1)}})}, ref(0))));
+    EXPECT_FALSE(KeyedUnarchiver::unarchiveObject<Node>(registry(), handmade({node({{"parent", ref(0)}})}, ref(0))));
+}
+
 TEST(KeyedUnarchiver, FlippedBytesAndCutsAreSurvived)
 {
     const QByteArray good = KeyedArchiver::archivedData(registry(), *sampleTree());
