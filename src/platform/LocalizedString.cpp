@@ -22,6 +22,18 @@ QHash<QString, QString> readTable(const QString& path)
     return parseStringsTable(file.readAll(), path);
 }
 
+QString lookUp(const QString& path, const QString& key, const QString& missingText)
+{
+    static std::mutex mutex;
+    static std::map<QString, QHash<QString, QString>> tables;  // by file path
+
+    std::lock_guard lock(mutex);
+    auto found = tables.find(path);
+    if (found == tables.end())
+        found = tables.emplace(path, readTable(path)).first;
+    return found->second.value(key, missingText);
+}
+
 }  // namespace
 
 QString localizedString(const QString& key, const QString& table)
@@ -31,15 +43,12 @@ QString localizedString(const QString& key, const QString& table)
 
 QString localizedString(const QString& key, const QString& table, const QString& missingText)
 {
-    static std::mutex mutex;
-    static std::map<QString, QHash<QString, QString>> tables;  // by file path
+    return lookUp(resourcesFolder() + QStringLiteral("/strings/") + table + QStringLiteral(".strings"), key, missingText);
+}
 
-    const QString path = resourcesFolder() + QStringLiteral("/strings/") + table + QStringLiteral(".strings");
-    std::lock_guard lock(mutex);
-    auto found = tables.find(path);
-    if (found == tables.end())
-        found = tables.emplace(path, readTable(path)).first;
-    return found->second.value(key, missingText);
+QString localizedStringInBundle(const QString& bundle, const QString& key, const QString& table)
+{
+    return lookUp(QStringLiteral(":/") + bundle + QLatin1Char('/') + table + QStringLiteral(".strings"), key, key);
 }
 
 }  // namespace platform
