@@ -3,8 +3,10 @@
 #include "PageView.h"
 #include "ToolbarPictures.h"
 #include "ViewerContextMenu.h"
+#include "ViewerHubMenu.h"
 #include "ViewerMediaStrip.h"
 
+#include "platform/UserDefaults.h"
 #include "platform/gui/FontFamilies.h"
 #include "platform/gui/Modal.h"
 #include "uicontrols/QLAboutWindowController.h"
@@ -237,6 +239,15 @@ void Showcase::openMediaStrip()
         mMediaStrip = std::make_unique<ViewerMediaStrip>();
     const int width = std::min(mPageView->width(), 860);
     mMediaStrip->open(mPageView->mapToGlobal(QPoint((mPageView->width() - width) / 2, mPageView->height() - 140)), width);
+}
+
+void Showcase::openHubMenu(bool viewModes, bool rightToLeft)
+{
+    if (rightToLeft)
+        platform::UserDefaults::standard().registerDefaults({{QStringLiteral("AppleLanguages"), QStringList{QStringLiteral("ar")}}});
+    if (!mHubMenu)
+        mHubMenu = std::make_unique<ViewerHubMenu>();
+    mHubMenu->open(mPageView->mapToGlobal(QPoint(40, 20)), viewModes);
 }
 
 void Showcase::runAlert()

@@ -12,6 +12,7 @@ class QLToolbarButton;
 class QLToolsViewController;
 class PageView;
 class ViewerContextMenu;
+class ViewerHubMenu;
 class ViewerMediaStrip;
 class QWidget;
 
@@ -34,6 +35,9 @@ public:
     void openContextMenu();
     // A media strip along the bottom of the page.
     void openMediaStrip();
+    // The main menu panel with three recent lessons, or with the view modes open; right
+    // to left when asked.
+    void openHubMenu(bool viewModes, bool rightToLeft);
     void runAlert();
     void runSettings();
     void runAbout();
@@ -52,4 +56,5 @@ private:
     PageView* mPageView = nullptr;
     std::unique_ptr<ViewerContextMenu> mContextMenu;
     std::unique_ptr<ViewerMediaStrip> mMediaStrip;
+    std::unique_ptr<ViewerHubMenu> mHubMenu;
 };

@@ -1,6 +1,6 @@
 // The page viewer: a lesson page in the main window, on a canvas view that takes the mouse
 // and keys (see PageView.h for the keys).
-//   quillora-pageviewer [lesson] [--show palette|settings|alert|about|fontlist|linewidths|contextmenu|mediastrip|text]
+//   quillora-pageviewer [lesson] [--show palette|settings|alert|about|fontlist|linewidths|contextmenu|mediastrip|text|hubmenu|hubmenu-modes|hubmenu-ar]
 //                       [--zoom <percent>] [--split] [--draw] [--screenshot <file.png>]
 // Without a lesson, or when it does not open, the viewer shows a lesson built in code. With
 // --screenshot the screen is saved once the window (and what --show opens) is up, and the
@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quillora"));
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Opens palette, settings, alert, about, fontlist, linewidths, contextmenu or mediastrip, or shows text boxes (text)."),
+    const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Opens palette, settings, alert, about, fontlist, linewidths, contextmenu, mediastrip, hubmenu, hubmenu-modes or hubmenu-ar, or shows text boxes (text)."),
                                   QStringLiteral("window"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Saves the screen and quits."),
                                         QStringLiteral("file"));
@@ -83,6 +83,8 @@ int main(int argc, char** argv)
             showcase.openMediaStrip();
         else if (opened == QLatin1String("contextmenu"))
             showcase.openContextMenu();
+        else if (opened.startsWith(QLatin1String("hubmenu")))
+            showcase.openHubMenu(opened == QLatin1String("hubmenu-modes"), opened == QLatin1String("hubmenu-ar"));
         else if (opened == QLatin1String("about"))
             showcase.runAbout();
         else if (opened == QLatin1String("text"))
