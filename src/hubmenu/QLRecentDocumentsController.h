@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hubmenu/QLHubMenuListDelegate.h"
+#include "hubmenu/QLRecentDocumentsListView.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -25,7 +25,7 @@ void ViewerHubMenu::open(const QPoint& location, bool viewModes)
     mPanel->updateHubMenu();
     mWindow->setFrame(QRect(location, view->size()));
     mWindow->setContentView(view);
-    mWindow->window()->show();
+    mWindow->performWindowDropAnimation();
     if (viewModes)
         mPanel->switchToViewModes(true);
 }
