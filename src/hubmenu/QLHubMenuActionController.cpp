@@ -17,10 +17,10 @@ void QLHubMenuActionController::openRecentDocumnetWithDocName(const QString& pat
         target->openRecentDocumnetWithDocName(path);
 }
 
-void QLHubMenuActionController::printShowingPrintPanel(bool showPanel)
+bool QLHubMenuActionController::printShowingPrintPanel(bool showPanel)
 {
-    if (QLHubMenuActions* target = document())
-        target->printShowingPrintPanel(showPanel);
+    QLHubMenuActions* target = document();
+    return target && target->printShowingPrintPanel(showPanel);
 }
 
 void QLHubMenuActionController::print(QObject*) { printShowingPrintPanel(true); }

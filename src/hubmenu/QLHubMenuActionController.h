@@ -30,7 +30,7 @@ public:
     void saveDocument(QObject* sender) override;
     void openDocument(QObject* sender) override;
     void newDocument(QObject* sender) override;
-    void printShowingPrintPanel(bool showPanel) override;
+    bool printShowingPrintPanel(bool showPanel) override;
     void revertDocumentToSaved(QObject* sender) override;
     void viewGlassMode(QObject* sender) override;
     void viewSpotlightMode(QObject* sender) override;

@@ -28,7 +28,8 @@ public:
     virtual void newDocument(QObject* sender) = 0;
 
     // Beside the commands: what the forwarding of print, revert, glass and spotlight reaches.
-    virtual void printShowingPrintPanel(bool showPanel) = 0;
+    // True when the lesson was printed.
+    virtual bool printShowingPrintPanel(bool showPanel) = 0;
     virtual void revertDocumentToSaved(QObject* sender) = 0;
     virtual void viewGlassMode(QObject* sender) = 0;
     virtual void viewSpotlightMode(QObject* sender) = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hubmenu/QLRecentDocumentsList.h"
+
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -25,7 +27,6 @@ inline const QString kDefaultTextFillColor = QStringLiteral("Default text fill c
 inline const QString kDefaultTextBorderColor = QStringLiteral("Default text border color");
 inline const QString kPageSize = QStringLiteral("Page size");
 inline const QString kPageOrientation = QStringLiteral("Page orientation");
-inline const QString kRecentDocumentsList = QStringLiteral("Recent documents list");
 inline const QString kRecentTools = QStringLiteral("Recent Tools");
 
 // The settings singletons and the user defaults: registered defaults for missing keys,

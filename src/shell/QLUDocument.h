@@ -2,6 +2,8 @@
 
 #include "factory/QLDocumentSettings.h"
 #include "factory/QLFactoryDocument.h"
+#include "hubmenu/QLHubMenuActions.h"
+#include "hubmenu/QLViewModeProtocol.h"
 #include "platform/NotificationCenter.h"
 #include "shell/QLDocumentFilePanels.h"
 #include "shell/QLHotKeyCommands.h"
@@ -48,6 +50,8 @@ class QLUDocument : public QObject,
                     public QLToolbarDocument,
                     public QLSettingsDocument,
                     public QLMainWindowDelegate,
+                    public QLHubMenuActions,
+                    public QLViewModeProtocol,
                     public QLHotKeyCommands {
     Q_OBJECT
 public:
@@ -102,7 +106,7 @@ public:
     bool saveActivePageAsJPEG(const QString& path);
     bool writeActivePageAsJPEG(const QString& path);
     bool saveAllPagesAsPDF(const QString& path);
-    bool printShowingPrintPanel(bool showPanel);
+    bool printShowingPrintPanel(bool showPanel) override;
 
     // The lesson's settings window, opened on its document tab; made on first use.
     void displaySettingsView();
@@ -121,7 +125,7 @@ public:
     void openDocument();
     void activites();
     void insert();
-    void openRecentDocumnetWithDocName(const QString& path);
+    void openRecentDocumnetWithDocName(const QString& path) override;
     // The New command ("newDocument:"): this lesson becomes a new untitled one.
     void newDocumentCommand();
     void revertDocumentToSaved();
@@ -143,6 +147,35 @@ public:
     void saveDocument();
     void saveDocumentAs();
     void exitQuillora();
+
+    // QLHubMenuActions: the main menu panel's commands; each orders the panel out first.
+    void viewSidePanelMode(QObject* sender) override;
+    void viewFullScreenMode(QObject* sender) override;
+    void viewStoryboardMode(QObject* sender) override;
+    void viewSplitMode(QObject* sender) override;
+    void viewEditMode(QObject* sender) override;
+    void print(QObject* sender) override;
+    void revertToSaved(QObject* sender) override;
+    void displaySettingsView(QObject* sender) override;
+    void exitQuillora(QObject* sender) override;
+    void launchHelp(QObject* sender) override;
+    void activites(QObject* sender) override;
+    void insert(QObject* sender) override;
+    void saveDocumentAs(QObject* sender) override;
+    void saveDocument(QObject* sender) override;
+    void openDocument(QObject* sender) override;
+    void newDocument(QObject* sender) override;
+    void revertDocumentToSaved(QObject* sender) override;
+    void viewGlassMode(QObject* sender) override;
+    void viewSpotlightMode(QObject* sender) override;
+    // QLViewModeProtocol, answered from the views the lesson has now: the edit state only.
+    bool isEditStateActive() const override;
+    bool shouldEnableSplitModeState() const override;
+    bool shouldEnableStoryBoardModeState() const override;
+    bool shouldEnableSidePanelState() const override;
+    bool isDocumentEdited() const override { return platform::Document::isDocumentEdited(); }
+    // Orders the main menu panel's floating window out.
+    void orderOutHubMenu();
 
     // platform::Document
     QWidget* documentWindow() const override;

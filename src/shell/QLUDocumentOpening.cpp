@@ -72,6 +72,7 @@ void QLUDocument::insert()
 
 void QLUDocument::openRecentDocumnetWithDocName(const QString& path)
 {
+    orderOutHubMenu();
     openDocumentWithPath(path);
 }
 

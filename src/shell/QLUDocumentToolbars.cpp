@@ -7,6 +7,7 @@
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLElementDrawingLayer.h"
 #include "drawables/QLDrawableElement.h"
+#include "hubmenu/QLHubMenuViewController.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarController.h"
 
@@ -15,6 +16,7 @@
 void QLUDocument::makeToolbarController(QWidget* documentView, QWidget* lessonArea)
 {
     mToolbarController = std::make_unique<QLToolbarController>(static_cast<QLToolbarDocument*>(this), documentView, lessonArea);
+    mToolbarController->getHubMenuViewController()->fwdDelegate(this);
 }
 
 QLElementDrawingLayer* QLUDocument::activeElementLayer() const

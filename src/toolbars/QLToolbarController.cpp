@@ -2,6 +2,7 @@
 
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLCanvasNotifications.h"
+#include "hubmenu/QLHubMenuViewController.h"
 #include "platform/Delayed.h"
 #include "platform/Precondition.h"
 #include "platform/PreferredLanguage.h"
@@ -11,6 +12,7 @@
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarDocument.h"
 #include "uicontrols/QLControlsNotifications.h"
+#include "uicontrols/QLFloatingWC.h"
 #include "uicontrols/QLToolbarButton.h"
 
 #include <QEvent>
@@ -156,6 +158,9 @@ void QLToolbarController::showToolbarFor(QLToolbarButton* button)
     if (mDocument->isInInkMode())
         platform::NotificationCenter::defaultCenter().post(kToolBarSelectionToolIsChanged, nullptr, {{kNotificationObjectKey, tag}});
     switch (tag) {
+    case kHubMenuTag:
+        showHubMenu(button);
+        break;
     case kDrawingToolsModeTag:
         loadDrawingToolbarController();
         showToolbar(mDrawingToolsToolbarController.get());

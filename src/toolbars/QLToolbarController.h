@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class QLFloatingWC;
+class QLHubMenuViewController;
 class QLSecondaryToolbar;
 class QLToolbarDocument;
 
@@ -68,6 +70,12 @@ public:
     // The toolbar location changed: everything is laid out again at the new edge.
     void updateToolbarUI();
     void selectionDidChange();
+    // The main menu panel, made on first use, and the floating window that shows it.
+    void loadHubMenuToolbarController();
+    QLHubMenuViewController* getHubMenuViewController();
+    QLFloatingWC* getHubMenuWindow();
+    // Shows the panel next to the HubMenu button, with the recent lessons read afresh.
+    void showHubMenu(QLToolbarButton* button);
     // The lesson closes: every timer stops and nothing asks the document any more.
     void stopPolling();
 
@@ -96,10 +104,15 @@ private:
     QPointer<QWidget> mContentView;
     QPointer<QWidget> mCanvasHolderView;
     std::unique_ptr<QLMainToolbarController> mMainToolbarController;
+<<<<<<< HEAD
     std::unique_ptr<QLDrawingToolsToolbarController> mDrawingToolsToolbarController;
     std::unique_ptr<QLTextToolbarController> mTextToolsToolbarController;
     std::unique_ptr<QLWidgetToolbarController> mWidgetToolbarController;
     std::unique_ptr<QLGeneralPropertiesTBController> mGeneralPropertiesToolbarController;
+=======
+    std::unique_ptr<QLHubMenuViewController> hubMenuToolbarController;
+    std::unique_ptr<QLFloatingWC> mHubMenuWindow;
+>>>>>>> d7f9cc4 (Lesson windows: the HubMenu button shows the lesson's main menu panel, which the lesson answers; the recent documents key lives with the panel)
     QLSecondaryToolbar* mCurrentToolbarController = nullptr;
     bool isUpdatingToolbarUI = false;
     bool isCanvasMoved = false;

@@ -41,9 +41,10 @@ public:
     void saveDocument(QObject* s) override { record("saveDocument", s); }
     void openDocument(QObject* s) override { record("openDocument", s); }
     void newDocument(QObject* s) override { record("newDocument", s); }
-    void printShowingPrintPanel(bool show) override
+    bool printShowingPrintPanel(bool show) override
     {
         calls.push_back({"printShowingPrintPanel", nullptr, show ? "YES" : "NO"});
+        return true;
     }
     void revertDocumentToSaved(QObject* s) override { record("revertDocumentToSaved", s); }
     void viewGlassMode(QObject* s) override { record("viewGlassMode", s); }
