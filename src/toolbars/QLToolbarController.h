@@ -104,15 +104,12 @@ private:
     QPointer<QWidget> mContentView;
     QPointer<QWidget> mCanvasHolderView;
     std::unique_ptr<QLMainToolbarController> mMainToolbarController;
-<<<<<<< HEAD
     std::unique_ptr<QLDrawingToolsToolbarController> mDrawingToolsToolbarController;
     std::unique_ptr<QLTextToolbarController> mTextToolsToolbarController;
     std::unique_ptr<QLWidgetToolbarController> mWidgetToolbarController;
     std::unique_ptr<QLGeneralPropertiesTBController> mGeneralPropertiesToolbarController;
-=======
     std::unique_ptr<QLHubMenuViewController> hubMenuToolbarController;
     std::unique_ptr<QLFloatingWC> mHubMenuWindow;
->>>>>>> d7f9cc4 (Lesson windows: the HubMenu button shows the lesson's main menu panel, which the lesson answers; the recent documents key lives with the panel)
     QLSecondaryToolbar* mCurrentToolbarController = nullptr;
     bool isUpdatingToolbarUI = false;
     bool isCanvasMoved = false;
