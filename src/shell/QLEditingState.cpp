@@ -10,7 +10,7 @@
 #include "shell/QLStateMachine.h"
 #include "shell/QLToolbarNotifications.h"
 #include "shell/QLUDocument.h"
-#include "shell/QLViewModeAlert.h"
+#include "toolbars/QLModalDialog.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLUIToolsResourceManager.h"
 #include "uicontrols/QLToolbarButton.h"
@@ -146,7 +146,7 @@ bool QLEditingState::refusesNewPage()
     const QLDocumentRenderer* renderer = document().canvasRenderer();
     if (renderer == nullptr || renderer->pageCount() < kMaxPageCount)
         return renderer == nullptr;
-    showViewModeAlert(QString::fromLatin1(kPageLimitMessageKey));
+    showGeneralAlert(QString::fromLatin1(kPageLimitMessageKey));
     return true;
 }
 

@@ -168,11 +168,7 @@ public:
     void revertDocumentToSaved(QObject* sender) override;
     void viewGlassMode(QObject* sender) override;
     void viewSpotlightMode(QObject* sender) override;
-    // QLViewModeProtocol, answered from the views the lesson has now: the edit state only.
-    bool isEditStateActive() const override;
-    bool shouldEnableSplitModeState() const override;
-    bool shouldEnableStoryBoardModeState() const override;
-    bool shouldEnableSidePanelState() const override;
+    // QLViewModeProtocol: the guards are the view modes' own (below).
     bool isDocumentEdited() const override { return platform::Document::isDocumentEdited(); }
     // Orders the main menu panel's floating window out.
     void orderOutHubMenu();
@@ -307,10 +303,10 @@ public:
     void sendNotifications(const QVariantMap& userInfo);
     // Turns the button's picture upside down.
     static void updateImage(QAbstractButton* button);
-    bool shouldEnableStoryBoardModeState() const;
-    bool shouldEnableSplitModeState() const;
-    bool shouldEnableSidePanelState() const;
-    bool isEditStateActive() const;
+    bool shouldEnableStoryBoardModeState() const override;
+    bool shouldEnableSplitModeState() const override;
+    bool shouldEnableSidePanelState() const override;
+    bool isEditStateActive() const override;
     bool isSplitScreen() const override;
     // User-default key of the outside glass-mode tool: its program, then its arguments.
     static constexpr const char* kGlassModeToolKey = "Glass mode tool";

@@ -1,21 +1,10 @@
-// The lesson as the main menu panel reaches it: the panel's commands and the questions it
-// asks before it offers a view mode.
+// The lesson as the main menu panel reaches it: the panel's commands, each ordering the
+// panel out first.
 
 #include "shell/QLUDocument.h"
 
 #include "toolbars/QLToolbarController.h"
 #include "uicontrols/QLFloatingWC.h"
-
-namespace {
-
-// The view modes belong to the view-mode state machine, which this lesson does not have
-// yet: the command is logged and nothing changes.
-void viewModeNotAvailable(const char* command)
-{
-    qWarning("%s: the lesson has no view modes yet", command);
-}
-
-}  // namespace
 
 void QLUDocument::orderOutHubMenu()
 {
@@ -95,62 +84,41 @@ void QLUDocument::launchHelp(QObject*)
 void QLUDocument::viewEditMode(QObject*)
 {
     orderOutHubMenu();
-    viewModeNotAvailable("viewEditMode");
+    viewEditMode();
 }
 
 void QLUDocument::viewSplitMode(QObject*)
 {
     orderOutHubMenu();
-    viewModeNotAvailable("viewSplitMode");
+    viewSplitMode();
 }
 
 void QLUDocument::viewStoryboardMode(QObject*)
 {
     orderOutHubMenu();
-    viewModeNotAvailable("viewStoryboardMode");
+    viewStoryboardMode();
 }
 
 void QLUDocument::viewSidePanelMode(QObject*)
 {
     orderOutHubMenu();
-    viewModeNotAvailable("viewSidePanelMode");
+    viewSidePanelMode();
 }
 
 void QLUDocument::viewFullScreenMode(QObject*)
 {
     orderOutHubMenu();
-    viewModeNotAvailable("viewFullScreenMode");
+    viewFullScreenMode();
 }
 
 void QLUDocument::viewGlassMode(QObject*)
 {
     orderOutHubMenu();
-    qWarning("viewGlassMode: the glass-mode tool is not installed");
+    viewGlassMode();
 }
 
 void QLUDocument::viewSpotlightMode(QObject*)
 {
     orderOutHubMenu();
-    qWarning("viewSpotlightMode: the glass-mode tool is not installed");
-}
-
-// Until the lesson has its view-mode states it is always in the edit state.
-bool QLUDocument::isEditStateActive() const
-{
-    return true;
-}
-
-bool QLUDocument::shouldEnableSplitModeState() const
-{
-    return pagesInDocument() > 1;
-}
-
-bool QLUDocument::shouldEnableStoryBoardModeState() const
-{
-    return true;
-}
-
-bool QLUDocument::shouldEnableSidePanelState() const
-{
-    return true;
+    viewSpotlightMode();
 }

@@ -10,7 +10,7 @@
 #include "shell/QLEditState.h"
 #include "shell/QLSplitScreenState.h"
 #include "shell/QLStateMachine.h"
-#include "shell/QLViewModeAlert.h"
+#include "toolbars/QLModalDialog.h"
 #include "uicontrols/QLMainViewController.h"
 #include "uicontrols/QLToolbarButton.h"
 
@@ -127,7 +127,7 @@ void QLUDocument::viewSidePanelMode()
 void QLUDocument::viewGlassMode()
 {
     if (!launchGlassModeTool())
-        showViewModeAlert(QString::fromLatin1(kGlassModeToolMissingKey));
+        showGeneralAlert(QString::fromLatin1(kGlassModeToolMissingKey));
     platform::performAfter(this, kSendNotifications, kAppLaunchedDelay,
                            [this] { sendNotifications({{QStringLiteral("viewMode"), kGlassViewMode}}); });
 }
@@ -135,7 +135,7 @@ void QLUDocument::viewGlassMode()
 void QLUDocument::viewSpotlightMode()
 {
     if (!launchGlassModeTool())
-        showViewModeAlert(QString::fromLatin1(kGlassModeToolMissingKey));
+        showGeneralAlert(QString::fromLatin1(kGlassModeToolMissingKey));
     platform::performAfter(this, kSendNotifications, kAppLaunchedDelay,
                            [this] { sendNotifications({{QStringLiteral("viewMode"), kSpotlightViewMode}}); });
 }

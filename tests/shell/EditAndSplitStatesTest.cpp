@@ -4,29 +4,13 @@
 #include "factory/QLPageFactory.h"
 #include "platform/LocalizedString.h"
 #include "platform/UserDefaults.h"
-#include "platform/gui/Modal.h"
+#include "support/AlertScript.h"
 #include "uicontrols/QLControlsNotifications.h"
 #include "uicontrols/QLToolbarButton.h"
-
-#include <QLabel>
 
 namespace {
 
 using viewmodes::PostCounter;
-
-// Tells each alert's text and closes it.
-class AlertReader : public platform::ModalResponder {
-public:
-    AlertReader() { platform::setModalResponder(this); }
-    ~AlertReader() override { platform::setModalResponder(nullptr); }
-    void modalRunDidStart(QWidget* window) override
-    {
-        for (const QLabel* label : window->findChildren<QLabel*>())
-            texts << label->text();
-        platform::stopModal(window);
-    }
-    QStringList texts;
-};
 
 class PageStates : public viewmodes::ViewModeTest {
 protected:
@@ -107,17 +91,18 @@ TEST_F(PageStates, AtTwoHundredPagesTheLimitAlertShowsAndNothingIsAdded)
         renderer->insertPages({QLPageFactory::pageWithToolLayer(QSizeF(100, 75))}, {renderer->pageCount()});
     renderer->setActiveCanvasPage(renderer->pageAtIndex(199));
     lesson->stateMachine()->setCurrentState(lesson->stateMachine()->editState());
-    AlertReader alerts;
+    testsupport::AlertScript alerts;
     auto next = control(65);
     lesson->performPageAction(next.get());
-    EXPECT_EQ(alerts.texts, QStringList{platform::localizedString(QStringLiteral("PAGE_LIMIT_STR"))});
-    EXPECT_NE(alerts.texts.value(0), QStringLiteral("PAGE_LIMIT_STR"));
+    ASSERT_EQ(alerts.shown().size(), 1);
+    EXPECT_TRUE(alerts.shown().first().texts.contains(platform::localizedString(QStringLiteral("PAGE_LIMIT_STR"))));
+    EXPECT_FALSE(alerts.shown().first().texts.contains(QStringLiteral("PAGE_LIMIT_STR")));
     EXPECT_EQ(lesson->pagesInDocument(), 200);
     EXPECT_FALSE(lesson->isDocumentEdited());
 
     lesson->viewSplitMode();
     lesson->performPageAction(next.get());
-    EXPECT_EQ(alerts.texts.size(), 2);
+    EXPECT_EQ(alerts.shown().size(), 2);
     EXPECT_EQ(lesson->pagesInDocument(), 200);
 }
 

@@ -2,16 +2,15 @@
 
 #include "platform/DistributedCenter.h"
 #include "platform/UserDefaults.h"
-#include "platform/gui/Modal.h"
 #include "shell/QLEditState.h"
 #include "shell/QLFullScreenState.h"
 #include "shell/QLSplitScreenState.h"
+#include "support/AlertScript.h"
 #include "support/TempDir.h"
 #include "support/WaitFor.h"
 #include "uicontrols/QLControlsNotifications.h"
 
 #include <QFileInfo>
-#include <QLabel>
 
 #include <functional>
 
@@ -42,20 +41,6 @@ public:
     {
         return std::make_unique<PageBrowserDouble>(machine);
     }
-};
-
-// Tells each alert's text and closes it.
-class AlertReader : public platform::ModalResponder {
-public:
-    AlertReader() { platform::setModalResponder(this); }
-    ~AlertReader() override { platform::setModalResponder(nullptr); }
-    void modalRunDidStart(QWidget* window) override
-    {
-        for (const QLabel* label : window->findChildren<QLabel*>())
-            texts << label->text();
-        platform::stopModal(window);
-    }
-    QStringList texts;
 };
 
 enum class Mode { Edit, Split, StoryBoard, SidePanel };
@@ -294,23 +279,23 @@ TEST_F(ViewModeTransitions, TheConfiguredToolStartsWithItsArgumentVector)
     platform::UserDefaults::standard().setValue(QString::fromLatin1(QLUDocument::kGlassModeToolKey),
                                                 QStringList{QStringLiteral("touch"), marker});
     QLUDocument* lesson = lessonWithPages(1);
-    AlertReader alerts;
+    testsupport::AlertScript alerts;
     lesson->viewGlassMode();
     EXPECT_TRUE(waitFor([&] { return QFileInfo::exists(marker); }));
-    EXPECT_TRUE(alerts.texts.isEmpty());
+    EXPECT_TRUE(alerts.shown().isEmpty());
 }
 
 TEST_F(ViewModeTransitions, AnUnsetOrMissingToolGivesTheAlertAndBreaksNothing)
 {
     QLUDocument* lesson = lessonWithPages(1);
-    AlertReader alerts;
+    testsupport::AlertScript alerts;
     platform::UserDefaults::standard().remove(QString::fromLatin1(QLUDocument::kGlassModeToolKey));
     lesson->viewGlassMode();
     platform::UserDefaults::standard().setValue(QString::fromLatin1(QLUDocument::kGlassModeToolKey),
                                                 QStringList{QStringLiteral("no-such-glass-tool-here")});
     lesson->viewSpotlightMode();
-    ASSERT_EQ(alerts.texts.size(), 2);
-    EXPECT_TRUE(alerts.texts.first().contains(QStringLiteral("not installed")));
+    ASSERT_EQ(alerts.shown().size(), 2);
+    EXPECT_TRUE(alerts.shown().first().texts.join(u' ').contains(QStringLiteral("not installed")));
     EXPECT_EQ(lesson->stateMachine()->currentState(), lesson->stateMachine()->editState());
 }
 
