@@ -5,12 +5,16 @@
 #include "uicontrols/QLUIControlsManager.h"
 
 #include <QPainter>
+#include <QPixmap>
+#include <qdrawutil.h>
 #include <QPainterPath>
 
 namespace {
 
 constexpr int kGridSide = 3;
 constexpr qreal kBackgroundRadius = 8;
+// The background picture's corners, drawn at their own size.
+constexpr int kPictureCorner = 12;
 
 // The item of the matrix's selected cell, when that cell shows one.
 QLToolsItem* selectedItem(const QLToolsMatrix& matrix, const QLToolsItems& items)
@@ -45,7 +49,9 @@ void QLToolsWindowCV::paintEvent(QPaintEvent*)
     QPainterPath rounded;
     rounded.addRoundedRect(QRectF(rect()), kBackgroundRadius, kBackgroundRadius);
     painter.setClipPath(rounded);
-    painter.drawImage(QRectF(rect()), backgroundImage());
+    // The picture's rounded corners keep their size, so the window's mask still covers them.
+    static const QPixmap picture = QPixmap::fromImage(backgroundImage());
+    qDrawBorderPixmap(&painter, rect(), QMargins(kPictureCorner, kPictureCorner, kPictureCorner, kPictureCorner), picture);
 }
 
 QLToolsViewController::QLToolsViewController() : mView(new QLToolsView)
