@@ -1,3 +1,4 @@
+#include "LessonPackages.h"
 #include "LessonTestFixture.h"
 
 #include "canvas/QLCanvasDrawing.h"
@@ -11,6 +12,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -163,6 +166,32 @@ TEST_F(DocumentOpening, InsertPutsTheNewPagesAfterTheActiveOneWithFreshIDs)
     EXPECT_EQ(filesUnder(lesson->documentFactory()->pathForCurrentDocumentResource()), ownFiles);
     for (const QLCanvasPageRef& page : pages->canvasList())
         EXPECT_NE(page->undoManager(), nullptr);
+}
+
+TEST_F(DocumentOpening, InsertedPagesTakeTheirPicturesIntoTheSavedLesson)
+{
+    const std::string source = path("pictures.qlbk").toStdString();
+    const std::string picture = "00000000-0000-4000-8000-0000000000a1/cat.png";
+    ASSERT_FALSE(factorytest::writeModelPackage(
+                     factorytest::lessonXml(factorytest::pageXml(
+                         "p", 1024, 768,
+                         R"(<Image Id="i" RotateAngle="0" Left="0" Top="0" Width="40" Height="30" Opacity="1" IsLocked="false" )"
+                         R"(LockStateValue="None" Reflection="None"><Behaviors/><Source>)" + picture + "</Source></Image>")),
+                     source)
+                     .empty());
+    QLUDocument* lesson = lessonOfPages(1);
+    lesson->insertPagesOfFiles({QString::fromStdString(source)});
+    ASSERT_EQ(lesson->pagesInDocument(), 2);
+    const QString saved = path("with pictures.qlbk");
+    ASSERT_TRUE(lesson->saveDocumentAtPath(saved));
+    const std::vector<std::string> names = testsupport::zipEntryNames(saved.toStdString());
+    // The picture may move to a folder of a new name; the lesson names the one it is in.
+    const std::string content = testsupport::zipEntryBytes(saved.toStdString(), "content.xml");
+    const auto shown = std::find_if(names.begin(), names.end(), [](const std::string& name) {
+        return name.rfind("resources/", 0) == 0 && name.size() > 8 && name.compare(name.size() - 8, 8, "/cat.png") == 0;
+    });
+    ASSERT_NE(shown, names.end());
+    EXPECT_NE(content.find("<Source>" + shown->substr(std::string("resources/").size()) + "</Source>"), std::string::npos);
 }
 
 TEST_F(DocumentOpening, InsertStopsAtTheTwoHundredPageLimit)
