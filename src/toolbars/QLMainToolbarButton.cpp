@@ -16,8 +16,12 @@ void QLMainToolbarButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QImage image = currentImage();
-    if (!image.isNull())
-        painter.drawImage(skin::aspectRatioForImage(image.size(), rect()), image);
+    if (image.cacheKey() != mShownKey) {
+        mShown = QPixmap::fromImage(image);
+        mShownKey = image.cacheKey();
+    }
+    if (!mShown.isNull())
+        painter.drawPixmap(skin::aspectRatioForImage(mShown.size(), rect()), mShown, QRectF(mShown.rect()));
     if (hasFocus())
         skin::drawFocusRing(painter, QRectF(rect()).adjusted(1, 1, -1, -1));
 }

@@ -3,6 +3,8 @@
 #include "toolbars/QLMainToolbarButtonCell.h"
 #include "uicontrols/QLToolbarButton.h"
 
+#include <QPixmap>
+
 // A HubMenu, mode or clipboard button of the main toolbar, drawn by its own cell.
 class QLMainToolbarButton : public QLToolbarButton {
     Q_OBJECT
@@ -24,4 +26,7 @@ protected:
 
 private:
     QLMainToolbarButtonCell mMainCell;
+    // The picture last drawn, ready to draw, and the key of the image it was made from.
+    QPixmap mShown;
+    qint64 mShownKey = 0;
 };

@@ -16,13 +16,20 @@ QLToolbarPatternView::QLToolbarPatternView(const char* patternName, QWidget* par
 void QLToolbarPatternView::setBackgroundPattern(const QImage& pattern)
 {
     mBackgroundPattern = pattern;
+    mStretched = QPixmap();
     update();
 }
 
 void QLToolbarPatternView::paintEvent(QPaintEvent*)
 {
+    if (mStretched.size() != size()) {
+        mStretched = QPixmap(size());
+        mStretched.fill(Qt::transparent);
+        QPainter stretching(&mStretched);
+        skin::drawStretched(stretching, rect(), mBackgroundPattern);
+    }
     QPainter painter(this);
-    skin::drawStretched(painter, rect(), mBackgroundPattern);
+    painter.drawPixmap(0, 0, mStretched);
 }
 
 QLMainToobarView::QLMainToobarView(QWidget* parent) : QLToolbarPatternView("PrimaryToolbarPattern", parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 // A toolbar background: its pattern stretched over the bounds.
@@ -16,6 +17,8 @@ protected:
 
 private:
     QImage mBackgroundPattern;
+    // The pattern stretched over the last size drawn, made again when either changes.
+    QPixmap mStretched;
 };
 
 // The main toolbar's background ("PrimaryToolbarPattern").
