@@ -43,6 +43,7 @@ QLElementDrawingLayer::QLElementDrawingLayer()
     : mStaticSelection(std::make_shared<const QLSelectionSet>())
 {
     addSelectionCommands();
+    addAlignmentCommands();
     makeRenderingCacheAndFade();
 }
 

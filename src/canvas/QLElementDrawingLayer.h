@@ -230,6 +230,47 @@ public:
     bool shouldEnableGroupingOfElements() const;
     bool canUnGroupElements() const;
 
+    // Alignment and distribution of the selection. Flags: one of the first six aligns,
+    // any of the last four distribute.
+    static constexpr int kAlignLeftEdges = 1;
+    static constexpr int kAlignTopEdges = 2;
+    static constexpr int kAlignRightEdges = 4;
+    static constexpr int kAlignBottomEdges = 8;
+    static constexpr int kAlignVerticalCentres = 16;
+    static constexpr int kAlignHorizontalCentres = 32;
+    static constexpr int kDistributeVerticalCentres = 64;
+    static constexpr int kDistributeHorizontalCentres = 128;
+    static constexpr int kDistributeVerticalSpace = 256;
+    static constexpr int kDistributeHorizontalSpace = 512;
+    // The visible selection (a temporary group's members) aligned and selected again as
+    // one unit, undoably under the name; nothing while locked or with nothing selected.
+    void alignObjectsWithAlignment(int flag, const QString& actionName);
+    // Each object moved onto the edge or centre of their common visible bounds.
+    static void alignObjects(const QList<QLDrawableRef>& objects, int flag);
+    // False and no move for fewer than 3 objects; the first and last never move.
+    static bool distributeObjects(const QList<QLDrawableRef>& objects, int flags);
+    // The visible selection (a temporary group's members) distributed and selected again as
+    // one unit, undoably under the name; nothing while locked or with fewer than 3.
+    void distributeSelection(int flags, const QString& actionName);
+    static QList<QLDrawableRef> objectsSortedByHorizontalPosition(const QList<QLDrawableRef>& objects);
+    static QList<QLDrawableRef> objectsSortedByVerticalPosition(const QList<QLDrawableRef>& objects);
+    // The room between the first and last objects' logical bounds not taken by the middle
+    // ones; negative when they overlap.
+    static double totalHorizontalSpace(const QList<QLDrawableRef>& sorted);
+    static double totalVerticalSpace(const QList<QLDrawableRef>& sorted);
+    // 2 for an align command, 3 for a distribute command, 0 for any other.
+    static int alignmentMenuItemRequiredObjects(const platform::MenuItem& item);
+
+    // Whether delete, cut and the reflection controls apply to the selection.
+    // Something visible with lock state 0 is selected (a temporary group's members count).
+    bool hasAtleastOneLockedElement() const;
+    bool canDeleteSelectedElements() const;
+    // While a text editor has the focus in the window of the page's view: its own answer.
+    bool canCutSelectedElements() const;
+    // 0 with nothing selected or with a maths widget among the selection (a temporary
+    // group's members looked into), else 1.
+    int reflectionControlStatus() const;
+
     // The shared form of an object held by this layer or one of its groups; null when none.
     static QLDrawableRef refFor(QLDrawableElement* object);
 
@@ -249,6 +290,8 @@ private:
     static void drawObject(const QLDrawableElement& object, bool selected);
     void makeRenderingCacheAndFade();
     void addSelectionCommands();
+    void addAlignmentCommands();
+    void rearrangeSelection(const std::function<void(const QList<QLDrawableRef>&)>& arrange, const QString& actionName);
     // The objects with two or more wrapped into a new temporary group; the topmost selected.
     void selectAsOneUnit(const QList<QLDrawableRef>& objects);
     void scrollToSelection();
