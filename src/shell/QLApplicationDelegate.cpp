@@ -10,15 +10,18 @@
 #include "platform/gui/FontFamilies.h"
 #include "platform/gui/Screen.h"
 #include "shell/QLApplication.h"
+#include "shell/QLApplicationMenu.h"
 #include "shell/QLHotKeyCommands.h"
 #include "shell/QLPreferences.h"
 #include "shell/QLSavingDocument.h"
 #include "shell/QLSplashScreenView.h"
 #include "shell/QLUDocument.h"
 #include "toolbars/QLGeneralSettingsManager.h"
+#include "toolbars/QLSettingsViewController.h"
 #include "toolbars/QLTokenFactory.h"
 #include "uicontrols/QLControlsDocument.h"
 #include "uicontrols/QLControlsNotifications.h"
+#include "uicontrols/QLDialogController.h"
 #include "uicontrols/QLMainWindow.h"
 #include "uicontrols/QLMainWindowController.h"
 
@@ -51,6 +54,7 @@ QLApplicationDelegate* gDelegate = nullptr;
 QLApplicationDelegate::QLApplicationDelegate(platform::UserDefaults& defaults) : mDefaults(defaults)
 {
     gDelegate = this;
+    addCommands();
 }
 
 QLApplicationDelegate::~QLApplicationDelegate()
@@ -140,8 +144,10 @@ QRectF QLApplicationDelegate::splashFrameForVisibleFrame(const QRectF& visibleFr
 
 void QLApplicationDelegate::showSplashScreen()
 {
-    if (mMainWindowController == nullptr)
+    if (mMainWindowController == nullptr) {
         mMainWindowController = std::make_unique<QLMainWindowController>();
+        addMenuBarTo(*mMainWindowController);
+    }
     const QRectF visible = platform::Screen::main().visibleFrame();
     const double height = visible.height() - QLMainWindowController::kTitleBarHeight;
     auto* content = new QWidget;
@@ -179,10 +185,7 @@ void QLApplicationDelegate::hideSplashScreen()
 void QLApplicationDelegate::showMainWindow()
 {
     QLUDocument::newDocument();
-    if (mMainWindowController != nullptr) {
-        mMainWindowController->window()->hide();
-        mMainWindowController.reset();
-    }
+    dropApplicationWindow();
     platform::NotificationCenter& centre = platform::NotificationCenter::defaultCenter();
     centre.post(kHideAcceleratorWindow);
     centre.post(kQLOrderOutWindow, this);
@@ -190,8 +193,15 @@ void QLApplicationDelegate::showMainWindow()
 
 void QLApplicationDelegate::applicationOpenFiles(const QStringList& paths)
 {
-    for (const QString& path : paths)
+    for (const QString& path : paths) {
         QLUDocument::openDocumentWithContentsOfFile(path);
+        addObjectsToRecentDocuments(path);
+    }
+    dropApplicationWindow();
+}
+
+void QLApplicationDelegate::dropApplicationWindow()
+{
     if (mMainWindowController != nullptr) {
         mMainWindowController->window()->hide();
         mMainWindowController.reset();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/NotificationCenter.h"
+#include "platform/gui/Responder.h"
+#include "shell/QLDocumentFilePanels.h"
 #include "shell/QLQuitRoad.h"
 #include "shell/QLQuitTimeSaveAlert.h"
 
@@ -12,16 +14,22 @@
 #include <memory>
 #include <thread>
 
-class QLMainWindowController;
 #include "shell/QLSplashScreenView.h"
+
+class QLApplicationMenu;
+class QLDialogController;
+class QLMainWindowController;
+class QLSettingsViewController;
+class QMenu;
 
 namespace platform {
 class UserDefaults;
 }
 
 // Starts and ends the application: the settings, the splash image and the first lesson,
-// the files handed over on the command line, hot keys, and the clean-up at quit.
-class QLApplicationDelegate : public QObject {
+// the files handed over on the command line, hot keys, and the clean-up at quit. Takes the
+// menu bar's commands, with or without a lesson, and keeps the recent documents list.
+class QLApplicationDelegate : public QObject, public platform::Responder {
     Q_OBJECT
 public:
     static constexpr double kSplashSeconds = 1.0;
@@ -52,6 +60,33 @@ public:
     // Records a lesson, template or IWB path as the newest recent document (an equal path
     // moves to the end; at most the limit are kept) and stores the list at once.
     void addObjectsToRecentDocuments(const QString& path);
+    void clearRecentDocuments();
+    // The stored list as its readers show it (see QLStoredRecentDocuments.h).
+    QStringList storedRecentDocuments() const;
+    // The recent submenu: newest first, a separator and the clear item (disabled when empty).
+    void updateMenuItemWith(QMenu& menu, const QStringList& paths);
+    // Opens the recent file: the one at path, or for a sender with a title only the newest
+    // entry of that name. A missing file is told in an alert and stays in the list.
+    void openRecentDocument(const QString& title, const QString& path = QString());
+    // The Open and Activities panels (several files); each chosen file opens in a lesson
+    // window of its own and is recorded.
+    void openDocument();
+    void openActivitiesFromDirectory();
+    QLDocumentFilePanels& filePanels() { return mFilePanels; }
+
+    // A menu bar under the window's title bar, sending here.
+    void addMenuBarTo(QLMainWindowController& window);
+    // The application window while it exists, else the current lesson's.
+    QLMainWindowController* windowInUse() const;
+    // The About box, run modally.
+    void displayAboutBox();
+    // The current lesson's settings, or without one the general settings in the own dialog.
+    void displayQuilloraSettings();
+    QLSettingsViewController* settingsViewController();
+    QLDialogController* dialogController();
+    // The user guide in the default viewer: the localised file, else the English one, else
+    // the "HELP_FILE_NOT_FOUND" alert.
+    void launchHelp();
 
     void showSplashScreen();
     void hideSplashScreen();
@@ -71,7 +106,13 @@ public:
     // Hot keys: the key code of a Command+Control key-down, sent on to the current lesson.
     void didReceivedHotKeyNotification(const platform::Notification& notification);
 
+protected:
+    bool validateMenuItem(platform::MenuItem& item) override;
+
 private:
+    void addCommands();
+    void openChosenFiles();
+    void dropApplicationWindow();
     void loadDefaultSettings();
     void readPreference();
     void savePreference();
@@ -82,6 +123,10 @@ private:
     std::unique_ptr<QLMainWindowController> mMainWindowController;
     QPointer<QLSplashScreenView> mSplashImageView;
     QLQuitRoad::SaveAlert mSaveAlert = runQuitTimeSaveAlert;
+    QLDocumentFilePanels mFilePanels;
+    std::unique_ptr<QLApplicationMenu> mMenu;
+    std::unique_ptr<QLSettingsViewController> mSettingsViewController;
+    std::unique_ptr<QLDialogController> mDialogController;
     platform::ObserverToken mHotKeyObserver;
     std::thread mFontMeasuring;
 };

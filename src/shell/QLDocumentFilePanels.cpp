@@ -102,7 +102,7 @@ QStringList QLDocumentFilePanels::runCustomOpenPanel()
     std::unique_ptr<QFileDialog> panel = platform::makeFilePanel(QFileDialog::AcceptOpen, this);
     if (mActiveOpenPanel == kActivities)
         panel->setDirectory(samplesFolder());
-    panel->setFileMode(QFileDialog::ExistingFile);
+    panel->setFileMode(mAllowsMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     mOpenPanelAccessoryViewController.setShowDefaultOption(true);
     mOpenPanelAccessoryViewController.setFilesTypes(supportedFileTypes());
     if (runPanel(*panel) != QDialog::Accepted)

@@ -35,8 +35,10 @@ public:
     // resources, or the home folder when there is none.
     static QString samplesFolder();
 
-    // An open panel of the current kind for one existing file; empty when cancelled.
+    // An open panel of the current kind for existing files (one unless several are
+    // allowed); empty when cancelled.
     QStringList runCustomOpenPanel();
+    void setAllowsMultipleSelection(bool allows) { mAllowsMultipleSelection = allows; }
     // A save panel of the current kind; empty when cancelled. A name with another
     // extension gets the required one added.
     QString runCustomSavePanel();
@@ -58,6 +60,7 @@ private:
 
     int mActiveOpenPanel = kOpen;
     bool mLessonTypesOnly = false;
+    bool mAllowsMultipleSelection = false;
     QLOpenPanelAccessoryViewController mOpenPanelAccessoryViewController;
     QFileDialog* mPanel = nullptr;
 };

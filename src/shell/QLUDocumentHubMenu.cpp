@@ -3,6 +3,7 @@
 
 #include "shell/QLUDocument.h"
 
+#include "shell/QLApplicationDelegate.h"
 #include "toolbars/QLToolbarController.h"
 #include "uicontrols/QLFloatingWC.h"
 
@@ -78,7 +79,8 @@ void QLUDocument::exitQuillora(QObject*)
 void QLUDocument::launchHelp(QObject*)
 {
     orderOutHubMenu();
-    qWarning("launchHelp: the help is not installed");
+    if (QLApplicationDelegate* delegate = QLApplicationDelegate::sharedApplicationDelegate())
+        delegate->launchHelp();
 }
 
 void QLUDocument::viewEditMode(QObject*)

@@ -106,7 +106,7 @@ void QLUDocument::showQuilloraMainWindow(QWidget* documentView)
 {
     QLMainWindow* window = mMainWindowController->window();
     // The first lesson takes over the application window's mode and frame.
-    const QLApplicationDelegate* delegate = QLApplicationDelegate::sharedApplicationDelegate();
+    QLApplicationDelegate* delegate = QLApplicationDelegate::sharedApplicationDelegate();
     if (const QLMainWindowController* start = delegate != nullptr ? delegate->mainWindowController() : nullptr) {
         QLMainViewController* own = mMainWindowController->mainViewController();
         switch (start->mainViewController()->windowCurrentMode()) {
@@ -124,6 +124,8 @@ void QLUDocument::showQuilloraMainWindow(QWidget* documentView)
         }
         window->setGeometry(start->window()->geometry());
     }
+    if (delegate != nullptr)
+        delegate->addMenuBarTo(*mMainWindowController);
     mMainWindowController->setContent(documentView);
     mMainWindowController->setDelegate(this);
     window->show();

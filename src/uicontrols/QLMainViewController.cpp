@@ -96,8 +96,16 @@ void QLMainViewController::layoutFrame()
     const int width = mView->width();
     const int height = mView->height();
     mTitleBar->setGeometry(0, 0, width, QLMainWindowController::kTitleBarHeight);
-    mMainWindowContentView->setGeometry(0, QLMainWindowController::kTitleBarHeight, width,
-                                        height - QLMainWindowController::kTitleBarHeight);
+    int top = QLMainWindowController::kTitleBarHeight;
+    if (mMenuBar) {
+        mMenuBar->setVisible(!mIsFullScreen);
+        if (!mIsFullScreen) {
+            const int barHeight = mMenuBar->sizeHint().height();
+            mMenuBar->setGeometry(0, top, width, barHeight);
+            top += barHeight;
+        }
+    }
+    mMainWindowContentView->setGeometry(0, top, width, height - top);
     for (QWidget* content : mMainWindowContentView->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         content->setGeometry(mMainWindowContentView->rect());
     mResizeView->move(width - mResizeView->width(), height - mResizeView->height());
@@ -137,6 +145,17 @@ void QLMainViewController::setContentView(QWidget* content)
     content->setParent(mMainWindowContentView);
     content->setGeometry(mMainWindowContentView->rect());
     content->show();
+}
+
+void QLMainViewController::setMenuBar(QWidget* bar)
+{
+    view();
+    if (mMenuBar && mMenuBar != bar)
+        delete mMenuBar;
+    mMenuBar = bar;
+    if (bar != nullptr)
+        bar->setParent(mView);
+    layoutFrame();
 }
 
 void QLMainViewController::sendCurrentWindowModeNotification()

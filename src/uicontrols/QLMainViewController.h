@@ -33,6 +33,10 @@ public:
     static QRect normalFrameFor(const platform::Screen& screen);
     void setWindowRestoreFrame();
     void setContentView(QWidget* view);
+    // A bar under the title bar, above the content; hidden in full screen. Taken over (its
+    // parent becomes the frame).
+    void setMenuBar(QWidget* bar);
+    QWidget* menuBar() const { return mMenuBar; }
 
     QWidget* mainWindowContentView() const { return mMainWindowContentView; }
     QLToolbarButton* closeButton() const { return mCloseButton; }
@@ -80,6 +84,7 @@ private:
     QLMainWindowTitleBar* mTitleBar = nullptr;
     QWidget* mMainWindowContentView = nullptr;
     QLCustomResizeView* mResizeView = nullptr;
+    QPointer<QWidget> mMenuBar;
     QLMainWindowController* mDelegate = nullptr;
     QRect mWindowFrame;
     int mWindowCurrentMode = 1;

@@ -1,0 +1,178 @@
+// The menu bar's commands and their validation.
+
+#include "shell/QLApplicationDelegate.h"
+
+#include "hubmenu/QLHubMenuViewController.h"
+#include "model/QLAppSettings.h"
+#include "platform/gui/DesktopOpener.h"
+#include "platform/gui/DocumentController.h"
+#include "platform/gui/Modal.h"
+#include "shell/QLApplication.h"
+#include "shell/QLApplicationMenu.h"
+#include "shell/QLUDocument.h"
+#include "toolbars/QLAboutDialogViewController.h"
+#include "toolbars/QLDialogGeneralSettingsViewController.h"
+#include "toolbars/QLModalDialog.h"
+#include "toolbars/QLMultimediaSettingsViewController.h"
+#include "toolbars/QLResourceManager.h"
+#include "toolbars/QLSettingsViewController.h"
+#include "toolbars/QLToolbarController.h"
+#include "uicontrols/QLAboutWindowController.h"
+#include "uicontrols/QLDialogController.h"
+#include "uicontrols/QLDialogWindow.h"
+#include "uicontrols/QLMainViewController.h"
+#include "uicontrols/QLMainWindow.h"
+#include "uicontrols/QLMainWindowController.h"
+#include "uicontrols/QLToolbarButton.h"
+
+#include <QFileInfo>
+#include <QMenuBar>
+
+namespace {
+
+QLUDocument* currentLesson()
+{
+    return dynamic_cast<QLUDocument*>(platform::DocumentController::sharedDocumentController().currentDocument());
+}
+
+int tagOf(const void* sender)
+{
+    return sender != nullptr ? static_cast<const platform::MenuItem*>(sender)->tag : 0;
+}
+
+QLHubMenuViewController* hubMenuOf(QLUDocument* lesson)
+{
+    QLToolbarController* toolbars = lesson != nullptr ? lesson->toolbarController() : nullptr;
+    return toolbars != nullptr ? toolbars->getHubMenuViewController() : nullptr;
+}
+
+const QStringList kMainToolbarCommands = {
+    QStringLiteral("performUndo:"), QStringLiteral("performRedo:"),   QStringLiteral("performCut:"),
+    QStringLiteral("performCopy:"), QStringLiteral("performPaste:"), QStringLiteral("performDelete:"),
+};
+
+}  // namespace
+
+void QLApplicationDelegate::addCommands()
+{
+    for (const QString& command : kMainToolbarCommands) {
+        addCommand(command, [](const void* sender) {
+            if (QLUDocument* lesson = currentLesson())
+                lesson->performMainToolbarActionForTag(tagOf(sender));
+        });
+    }
+    addCommand(QStringLiteral("printDocument:"), [](const void*) {
+        if (QLUDocument* lesson = currentLesson())
+            lesson->printShowingPrintPanel(true);
+    });
+    addCommand(QStringLiteral("newDocument:"), [this](const void*) { showMainWindow(); });
+    addCommand(QStringLiteral("openDocument:"), [this](const void*) { openDocument(); });
+    addCommand(QStringLiteral("openActivitiesFromDirectory:"), [this](const void*) { openActivitiesFromDirectory(); });
+    addCommand(QStringLiteral("minimizeWindow:"), [this](const void*) {
+        if (QLMainWindowController* window = windowInUse())
+            window->mainViewController()->minimizeMainWindow(window->mainViewController()->miniMizebutton());
+    });
+    addCommand(QStringLiteral("closeDocument:"), [this](const void*) {
+        if (QLMainWindowController* window = windowInUse())
+            window->mainViewController()->closeMainWindow(nullptr);
+    });
+    addCommand(QStringLiteral("switchViewModes:"), [](const void* sender) {
+        if (QLHubMenuViewController* hubMenu = hubMenuOf(currentLesson()))
+            hubMenu->switchViewModeTo(tagOf(sender));
+    });
+    addCommand(QStringLiteral("displayAboutBox:"), [this](const void*) { displayAboutBox(); });
+    addCommand(QStringLiteral("displayQuilloraSettings:"), [this](const void*) { displayQuilloraSettings(); });
+    addCommand(QStringLiteral("launchHelp:"), [this](const void*) { launchHelp(); });
+    addCommand(QStringLiteral("terminate:"), [](const void*) {
+        if (QLApplication* application = QLApplication::sharedApplication())
+            application->terminate();
+    });
+}
+
+bool QLApplicationDelegate::validateMenuItem(platform::MenuItem& item)
+{
+    QLUDocument* lesson = currentLesson();
+    if (item.command == QLatin1String("switchViewModes:")) {
+        const QLHubMenuViewController* hubMenu = hubMenuOf(lesson);
+        return hubMenu != nullptr && hubMenu->validateMenuItemFor(item.tag);
+    }
+    if (kMainToolbarCommands.contains(item.command) || item.command == QLatin1String("printDocument:"))
+        return lesson != nullptr && lesson->validateMainToolbarItemWithTag(item.tag);
+    const QLMainWindowController* window = windowInUse();
+    const bool visible = window != nullptr && window->window()->isVisible();
+    if (item.command == QLatin1String("closeDocument:"))
+        return visible && lesson != nullptr && lesson->canCloseDocument();
+    if (item.command == QLatin1String("minimizeWindow:"))
+        return visible;
+    return true;
+}
+
+void QLApplicationDelegate::addMenuBarTo(QLMainWindowController& window)
+{
+    if (mMenu == nullptr) {
+        mMenu = std::make_unique<QLApplicationMenu>(
+            *this, [this](QMenu& menu) { updateMenuItemWith(menu, storedRecentDocuments()); });
+    }
+    window.mainViewController()->setMenuBar(mMenu->makeMenuBar());
+}
+
+QLMainWindowController* QLApplicationDelegate::windowInUse() const
+{
+    if (mMainWindowController != nullptr)
+        return mMainWindowController.get();
+    QLUDocument* lesson = currentLesson();
+    return lesson != nullptr ? lesson->mainWindowController() : nullptr;
+}
+
+void QLApplicationDelegate::displayAboutBox()
+{
+    QLAboutWindowController window;
+    QLAboutDialogViewController about;
+    window.setContent(about.view());
+    platform::runModal(window.window());
+}
+
+QLSettingsViewController* QLApplicationDelegate::settingsViewController()
+{
+    if (mSettingsViewController == nullptr)
+        mSettingsViewController = std::make_unique<QLSettingsViewController>(nullptr);
+    return mSettingsViewController.get();
+}
+
+QLDialogController* QLApplicationDelegate::dialogController()
+{
+    if (mDialogController == nullptr)
+        mDialogController = std::make_unique<QLDialogController>();
+    return mDialogController.get();
+}
+
+void QLApplicationDelegate::displayQuilloraSettings()
+{
+    if (QLUDocument* lesson = currentLesson()) {
+        lesson->displaySettingsView(nullptr);
+        return;
+    }
+    QLSettingsViewController& settings = *settingsViewController();
+    QLDialogController& dialog = *dialogController();
+    dialog.setContent(settings.view());
+    dialog.setTitle(QLResourceManager::sharedResourceManager().getLocalizedStringForKey(
+        QStringLiteral("QUILLORA_GENERAL_SETTINGS_TITLE")));
+    settings.generalSettingsViewController()->setInitialValues();
+    settings.multimediaSettingsViewController()->setInitialValues();
+    settings.showGeneralSettings();
+    platform::runModal(dialog.window());
+}
+
+void QLApplicationDelegate::launchHelp()
+{
+    const QString folder = QString::fromStdString(QLAppSettings::ResourcesPath()) + QLatin1Char('/') +
+                           QString::fromStdString(QLAppSettings::userGuideBankDirectory()) + QLatin1Char('/');
+    for (const std::string& name : {QLAppSettings::userGuideFile(), QLAppSettings::englishUserGuideFile()}) {
+        const QString path = folder + QString::fromStdString(name);
+        if (QFileInfo(path).isFile()) {
+            platform::openFileWithDefaultApplication(path);
+            return;
+        }
+    }
+    showGeneralAlert(QStringLiteral("HELP_FILE_NOT_FOUND"));
+}
