@@ -2,8 +2,10 @@
 
 #include "platform/Precondition.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -12,16 +14,17 @@ namespace platform {
 class NotificationRegistry {
 public:
     struct Observer {
-        QString name;
         const void* sender;
         std::shared_ptr<const NotificationCallback> callback;
     };
+    using Matches = std::vector<std::pair<quint64, std::shared_ptr<const NotificationCallback>>>;
 
-    quint64 add(Observer observer)
+    quint64 add(const QString& name, Observer observer)
     {
         std::lock_guard lock(mMutex);
         const quint64 id = ++mLastId;
-        mObservers.emplace(id, std::move(observer));
+        mByName[name].emplace(id, std::move(observer));
+        mNames.emplace(id, name);
         return id;
     }
 
@@ -30,37 +33,58 @@ public:
         std::shared_ptr<const NotificationCallback> released;
         {
             std::lock_guard lock(mMutex);
-            auto found = mObservers.find(id);
-            if (found == mObservers.end())
+            auto named = mNames.find(id);
+            if (named == mNames.end())
                 return;
+            auto observers = mByName.find(named->second);
+            auto found = observers->second.find(id);
             released = std::move(found->second.callback);
-            mObservers.erase(found);
+            observers->second.erase(found);
+            if (observers->second.empty())
+                mByName.erase(observers);
+            mNames.erase(named);
         }
         // The callback (and what it captured) is released outside the lock.
     }
 
-    std::vector<std::pair<quint64, std::shared_ptr<const NotificationCallback>>>
-    matching(const QString& name, const void* sender) const
+    // The observers of `name` and those of every name, in the order they were added.
+    Matches matching(const QString& name, const void* sender) const
     {
         std::lock_guard lock(mMutex);
-        std::vector<std::pair<quint64, std::shared_ptr<const NotificationCallback>>> result;
-        for (const auto& [id, observer] : mObservers) {
-            if ((observer.name.isEmpty() || observer.name == name)
-                && (!observer.sender || observer.sender == sender))
-                result.emplace_back(id, observer.callback);
-        }
+        Matches result;
+        const bool forEveryName = addMatching(result, QString(), sender);
+        const bool forThisName = !name.isEmpty() && addMatching(result, name, sender);
+        if (forEveryName && forThisName)
+            std::sort(result.begin(), result.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         return result;
     }
 
     bool contains(quint64 id) const
     {
         std::lock_guard lock(mMutex);
-        return mObservers.count(id) != 0;
+        return mNames.count(id) != 0;
     }
 
 private:
+    // By id, which is the order of addition.
+    using Observers = std::map<quint64, Observer>;
+
+    // Adds the observers of `name` that take `sender`; false when `name` has none.
+    bool addMatching(Matches& result, const QString& name, const void* sender) const
+    {
+        auto found = mByName.find(name);
+        if (found == mByName.end())
+            return false;
+        for (const auto& [id, observer] : found->second)
+            if (!observer.sender || observer.sender == sender)
+                result.emplace_back(id, observer.callback);
+        return true;
+    }
+
     mutable std::mutex mMutex;
-    std::map<quint64, Observer> mObservers;
+    // Posts look observers up by name; those of the empty name observe every name.
+    std::map<QString, Observers> mByName;
+    std::unordered_map<quint64, QString> mNames;
     quint64 mLastId = 0;
 };
 
@@ -115,8 +139,8 @@ ObserverToken NotificationCenter::addObserver(const QString& name, const void* s
                                               NotificationCallback callback)
 {
     QL_PRECONDITION(callback);
-    const quint64 id = mRegistry->add(
-        {name, sender, std::make_shared<const NotificationCallback>(std::move(callback))});
+    const quint64 id =
+        mRegistry->add(name, {sender, std::make_shared<const NotificationCallback>(std::move(callback))});
     return ObserverToken(mRegistry, id);
 }
 

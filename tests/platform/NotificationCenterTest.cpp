@@ -35,6 +35,21 @@ TEST(NotificationCenter, DeliversByNameAndSenderFilter)
     EXPECT_EQ(seen, (std::vector<QString>{"name:1", "sender", "any:A", "name:2", "any:A", "any:B"}));
 }
 
+TEST(NotificationCenter, ObserversOfOneNameAndOfEveryNameAreCalledInTheOrderAdded)
+{
+    NotificationCenter center;
+    std::vector<QString> seen;
+    auto firstAny = center.addObserver({}, nullptr, [&](const Notification&) { seen.push_back("any 1"); });
+    auto named = center.addObserver("A", nullptr, [&](const Notification&) { seen.push_back("A"); });
+    auto secondAny = center.addObserver({}, nullptr, [&](const Notification&) { seen.push_back("any 2"); });
+    auto other = center.addObserver("B", nullptr, [&](const Notification&) { seen.push_back("B"); });
+
+    center.post("A");
+    center.post({});
+
+    EXPECT_EQ(seen, (std::vector<QString>{"any 1", "A", "any 2", "any 1", "any 2"}));
+}
+
 TEST(NotificationCenter, DestroyedTokenRemovesObserver)
 {
     NotificationCenter center;
