@@ -448,9 +448,13 @@ QPointF QLDrawableElement::snappedMousePoint(QPointF point) const
 
 void QLDrawableElement::refresh()
 {
-    QRectF area = visibleBoundsWithRespectToLayer();
-    if (mElementType == kQLElementTypeLineWithStartArrow)
-        area.adjust(-kSelectionOffset, -kSelectionOffset, kSelectionOffset, kSelectionOffset);
+    // Only a layer redraws the area; an object not yet on one (while it is built) skips it.
+    QRectF area;
+    if (owner() != nullptr) {
+        area = visibleBoundsWithRespectToLayer();
+        if (mElementType == kQLElementTypeLineWithStartArrow)
+            area.adjust(-kSelectionOffset, -kSelectionOffset, kSelectionOffset, kSelectionOffset);
+    }
     refreshArea(area);
 }
 
