@@ -71,7 +71,8 @@ std::unique_ptr<QLDocumentRenderer> QLDocumentFactory::rendererForFileAtFilepath
         page->setDocument(mCurrentDocument);
         settings.setDocumentPageSize(page->drawingSize());
         settings.setDocumentPageOrientation(page->pageOrientation());
-        renderer->addCanvasPage(page);
+        // Only the first page is activated, once they are all in.
+        renderer->insertPages({page}, {renderer->pageCount()});
         // A page of an IWB file, or one whose thumbnail did not come with the package, shows
         // a rendered one.
         if (fileType != kIWBFile)
