@@ -105,6 +105,22 @@ public:
     // The group itself; its members are written by parseElement.
     static std::unique_ptr<QLElement> groupFromShapeGroup(const QLDrawableElement& object, int type);
 
+    // Maths widgets (29 to 32), their labels (33) and bank cards (28), through the registered
+    // QLTeachingObjectMaker; without one they are left out. A number that does not parse
+    // reads 0; a card of an unknown kind writes no element.
+    static std::shared_ptr<QLDrawableElement> numberGridFromQLNumberGrid(const QLElement& element, const QRectF& rect);
+    static std::shared_ptr<QLDrawableElement> numberLineFromQLNumberLine(const QLElement& element, const QRectF& rect);
+    static std::shared_ptr<QLDrawableElement> graphFromQLGraph(const QLElement& element, const QRectF& rect);
+    static std::shared_ptr<QLDrawableElement> fractionFromQLFraction(const QLElement& element, const QRectF& rect);
+    static std::shared_ptr<QLDrawableElement> labelFromQLLabel(const QLElement& element, const QRectF& rect);
+    static std::shared_ptr<QLDrawableElement> bankFromQLBank(const QLElement& element, const QRectF& rect, int type);
+    static std::unique_ptr<QLElement> numberGridFromShapeNumberGrid(const QLDrawableElement& object, int type);
+    static std::unique_ptr<QLElement> numberLineFromShapeNumberLine(const QLDrawableElement& object, int type);
+    static std::unique_ptr<QLElement> graphFromShapeGraph(const QLDrawableElement& object, int type);
+    static std::unique_ptr<QLElement> fractionFromShapeFraction(const QLDrawableElement& object, int type);
+    static std::unique_ptr<QLElement> labelFromShapeLabel(const QLDrawableElement& object, int type);
+    static std::unique_ptr<QLElement> bankFromShapeBank(const QLDrawableElement& object, int type);
+
     // Effects and actions through the registered conversion, when there is one.
     static void readEffect(const QLElement& element, QLDrawableElement& object);
     static void readAction(const QLElement& element, QLDrawableElement& object);

@@ -67,6 +67,19 @@ const std::vector<Converter>& converters()
         {names::audio, {51}, mediaReader(), &QLPageFactory::imageFromShapeImage},
         {names::flash, {52}, mediaReader(), &QLPageFactory::imageFromShapeImage},
         {names::widget, {53}, mediaReader(), &QLPageFactory::imageFromShapeImage},
+        {names::begincard, {28}, &QLPageFactory::bankFromQLBank, &QLPageFactory::bankFromShapeBank},
+        {names::middlecard, {28}, &QLPageFactory::bankFromQLBank, &QLPageFactory::bankFromShapeBank},
+        {names::endcard, {28}, &QLPageFactory::bankFromQLBank, &QLPageFactory::bankFromShapeBank},
+        {names::alphabetcard, {28}, &QLPageFactory::bankFromQLBank, &QLPageFactory::bankFromShapeBank},
+        {names::placevaluecard, {28}, &QLPageFactory::bankFromQLBank, &QLPageFactory::bankFromShapeBank},
+        {names::fraction, {29}, reader<&QLPageFactory::fractionFromQLFraction>(),
+         &QLPageFactory::fractionFromShapeFraction},
+        {names::graph, {30}, reader<&QLPageFactory::graphFromQLGraph>(), &QLPageFactory::graphFromShapeGraph},
+        {names::numberline, {31}, reader<&QLPageFactory::numberLineFromQLNumberLine>(),
+         &QLPageFactory::numberLineFromShapeNumberLine},
+        {names::numbergrid, {32}, reader<&QLPageFactory::numberGridFromQLNumberGrid>(),
+         &QLPageFactory::numberGridFromShapeNumberGrid},
+        {names::label, {33}, reader<&QLPageFactory::labelFromQLLabel>(), &QLPageFactory::labelFromShapeLabel},
     };
     return table;
 }
@@ -87,18 +100,15 @@ const Converter* converterForCode(int code)
     return nullptr;
 }
 
-// Text, cards, maths widgets and labels have no converter yet.
+// Text has no converter yet.
 bool isPendingName(const std::string& name)
 {
-    static const std::string pending[] = {names::text,     names::begincard,  names::middlecard, names::endcard,
-                                          names::alphabetcard, names::placevaluecard, names::fraction, names::graph,
-                                          names::numberline, names::numbergrid, names::label};
-    return std::find(std::begin(pending), std::end(pending), name) != std::end(pending);
+    return name == names::text;
 }
 
 bool isPendingCode(int code)
 {
-    return code == 25 || (code >= 28 && code <= 33);
+    return code == 25;
 }
 
 void nameParseState(QLDocument& document, const std::string& name)

@@ -1,8 +1,11 @@
 #include "shell/QLApplicationDelegate.h"
 
+#include "canvas/QLCanvasClasses.h"
+#include "canvas/QLElementOwnerLayer.h"
 #include "factory/QLFactoryDocument.h"
 #include "media/QLTextToSpeechController.h"
 #include "model/QLDeletionQueue.h"
+#include "platform/ArchiveRegistry.h"
 #include "platform/Delayed.h"
 #include "platform/QuitSignals.h"
 #include "platform/UserDefaults.h"
@@ -16,6 +19,7 @@
 #include "shell/QLSavingDocument.h"
 #include "shell/QLSplashScreenView.h"
 #include "shell/QLUDocument.h"
+#include "teaching/QLTeachingObjects.h"
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLSettingsViewController.h"
 #include "toolbars/QLTokenFactory.h"
@@ -34,6 +38,18 @@
 namespace {
 
 using platform::DocumentController;
+
+// The classes that pasted and copied objects may be of.
+const platform::ArchiveRegistry& objectRegistry()
+{
+    static const platform::ArchiveRegistry registry = [] {
+        platform::ArchiveRegistry classes;
+        addCanvasClasses(classes);
+        registerTeachingSubsystem(classes);
+        return classes;
+    }();
+    return registry;
+}
 
 const QString kFontSample = QStringLiteral("AaBbCcDdEeFfGg");
 constexpr double kFontSampleSize = 12.0;
@@ -76,6 +92,7 @@ void QLApplicationDelegate::applicationWillFinishLaunching()
     loadDefaultSettings();
     readPreference();
     QLTokenFactory::registerWithCanvas();
+    QLElementOwnerLayer::setObjectRegistry(&objectRegistry());
     // Text boxes read aloud through it.
     QLTextToSpeechController::sharedController();
     QLFactoryDocument::setCurrentDocumentProvider([]() -> QLFactoryDocument* { return currentLesson(); });

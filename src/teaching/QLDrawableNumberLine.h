@@ -1,0 +1,48 @@
+#pragma once
+
+#include "teaching/QLDrawableMathsWidget.h"
+#include "teaching/QLWidgetLayouts.h"
+
+// A number line: a green bar with one tick per step from the start to the end value. Its
+// numbers are label objects.
+class QLDrawableNumberLine : public QLDrawableMathsWidget {
+public:
+    QLDrawableNumberLine();
+
+    const QLNumberLineValues& values() const { return mValues; }
+    // The label identifiers are the widget's own (childerenIDArray).
+    void setValues(const QLNumberLineValues& values);
+    double startNumber() const { return mValues.startNumber; }
+    double endNumber() const { return mValues.endNumber; }
+    double stepCount() const { return mValues.stepCount; }
+    bool hideNumbers() const { return mValues.hideNumbers; }
+
+    // A proposed value that would leave (end - start) <= step, or a step <= 0, is refused:
+    // the current value is answered (with a beep for a range that is too small).
+    double validateStartNumber(double proposed) const;
+    double validateEndNumber(double proposed) const;
+    double validateStepCount(double proposed) const;
+
+    int type() const override { return kQLWidgetTypeNumberLine; }
+    std::shared_ptr<QLDrawableMathsWidget> copyWidget() const override;
+    bool isEqualToWidget(const QLDrawableMathsWidget& other) const override;
+    bool hasDrawableValues() const override { return QLWidgetLayouts::isDrawable(mValues); }
+    QImage createImage(QSize pixels) const override;
+    QSizeF defaultSizeForPageSize(QSizeF pageSize) const override;
+    QList<std::shared_ptr<QLTextLabel>> labelsAtPoint(QPointF point, QSizeF pageSize) const override;
+    bool handlesSoftGrouping() const override { return true; }
+    // The ticks and the bar of a picture of that size.
+    QList<QRectF> tickRects(QSize pixels) const;
+    QRectF barRect(QSize pixels) const;
+
+    std::shared_ptr<QLDrawableElement> copy() const override;
+    QString archiveClassName() const override;
+    void encodeWithCoder(platform::KeyedArchiver& coder) const override;
+    void initWithCoder(platform::KeyedUnarchiver& coder) override;
+
+protected:
+    void copyInto(QLDrawableElement& copy) const override;
+
+private:
+    QLNumberLineValues mValues;
+};

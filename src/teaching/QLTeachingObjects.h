@@ -1,0 +1,33 @@
+#pragma once
+
+#include "factory/QLTeachingObjectMaker.h"
+
+namespace platform {
+class ArchiveRegistry;
+}
+
+// The page factory's maker of maths widgets, labels and bank cards. Widget values that
+// cannot be drawn (a step <= 0, an end not above the start, no divisions, more than
+// kQLMaximumWidgetLabels numbers) make a widget without picture or labels, and are logged.
+class QLTeachingObjects : public QLTeachingObjectMaker {
+public:
+    std::shared_ptr<QLDrawableElement> makeNumberGrid(const QLNumberGridValues& values) const override;
+    std::shared_ptr<QLDrawableElement> makeNumberLine(const QLNumberLineValues& values) const override;
+    std::shared_ptr<QLDrawableElement> makeGraph(const QLGraphValues& values) const override;
+    std::shared_ptr<QLDrawableElement> makeFraction(const QLFractionValues& values) const override;
+    std::shared_ptr<QLDrawableElement> makeLabel(const QLLabelValues& values) const override;
+    std::shared_ptr<QLDrawableElement> makeBankCard(const QLBankCardValues& values) const override;
+
+    std::optional<QLNumberGridValues> numberGridValues(const QLDrawableElement& object) const override;
+    std::optional<QLNumberLineValues> numberLineValues(const QLDrawableElement& object) const override;
+    std::optional<QLGraphValues> graphValues(const QLDrawableElement& object) const override;
+    std::optional<QLFractionValues> fractionValues(const QLDrawableElement& object) const override;
+    std::optional<QLLabelValues> labelValues(const QLDrawableElement& object) const override;
+    std::optional<QLBankCardValues> bankCardValues(const QLDrawableElement& object) const override;
+};
+
+// The teaching tools' classes for archives.
+void addTeachingClasses(platform::ArchiveRegistry& registry);
+// What the program registers at start-up: the classes for archives, and the maker for the
+// page factory.
+void registerTeachingSubsystem(platform::ArchiveRegistry& registry);
