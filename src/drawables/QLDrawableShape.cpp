@@ -378,17 +378,6 @@ QTransform QLDrawableShape::transform() const
         * QTransform::fromTranslate(mLocation.x(), mLocation.y());
 }
 
-QTransform QLDrawableShape::textTransform() const
-{
-    QTransform transform;
-    transform.translate(location().x(), location().y());
-    transform.rotateRadians(angle());
-    transform.translate(-offset().width() * size().width(), -offset().height() * size().height());
-    if (flipH() || flipV())
-        transform.scale(flipH() ? -1 : 1, flipV() ? -1 : 1);
-    return transform;
-}
-
 QTransform QLDrawableShape::transformToInitialPosition() const
 {
     return QTransform::fromTranslate(-mOffset.width(), -mOffset.height())

@@ -123,9 +123,6 @@ public:
     // Derived geometry.
     QTransform transform() const override;
     QTransform transformToInitialPosition() const;
-    // The box (-w/2, -h/2, w, h) onto the layer: flipped, offset, turned and moved to the
-    // location, as text is drawn.
-    QTransform textTransform() const;
     QTransform transformIncludingParent() const;
     // A singular transform is inverted with its zero diagonal entries taken as 1.
     QTransform inverseTransform() const;

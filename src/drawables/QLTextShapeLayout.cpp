@@ -102,6 +102,17 @@ QPointF QLTextShape::textOriginForSize(QSizeF used) const
     return QPointF(x, y);
 }
 
+QTransform QLTextShape::textTransform() const
+{
+    QTransform transform;
+    transform.translate(location().x(), location().y());
+    transform.rotateRadians(angle());
+    transform.translate(-offset().width() * size().width(), -offset().height() * size().height());
+    if (flipH() || flipV())
+        transform.scale(flipH() ? -1 : 1, flipV() ? -1 : 1);
+    return transform;
+}
+
 QPointF QLTextShape::transformedPointForPoint(QPointF point) const
 {
     QTransform unrotate;

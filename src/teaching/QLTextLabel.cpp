@@ -238,6 +238,17 @@ QImage QLTextLabel::renderingCache() const
     return mRenderingCache;
 }
 
+QTransform QLTextLabel::textTransform() const
+{
+    QTransform transform;
+    transform.translate(location().x(), location().y());
+    transform.rotateRadians(angle());
+    transform.translate(-offset().width() * size().width(), -offset().height() * size().height());
+    if (flipH() || flipV())
+        transform.scale(flipH() ? -1 : 1, flipV() ? -1 : 1);
+    return transform;
+}
+
 QRectF QLTextLabel::textRect() const
 {
     const QSizeF s = size();

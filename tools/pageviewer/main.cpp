@@ -1,6 +1,6 @@
 // The page viewer: a lesson page in the main window, on a canvas view that takes the mouse
 // and keys (see PageView.h for the keys).
-//   quillora-pageviewer [lesson] [--show palette|settings|alert|about|fontlist|linewidths|contextmenu|mediastrip|text|hubmenu|hubmenu-modes|hubmenu-ar]
+//   quillora-pageviewer [lesson] [--show palette|settings|alert|about|fontlist|linewidths|contextmenu|mediastrip|text|widgets|hubmenu|hubmenu-modes|hubmenu-ar]
 //                       [--zoom <percent>] [--split] [--draw] [--screenshot <file.png>]
 // Without a lesson, or when it does not open, the viewer shows a lesson built in code. With
 // --screenshot the screen is saved once the window (and what --show opens) is up, and the
@@ -10,8 +10,13 @@
 #include "Showcase.h"
 #include "StrokeDemo.h"
 #include "TextBoxes.h"
+#include "Widgets.h"
 
+#include "canvas/QLCanvasClasses.h"
+#include "canvas/QLElementOwnerLayer.h"
 #include "factory/QLStandardTools.h"
+#include "platform/ArchiveRegistry.h"
+#include "teaching/QLTeachingObjects.h"
 
 #include "uicontrols/QLMainWindow.h"
 #include "uicontrols/QLMainWindowController.h"
@@ -33,7 +38,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quillora"));
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Opens palette, settings, alert, about, fontlist, linewidths, contextmenu, mediastrip, hubmenu, hubmenu-modes or hubmenu-ar, or shows text boxes (text)."),
+    const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Opens palette, settings, alert, about, fontlist, linewidths, contextmenu, mediastrip, hubmenu, hubmenu-modes or hubmenu-ar, or shows text boxes (text) or maths widgets and cards (widgets)."),
                                   QStringLiteral("window"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Saves the screen and quits."),
                                         QStringLiteral("file"));
@@ -45,6 +50,11 @@ int main(int argc, char** argv)
     parser.addPositionalArgument(QStringLiteral("lesson"), QStringLiteral("The lesson to show."));
     parser.process(app);
     registerStandardTools();
+    // Lessons open with their maths widgets and cards.
+    platform::ArchiveRegistry objectClasses;
+    addCanvasClasses(objectClasses);
+    registerTeachingSubsystem(objectClasses);
+    QLElementOwnerLayer::setObjectRegistry(&objectClasses);
     Showcase showcase(parser.positionalArguments().value(0));
     showcase.mainWindow().window()->show();
     QTimer::singleShot(100, [&showcase, &parser, zoom, split] {
@@ -89,6 +99,8 @@ int main(int argc, char** argv)
             showcase.runAbout();
         else if (opened == QLatin1String("text"))
             showTextBoxes(showcase.pageView().canvasView());
+        else if (opened == QLatin1String("widgets"))
+            showWidgets(showcase.pageView().canvasView());
     });
     return app.exec();
 }
