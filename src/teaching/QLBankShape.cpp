@@ -3,6 +3,7 @@
 #include "factory/QLTeachingObjectMaker.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
+#include "platform/gui/CompositingOperation.h"
 #include "teaching/QLWidgetText.h"
 
 #include <QFont>
@@ -78,6 +79,7 @@ void QLBankShapeRenderer::initWithCoder(platform::KeyedUnarchiver& coder)
 QLBankShape::QLBankShape()
 {
     setElementType(kQLElementTypeBankCard);
+    setCompositingOperation(platform::kCompositeSourceOver);
 }
 
 QSizeF QLBankShape::defaultSizeForString(const QString& text)

@@ -3,6 +3,7 @@
 #include "drawables/QLDrawablePage.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
+#include "platform/gui/CompositingOperation.h"
 #include "teaching/QLTextLabel.h"
 
 #include <QLinearGradient>
@@ -16,6 +17,11 @@ namespace {
 const QString kChildIdsKey = QStringLiteral("ChilderenIDArray");
 
 }  // namespace
+
+QLDrawableMathsWidget::QLDrawableMathsWidget()
+{
+    setCompositingOperation(platform::kCompositeSourceOver);
+}
 
 QSize QLDrawableMathsWidget::pixelSize() const
 {

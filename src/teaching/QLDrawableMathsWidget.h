@@ -64,7 +64,8 @@ public:
     int toolBarItemType() const override { return 4; }
 
 protected:
-    QLDrawableMathsWidget() = default;
+    // Pictures are laid over what is below them.
+    QLDrawableMathsWidget();
     void copyInto(QLDrawableElement& copy) const override;
     // The object's size in device pixels at the current zoom.
     QSize pixelSize() const;

@@ -150,6 +150,19 @@ TEST(WidgetPictureCache, AZoomChangeRendersOnceAndTheSameZoomReuses)
     EXPECT_EQ(line->renderCount(), rendered + 1);
 }
 
+TEST(WidgetPictureCache, TheDrawnPictureMarksThePage)
+{
+    auto layer = std::make_shared<TeachingLayer>();
+    auto line = numberLine(0, 10, 1);
+    line->initWithRect(QRectF(10, 10, 480, 80));
+    layer->hold(line);
+    line->setSize(QSizeF(480, 80));
+    const QImage page = drawnImage(*line);
+    // The bar's middle, 23 + 10 from the line's left and 5 + 10 from its top.
+    EXPECT_GT(qAlpha(page.pixel(250, 25)), 200);
+    EXPECT_EQ(qAlpha(page.pixel(250, 80)), 0);
+}
+
 TEST(WidgetPictureCache, AZeroSizeLeavesNoPicture)
 {
     auto grid = numberGrid(10, 10);

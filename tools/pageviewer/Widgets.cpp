@@ -25,8 +25,11 @@ void addWidget(QLElementDrawingLayer& layer, const std::shared_ptr<QLDrawableMat
     widget->setChilderenIDArray(ids);
     layer.addObject(widget);
     widget->setSize(widget->originalSize());
-    for (const auto& label : labels)
+    widget->refresh();
+    for (const auto& label : labels) {
         layer.addObject(label);
+        label->refresh();
+    }
 }
 
 }  // namespace
@@ -54,25 +57,25 @@ void showWidgets(QLCanvasView& view)
     addWidget(*layer, graph, QPointF(410, 130));
 
     auto fraction = std::make_shared<QLDrawableFractions>();
-    fraction->initWithRect(QRectF(810, 140, 0, 0));
+    fraction->initWithRect(QRectF(880, 215, 0, 0));
     fraction->setValues({2, 3, 4});
     layer->addObject(fraction);
+    fraction->refresh();
 
     const struct {
         const char* text;
         int type, subType;
-    } cards[] = {{"sh", 1, 1}, {"e", 1, 2}, {"ll", 1, 3}, {"&", 1, 4}, {"300", 2, 0}};
-    double x = 810;
+        QPointF place;
+    } cards[] = {{"sh", 1, 1, {800, 320}}, {"e", 1, 2, {860, 320}}, {"ll", 1, 3, {900, 320}},
+                 {"&", 1, 4, {800, 400}}, {"300", 2, 0, {850, 400}}};
     for (const auto& each : cards) {
         auto card = QLBankShape::shapeWithString(QString::fromUtf8(each.text));
         card->setBankType(each.type);
         card->setBankSubType(each.subType);
         const QSizeF size = card->size() * 0.45;
-        card->initWithRect(QRectF(QPointF(x, 330 + (x > 1000 ? 80 : 0)), size));
+        card->initWithRect(QRectF(each.place, size));
         card->setSize(size);
         layer->addObject(card);
-        x += size.width() + 8;
-        if (x > 980)
-            x = 810;
+        card->refresh();
     }
 }
