@@ -25,6 +25,7 @@
 #include "uicontrols/QLMainWindowController.h"
 #include "uicontrols/QLToolbarButton.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
 #include <QMenuBar>
 
@@ -66,6 +67,12 @@ void QLApplicationDelegate::addCommands()
             lesson->printShowingPrintPanel(true);
     });
     addCommand(QStringLiteral("newDocument:"), [this](const void*) { showMainWindow(); });
+    addCommand(QStringLiteral("showMainWindow"), [this](const void*) { showMainWindow(); });
+    // Sent by the start screen's recent buttons, whose tool tip is the file's path.
+    addCommand(QStringLiteral("openRecentDocument:"), [this](const void* sender) {
+        if (const auto* button = static_cast<const QAbstractButton*>(sender))
+            openRecentDocument(button->text(), button->toolTip());
+    });
     addCommand(QStringLiteral("openDocument:"), [this](const void*) { openDocument(); });
     addCommand(QStringLiteral("openActivitiesFromDirectory:"), [this](const void*) { openActivitiesFromDirectory(); });
     addCommand(QStringLiteral("minimizeWindow:"), [this](const void*) {

@@ -11,6 +11,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/gui/DocumentController.h"
 #include "platform/gui/FontFamilies.h"
+#include "platform/PreferredLanguage.h"
 #include "platform/gui/Screen.h"
 #include "shell/QLApplication.h"
 #include "shell/QLApplicationMenu.h"
@@ -26,8 +27,11 @@
 #include "uicontrols/QLControlsDocument.h"
 #include "uicontrols/QLControlsNotifications.h"
 #include "uicontrols/QLDialogController.h"
+#include "uicontrols/QLMainViewController.h"
 #include "uicontrols/QLMainWindow.h"
 #include "uicontrols/QLMainWindowController.h"
+#include "uicontrols/QLStartScreenButtons.h"
+#include "uicontrols/QLToolbarButton.h"
 
 #include <QFontMetricsF>
 #include <QPropertyAnimation>
@@ -192,16 +196,34 @@ void QLApplicationDelegate::hideSplashScreen()
         fade->start(QAbstractAnimation::DeleteWhenStopped);
     }
     // Once a lesson window has replaced the application window there is nothing to follow.
-    platform::performAfter(this, QStringLiteral("showSplashSelectionScreen"), kStartScreenDelaySeconds, [this] {
-        mSplashImageView = nullptr;
-        if (mMainWindowController != nullptr)
-            showMainWindow();
-    });
+    platform::performAfter(this, QStringLiteral("showSplashSelectionScreen"), kStartScreenDelaySeconds,
+                           [this] { showSplashSelectionScreen(); });
+}
+
+void QLApplicationDelegate::showSplashSelectionScreen()
+{
+    mSplashImageView = nullptr;
+    // Once a lesson window has replaced the application window there is nothing to show.
+    if (mMainWindowController == nullptr)
+        return;
+    if (mSplashScreenController == nullptr)
+        mSplashScreenController = std::make_unique<QLSplashScreenController>(mDefaults);
+    QWidget* startScreen = mSplashScreenController->view();
+    startScreen->resize(platform::Screen::main().visibleFrame().size().toSize());
+    mMainWindowController->setContent(startScreen);
+    mSplashScreenController->startAnimation();
+    mSplashScreenController->setDelegate(this);
+    QLMainViewController* frame = mMainWindowController->mainViewController();
+    QWidget* first = platform::isArabicPreferredLanguage() ? static_cast<QWidget*>(frame->closeButton())
+                                                           : static_cast<QWidget*>(frame->miniMizebutton());
+    QWidget::setTabOrder(first, mSplashScreenController->newButton());
 }
 
 void QLApplicationDelegate::showMainWindow()
 {
     QLUDocument::newDocument();
+    if (mSplashScreenController != nullptr)
+        mSplashScreenController->stopAllAnimations();
     dropApplicationWindow();
     platform::NotificationCenter& centre = platform::NotificationCenter::defaultCenter();
     centre.post(kHideAcceleratorWindow);
@@ -217,12 +239,15 @@ void QLApplicationDelegate::applicationOpenFiles(const QStringList& paths)
     dropApplicationWindow();
 }
 
+// Both may be in the middle of handling a click of the start screen: they go once it is done.
 void QLApplicationDelegate::dropApplicationWindow()
 {
     if (mMainWindowController != nullptr) {
         mMainWindowController->window()->hide();
-        mMainWindowController.reset();
+        mMainWindowController.release()->deleteLater();
     }
+    if (mSplashScreenController != nullptr)
+        mSplashScreenController.release()->deleteLater();
 }
 
 void QLApplicationDelegate::didReceivedHotKeyNotification(const platform::Notification& notification)

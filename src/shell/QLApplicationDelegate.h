@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/NotificationCenter.h"
-#include "platform/gui/Responder.h"
 #include "shell/QLDocumentFilePanels.h"
 #include "shell/QLQuitRoad.h"
 #include "shell/QLQuitTimeSaveAlert.h"
@@ -14,6 +13,7 @@
 #include <memory>
 #include <thread>
 
+#include "shell/QLSplashScreenController.h"
 #include "shell/QLSplashScreenView.h"
 
 class QLApplicationMenu;
@@ -29,7 +29,7 @@ class UserDefaults;
 // Starts and ends the application: the settings, the splash image and the first lesson,
 // the files handed over on the command line, hot keys, and the clean-up at quit. Takes the
 // menu bar's commands, with or without a lesson, and keeps the recent documents list.
-class QLApplicationDelegate : public QObject, public platform::Responder {
+class QLApplicationDelegate : public QObject, public QLSplashScreenDelegate {
     Q_OBJECT
 public:
     static constexpr double kSplashSeconds = 1.0;
@@ -54,7 +54,12 @@ public:
     void applicationWillTerminate();
 
     // The application window of the splash image; null once a lesson window replaced it.
-    QLMainWindowController* mainWindowController() const { return mMainWindowController.get(); }
+    QLMainWindowController* mainWindowController() const override { return mMainWindowController.get(); }
+    // The start screen in the application window; null before it shows and once a lesson
+    // window replaced it.
+    QLSplashScreenController* splashScreenController() const { return mSplashScreenController.get(); }
+    bool isInkInitiated() const override { return mIsInkInitiated; }
+    void setIsInkInitiated(bool initiated) override { mIsInkInitiated = initiated; }
     QLSplashScreenView* splashImageView() const { return mSplashImageView; }
     QStringList recentDocumentsList() const { return mRecentDocumentsList; }
     // Records a lesson, template or IWB path as the newest recent document (an equal path
@@ -90,6 +95,8 @@ public:
 
     void showSplashScreen();
     void hideSplashScreen();
+    // The start screen takes the splash image's place in the application window.
+    void showSplashSelectionScreen();
     // Opens a new lesson and drops the application window.
     void showMainWindow();
     // Measures the font families' sample widths; run on a thread of its own.
@@ -121,6 +128,8 @@ private:
     platform::UserDefaults& mDefaults;
     QStringList mRecentDocumentsList;
     std::unique_ptr<QLMainWindowController> mMainWindowController;
+    std::unique_ptr<QLSplashScreenController> mSplashScreenController;
+    bool mIsInkInitiated = false;
     QPointer<QLSplashScreenView> mSplashImageView;
     QLQuitRoad::SaveAlert mSaveAlert = runQuitTimeSaveAlert;
     QLDocumentFilePanels mFilePanels;

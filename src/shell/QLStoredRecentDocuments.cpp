@@ -4,14 +4,14 @@
 #include "platform/UserDefaults.h"
 #include "shell/QLPreferences.h"
 
-#include <QDir>
 
 QStringList storedRecentDocuments(const platform::UserDefaults& defaults)
 {
     QStringList paths;
     for (const QVariant& entry : defaults.arrayValue(kRecentDocumentsList)) {
         const QString path = entry.typeId() == QMetaType::QString ? entry.toString() : QString();
-        if (!QDir::isAbsolutePath(path))
+        // Absolute file paths only: not relative ones, nor Qt resource paths (":/…").
+        if (!path.startsWith(QLatin1Char('/')))
             continue;
         paths.removeAll(path);
         paths.append(path);

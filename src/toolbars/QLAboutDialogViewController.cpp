@@ -1,18 +1,19 @@
 #include "toolbars/QLAboutDialogViewController.h"
 
+#include "platform/UserDefaults.h"
 #include "toolbars/QLEndUserLicenseAgreeViewController.h"
 #include "toolbars/QLModalDialog.h"
 #include "toolbars/QLResourceManager.h"
+#include "toolbars/QLWebsiteAddress.h"
 #include "uicontrols/QLButton.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
 
-const QUrl& QLAboutDialogViewController::homePage()
+QUrl QLAboutDialogViewController::homePage()
 {
-    static const QUrl page(QStringLiteral("https://quillora.example/"));
-    return page;
+    return quilloraWebsiteAddress(platform::UserDefaults::standard());
 }
 
 const QUrl& QLAboutDialogViewController::supportPage()
@@ -44,6 +45,7 @@ QWidget* QLAboutDialogViewController::loadView()
     for (QLButton* keeper : {home, support, licence})
         disconnect(keeper, &QAbstractButton::clicked, this, nullptr);
     connect(home, &QAbstractButton::clicked, this, &QLAboutDialogViewController::clickedWebLink);
+    home->setEnabled(!homePage().isEmpty());
     connect(support, &QAbstractButton::clicked, this, &QLAboutDialogViewController::clickedWebLinkSupport);
     connect(licence, &QAbstractButton::clicked, this, &QLAboutDialogViewController::clickedEULA);
     arrange(root, {aboutTitle, productTitle, version},
@@ -63,7 +65,8 @@ void QLAboutDialogViewController::clickedWebLinkSupport()
 
 void QLAboutDialogViewController::clickedWebLink()
 {
-    QDesktopServices::openUrl(homePage());
+    if (const QUrl page = homePage(); !page.isEmpty())
+        QDesktopServices::openUrl(page);
 }
 
 void QLAboutDialogViewController::clickedEULA()

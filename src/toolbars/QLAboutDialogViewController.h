@@ -9,7 +9,8 @@
 class QLAboutDialogViewController : public QLAlertViewController {
     Q_OBJECT
 public:
-    static const QUrl& homePage();
+    // The website address setting; empty (the link disabled) when none is set.
+    static QUrl homePage();
     static const QUrl& supportPage();
 
     explicit QLAboutDialogViewController(QObject* parent = nullptr);

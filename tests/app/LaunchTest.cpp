@@ -5,6 +5,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/gui/Screen.h"
 #include "shell/QLApplicationDelegate.h"
+#include "shell/QLSplashScreenController.h"
 #include "shell/QLSplashScreenView.h"
 #include "shell/QLUDocument.h"
 #include "support/AppHarness.h"
@@ -12,6 +13,7 @@
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "uicontrols/QLMainWindow.h"
 #include "uicontrols/QLMainWindowController.h"
+#include "uicontrols/QLStartScreenButtons.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +25,12 @@ namespace {
 
 using testsupport::AppHarness;
 
-TEST(Launch, TheSplashShowsAtOnceThenFadesAndANewLessonFollows)
+TEST(Launch, TheSplashShowsAtOnceThenFadesAndTheStartScreenFollows)
 {
     AppHarness app;
     QElapsedTimer clock;
     clock.start();
-    app.launch();
+    app.launchToStartScreen();
     QLSplashScreenView* splash = app.delegate().splashImageView();
     ASSERT_NE(splash, nullptr);
     ASSERT_NE(app.delegate().mainWindowController(), nullptr);
@@ -38,8 +40,20 @@ TEST(Launch, TheSplashShowsAtOnceThenFadesAndANewLessonFollows)
     EXPECT_DOUBLE_EQ(splash->alphaValue(), 1.0);
     EXPECT_TRUE(app.lessons().isEmpty());
 
-    ASSERT_TRUE(app.waitForLessons(1));
+    ASSERT_TRUE(waitFor([&] { return app.delegate().splashScreenController() != nullptr; }));
     EXPECT_GE(clock.elapsed(), 1250);
+    EXPECT_EQ(app.delegate().splashImageView(), nullptr);
+    QLSplashScreenController* start = app.delegate().splashScreenController();
+    EXPECT_EQ(app.delegate().mainWindowController()->content(), start->view());
+    EXPECT_TRUE(start->view()->isVisible());
+    EXPECT_EQ(start->delegate(), &app.delegate());
+    ASSERT_TRUE(waitFor([&] { return start->angle() == 124; }));
+    QTest::qWait(300);
+    EXPECT_TRUE(app.lessons().isEmpty());
+
+    start->newButton()->click();
+    ASSERT_TRUE(app.waitForLessons(1));
+    EXPECT_EQ(app.delegate().splashScreenController(), nullptr);
     EXPECT_EQ(app.delegate().mainWindowController(), nullptr);
     QLUDocument* lesson = app.lessons().first();
     EXPECT_TRUE(lesson->documentWindow()->isVisible());

@@ -4,6 +4,8 @@
 #include "platform/gui/DocumentController.h"
 #include "shell/QLApplication.h"
 #include "shell/QLApplicationDelegate.h"
+#include "shell/QLSplashScreenController.h"
+#include "uicontrols/QLStartScreenButtons.h"
 #include "shell/QLUDocument.h"
 #include "support/TestEnvironment.h"
 #include "support/WaitFor.h"
@@ -42,6 +44,7 @@ AppHarness::AppHarness()
 
 AppHarness::~AppHarness()
 {
+    mStartScreenWatch.reset();
     platform::setModalResponder(nullptr);
     platform::DocumentController::sharedDocumentController().removeAllDocuments();
     QLApplication::sharedApplication()->setDelegate(nullptr);
@@ -49,6 +52,19 @@ AppHarness::~AppHarness()
 }
 
 void AppHarness::launch()
+{
+    launchToStartScreen();
+    mStartScreenWatch = std::make_unique<QTimer>();
+    QObject::connect(mStartScreenWatch.get(), &QTimer::timeout, [this] {
+        if (QLSplashScreenController* start = mDelegate->splashScreenController()) {
+            mStartScreenWatch->stop();
+            start->newButton()->click();
+        }
+    });
+    mStartScreenWatch->start(20);
+}
+
+void AppHarness::launchToStartScreen()
 {
     mDelegate->applicationWillFinishLaunching();
 }

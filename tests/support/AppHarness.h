@@ -3,6 +3,7 @@
 #include "platform/gui/Modal.h"
 
 #include <QList>
+#include <QTimer>
 #include <QString>
 
 #include <functional>
@@ -29,8 +30,11 @@ public:
     platform::UserDefaults& defaults() { return *mDefaults; }
     QLApplicationDelegate& delegate() { return *mDelegate; }
 
-    // The start-up sequence; the first lesson follows 1.3 s later.
+    // The start-up sequence; New is pressed on the start screen when it shows, so the first
+    // lesson follows 1.3 s later.
     void launch();
+    // The start-up sequence alone: the start screen stays.
+    void launchToStartScreen();
     // Waits until that many lessons are open; false on time-out.
     bool waitForLessons(int count, int timeoutMs = 10000) const;
     QList<QLUDocument*> lessons() const;
@@ -50,6 +54,7 @@ private:
     std::unique_ptr<platform::UserDefaults> mDefaults;
     std::unique_ptr<QLApplicationDelegate> mDelegate;
     std::function<void(QWidget*)> mModalAnswer;
+    std::unique_ptr<QTimer> mStartScreenWatch;
     int mSaveAlertAnswer = 2;
     int mSaveAlertsShown = 0;
 };

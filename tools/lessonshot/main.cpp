@@ -1,19 +1,26 @@
 // Starts the program, presses toolbar buttons in its first lesson window and saves the
 // screen:  quillora-lessonshot <file.png> [top|bottom] [step...]
+//          quillora-lessonshot <file.png> start|recent
+// start: the start screen; recent: its recent page with three lessons.
 // Steps: a main toolbar tag (1 drawing tools, 2 text, 4 widgets, ...), or pens, shapes,
 // lines, drawer: the palette or drawer of the shown strip; or savequestion, savepanel: the
-// lesson edited, then New (the save question) or Save As (the save panel).
+// lesson edited, then New (the save question) or Save As (the save panel); menu: the
+// lesson window's File menu opened.
 
 #include "platform/UserDefaults.h"
 #include "platform/gui/DocumentController.h"
 #include "shell/QLApplication.h"
 #include "shell/QLApplicationDelegate.h"
+#include "shell/QLSplashScreenController.h"
 #include "shell/QLUDocument.h"
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarController.h"
+#include "uicontrols/QLMainViewController.h"
 #include "uicontrols/QLToolbarButton.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -72,6 +79,25 @@ int main(int argc, char** argv)
     QLApplicationDelegate delegate(platform::UserDefaults::standard());
     application.setDelegate(&delegate);
     delegate.applicationWillFinishLaunching();
+    const bool startScreen =
+        steps.size() == 1 && (steps.first() == QLatin1String("start") || steps.first() == QLatin1String("recent"));
+    if (startScreen) {
+        if (steps.first() == QLatin1String("recent")) {
+            for (const char* lesson : {"Forces and motion.iwb", "Fractions.qlbk", "Seasons of the year.qlbk"})
+                delegate.addObjectsToRecentDocuments(QStringLiteral("/home/teacher/Lessons/") + QLatin1String(lesson));
+            QTimer::singleShot(2200, [&delegate] { delegate.splashScreenController()->showRecentDocuments(); });
+        }
+        QTimer::singleShot(3400, [file] {
+            const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+            std::exit(screen.save(file) ? 0 : 1);
+        });
+        return QLApplication::exec();
+    }
+    // The lesson comes from the start screen's New.
+    QTimer::singleShot(1500, [&delegate] {
+        if (QLSplashScreenController* start = delegate.splashScreenController())
+            start->createNewDocument();
+    });
     int location = -1;
     if (!steps.isEmpty() && (steps.first() == QLatin1String("top") || steps.first() == QLatin1String("bottom")))
         location = steps.takeFirst() == QLatin1String("top") ? 1 : 0;
@@ -92,6 +118,12 @@ int main(int argc, char** argv)
     for (const QString& step : steps) {
         QTimer::singleShot(delay, [step] {
             auto* lesson = dynamic_cast<QLUDocument*>(platform::DocumentController::sharedDocumentController().currentDocument());
+            if (step == QLatin1String("menu")) {
+                auto* bar = qobject_cast<QMenuBar*>(lesson->mainWindowController()->mainViewController()->menuBar());
+                if (bar != nullptr && !bar->actions().isEmpty())
+                    bar->actions().at(1)->menu()->popup(bar->mapToGlobal(bar->actionGeometry(bar->actions().at(1)).bottomLeft()));
+                return;
+            }
             if (step == QLatin1String("savequestion") || step == QLatin1String("savepanel")) {
                 lesson->updateChangeCount(platform::Document::kChangeDone);
                 if (step == QLatin1String("savepanel"))
