@@ -6,8 +6,10 @@ TSAN_DIR     ?= build-tsan
 JOBS         ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS  ?=
+PREFIX       ?= /usr/local
+DESTDIR      ?=
 
-.PHONY: deps configure build test run bench sanitize tsan fuzz clean
+.PHONY: deps configure build test run bench sanitize tsan fuzz install clean
 
 deps:
 	@scripts/install-deps
@@ -53,6 +55,15 @@ fuzz: deps
 	    -DQL_FUZZ=ON -DQL_BUILD_TESTS=OFF -DQL_BUILD_BENCH=OFF > /dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	@scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# The program under PREFIX (the data folder it reads is fixed when it is built), staged
+# under DESTDIR when given; without DESTDIR the desktop's file-type and application
+# databases are updated.
+install: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
+	    $(CMAKE_FLAGS) > /dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillora
+	@DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(FUZZ_DIR)

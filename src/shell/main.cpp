@@ -1,9 +1,14 @@
-// The application: quillora [lesson files...]
+// The application: quillora [--] [lesson files...]
 
 #include "platform/UserDefaults.h"
 #include "shell/QLApplication.h"
 #include "shell/QLApplicationDelegate.h"
+#include "shell/QLInstanceHandOver.h"
+#include "uicontrols/QLMainWindow.h"
+#include "uicontrols/QLMainWindowController.h"
 
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTimer>
 
 int main(int argc, char** argv)
@@ -12,10 +17,32 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QLApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Lessons for the interactive whiteboard."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Lessons, templates or IWB files to open."),
+                                 QStringLiteral("[--] [files...]"));
+    parser.process(application);
+    QStringList files;
+    for (const QString& file : parser.positionalArguments())
+        files << QFileInfo(file).absoluteFilePath();
+
+    QLInstanceHandOver handOver;
+    if (handOver.claimOrHandOver(files) == QLInstanceHandOver::Role::HandedOver)
+        return 0;
     QLApplicationDelegate delegate(platform::UserDefaults::standard());
     application.setDelegate(&delegate);
+    // A later call with nothing to open brings the program forward.
+    handOver.setFilesHandler([&delegate](const QStringList& paths) {
+        if (!paths.isEmpty()) {
+            delegate.applicationOpenFiles(paths);
+        } else if (QLMainWindowController* window = delegate.windowInUse()) {
+            window->window()->raise();
+            window->window()->activateWindow();
+        }
+    });
     delegate.applicationWillFinishLaunching();
-    const QStringList files = QCoreApplication::arguments().mid(1);
     if (!files.isEmpty())
         QTimer::singleShot(0, &delegate, [&delegate, files] { delegate.applicationOpenFiles(files); });
     return QLApplication::exec();
