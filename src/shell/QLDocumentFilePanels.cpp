@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -110,9 +111,19 @@ QStringList QLDocumentFilePanels::runCustomOpenPanel()
     return panel->selectedFiles();
 }
 
-QString QLDocumentFilePanels::runCustomSavePanel()
+QString QLDocumentFilePanels::saveFolder(const QString& lessonPath)
+{
+    const QFileInfo lesson(lessonPath);
+    if (!lessonPath.isEmpty() && lesson.absoluteDir().exists())
+        return lesson.absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString QLDocumentFilePanels::runCustomSavePanel(const QString& lessonPath)
 {
     std::unique_ptr<QFileDialog> panel = platform::makeFilePanel(QFileDialog::AcceptSave, this);
+    panel->setDirectory(saveFolder(lessonPath));
     panel->setFileMode(QFileDialog::AnyFile);
     mOpenPanelAccessoryViewController.setShowDefaultOption(false);
     mOpenPanelAccessoryViewController.setFilesTypes(supportedFileTypes());

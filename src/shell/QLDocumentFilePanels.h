@@ -39,9 +39,11 @@ public:
     // allowed); empty when cancelled.
     QStringList runCustomOpenPanel();
     void setAllowsMultipleSelection(bool allows) { mAllowsMultipleSelection = allows; }
-    // A save panel of the current kind; empty when cancelled. A name with another
-    // extension gets the required one added.
-    QString runCustomSavePanel();
+    // A save panel of the current kind, starting in the folder of the lesson's file, else
+    // in Documents, else home; empty when cancelled. A name with another extension gets
+    // the required one added.
+    QString runCustomSavePanel(const QString& lessonPath = QString());
+    static QString saveFolder(const QString& lessonPath);
 
     QLOpenPanelAccessoryViewController& accessory() { return mOpenPanelAccessoryViewController; }
     // The panel while it runs, else null.

@@ -74,7 +74,7 @@ bool QLUDocument::saveToOwnOrChosenFile()
         // A template is never overwritten here, and an export is no save.
         mFilePanels->setActiveOpenPanel(isTemplate ? QLDocumentFilePanels::kSaveAs : QLDocumentFilePanels::kSaveUntitled);
         mFilePanels->setLessonTypesOnly(true);
-        path = mFilePanels->runCustomSavePanel();
+        path = mFilePanels->runCustomSavePanel(path);
         mFilePanels->setLessonTypesOnly(false);
         if (path.isEmpty())
             return false;
@@ -89,7 +89,7 @@ void QLUDocument::saveDocument()
     if (path.isEmpty() || QFileInfo(path).suffix() == QLatin1String("qlbt")) {
         if (!path.isEmpty())
             mFilePanels->setActiveOpenPanel(QLDocumentFilePanels::kSaveAs);
-        path = mFilePanels->runCustomSavePanel();
+        path = mFilePanels->runCustomSavePanel(path);
         if (path.isEmpty() || !isSaveLocationWritable(path))
             return;
     }
@@ -99,7 +99,7 @@ void QLUDocument::saveDocument()
 void QLUDocument::saveDocumentAs()
 {
     mFilePanels->setActiveOpenPanel(QLDocumentFilePanels::kSaveAs);
-    const QString path = mFilePanels->runCustomSavePanel();
+    const QString path = mFilePanels->runCustomSavePanel(filePath());
     if (path.isEmpty() || !isSaveLocationWritable(path))
         return;
     saveDocumentAtPath(path);

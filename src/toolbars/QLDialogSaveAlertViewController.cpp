@@ -9,7 +9,7 @@ QLDialogSaveAlertViewController::QLDialogSaveAlertViewController(QObject* parent
 
 QList<QWidget*> QLDialogSaveAlertViewController::makeButtons(QWidget* root)
 {
+    mSave = button(root, QStringLiteral("saveYesButtonClicked:"), tr("Save"), kSave);
     return {button(root, QStringLiteral("saveNoButtonClicked:"), tr("Don't Save"), kDontSave),
-            button(root, QStringLiteral("saveCancelButtonClicked:"), tr("Cancel"), kCancel),
-            button(root, QStringLiteral("saveYesButtonClicked:"), tr("Save"), kSave)};
+            button(root, QStringLiteral("saveCancelButtonClicked:"), tr("Cancel"), kCancel), mSave};
 }

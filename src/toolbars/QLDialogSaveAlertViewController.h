@@ -14,7 +14,12 @@ public:
     explicit QLDialogSaveAlertViewController(QObject* parent = nullptr);
 
     int getSaveAlertResponse() const { return selectedAction(); }
+    // Save: the key press a teacher gives without looking keeps the work.
+    QWidget* initialFocusWidget() const override { return mSave; }
 
 protected:
     QList<QWidget*> makeButtons(QWidget* root) override;
+
+private:
+    QWidget* mSave = nullptr;
 };

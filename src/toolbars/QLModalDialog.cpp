@@ -12,6 +12,8 @@ int runModalDialog(QLViewController& content, const QString& title)
     QLDialogController dialog;
     dialog.setContent(content.view());
     dialog.setTitle(title);
+    if (QWidget* first = content.initialFocusWidget())
+        first->setFocus(Qt::OtherFocusReason);
     return platform::runModal(dialog.window());
 }
 

@@ -10,4 +10,6 @@ class QLViewController : public QObject {
 public:
     using QObject::QObject;
     virtual QWidget* view() = 0;
+    // The control that has the keyboard when the view's window opens; null for the first.
+    virtual QWidget* initialFocusWidget() const { return nullptr; }
 };

@@ -8,6 +8,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -134,6 +136,23 @@ TEST(DocumentFilePanels, ThePopUpSetsTheSavePanelsRequiredExtension)
         EXPECT_EQ(suffix, row.suffix);
         EXPECT_EQ(chosen, QString::fromStdString((dir / "Maths.").string()) + row.suffix);
     }
+}
+
+TEST(DocumentFilePanels, TheSavePanelStartsBesideTheLessonElseInDocumentsOrHome)
+{
+    testsupport::TempDir dir;
+    QLDocumentFilePanels panels;
+    panels.setActiveOpenPanel(QLDocumentFilePanels::kSaveAs);
+    PanelScript script;
+    panels.runCustomSavePanel(QString::fromStdString((dir / "Maths.qlbk").string()));
+    panels.runCustomSavePanel();
+    panels.runCustomSavePanel(QString::fromStdString((dir / "gone" / "Maths.qlbk").string()));
+    ASSERT_EQ(script.shown().size(), 3);
+    EXPECT_EQ(script.shown()[0].directory, QDir(QString::fromStdString(dir.path().string())).absolutePath());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    EXPECT_EQ(script.shown()[1].directory, QDir(fallback).absolutePath());
+    EXPECT_EQ(script.shown()[2].directory, QDir(fallback).absolutePath());
 }
 
 TEST(DocumentFilePanels, ANameOfAnotherTypeGetsTheRequiredExtension)

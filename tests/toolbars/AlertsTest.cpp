@@ -61,6 +61,28 @@ TEST(Alerts, EveryButtonStoresItsCodeAndTheCloseBoxLeavesTheCodeOfCreation)
     }
 }
 
+// Records the keyboard's widget of each modal window and closes it.
+class FocusReader : public platform::ModalResponder {
+public:
+    FocusReader() { platform::setModalResponder(this); }
+    ~FocusReader() override { platform::setModalResponder(nullptr); }
+    void modalRunDidStart(QWidget* window) override
+    {
+        const QWidget* widget = window->focusWidget();
+        focused = widget != nullptr ? widget->objectName() : QString();
+        platform::stopModal(window);
+    }
+    QString focused;
+};
+
+TEST(Alerts, TheSaveQuestionOpensWithTheKeyboardOnSave)
+{
+    QLDialogSaveAlertViewController alert;
+    FocusReader reader;
+    runModalAlert(alert);
+    EXPECT_EQ(reader.focused, QStringLiteral("saveYesButtonClicked:"));
+}
+
 TEST(Alerts, TheResultGettersAnswerTheStoredCode)
 {
     QLDialogSaveAlertViewController save;
