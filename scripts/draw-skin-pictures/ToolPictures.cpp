@@ -5,6 +5,7 @@
 
 #include "ToolPictures.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -811,5 +812,41 @@ std::vector<PictureFile> toolPictures()
     // The next-page control's two looks, chosen by the view-mode states.
     addTool(files, "Next", side, [](QPainter& p) { chevron(p, false); });
     addTool(files, "NewPage", side, newPage);
+
+    // The page browsers: the pressed-thumbnail cursor (hot spot at its centre), the
+    // auto-scroll strips (drawn faintly) and the storyboard's backdrop.
+    files.push_back({QStringLiteral("ThumbnailClick.png"), "png", picture(32, [](QPainter& p) {
+                         p.setPen(QPen(Qt::white, 4));
+                         p.setBrush(Qt::NoBrush);
+                         p.drawEllipse(QPointF(16, 16), 10, 10);
+                         p.setPen(QPen(kAccent, 2.5));
+                         p.drawEllipse(QPointF(16, 16), 10, 10);
+                         p.setBrush(kAccent);
+                         p.drawEllipse(QPointF(16, 16), 3, 3);
+                     })});
+    QImage strip(40, 200, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(kAccent);
+    {
+        QPainter p(&strip);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(line(Qt::white, 3));
+        for (int y = 70; y <= 130; y += 30)
+            p.drawPolyline(QPolygonF({QPointF(14, y - 8), QPointF(24, y), QPointF(14, y + 8)}));
+    }
+    files.push_back({QStringLiteral("storyboardDragView.tiff"), "tiff", strip});
+    QImage backdrop(512, 384, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&backdrop);
+        QLinearGradient shade(0, 0, 0, backdrop.height());
+        shade.setColorAt(0, QColor(0x3a, 0x4a, 0x5e));
+        shade.setColorAt(1, QColor(0x25, 0x31, 0x40));
+        p.fillRect(backdrop.rect(), shade);
+        p.setPen(QPen(QColor(255, 255, 255, 14), 1));
+        for (int x = 0; x < backdrop.width(); x += 32)
+            p.drawLine(x, 0, x, backdrop.height());
+        for (int y = 0; y < backdrop.height(); y += 32)
+            p.drawLine(0, y, backdrop.width(), y);
+    }
+    files.push_back({QStringLiteral("StoryBoardBackground.png"), "png", backdrop});
     return files;
 }

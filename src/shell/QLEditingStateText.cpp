@@ -2,6 +2,7 @@
 
 #include "shell/QLEditingState.h"
 
+#include "shell/QLTextFlagTags.h"
 #include "shell/QLUDocument.h"
 #include "toolbars/QLToolTags.h"
 
@@ -12,31 +13,6 @@
 #include <iterator>
 
 namespace {
-
-struct FlagRow {
-    int tag;
-    bool QLTextAttributeState::*flag;
-};
-
-const FlagRow kTextFlags[] = {
-    {kBoldTag, &QLTextAttributeState::isBold},
-    {kItalicTag, &QLTextAttributeState::isItalic},
-    {kUnderlineTag, &QLTextAttributeState::isUnderline},
-    {kNumberedBulletsTag, &QLTextAttributeState::isNumericBullet},
-    {kDottedBulletsTag, &QLTextAttributeState::isDottedBullet},
-    {kRoundBulletsTag, &QLTextAttributeState::isRoundBullet},
-    {kSquareBulletsTag, &QLTextAttributeState::isSquareBullet},
-    {kNoBulletsTag, &QLTextAttributeState::isNoBullet},
-    {kSubscriptTag, &QLTextAttributeState::isSubscriptActive},
-    {kSuperscriptTag, &QLTextAttributeState::isSuperscriptActive},
-};
-
-const FlagRow* flagRow(int tag)
-{
-    const auto row = std::find_if(std::cbegin(kTextFlags), std::cend(kTextFlags),
-                                  [tag](const FlagRow& candidate) { return candidate.tag == tag; });
-    return row != std::cend(kTextFlags) ? row : nullptr;
-}
 
 bool isReadingTool(int tag)
 {
@@ -84,8 +60,8 @@ void QLEditingState::didSelectTextTool(QAbstractButton* sender, int tag)
         setDrawingStateOnBoth(false);
         break;
     default:
-        if (const FlagRow* row = flagRow(tag)) {
-            bool& flag = lesson.textState().*(row->flag);
+        if (bool QLTextAttributeState::*textFlag = textFlagOfTag(tag)) {
+            bool& flag = lesson.textState().*textFlag;
             // A hot key has no button: it turns the flag over.
             flag = sender != nullptr ? sender->isChecked() : !flag;
         } else if (isReadingTool(tag) && lesson.state()) {
@@ -159,8 +135,8 @@ bool QLEditingState::isToolbarWithTagActive(int tag)
     case kReadWithMeTag:
         return tool == tag && lesson.state();
     default:
-        if (const FlagRow* row = flagRow(tag))
-            return flags.*(row->flag);
+        if (bool QLTextAttributeState::*textFlag = textFlagOfTag(tag))
+            return flags.*textFlag;
         return false;
     }
 }

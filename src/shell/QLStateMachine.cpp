@@ -3,7 +3,9 @@
 #include "platform/NotificationCenter.h"
 #include "shell/QLEditState.h"
 #include "shell/QLFullScreenState.h"
+#include "shell/QLSidePanelState.h"
 #include "shell/QLSplitScreenState.h"
+#include "shell/QLStoryBoardState.h"
 
 namespace {
 
@@ -11,7 +13,9 @@ std::unique_ptr<QLBaseState> pageBrowserState(QLStateMachine& machine, bool stor
 {
     if (QLPageBrowserStateMaker* maker = QLPageBrowserStateMaker::shared())
         return storyBoard ? maker->makeStoryBoardState(machine) : maker->makeSidePanelState(machine);
-    return std::make_unique<QLBaseState>(machine);
+    if (storyBoard)
+        return std::make_unique<QLStoryBoardState>(machine);
+    return std::make_unique<QLSidePanelState>(machine);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ class QLUDocument;
 // Posted on the default centre after every switch, with the new current state as sender.
 inline const QString kQLStateChangedNotification = QStringLiteral("ApplicationStateChanged");
 
-// Makes the states of the page browsers (storyboard, side panel). Without one registered,
-// both are neutral states whose commands leave the view as it is.
+// Makes the states of the page browsers (storyboard, side panel) in place of the lesson's
+// own, so that the machine can be driven with stand-ins.
 class QLPageBrowserStateMaker : public platform::RegisteredService<QLPageBrowserStateMaker> {
 public:
     virtual ~QLPageBrowserStateMaker() = default;

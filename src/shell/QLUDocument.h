@@ -255,6 +255,7 @@ public:
     void setCurrentDocumentMode(int mode) override;
     void setLockAspectRatio(bool lock) override { mLockAspectRatio = lock; }
     void setIsSidePanelFR(bool isFirstResponder) override { mIsSidePanelFR = isFirstResponder; }
+    bool isSidePanelFR() const { return mIsSidePanelFR; }
     bool isInInkMode() const override { return false; }
     void setPenAsActiveTool() override;
     void setTextAsActiveTool() override;

@@ -8,6 +8,7 @@
 #include "platform/UserDefaults.h"
 #include "shell/QLBaseState.h"
 #include "shell/QLEditState.h"
+#include "shell/QLSidePanelState.h"
 #include "shell/QLSplitScreenState.h"
 #include "shell/QLStateMachine.h"
 #include "toolbars/QLModalDialog.h"
@@ -96,9 +97,7 @@ void QLUDocument::viewSplitMode()
 
 void QLUDocument::viewStoryboardMode()
 {
-    // The storyboard's page grid comes with the page browsers; until then the mode stays.
-    if (QLPageBrowserStateMaker::shared() != nullptr)
-        mStateMachine->setCurrentState(mStateMachine->storyBoardState());
+    mStateMachine->setCurrentState(mStateMachine->storyBoardState());
 }
 
 void QLUDocument::viewFullScreenMode()
@@ -115,13 +114,12 @@ void QLUDocument::viewFullScreenMode()
 
 void QLUDocument::viewSidePanelMode()
 {
-    // The side panel's page column comes with the page browsers; until then the mode stays.
-    if (QLPageBrowserStateMaker::shared() == nullptr)
-        return;
     QLBaseState* sidePanel = mStateMachine->sidePanelState();
     const bool wasActive = sidePanel->isActive();
     updateImage(mSidePanelButton);
     mStateMachine->setCurrentState(wasActive ? static_cast<QLBaseState*>(mStateMachine->editState()) : sidePanel);
+    if (auto* column = dynamic_cast<QLSidePanelState*>(sidePanel))
+        column->showSidePanelView(!wasActive);
 }
 
 void QLUDocument::viewGlassMode()

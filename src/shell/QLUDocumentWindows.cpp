@@ -15,6 +15,7 @@
 #include "platform/gui/Document.h"
 #include "shell/QLApplicationDelegate.h"
 #include "shell/QLEditState.h"
+#include "shell/QLSidePanelState.h"
 #include "shell/QLSplitScreenState.h"
 #include "shell/QLStateMachine.h"
 #include "toolbars/QLGeneralSettingsManager.h"
@@ -73,6 +74,8 @@ protected:
         canvas->setGeometry(mDocument.isSplitScreen()
                                 ? rect()
                                 : QLSplitScreenState::frameBesideButton(rect(), button->geometry(), rightToLeft));
+        if (auto* column = dynamic_cast<QLSidePanelState*>(mDocument.stateMachine()->sidePanelState()))
+            column->placeOpenColumn(rect());
     }
 
 private:

@@ -1,0 +1,72 @@
+#include "shell/QLPageThumbnailMaker.h"
+
+#include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLElementOwnerLayer.h"
+#include "platform/UndoManager.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr double kThumbnailSide = 200.0;
+constexpr int kWorkerCount = 2;
+
+}  // namespace
+
+QLPageThumbnailMaker& QLPageThumbnailMaker::shared()
+{
+    static QLPageThumbnailMaker* maker = new QLPageThumbnailMaker;
+    return *maker;
+}
+
+QLPageThumbnailMaker::QLPageThumbnailMaker()
+{
+    mWorkers.setMaxThreadCount(kWorkerCount);
+}
+
+QLPageThumbnailMaker::EditStamp QLPageThumbnailMaker::stampOf(const QLCanvasDrawing& page)
+{
+    const platform::UndoManager* undo = page.undoManager();
+    if (undo == nullptr)
+        return {};
+    return {undo, undo->canUndo(), undo->canRedo(), undo->undoActionName()};
+}
+
+QImage QLPageThumbnailMaker::placeholderForPage(const QLCanvasDrawing& page)
+{
+    const QSizeF size = page.drawingSize();
+    const double longer = std::max(size.width(), size.height());
+    const QSize side = longer > 0 ? (size * (kThumbnailSide / longer)).toSize() : QSize(200, 150);
+    QImage sheet(side.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::white);
+    return sheet;
+}
+
+void QLPageThumbnailMaker::requestThumbnail(const std::shared_ptr<QLCanvasDrawing>& page)
+{
+    const QLCanvasDrawing* key = page.get();
+    if (mPending.contains(key))
+        return;
+    ++mRequests;
+    mPending.insert(key, {page, stampOf(*page)});
+    const platform::ArchiveRegistry& registry = QLElementOwnerLayer::objectRegistry();
+    const QByteArray snapshot = page->drawingData(registry);
+    mWorkers.start([this, key, snapshot, &registry] {
+        QImage image;
+        if (const std::shared_ptr<QLCanvasDrawing> copy = QLCanvasDrawing::drawingWithData(snapshot, registry)) {
+            copy->createThumbNailImage();
+            image = copy->thumbNailImage();
+        }
+        QMetaObject::invokeMethod(this, [this, key, image] { receive(key, image); }, Qt::QueuedConnection);
+    });
+}
+
+void QLPageThumbnailMaker::receive(const QLCanvasDrawing* key, const QImage& image)
+{
+    const Request request = mPending.take(key);
+    const std::shared_ptr<QLCanvasDrawing> page = request.page.lock();
+    if (page == nullptr || image.isNull() || !page->thumbNailImage().isNull() || !(stampOf(*page) == request.stamp))
+        return;
+    page->setThumbNailImage(image);
+    emit thumbnailMade(page->pageID());
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+
+#include <memory>
+
+class QLCanvasDrawing;
+
+// Makes the thumbnails that pages lack, away from the main thread. The worker draws a copy
+// of the page made from its archive, which it owns alone; the live page is never read
+// there. The picture comes back by a queued call and is kept only when the page is still
+// without a thumbnail and unedited since the copy was taken.
+class QLPageThumbnailMaker : public QObject {
+    Q_OBJECT
+public:
+    static QLPageThumbnailMaker& shared();
+
+    // A plain sheet of the page's proportions, shown until the thumbnail is made.
+    static QImage placeholderForPage(const QLCanvasDrawing& page);
+    // Starts making the page's thumbnail unless it is being made.
+    void requestThumbnail(const std::shared_ptr<QLCanvasDrawing>& page);
+    // The thumbnails asked for so far, and those still being made.
+    int requestCount() const { return mRequests; }
+    int pendingCount() const { return int(mPending.size()); }
+
+signals:
+    // The page of the Id has its thumbnail now.
+    void thumbnailMade(const QString& pageID);
+
+private:
+    // What tells an edit of the page apart: its undo record.
+    struct EditStamp {
+        const void* undoManager = nullptr;
+        bool canUndo = false;
+        bool canRedo = false;
+        QString undoName;
+        bool operator==(const EditStamp& other) const
+        {
+            return undoManager == other.undoManager && canUndo == other.canUndo && canRedo == other.canRedo
+                   && undoName == other.undoName;
+        }
+    };
+    struct Request {
+        std::weak_ptr<QLCanvasDrawing> page;
+        EditStamp stamp;
+    };
+
+    QLPageThumbnailMaker();
+    static EditStamp stampOf(const QLCanvasDrawing& page);
+    void receive(const QLCanvasDrawing* key, const QImage& image);
+
+    QThreadPool mWorkers;
+    QHash<const QLCanvasDrawing*, Request> mPending;
+    int mRequests = 0;
+};

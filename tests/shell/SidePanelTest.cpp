@@ -1,0 +1,173 @@
+#include "PageBrowserFixture.h"
+
+#include "canvas/QLCanvasView.h"
+#include "platform/UserDefaults.h"
+#include "platform/gui/Screen.h"
+#include "shell/QLSidePanelView.h"
+#include "uicontrols/QLMainWindowController.h"
+#include "uicontrols/QLMainWindow.h"
+
+namespace {
+
+using pagebrowsers::kYes;
+
+class SidePanel : public pagebrowsers::PageBrowserTest {
+protected:
+    void TearDown() override
+    {
+        platform::UserDefaults::standard().remove(QStringLiteral("AppleLanguages"));
+        PageBrowserTest::TearDown();
+    }
+    // A lesson in a window of a known size, its column open.
+    QLUDocument* openColumn(int pages)
+    {
+        QLUDocument* lesson = lessonOf(pages);
+        lesson->mainWindowController()->window()->resize(1000, 700);
+        QApplication::processEvents();
+        lesson->viewSidePanelMode();
+        return lesson;
+    }
+    static QLSidePanelController& columnOf(const QLUDocument& lesson) { return *sidePanelOf(lesson).sidePanelController(); }
+    static void focusColumn(QLUDocument& lesson)
+    {
+        lesson.mainWindowController()->window()->activateWindow();
+        columnOf(lesson).selectItemAtIndex(columnOf(lesson).selectedItemIndex());
+        columnOf(lesson).view()->setFocus();
+    }
+};
+
+struct SlideRow {
+    bool arabic;
+};
+
+TEST_F(SidePanel, TheColumnSlidesInFromTheLeadingEdgeAndOutAgain)
+{
+    for (const bool arabic : {false, true}) {
+        SCOPED_TRACE(arabic ? "Arabic" : "left to right");
+        platform::UserDefaults::standard().setValue(QStringLiteral("AppleLanguages"),
+                                                    QStringList{arabic ? QStringLiteral("ar") : QStringLiteral("en")});
+        QLUDocument* lesson = lessonOf(3);
+        lesson->mainWindowController()->window()->resize(1000, 700);
+        QApplication::processEvents();
+        QWidget* canvas = lesson->canvasScrollView();
+        const QRect canvasBefore = canvas->geometry();
+        const QWidget* area = canvas->parentWidget();
+        const int w = QLSidePanelController::kColumnWidth;
+        lesson->viewSidePanelMode();
+        ASSERT_TRUE(sidePanelOf(*lesson).isActive());
+        const QWidget* holder = sidePanelOf(*lesson).sidePanelHolderView();
+        const int holderX = arabic ? area->width() - w : 0;
+        EXPECT_EQ(holder->geometry(), QRect(holderX, 0, w, area->height()));
+        EXPECT_EQ(canvas->geometry(), QRect(canvasBefore.x() + (arabic ? 0 : w), canvasBefore.y(),
+                                            canvasBefore.width() - w, canvasBefore.height()));
+        // The same frames through the bottom-left conversion of the screen.
+        const platform::Screen screen(QRectF(area->rect()), QRectF(area->rect()));
+        EXPECT_EQ(screen.toBottomLeft(QRectF(holder->geometry())).x(), holderX);
+
+        lesson->viewSidePanelMode();
+        EXPECT_FALSE(sidePanelOf(*lesson).isActive());
+        EXPECT_TRUE(holder->isHidden());
+        EXPECT_EQ(canvas->geometry(), canvasBefore);
+        EXPECT_EQ(lesson->stateMachine()->currentState(), lesson->stateMachine()->editState());
+        lesson->close();
+    }
+}
+
+TEST_F(SidePanel, OnlyTheRowsInSightHaveItemViews)
+{
+    QLUDocument* lesson = openColumn(40);
+    QLSidePanelView& view = *columnOf(*lesson).sidePanelView();
+    EXPECT_EQ(columnOf(*lesson).dataSourceArray().size(), 40);
+    EXPECT_LE(view.rowViews().size(), view.viewport()->height() / QLSidePanelView::kRowHeight + 2);
+}
+
+TEST_F(SidePanel, WithTheFocusInTheColumnTheToolbarActsOnPages)
+{
+    QLUDocument* lesson = openColumn(3);
+    focusColumn(*lesson);
+    ASSERT_TRUE(sidePanelOf(*lesson).isFocusInColumn());
+    for (int tag : {1001, 1005, 1026})
+        EXPECT_FALSE(lesson->validateGeneralPropertiesToolbarWithTag(tag)) << tag;
+    EXPECT_TRUE(lesson->validateMainToolbarItemWithTag(58));
+    EXPECT_TRUE(lesson->validateMainToolbarItemWithTag(57));
+    EXPECT_FALSE(lesson->validateMainToolbarItemWithTag(60));
+    lesson->performMainToolbarActionForTag(57);
+    EXPECT_EQ(lesson->pagesInDocument(), 2);
+    EXPECT_TRUE(lesson->validateMainToolbarItemWithTag(60));
+    lesson->performMainToolbarActionForTag(60);
+    EXPECT_EQ(lesson->pagesInDocument(), 3);
+    EXPECT_TRUE(lesson->validateMainToolbarItemWithTag(61));
+
+    // On the canvas the edit mode answers.
+    lesson->canvasView()->setFocus();
+    lesson->setIsSidePanelFR(false);
+    EXPECT_FALSE(sidePanelOf(*lesson).isFocusInColumn());
+    QLEditState& edit = *lesson->stateMachine()->editState();
+    for (int tag : {57, 58, 59, 60, 61, 62})
+        EXPECT_EQ(lesson->validateMainToolbarItemWithTag(tag), edit.validateMainToolbarItemWithTag(tag)) << tag;
+    for (int tag : {1001, 1005})
+        EXPECT_EQ(lesson->validateGeneralPropertiesToolbarWithTag(tag), edit.validateGeneralPropertiesToolbarWithTag(tag));
+}
+
+TEST_F(SidePanel, UpOnTheFirstAndDownOnTheLastPageDoNothing)
+{
+    QLUDocument* lesson = openColumn(3);
+    QLSidePanelController& column = columnOf(*lesson);
+    column.selectItemAtIndex(0);
+    QTest::keyClick(column.view(), Qt::Key_Up);
+    EXPECT_EQ(column.selectedItemIndex(), 0);
+    QTest::keyClick(column.view(), Qt::Key_Down);
+    EXPECT_EQ(column.selectedItemIndex(), 1);
+    EXPECT_EQ(lesson->canvasRenderer()->indexOfActivePage(), 1);
+    column.selectItemAtIndex(2);
+    QTest::keyClick(column.view(), Qt::Key_Down);
+    EXPECT_EQ(column.selectedItemIndex(), 2);
+}
+
+TEST_F(SidePanel, CuttingTheLastPageShowsTheNewLastAndUndoRestoresIt)
+{
+    QLUDocument* lesson = openColumn(4);
+    QLSidePanelController& column = columnOf(*lesson);
+    column.selectItemAtIndex(3);
+    QLCanvasDrawing* last = lesson->canvasRenderer()->pageAtIndex(3).get();
+    column.cutButtonClicked();
+    EXPECT_EQ(lesson->pagesInDocument(), 3);
+    EXPECT_EQ(column.selectedItemIndex(), 2);
+    EXPECT_EQ(lesson->canvasView()->drawing(), lesson->canvasRenderer()->pageAtIndex(2).get());
+    lesson->docUndoManager()->undo();
+    EXPECT_EQ(lesson->canvasRenderer()->pageAtIndex(3).get(), last);
+    EXPECT_EQ(column.selectedItemIndex(), 3);
+    EXPECT_EQ(lesson->canvasRenderer()->indexOfActivePage(), 3);
+}
+
+TEST_F(SidePanel, AddingAfterPageThreePutsTheNewPageAtFourAndUndoRemovesItUnasked)
+{
+    QLUDocument* lesson = openColumn(5);
+    QLSidePanelController& column = columnOf(*lesson);
+    column.selectItemAtIndex(3);
+    testsupport::AlertScript alerts;
+    ASSERT_TRUE(column.addItemAtIndex(3));
+    EXPECT_EQ(lesson->pagesInDocument(), 6);
+    EXPECT_EQ(column.selectedItemIndex(), 4);
+    EXPECT_EQ(column.dataSourceArray().at(4).mediaIdentifier, lesson->canvasRenderer()->pageIDAtIndex(4));
+    lesson->docUndoManager()->undo();
+    EXPECT_EQ(lesson->pagesInDocument(), 5);
+    EXPECT_TRUE(alerts.shown().isEmpty());
+    EXPECT_EQ(column.dataSourceArray().size(), 5);
+}
+
+TEST_F(SidePanel, TheNextPageControlOnTheLastPageAddsAfterTheSelectedThumbnail)
+{
+    QLUDocument* lesson = openColumn(2);
+    QLSidePanelController& column = columnOf(*lesson);
+    column.selectItemAtIndex(1);
+    QLToolbarButton next;
+    next.setTag(65);
+    lesson->performPageAction(&next);
+    EXPECT_EQ(lesson->pagesInDocument(), 3);
+    EXPECT_EQ(column.selectedItemIndex(), 2);
+    EXPECT_EQ(lesson->canvasRenderer()->indexOfActivePage(), 2);
+    EXPECT_TRUE(lesson->docUndoManager()->canUndo());
+}
+
+}  // namespace
