@@ -49,6 +49,23 @@ void QLPageThumbnailMaker::requestThumbnail(const std::shared_ptr<QLCanvasDrawin
         return;
     ++mRequests;
     mPending.insert(key, {page, stampOf(*page)});
+    mWaiting.append(key);
+    if (mWaiting.size() == 1)
+        QMetaObject::invokeMethod(this, &QLPageThumbnailMaker::takeNextSnapshot, Qt::QueuedConnection);
+}
+
+void QLPageThumbnailMaker::takeNextSnapshot()
+{
+    if (mWaiting.isEmpty())
+        return;
+    const QLCanvasDrawing* key = mWaiting.takeFirst();
+    if (!mWaiting.isEmpty())
+        QMetaObject::invokeMethod(this, &QLPageThumbnailMaker::takeNextSnapshot, Qt::QueuedConnection);
+    const std::shared_ptr<QLCanvasDrawing> page = mPending.value(key).page.lock();
+    if (page == nullptr || !page->thumbNailImage().isNull() || !(stampOf(*page) == mPending.value(key).stamp)) {
+        mPending.remove(key);
+        return;
+    }
     const platform::ArchiveRegistry& registry = QLElementOwnerLayer::objectRegistry();
     const QByteArray snapshot = page->drawingData(registry);
     mWorkers.start([this, key, snapshot, &registry] {

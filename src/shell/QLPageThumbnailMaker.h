@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -21,7 +22,9 @@ public:
 
     // A plain sheet of the page's proportions, shown until the thumbnail is made.
     static QImage placeholderForPage(const QLCanvasDrawing& page);
-    // Starts making the page's thumbnail unless it is being made.
+    // Has the page's thumbnail made unless it is being made. The copy for the worker is
+    // taken on a later turn of the event loop, one page a turn, so that the browser shows
+    // its placeholders first.
     void requestThumbnail(const std::shared_ptr<QLCanvasDrawing>& page);
     // The thumbnails asked for so far, and those still being made.
     int requestCount() const { return mRequests; }
@@ -52,8 +55,11 @@ private:
     QLPageThumbnailMaker();
     static EditStamp stampOf(const QLCanvasDrawing& page);
     void receive(const QLCanvasDrawing* key, const QImage& image);
+    void takeNextSnapshot();
 
     QThreadPool mWorkers;
     QHash<const QLCanvasDrawing*, Request> mPending;
+    // Asked for, not yet copied, in order.
+    QList<const QLCanvasDrawing*> mWaiting;
     int mRequests = 0;
 };

@@ -184,8 +184,10 @@ void QLStoryBoardViewController::showThumbnail(const QString& pageID)
         if (item.hideView || item.mediaIdentifier != pageID || dataSource() == nullptr)
             continue;
         if (const std::optional<QLStoryBoardItemProperties> properties =
-                dataSource()->propertiesOfItemAtIndex(item.mediaIndex))
+                dataSource()->propertiesOfItemAtIndex(item.mediaIndex)) {
             item.icon = properties->image;
+            item.needsThumbnail = properties->isPlaceholder;
+        }
         if (mView != nullptr)
             mView->reload();
     }

@@ -5,13 +5,19 @@
 // Steps: a main toolbar tag (1 drawing tools, 2 text, 4 widgets, ...), or pens, shapes,
 // lines, drawer: the palette or drawer of the shown strip; or savequestion, savepanel: the
 // lesson edited, then New (the save question) or Save As (the save panel); menu: the
-// lesson window's File menu opened.
+// lesson window's File menu opened; pages12: the lesson gets twelve pages; sidepanel: the
+// side-panel button; nextgroup: the storyboard's next group. "arabic" before the steps
+// starts with Arabic as the preferred language.
 
+#include "factory/QLDocumentRenderer.h"
 #include "platform/UserDefaults.h"
 #include "platform/gui/DocumentController.h"
 #include "shell/QLApplication.h"
 #include "shell/QLApplicationDelegate.h"
 #include "shell/QLSplashScreenController.h"
+#include "shell/QLStateMachine.h"
+#include "shell/QLStoryBoardState.h"
+#include "shell/QLStoryBoardViewController.h"
 #include "shell/QLUDocument.h"
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLToolTags.h"
@@ -76,6 +82,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString file = steps.takeFirst();
+    if (!steps.isEmpty() && steps.first() == QLatin1String("arabic")) {
+        steps.removeFirst();
+        platform::UserDefaults::standard().setValue(QStringLiteral("AppleLanguages"), QStringList{QStringLiteral("ar")});
+    }
     QLApplicationDelegate delegate(platform::UserDefaults::standard());
     application.setDelegate(&delegate);
     delegate.applicationWillFinishLaunching();
@@ -130,6 +140,21 @@ int main(int argc, char** argv)
                     lesson->saveDocumentAs();
                 else
                     lesson->newDocumentCommand();
+                return;
+            }
+            if (step == QLatin1String("pages12")) {
+                QLDocumentRenderer* pages = lesson->canvasRenderer();
+                while (pages->pageCount() < 12)
+                    pages->insertPageAtIndex(pages->pageCount());
+                pages->setActiveCanvasPage(pages->pageAtIndex(0));
+                lesson->viewEditMode();
+                return;
+            }
+            if (step == QLatin1String("sidepanel"))
+                return click(lesson->sidePanelButton());
+            if (step == QLatin1String("nextgroup")) {
+                if (auto* storyBoard = dynamic_cast<QLStoryBoardState*>(lesson->stateMachine()->storyBoardState()))
+                    storyBoard->storyBoardViewController()->showNextButtonClicked();
                 return;
             }
             click(stepTarget(*lesson->toolbarController(), step));
