@@ -47,6 +47,8 @@ TEST_F(PageThumbnails, APictureOfAPageEditedMeanwhileIsDropped)
 TEST_F(PageThumbnails, PagesWithAThumbnailAreNotRenderedAgain)
 {
     QLUDocument* lesson = lessonOf(12);
+    for (const QLCanvasPageRef& page : lesson->canvasRenderer()->canvasList())
+        page->setThumbNailImage(QLPageThumbnailMaker::placeholderForPage(*page));
     const int before = QLPageThumbnailMaker::shared().requestCount();
     lesson->viewStoryboardMode();
     gridOf(*lesson).showNextButtonClicked();
