@@ -1,5 +1,6 @@
 #include "shell/QLSidePanelView.h"
 
+#include "platform/PreferredLanguage.h"
 #include "shell/QLDragResponderView.h"
 #include "shell/QLSidePanelController.h"
 #include "shell/QLThumbnailItemView.h"
@@ -121,5 +122,7 @@ void QLSidePanelView::paintEvent(QPaintEvent*)
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), kColumnBackground);
     painter.setPen(kColumnEdge);
-    painter.drawLine(viewport()->width() - 1, 0, viewport()->width() - 1, viewport()->height());
+    // The edge towards the canvas.
+    const int x = platform::isArabicPreferredLanguage() ? 0 : viewport()->width() - 1;
+    painter.drawLine(x, 0, x, viewport()->height());
 }

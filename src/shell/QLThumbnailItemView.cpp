@@ -17,7 +17,9 @@ QLThumbnailItemView::QLThumbnailItemView(QLPageBrowserController& browser, Butto
     mImageView = new QLThumbnailImageView(*this, buttons == Buttons::kAddRemove);
     mTitle = new QLabel(this);
     mTitle->setAlignment(Qt::AlignCenter);
-    mTitle->setStyleSheet(QStringLiteral("color: #2f3e52; font-weight: bold;"));
+    // Light on the storyboard's dark backdrop, dark on the light column.
+    mTitle->setStyleSheet(buttons == Buttons::kAll ? QStringLiteral("color: #e8eef5; font-weight: bold;")
+                                                   : QStringLiteral("color: #2f3e52; font-weight: bold;"));
     addButton("NewPage", "ADD_PAGE", [](QLThumbnailItemView& view) { view.mBrowser.addItemAtIndex(view.mItem.mediaIndex); });
     addButton("MainDelete", "REMOVE_PAGE",
               [](QLThumbnailItemView& view) { view.mBrowser.removeItemAtIndex(view.mItem.mediaIndex); });

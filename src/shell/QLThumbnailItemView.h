@@ -15,7 +15,7 @@ class QLThumbnailItemView : public QWidget {
 public:
     enum class Buttons { kAll, kAddRemove };
     static constexpr int kTitleHeight = 20;
-    static constexpr int kButtonSide = 26;
+    static constexpr int kButtonSide = 32;
 
     QLThumbnailItemView(QLPageBrowserController& browser, Buttons buttons, QWidget* parent);
 
