@@ -24,6 +24,9 @@ const QString script = QStringLiteral("script");
 const QString baseline = QStringLiteral("baseline");
 const QString align = QStringLiteral("align");
 const QString list = QStringLiteral("list");
+const QString namedFont = QStringLiteral("namedFont");
+const QString namedSize = QStringLiteral("namedSize");
+const QString held = QStringLiteral("held");
 }  // namespace Keys
 
 QVariantMap charFormatToArchive(const QTextCharFormat& format)
@@ -48,6 +51,12 @@ QVariantMap charFormatToArchive(const QTextCharFormat& format)
         result.insert(Keys::script, script);
     else if (format.hasProperty(QTextFormat::TextBaselineOffset))
         result.insert(Keys::baseline, format.baselineOffset());
+    if (format.hasProperty(QLTextAttributes::kNamedFamilyProperty))
+        result.insert(Keys::namedFont, format.stringProperty(QLTextAttributes::kNamedFamilyProperty));
+    if (format.hasProperty(QLTextAttributes::kNamedSizeProperty))
+        result.insert(Keys::namedSize, format.doubleProperty(QLTextAttributes::kNamedSizeProperty));
+    if (format.hasProperty(QLTextAttributes::kHeldCharacterProperty))
+        result.insert(Keys::held, format.intProperty(QLTextAttributes::kHeldCharacterProperty));
     return result;
 }
 
@@ -91,6 +100,19 @@ std::optional<QTextCharFormat> charFormatFromArchive(const QVariantMap& archive)
         QLTextAttributes::setSuperscript(format, script);
     } else if (archive.contains(Keys::baseline)) {
         format.setBaselineOffset(std::clamp(archive.value(Keys::baseline).toDouble(), -100.0, 100.0));
+    }
+    if (archive.contains(Keys::namedFont))
+        format.setProperty(QLTextAttributes::kNamedFamilyProperty, archive.value(Keys::namedFont).toString());
+    if (archive.contains(Keys::namedSize)) {
+        if (!isNumber(archive.value(Keys::namedSize)))
+            return std::nullopt;
+        format.setProperty(QLTextAttributes::kNamedSizeProperty, archive.value(Keys::namedSize).toDouble());
+    }
+    if (archive.contains(Keys::held)) {
+        const int held = archive.value(Keys::held).toInt();
+        if (!isNumber(archive.value(Keys::held)) || held < 0 || held > 0xFFFF)
+            return std::nullopt;
+        format.setProperty(QLTextAttributes::kHeldCharacterProperty, held);
     }
     return format;
 }

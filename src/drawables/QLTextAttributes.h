@@ -18,6 +18,12 @@ namespace QLTextAttributes {
 inline constexpr int kSuperscriptProperty = QTextFormat::UserProperty + 0x51;
 // Paragraph property: the marker format of the paragraph's text list; absent for no list.
 inline constexpr int kListMarkerFormatProperty = QTextFormat::UserProperty + 0x52;
+// Character properties a lesson's text keeps for writing back: the family it named while
+// the text is drawn in another, the size it named while the text is drawn at another, and
+// the character that a held character's stand-in replaces.
+inline constexpr int kNamedFamilyProperty = QTextFormat::UserProperty + 0x53;
+inline constexpr int kNamedSizeProperty = QTextFormat::UserProperty + 0x54;
+inline constexpr int kHeldCharacterProperty = QTextFormat::UserProperty + 0x55;
 
 // Alignment codes: 0 left, 1 right, 2 centre, 3 justified.
 int alignmentCode(Qt::Alignment alignment);

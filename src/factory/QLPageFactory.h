@@ -15,8 +15,11 @@ class QLDocument;
 class QLDrawableElement;
 class QLDrawableShape;
 class QLElement;
+class QLFlowDocument;
 class QLPage;
 class QLShapeGroup;
+class QLText;
+class QTextDocument;
 
 using QLPageObjects = QList<std::shared_ptr<QLDrawableElement>>;
 
@@ -120,6 +123,16 @@ public:
     static std::unique_ptr<QLElement> fractionFromShapeFraction(const QLDrawableElement& object, int type);
     static std::unique_ptr<QLElement> labelFromShapeLabel(const QLDrawableElement& object, int type);
     static std::unique_ptr<QLElement> bankFromShapeBank(const QLDrawableElement& object, int type);
+
+    // Text boxes (25). Reading: an auto-resizing box when "AutoResize" is true; one line per
+    // paragraph and list item, every list numbered from 1. Writing: positions count the
+    // characters of the runs alone; the text tools' parser, when registered, groups the lines.
+    static std::shared_ptr<QLDrawableElement> textFromQLText(const QLElement& element, const QRectF& rect);
+    // Replaces the text with the flow document's lines.
+    static void readTextContent(const QLFlowDocument& flow, QTextDocument& text);
+    static std::unique_ptr<QLElement> textFromShapeText(const QLDrawableElement& object, int type);
+    // Gives the element a new flow document of the text's paragraphs and lists.
+    static void writeTextContent(const QTextDocument& text, QLText& element);
 
     // Effects and actions through the registered conversion, when there is one.
     static void readEffect(const QLElement& element, QLDrawableElement& object);

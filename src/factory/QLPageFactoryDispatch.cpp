@@ -13,6 +13,7 @@
 #include "model/QLPage.h"
 #include "model/QLPageset.h"
 #include "model/QLQuillora.h"
+#include "model/QLText.h"
 
 #include <QtGlobal>
 
@@ -61,6 +62,7 @@ const std::vector<Converter>& converters()
          &QLPageFactory::parallelogramFromShapeParallelogram},
         {names::star, {23}, reader<&QLPageFactory::pointListShapeFromElement>(), &QLPageFactory::starFromShapeStar},
         {names::group, {24}, reader<&QLPageFactory::shapeGroupFromGroup>(), &QLPageFactory::groupFromShapeGroup},
+        {names::text, {25}, reader<&QLPageFactory::textFromQLText>(), &QLPageFactory::textFromShapeText},
         {names::image, {26}, mediaReader(), &QLPageFactory::imageFromShapeImage},
         {names::document, {27}, mediaReader(), &QLPageFactory::imageFromShapeImage},
         {names::video, {50}, mediaReader(), &QLPageFactory::imageFromShapeImage},
@@ -100,17 +102,6 @@ const Converter* converterForCode(int code)
     return nullptr;
 }
 
-// Text has no converter yet.
-bool isPendingName(const std::string& name)
-{
-    return name == names::text;
-}
-
-bool isPendingCode(int code)
-{
-    return code == 25;
-}
-
 void nameParseState(QLDocument& document, const std::string& name)
 {
     if (QLElementState* state = document.currentElement())
@@ -135,11 +126,8 @@ std::shared_ptr<QLDrawableElement> QLPageFactory::parseElement(const QLElement& 
 {
     const std::string name = element.name();
     const Converter* converter = converterForName(name);
-    if (converter == nullptr) {
-        if (isPendingName(name))
-            qInfo("Page factory: \"%s\" is not converted yet; left out", name.c_str());
+    if (converter == nullptr)
         return nullptr;
-    }
     std::shared_ptr<QLDrawableElement> object = converter->read(element, boundingRect, converter->codes.front());
     if (object && group != nullptr) {
         group->append(object);
@@ -156,16 +144,16 @@ void QLPageFactory::parseElement(const QLDrawableElement& object, QLDocument& do
         return;
     const int code = object.elementType();
     const Converter* converter = converterForCode(code);
-    if (converter == nullptr) {
-        if (isPendingCode(code))
-            qInfo("Page factory: objects of type %d are not converted yet; left out", code);
+    if (converter == nullptr)
         return;
-    }
     std::unique_ptr<QLElement> element = converter->write(object, code);
     if (!element)
         return;
     if (code != kQLElementTypeGroup) {
-        attach(*page, element.release());
+        QLElement* written = element.release();
+        attach(*page, written);
+        if (code == kQLElementTypeTextShape)
+            document.setCurrentText(static_cast<QLText*>(written));
         return;
     }
     auto* group = static_cast<QLGroup*>(element.release());

@@ -18,10 +18,15 @@ std::string strokeColorTextOf(const QLStrokedElement& element)
     return stroke != nullptr ? stroke->colorElement()->color() : std::string();
 }
 
-void writeStroke(const QLDrawableElement& object, QLStrokedElement& element)
+QLStroke* newStrokeOf(const QLDrawableElement& object)
 {
     auto* stroke = new QLStroke();
     stroke->colorElement()->setColor(QLPageFactory::modelTextForColor(object.strokeColor()));
     stroke->widthElement()->setWidth(toString(object.strokeWidth()));
-    element.setStroke(stroke);
+    return stroke;
+}
+
+void writeStroke(const QLDrawableElement& object, QLStrokedElement& element)
+{
+    element.setStroke(newStrokeOf(object));
 }

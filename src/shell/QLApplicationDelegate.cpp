@@ -21,6 +21,7 @@
 #include "shell/QLSplashScreenView.h"
 #include "shell/QLUDocument.h"
 #include "teaching/QLTeachingObjects.h"
+#include "teaching/QLTextParserProvider.h"
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLSettingsViewController.h"
 #include "toolbars/QLTokenFactory.h"
@@ -99,6 +100,8 @@ void QLApplicationDelegate::applicationWillFinishLaunching()
     QLElementOwnerLayer::setObjectRegistry(&objectRegistry());
     // Text boxes read aloud through it.
     QLTextToSpeechController::sharedController();
+    // Lessons write text boxes through the text tools' parser.
+    QLTextParserProvider::registerWithFactory();
     QLFactoryDocument::setCurrentDocumentProvider([]() -> QLFactoryDocument* { return currentLesson(); });
     QLControlsDocument::setCurrentDocumentProvider([]() -> QLControlsDocument* { return currentLesson(); });
     showSplashScreen();

@@ -11,6 +11,10 @@ namespace {
 
 using factorytest::Rewrite;
 
+// A run takes its colour from its paragraph or the document when it states none, and
+// writes the colour it is drawn in.
+const Rewrite kRunColour = {R"((<Run (?:(?!Foreground)[^>])*FontSize="[^"]*")(?! Foreground))", R"($1 Foreground="#FF000000")"};
+
 struct Corpus {
     const char* fixture;
     // Rewrites of this lesson's own objects.
@@ -36,6 +40,15 @@ INSTANTIATE_TEST_SUITE_P(
                {{R"(Left="40" Top="300" Width="64" Height="64")", R"(Left="22" Top="282" Width="100" Height="100")"},
                 {R"(Left="120" Top="300" Width="64" Height="64")",
                  R"(Left="102" Top="282" Width="100" Height="100")"}}},
+        // A text box's stroke is always 1 wide.
+        Corpus{"rich-text.xml", {kRunColour, {R"(<Stroke Color="#FFFFFFFF" Width="0"/>)", R"(<Stroke Color="#FFFFFFFF" Width="1"/>)"}}},
+        Corpus{"formatted-text.xml",
+               {kRunColour,
+                // A face name is written as its family and traits.
+                {R"(<Run FontFamily="Arial Bold")", R"(<Run FontWeight="Bold" FontFamily="Arial")"},
+                // An empty line between lines holds one empty run.
+                {R"((\n *)<Paragraph ([^>]*)/>)",
+                 R"($1<Paragraph $2>$1  <Run FontFamily="Arial" FontSize="24" Foreground="#FF000000" xml:lang="en-gb"/>$1</Paragraph>)"}}},
         Corpus{"every-kind.xml",
                {{R"(Left="40" Top="300" Width="64" Height="64")", R"(Left="22" Top="282" Width="100" Height="100")"},
                 {R"(Left="200" Top="300" Width="64" Height="64")",
