@@ -1,3 +1,4 @@
+#include "drawables/QLRichText.h"
 #include "drawables/QLTextAttributes.h"
 #include "drawables/QLTextMarkers.h"
 #include "teaching/QLTextParserProvider.h"
