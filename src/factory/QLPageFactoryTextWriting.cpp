@@ -155,14 +155,14 @@ private:
         if (terminated)
             --end;
         const int start = std::min(line.location + skipped, end);
-        QList<QLTextHeldCharacters::Run> runs = QLTextHeldCharacters::runs(mText, {start, end - start});
+        QList<QLTextHeldCharacters::HeldRun> runs = QLTextHeldCharacters::runs(mText, {start, end - start});
         if (runs.isEmpty() && terminated)
             runs.append({{start, 0}, QString(), terminatorFormat(mText, end)});
         const int location = mState.prevLength;
         int paragraphEnd = location;
         if (!runs.isEmpty())
             alignment.setTextAlignment(alignmentText(mText.findBlock(line.location).blockFormat().alignment()));
-        for (const QLTextHeldCharacters::Run& stretch : runs) {
+        for (const QLTextHeldCharacters::HeldRun& stretch : runs) {
             QLRun* run = runElementForFormat(stretch.format, mDefaultSize);
             const std::string characters = utf8(stretch.text);
             run->setCharacters(characters);

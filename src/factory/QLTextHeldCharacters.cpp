@@ -48,10 +48,10 @@ void insertText(QTextCursor& cursor, const QString& text, const QTextCharFormat&
         cursor.insertText(text.mid(start), format);
 }
 
-QList<Run> runs(const QTextDocument& text, QLTextRange range)
+QList<HeldRun> runs(const QTextDocument& text, QLTextRange range)
 {
     const QString characters = text.toRawText();
-    QList<Run> result;
+    QList<HeldRun> result;
     for (QLTextAttributes::Run stretch : QLTextAttributes::runs(text, range)) {
         QString string = characters.mid(stretch.range.location, stretch.range.length);
         if (stretch.format.hasProperty(QLTextAttributes::kHeldCharacterProperty)) {

@@ -19,12 +19,12 @@ namespace QLTextHeldCharacters {
 void insertText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format);
 
 // A maximal stretch of equal character attributes with its text, held characters given back.
-struct Run {
+struct HeldRun {
     QLTextRange range;
     QString text;
     QTextCharFormat format;
 };
 // The runs inside the range, in text order, clipped to it.
-QList<Run> runs(const QTextDocument& text, QLTextRange range);
+QList<HeldRun> runs(const QTextDocument& text, QLTextRange range);
 
 }  // namespace QLTextHeldCharacters
