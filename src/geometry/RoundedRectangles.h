@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/gui/BezierPath.h"
+
+#include <QRectF>
+
+// A line from the current point towards corner and an arc of the radius that turns there
+// towards next, touching both lines; a plain line to corner when the lines do not turn.
+void appendArcFromPointToPoint(platform::BezierPath& path, QPointF corner, QPointF next, double radius);
+
+// Closed outlines starting at the middle of the side at y + h: every corner rounded, the
+// two corners at x only, or the two at x + w only.
+void appendRoundedRectangle(platform::BezierPath& path, const QRectF& rect, double radius);
+void appendLeftRoundedRectangle(platform::BezierPath& path, const QRectF& rect, double radius);
+void appendRightRoundedRectangle(platform::BezierPath& path, const QRectF& rect, double radius);
