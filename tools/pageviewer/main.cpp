@@ -1,12 +1,13 @@
 // The page viewer: a lesson page in the main window, on a canvas view that takes the mouse
 // and keys (see PageView.h for the keys).
-//   quillora-pageviewer [lesson] [--show palette|settings|alert|about|fontlist|linewidths|contextmenu|mediastrip|text|widgets|hubmenu|hubmenu-modes|hubmenu-ar]
+//   quillora-pageviewer [lesson] [--show palette|settings|alert|about|fontlist|linewidths|contextmenu|mediastrip|text|widgets|pathtext|hubmenu|hubmenu-modes|hubmenu-ar]
 //                       [--zoom <percent>] [--split] [--draw] [--screenshot <file.png>]
 // Without a lesson, or when it does not open, the viewer shows a lesson built in code. With
 // --screenshot the screen is saved once the window (and what --show opens) is up, and the
 // program ends. --draw draws pen strokes, an arrow line and an eraser cut with the tools.
 
 #include "PageView.h"
+#include "PathTextDemo.h"
 #include "Showcase.h"
 #include "StrokeDemo.h"
 #include "TextBoxes.h"
@@ -38,7 +39,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quillora"));
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Opens palette, settings, alert, about, fontlist, linewidths, contextmenu, mediastrip, hubmenu, hubmenu-modes or hubmenu-ar, or shows text boxes (text) or maths widgets and cards (widgets)."),
+    const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Opens palette, settings, alert, about, fontlist, linewidths, contextmenu, mediastrip, hubmenu, hubmenu-modes or hubmenu-ar, or shows text boxes (text) or maths widgets and cards (widgets) or text along a path with the info floater (pathtext)."),
                                   QStringLiteral("window"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Saves the screen and quits."),
                                         QStringLiteral("file"));
@@ -101,6 +102,8 @@ int main(int argc, char** argv)
             showTextBoxes(showcase.pageView().canvasView());
         else if (opened == QLatin1String("widgets"))
             showWidgets(showcase.pageView().canvasView());
+        else if (opened == QLatin1String("pathtext"))
+            showPathTextDemo();
     });
     return app.exec();
 }
