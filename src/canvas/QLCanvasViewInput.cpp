@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -319,13 +320,17 @@ void QLCanvasView::keyPressEvent(QKeyEvent* event)
         if (event->modifiers().testFlag(Qt::ControlModifier)) {
             auto& centre = platform::NotificationCenter::defaultCenter();
             const QVariantMap info{{QStringLiteral("keyCode"), keyCode}};
-            if (isTextBox(*single)) {
-                centre.post(kKeyDownCmdBoldItalicUnderline, single.get(), info);
-            } else if (const auto* group = dynamic_cast<const QLShapeGroup*>(single.get())) {
-                for (const QLDrawableRef& member : group->groupObjectswithoutAnySubgroup())
-                    if (isTextBox(*member))
-                        centre.post(kKeyDownCmdBoldItalicUnderline, member.get(), info);
+            // Once per press: its observers act on every selected text box, so a post per
+            // box would toggle a style as many times.
+            const QLDrawableElement* box = isTextBox(*single) ? single.get() : nullptr;
+            if (const auto* group = dynamic_cast<const QLShapeGroup*>(single.get()); box == nullptr && group != nullptr) {
+                const QList<QLDrawableRef> members = group->groupObjectswithoutAnySubgroup();
+                const auto first = std::find_if(members.cbegin(), members.cend(),
+                                                [](const QLDrawableRef& member) { return isTextBox(*member); });
+                box = first != members.cend() ? first->get() : nullptr;
             }
+            if (box != nullptr)
+                centre.post(kKeyDownCmdBoldItalicUnderline, box, info);
         }
     } else {
         QLCanvasDocument* document = mDrawing != nullptr ? mDrawing->document() : nullptr;

@@ -287,6 +287,21 @@ TEST_F(CanvasView, KeysOfATextBoxSelection)
     EXPECT_EQ(beeps, 2);
 }
 
+TEST_F(CanvasView, AStyleKeyOverSeveralTextBoxesIsPostedOnce)
+{
+    auto first = addRect(QRectF(100, 100, 200, 100), Color(1, 1, 1));
+    auto second = addRect(QRectF(400, 100, 200, 100), Color(1, 1, 1));
+    first->setElementType(kQLElementTypeTextShape);
+    second->setElementType(kQLElementTypeTextShape);
+    layer->createAndAddTempGroupWithObjects({first, second});
+    layer->replaceSelection(layer->topObject());
+    int posts = 0;
+    platform::ObserverToken watch = platform::NotificationCenter::defaultCenter().addObserver(
+        kKeyDownCmdBoldItalicUnderline, nullptr, [&](const platform::Notification&) { ++posts; });
+    key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(posts, 1);
+}
+
 TEST_F(CanvasView, WithoutASelectionKeysGoToTheDocumentExceptInSplitScreen)
 {
     key(Qt::Key_Down);
