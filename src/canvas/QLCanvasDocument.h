@@ -68,6 +68,13 @@ public:
     virtual std::optional<platform::Color> previousFillColor() const { return std::nullopt; }
     virtual std::optional<platform::Color> previousStrokeColor() const { return std::nullopt; }
     virtual int previousStrokeWidth() const { return 0; }
+    // The previous style, which new objects take; no notifications.
+    virtual void setPreviousFillColor(const std::optional<platform::Color>&) {}
+    virtual void setPreviousStrokeColor(const std::optional<platform::Color>&) {}
+    virtual void setPreviousTextFillColor(const std::optional<platform::Color>&) {}
+    virtual void setPreviousTextStrokeColor(const std::optional<platform::Color>&) {}
+    virtual void setPreviousStrokeWidth(int) {}
+    virtual void setOpacityValue(double) {}
 
     // Actions of objects: whether the actions carry over to the group (grouping) or to
     // the members (ungrouping); the error of an action that failed with a result.

@@ -283,6 +283,7 @@ protected:
     // The topmost object is a temporary group: that group; else null.
     QLShapeGroup* topTemporaryGroup() const;
     void setLatestPartCode(int partcode) { mCurrentPartCode = partcode; }
+    void scrollToSelection();
 
 private:
     // Selected objects bottom to top, only the visible ones when asked.
@@ -294,7 +295,6 @@ private:
     void rearrangeSelection(const std::function<void(const QList<QLDrawableRef>&)>& arrange, const QString& actionName);
     // The objects with two or more wrapped into a new temporary group; the topmost selected.
     void selectAsOneUnit(const QList<QLDrawableRef>& objects);
-    void scrollToSelection();
     void restoreDocumentColours() const;
     void setGroupTemporary(const QLDrawableRef& group, bool temporary);
     // Media and widget objects about to be deleted give up their views over the page.

@@ -2,6 +2,7 @@
 
 #include "canvas/QLCanvasNotifications.h"
 #include "canvas/QLCanvasTool.h"
+#include "canvas/QLSelectionStyleSync.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
 #include "platform/NotificationCenter.h"
@@ -16,7 +17,10 @@ std::shared_ptr<QLCanvasTool>& classTool()
 
 }  // namespace
 
-QLElementDrawingToolLayer::QLElementDrawingToolLayer() = default;
+QLElementDrawingToolLayer::QLElementDrawingToolLayer()
+    : mStyleSync(std::make_unique<QLSelectionStyleSync>(*this))
+{
+}
 
 QLElementDrawingToolLayer::~QLElementDrawingToolLayer() = default;
 
@@ -30,6 +34,7 @@ void QLElementDrawingToolLayer::initWithDrawing(QLCanvasDrawing* drawing)
     mAnchor = QPointF();
     mAutoSelectionTool = true;
     mDisableActionWhileDragging = false;
+    mStyleSync->startObserving();
 }
 
 std::shared_ptr<QLDrawingLayer> QLElementDrawingToolLayer::copy() const

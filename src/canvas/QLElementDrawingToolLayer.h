@@ -8,6 +8,7 @@
 #include <memory>
 
 class QLCanvasTool;
+class QLSelectionStyleSync;
 
 // The layer every page holds: it routes the mouse to the current tool, to a knob of the
 // selected object, to moving the selection, or to a marquee. The drawing tool is shared
@@ -55,6 +56,20 @@ public:
     // The click-selection rules of Shift and Command.
     void changeSelectionWithTarget(const QLDrawableRef& target, const platform::MouseEvent& event);
 
+    // Pointer queries. The media or widget object that takes this click natively: none after
+    // a drag, with a tool other than select or play, or over a knob of the selection; a
+    // selected object never, an unselected group's member when its body is hit.
+    QLDrawableRef getClickedInteractiveElement(const platform::MouseEvent& event, QLDrawingView* view) const;
+    // The first top-level object, bottom to top, whose id equals the text ignoring case;
+    // members of groups are not searched.
+    QLDrawableRef elementWithId(const QString& elementId) const;
+    // The object a press at the page point would take, as the action dialogs' object picker
+    // asks; null when none.
+    QLDrawableRef objectForPickerPoint(QPointF point) const;
+
+    // The lesson's current style and this page's selection kept in step.
+    QLSelectionStyleSync& styleSync() const { return *mStyleSync; }
+
     // The marquee, one screen pixel wide, over what the layer draws.
     void drawRect(const QRectF& rect) override;
     void drawMarquee() const;
@@ -68,6 +83,8 @@ protected:
     void copyInto(QLDrawingLayer& copy) const override;
 
 private:
+    friend class QLSelectionStyleSync;
+
     QPointF drawingPoint(const platform::MouseEvent& event, QLDrawingView* view) const;
     void chooseToolFromDocument();
     void pressSelection(QLDrawableRef target, const platform::MouseEvent& event);
@@ -93,4 +110,5 @@ private:
     bool mMouseEverMoved = false;
     bool mDisableActionWhileDragging = false;
     QList<QLDrawableRef> mSourceElements;
+    std::unique_ptr<QLSelectionStyleSync> mStyleSync;
 };

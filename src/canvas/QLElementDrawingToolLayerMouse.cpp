@@ -6,6 +6,7 @@
 #include "canvas/QLCanvasTool.h"
 #include "canvas/QLDrawingView.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLSelectionStyleSync.h"
 #include "canvas/QLShapeTokenNames.h"
 #include "drawables/QLDrawablePage.h"
 #include "drawables/QLShapeGroup.h"
@@ -134,6 +135,7 @@ void QLElementDrawingToolLayer::mouseDown(const platform::MouseEvent& event, QLD
         }
         break;
     case kMoveSelection:
+        mStyleSync->takeStyleFromPressedObject(singleSelection(), target);
         pressSelection(target, event);
         break;
     case kRunTool:
@@ -406,6 +408,7 @@ void QLElementDrawingToolLayer::mouseUp(const platform::MouseEvent& event, QLDra
             undoManager()->setActionName(platform::localizedString(QStringLiteral("Select Objects")));
         break;
     }
+    mStyleSync->writeSelectionStyle();
     mMouseEverMoved = false;
     mDraggingMode = kIdle;
     if (mUndoGroupOpen && undoManager() != nullptr)

@@ -205,10 +205,10 @@ public:
     std::optional<platform::Color> previousTextFillColor() const override { return mTextPreviousFillColor; }
     std::optional<platform::Color> previousTextStrokeColor() const override { return mTextPreviousStrokeColor; }
     int previousStrokeWidth() const override { return mPreviousStrokeWidth; }
-    void setPreviousFillColor(const std::optional<platform::Color>& colour) { mPreviousFillColor = colour; }
-    void setPreviousStrokeColor(const std::optional<platform::Color>& colour) { mPreviousStrokeColor = colour; }
-    void setPreviousTextFillColor(const std::optional<platform::Color>& colour) { mTextPreviousFillColor = colour; }
-    void setPreviousTextStrokeColor(const std::optional<platform::Color>& colour) { mTextPreviousStrokeColor = colour; }
+    void setPreviousFillColor(const std::optional<platform::Color>& colour) override { mPreviousFillColor = colour; }
+    void setPreviousStrokeColor(const std::optional<platform::Color>& colour) override { mPreviousStrokeColor = colour; }
+    void setPreviousTextFillColor(const std::optional<platform::Color>& colour) override { mTextPreviousFillColor = colour; }
+    void setPreviousTextStrokeColor(const std::optional<platform::Color>& colour) override { mTextPreviousStrokeColor = colour; }
     // Stores the opacity without a notification.
     void setOpacity(double value) { mOpacity = value; }
     QLTextAttributeState& textState() { return mTextState; }

@@ -1,0 +1,514 @@
+#include "canvas/QLSelectionStyleSync.h"
+
+#include "canvas/QLCanvasDocument.h"
+#include "canvas/QLDocumentStyleNotifications.h"
+#include "canvas/QLElementDrawingToolLayer.h"
+#include "drawables/QLDrawableShape.h"
+#include "drawables/QLShapeGroup.h"
+#include "drawables/QLTextShape.h"
+#include "geometry/ColorAdditions.h"
+
+#include <algorithm>
+
+using platform::Color;
+
+namespace {
+
+constexpr int kLabelElementType = 33;
+constexpr quint32 kTextTool = 3002;
+
+bool isTextShape(const QLDrawableRef& object)
+{
+    return dynamic_cast<const QLTextShape*>(object.get()) != nullptr;
+}
+
+bool isTextOrLabelType(const QLDrawableRef& object)
+{
+    return object->elementType() == kQLElementTypeTextShape || object->elementType() == kLabelElementType;
+}
+
+// A text box or a label drawn as text: what answers the font messages.
+QLTextShape* asTextObject(const QLDrawableRef& object)
+{
+    return isTextOrLabelType(object) ? dynamic_cast<QLTextShape*>(object.get()) : nullptr;
+}
+
+bool isRealColour(const std::optional<Color>& colour)
+{
+    return colour && !isClearColor(*colour);
+}
+
+std::optional<Color> fillOf(const QLDrawableRef& object)
+{
+    if (const auto* text = dynamic_cast<const QLTextShape*>(object.get()))
+        return text->textColor();
+    return object->fillColor();
+}
+
+// The common colour of the objects up to type 25 that have one.
+template<typename ColourOf>
+Color commonColour(const QList<QLDrawableRef>& objects, ColourOf colourOf)
+{
+    std::optional<Color> reference;
+    for (const QLDrawableRef& object : objects) {
+        const std::optional<Color> colour = colourOf(object);
+        if (!colour || object->elementType() > kQLElementTypeTextShape)
+            continue;
+        if (!reference)
+            reference = colour;
+        else if (!(*colour == *reference))
+            return Color::clearColor();
+    }
+    return reference.value_or(Color::clearColor());
+}
+
+void applyStrokeWidth(QLDrawableElement& object, int width)
+{
+    if (auto* shape = dynamic_cast<QLDrawableShape*>(&object))
+        shape->invalidateHitCache();
+    if (auto* group = dynamic_cast<QLShapeGroup*>(&object)) {
+        for (const QLDrawableRef& member : group->groupObjects())
+            applyStrokeWidth(*member, width);
+        return;
+    }
+    object.setStrokeWidth(width);
+}
+
+}  // namespace
+
+// Removes the observer of one name and adds it again when it ends. The stroke width's
+// observer is added even when it was not there, which is how it first joins.
+class QLSelectionStyleSync::Suspension {
+public:
+    Suspension(QLSelectionStyleSync& sync, const QString& name)
+        : mSync(sync)
+        , mName(name)
+        , mRestores(sync.mObservers.erase(name) > 0 || name == kStrokeWodthDidChanged)
+    {
+    }
+    ~Suspension()
+    {
+        if (mRestores)
+            mSync.observe(mName);
+    }
+    Suspension(const Suspension&) = delete;
+    Suspension& operator=(const Suspension&) = delete;
+
+private:
+    QLSelectionStyleSync& mSync;
+    QString mName;
+    bool mRestores;
+};
+
+QLSelectionStyleSync::QLSelectionStyleSync(QLElementDrawingToolLayer& layer)
+    : mLayer(layer)
+{
+}
+
+void QLSelectionStyleSync::startObserving()
+{
+    for (const QString& name :
+         {kStrokeColorDidChanged, kFillColorDidChanged, kTextStrokeColorDidChanged, kTextFillColorDidChanged,
+          kCurrentOpacityDidChangeNotification, kCurrentFontNameDidChangeNotification,
+          kCurrentFontSizeDidChangeNotification})
+        observe(name);
+}
+
+void QLSelectionStyleSync::stopObserving()
+{
+    mObservers.clear();
+}
+
+QStringList QLSelectionStyleSync::observedNames() const
+{
+    QStringList names;
+    for (const auto& [name, token] : mObservers)
+        names.append(name);
+    return names;
+}
+
+void QLSelectionStyleSync::observe(const QString& name)
+{
+    const Handler handler = handlerFor(name);
+    mObservers[name] = platform::NotificationCenter::defaultCenter().addObserver(
+        name, nullptr, [this, handler](const platform::Notification& note) { (this->*handler)(note); });
+}
+
+QLSelectionStyleSync::Handler QLSelectionStyleSync::handlerFor(const QString& name) const
+{
+    static const std::map<QString, Handler> handlers = {
+        {kStrokeColorDidChanged, &QLSelectionStyleSync::strokeColorChanged},
+        {kFillColorDidChanged, &QLSelectionStyleSync::fillColorChanged},
+        {kTextStrokeColorDidChanged, &QLSelectionStyleSync::textStrokeColorChanged},
+        {kTextFillColorDidChanged, &QLSelectionStyleSync::textFillColorChanged},
+        {kCurrentOpacityDidChangeNotification, &QLSelectionStyleSync::opacityChanged},
+        {kCurrentFontNameDidChangeNotification, &QLSelectionStyleSync::fontNameChanged},
+        {kCurrentFontSizeDidChangeNotification, &QLSelectionStyleSync::fontSizeChanged},
+        {kStrokeWodthDidChanged, &QLSelectionStyleSync::strokeWidthChanged},
+    };
+    return handlers.at(name);
+}
+
+bool QLSelectionStyleSync::isOwnDocument(const platform::Notification& note) const
+{
+    const QLCanvasDocument* document = mLayer.document();
+    return document != nullptr
+        && note.userInfo.value(kCurrentDocumentKey).value<void*>() == static_cast<const void*>(document);
+}
+
+bool QLSelectionStyleSync::isOwnChange(const QString& name, const platform::Notification& note) const
+{
+    return note.name == name && isOwnDocument(note);
+}
+
+void QLSelectionStyleSync::strokeColorChanged(const platform::Notification& note)
+{
+    if (!isOwnChange(kStrokeColorDidChanged, note))
+        return;
+    for (const QLDrawableRef& object : mLayer.selectedAvailableObjects())
+        object->setStrokeColor(mLayer.document()->strokeColor());
+    mLayer.refreshSelectedObjects();
+}
+
+void QLSelectionStyleSync::fillColorChanged(const platform::Notification& note)
+{
+    if (!isOwnChange(kFillColorDidChanged, note))
+        return;
+    for (const QLDrawableRef& object : mLayer.selectedAvailableObjects())
+        object->setFillColor(mLayer.document()->fillColor());
+    mLayer.refreshSelectedObjects();
+}
+
+void QLSelectionStyleSync::textStrokeColorChanged(const platform::Notification& note)
+{
+    if (!isOwnChange(kTextStrokeColorDidChanged, note))
+        return;
+    for (const QLDrawableRef& object : mLayer.selectedAvailableObjects())
+        object->setStrokeColor(mLayer.document()->textStrokeColor());
+    mLayer.refreshSelectedObjects();
+}
+
+void QLSelectionStyleSync::textFillColorChanged(const platform::Notification& note)
+{
+    if (!isOwnChange(kTextFillColorDidChanged, note))
+        return;
+    for (const QLDrawableRef& object : mLayer.selectedAvailableObjects())
+        object->setFillColor(mLayer.document()->textFillColor());
+    mLayer.refreshSelectedObjects();
+}
+
+void QLSelectionStyleSync::opacityChanged(const platform::Notification& note)
+{
+    if (!isOwnDocument(note))
+        return;
+    for (const QLDrawableRef& object : mLayer.selectedAvailableObjectsForGrouping())
+        object->setOpacityValue(mLayer.document()->opacity());
+    mLayer.refreshSelectedObjects();
+}
+
+void QLSelectionStyleSync::fontNameChanged(const platform::Notification& note)
+{
+    if (!isOwnChange(kCurrentFontNameDidChangeNotification, note))
+        return;
+    for (const QLDrawableRef& object : mLayer.selectedAvailableObjectsForGrouping())
+        if (QLTextShape* text = asTextObject(object))
+            text->setCurrentFontName(mLayer.document()->currentFontName());
+    mLayer.refreshSelectedObjects();
+}
+
+void QLSelectionStyleSync::fontSizeChanged(const platform::Notification& note)
+{
+    if (!isOwnChange(kCurrentFontSizeDidChangeNotification, note))
+        return;
+    for (const QLDrawableRef& object : mLayer.selectedAvailableObjectsForGrouping())
+        if (auto* text = dynamic_cast<QLTextShape*>(object.get()))
+            text->setCurrentFontSize(mLayer.document()->currentFontSize());
+    mLayer.refreshSelectedObjects();
+}
+
+void QLSelectionStyleSync::strokeWidthChanged(const platform::Notification& note)
+{
+    if (!isOwnDocument(note) || mLayer.singleSelection() == nullptr)
+        return;
+    const QList<QLDrawableRef> objects = mLayer.selectedAvailableObjectsForGrouping();
+    mLayer.recordSelectionForUndo();
+    mLayer.deselectAll();
+    const int width = mLayer.document()->strokeWidth();
+    for (const QLDrawableRef& object : objects)
+        applyStrokeWidth(*object, width);
+    if (objects.size() == 1) {
+        mLayer.addToSelection(objects.first());
+    } else if (objects.size() > 1) {
+        mLayer.createAndAddTempGroupWithObjects(objects);
+        mLayer.addToSelection(mLayer.topObject());
+    }
+    mLayer.scrollToSelection();
+    mLayer.commitSelectionUndoWithActionName(QStringLiteral("StrokeWidth Changed"));
+}
+
+void QLSelectionStyleSync::writeStrokeColor(const std::optional<Color>& colour, bool text)
+{
+    Suspension suspended(*this, text ? kTextStrokeColorDidChanged : kStrokeColorDidChanged);
+    if (text)
+        mLayer.document()->setTextStrokeColor(colour);
+    else
+        mLayer.document()->setStrokeColor(colour);
+}
+
+void QLSelectionStyleSync::writeFillColor(const std::optional<Color>& colour, bool text)
+{
+    Suspension suspended(*this, text ? kTextFillColorDidChanged : kFillColorDidChanged);
+    if (text)
+        mLayer.document()->setTextFillColor(colour);
+    else
+        mLayer.document()->setFillColor(colour);
+}
+
+void QLSelectionStyleSync::writeStrokeWidth(int width)
+{
+    Suspension suspended(*this, kStrokeWodthDidChanged);
+    mLayer.document()->setStrokeWidth(width);
+}
+
+void QLSelectionStyleSync::takeStyleFromPressedObject(const QLDrawableRef& selection, const QLDrawableRef& target)
+{
+    if (selection == nullptr || selection->requireRenderingView() || mLayer.document() == nullptr)
+        return;
+    const bool text = isTextShape(target);
+    if (selection->strokeColor())
+        writeStrokeColor(selection->strokeColor(), text);
+    if (selection->fillColor())
+        writeFillColor(selection->fillColor(), text);
+    writeStrokeWidth(selection->strokeWidth());
+}
+
+void QLSelectionStyleSync::writePreviousStyle(const QList<QLDrawableRef>& objects, bool allText)
+{
+    QLCanvasDocument* doc = mLayer.document();
+    const Color stroke = strokeColorForObjects(objects);
+    const Color fill = fillColorForObjects(objects);
+    const int width = strokeWidthForObjects(objects);
+    const QLShapeGroup* group = mLayer.topTemporaryGroup();
+    QList<QLDrawableRef> fromTop = group != nullptr ? group->groupObjects() : QList<QLDrawableRef>();
+    std::reverse(fromTop.begin(), fromTop.end());
+
+    if (isClearColor(stroke)) {
+        const auto member = std::find_if(fromTop.cbegin(), fromTop.cend(),
+                                         [](const QLDrawableRef& m) { return isRealColour(m->strokeColor()); });
+        if (member != fromTop.cend()) {
+            if (isTextShape(*member))
+                doc->setPreviousTextStrokeColor((*member)->strokeColor());
+            else
+                doc->setPreviousStrokeColor((*member)->strokeColor());
+        }
+    } else if (allText) {
+        doc->setPreviousTextStrokeColor(stroke);
+    } else {
+        doc->setPreviousStrokeColor(stroke);
+    }
+
+    if (isClearColor(fill)) {
+        const auto member = std::find_if(fromTop.cbegin(), fromTop.cend(),
+                                         [](const QLDrawableRef& m) { return isRealColour(m->fillColor()); });
+        if (member != fromTop.cend()) {
+            if (isTextShape(*member))
+                doc->setPreviousTextFillColor((*member)->fillColor());
+            else
+                doc->setPreviousFillColor((*member)->fillColor());
+        }
+    } else if (allText) {
+        doc->setPreviousTextFillColor(fill);
+    } else {
+        doc->setPreviousFillColor(fill);
+    }
+
+    int previousWidth = width;
+    if (width == -1 && group != nullptr) {
+        const auto member = std::find_if(fromTop.cbegin(), fromTop.cend(),
+                                         [](const QLDrawableRef& m) { return m->strokeWidth() != -1; });
+        if (member != fromTop.cend())
+            previousWidth = (*member)->strokeWidth();
+    }
+    doc->setPreviousStrokeWidth(previousWidth);
+
+    writeStrokeColor(stroke, allText);
+    writeFillColor(fill, allText);
+    writeStrokeWidth(width);
+}
+
+void QLSelectionStyleSync::writeSelectionStyle()
+{
+    QLCanvasDocument* doc = mLayer.document();
+    if (doc == nullptr)
+        return;
+    const QList<QLDrawableRef> objects = mLayer.selectedAvailableObjectsWithoutConsideringGrouping();
+    const bool allText = std::all_of(objects.cbegin(), objects.cend(), isTextShape);
+    const QLDrawableRef single = mLayer.singleSelection();
+    if (single != nullptr && single->requireRenderingView()) {
+        writeStrokeColor(Color::clearColor(), true);
+        writeFillColor(Color::clearColor(), true);
+        writeStrokeColor(Color::clearColor(), false);
+        writeFillColor(Color::clearColor(), false);
+        writeStrokeWidth(-1);
+    } else if (objects.isEmpty()) {
+        if (doc->activeTool() == kTextTool || doc->currentToolbarIdentifier() == QLCanvasDocument::kTextToolbar) {
+            doc->setTextFillColor(doc->previousTextFillColor());
+            doc->setTextStrokeColor(doc->previousTextStrokeColor());
+        } else {
+            doc->setFillColor(doc->previousFillColor());
+            doc->setStrokeColor(doc->previousStrokeColor());
+            doc->setStrokeWidth(doc->previousStrokeWidth());
+        }
+    } else {
+        if (objects.size() == 1) {
+            const QLDrawableRef& object = objects.first();
+            const bool text = isTextShape(object);
+            const std::optional<Color> stroke = object->strokeColor();
+            const std::optional<Color> fill = fillOf(object);
+            if (isRealColour(stroke))
+                text ? doc->setPreviousTextStrokeColor(stroke) : doc->setPreviousStrokeColor(stroke);
+            if (isRealColour(fill))
+                text ? doc->setPreviousTextFillColor(fill) : doc->setPreviousFillColor(fill);
+            if (object->strokeWidth() != -1)
+                doc->setPreviousStrokeWidth(object->strokeWidth());
+            const bool textSelected = isTextShape(single);
+            writeStrokeColor(stroke, textSelected);
+            writeFillColor(fill, textSelected);
+            writeStrokeWidth(object->strokeWidth());
+        } else {
+            writePreviousStyle(objects, allText);
+        }
+        Suspension suspended(*this, kCurrentOpacityDidChangeNotification);
+        doc->setOpacityValue(opacityForSelectedObjects());
+    }
+    if (isTextOrLabelSelected()) {
+        updateFontControlStatus();
+        selectedTextObjectsBIUStatus();
+    }
+    textFontStatusOfTextObjects();
+}
+
+Color QLSelectionStyleSync::strokeColorForObjects(const QList<QLDrawableRef>& objects)
+{
+    return commonColour(objects, [](const QLDrawableRef& object) { return object->strokeColor(); });
+}
+
+Color QLSelectionStyleSync::fillColorForObjects(const QList<QLDrawableRef>& objects)
+{
+    return commonColour(objects, fillOf);
+}
+
+int QLSelectionStyleSync::strokeWidthForObjects(const QList<QLDrawableRef>& objects)
+{
+    int common = -1;
+    for (const QLDrawableRef& object : objects) {
+        const int width = object->strokeWidth();
+        if (width == -1)
+            continue;
+        if (common == -1)
+            common = width;
+        else if (width != common)
+            return -1;
+    }
+    return common;
+}
+
+double QLSelectionStyleSync::opacityForSelectedObjects() const
+{
+    double smallest = 1.0;
+    for (const QLDrawableRef& object : mLayer.selectedAvailableObjectsForGrouping())
+        smallest = std::min(smallest, object->opacity());
+    return smallest;
+}
+
+bool QLSelectionStyleSync::isTextOrLabelSelected() const
+{
+    const QList<QLDrawableRef> objects = mLayer.selectedAvailableObjectsForGrouping();
+    return std::any_of(objects.cbegin(), objects.cend(), isTextOrLabelType);
+}
+
+void QLSelectionStyleSync::textFontStatusOfTextObjects()
+{
+    QLCanvasDocument* doc = mLayer.document();
+    const QList<QLDrawableRef> objects = mLayer.selectedAvailableObjectsForGrouping();
+    if (doc == nullptr || objects.isEmpty())
+        return;
+    Suspension nameSuspended(*this, kCurrentFontNameDidChangeNotification);
+    Suspension sizeSuspended(*this, kCurrentFontSizeDidChangeNotification);
+    QString name;
+    int size = 0;
+    qsizetype sameName = 0;
+    qsizetype sameSize = 0;
+    bool editing = false;
+    for (const QLDrawableRef& object : objects) {
+        if (!isTextOrLabelType(object))
+            return;
+        const QLTextShape* text = dynamic_cast<const QLTextShape*>(object.get());
+        if (text == nullptr)
+            continue;
+        editing = editing || (object->elementType() == kQLElementTypeTextShape && text->activeEditor() != nullptr);
+        const QString objectName = text->combinedFontName();
+        const int objectSize = text->combinedFontSize();
+        if (name.isNull())
+            name = objectName;
+        if (size == 0)
+            size = objectSize;
+        sameName += !name.isNull() && objectName == name ? 1 : 0;
+        sameSize += size != 0 && objectSize == size ? 1 : 0;
+    }
+    // While a box is edited its editing position's font is the document's.
+    const bool textOrLabel = isTextOrLabelSelected();
+    if (!editing && textOrLabel) {
+        doc->setCurrentFontName(sameName == objects.size() ? name : QString(""));
+        doc->setCurrentFontSize(sameSize == objects.size() ? size : -1);
+    } else if (!textOrLabel) {
+        if (doc->currentFontName().isEmpty())
+            doc->setCurrentFontName(doc->fontNameBeforeEmpty());
+        if (doc->currentFontSize() == -1)
+            doc->setCurrentFontSize(doc->fontSizeBeforeEmpty());
+    }
+}
+
+void QLSelectionStyleSync::selectedTextObjectsBIUStatus()
+{
+    QLCanvasDocument* doc = mLayer.document();
+    if (doc == nullptr)
+        return;
+    const QList<QLDrawableRef> objects = mLayer.selectedAvailableObjectsForGrouping();
+    qsizetype bold = 0;
+    qsizetype italic = 0;
+    qsizetype underline = 0;
+    qsizetype bullet = 0;
+    for (const QLDrawableRef& object : objects) {
+        const QLTextShape* text = asTextObject(object);
+        if (text == nullptr)
+            continue;
+        bold += text->hasAllBold() ? 1 : 0;
+        italic += text->hasAllItalic() ? 1 : 0;
+        underline += text->hasAllUnderline() ? 1 : 0;
+        bullet += text->hasBullet() ? 1 : 0;
+    }
+    const qsizetype n = objects.size();
+    doc->setIsBold(bold == n);
+    doc->setIsItalic(italic == n);
+    doc->setIsUnderline(underline == n);
+    doc->setIsNoBulletEnabled(bullet == n);
+    platform::NotificationCenter::defaultCenter().post(kQLUpdateToolBarStatusNotification, &mLayer);
+}
+
+void QLSelectionStyleSync::updateFontControlStatus()
+{
+    QLCanvasDocument* doc = mLayer.document();
+    if (doc == nullptr)
+        return;
+    bool bold = false;
+    bool italic = false;
+    for (const QLDrawableRef& object : mLayer.selectedAvailableObjectsForGrouping()) {
+        if (const QLTextShape* text = asTextObject(object)) {
+            bold = bold || text->supportsBold();
+            italic = italic || text->supportsItalic();
+        }
+    }
+    doc->setIsBoldEnabled(bold);
+    doc->setIsItalicEnabled(italic);
+}
