@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawables/QLDrawableNotifications.h"
+
 #include <QString>
 
 // Notifications of pages and layers; each value is its own name. The sender is the page
@@ -20,9 +22,9 @@ inline const QString kQLDrawingLayerVisibleStateDidChange = QStringLiteral("kQLD
 inline const QString kQLDrawingLayerLockStateDidChange = QStringLiteral("kQLDrawingLayerLockStateDidChange");
 inline const QString kQLLayerDidReorderObjects = QStringLiteral("kQLLayerDidReorderObjects");
 
-// The selection of a page's layer changed. Sender: the page's document (QLCanvasDocument*,
-// null for a page shown by no document); no user information.
-inline const QString kQLLayerSelectionDidChange = QStringLiteral("kQLLayerSelectionDidChange");
+// The selection of a page's layer changed (kQLLayerSelectionDidChange, with the objects'
+// own notifications). Sender: the page's document (QLCanvasDocument*, null for a page
+// shown by no document); no user information.
 // The class-wide drawing tool is about to change / changed; the sender is the layer.
 inline const QString kQLLayerWillChangeToolNotification = QStringLiteral("kQLLayerWillChangeToolNotification");
 inline const QString kQLLayerDidChangeToolNotification = QStringLiteral("kQLLayerDidChangeToolNotification");

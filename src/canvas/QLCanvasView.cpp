@@ -27,6 +27,11 @@ QLCanvasView::QLCanvasView(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    setAcceptDrops(true);
+    addViewCommands();
+    mDrawableChanges = platform::NotificationCenter::defaultCenter().addObserver(
+        kQLDrawableDidChangeNotification, nullptr,
+        [this](const platform::Notification& notification) { createThumNail(notification.sender); });
     if (parent != nullptr)
         makeContainerView();
 }

@@ -5,6 +5,7 @@
 #include "canvas/QLDrawingView.h"
 #include "canvas/QLZoomView.h"
 #include "drawables/QLTextEditorHost.h"
+#include "platform/NotificationCenter.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -59,6 +60,14 @@ public:
     // Cancels the container's live views and every delayed call of the view.
     void stopPolling();
 
+    // Drops: the types the view takes (readable pictures, then the active layer's) and
+    // what a drag of the pasteboard over the view point offers: 1 copy, 0 none.
+    QStringList registeredDragTypes() const;
+    int dragOperationForPasteboard(const platform::Pasteboard& pasteboard, QPointF viewPoint) const;
+    // The page makes its thumbnail 0.05 s after the last change of one of its own objects,
+    // never while a pen stroke is drawn.
+    void createThumbNailImageForActivePage() override;
+
     // QLDrawingView
     void setDrawing(QLCanvasDrawing* drawing) override;
     void setNeedsDisplay(bool needsDisplay) override;
@@ -95,6 +104,11 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Own answer for the layer order and snapping commands, or the zoom view's.
+    bool validateMenuItem(platform::MenuItem& item) override;
     // Commands the view does not answer go to the active layer; nobody else's are refused.
     platform::Responder* forwardingTarget() const override;
 
@@ -116,6 +130,11 @@ private:
     bool layerTakesInput() const;
     QLElementDrawingLayer* elementLayer() const;
     void makeContainerView();
+    void addViewCommands();
+    bool ownValidation(platform::MenuItem& item) const;
+    std::shared_ptr<QLDrawingLayer> activeLayerRef() const;
+    // The sender is the changed object.
+    void createThumNail(const void* sender);
     void placeContainerView();
 
     QLCanvasDrawing* mDrawing = nullptr;
@@ -129,4 +148,5 @@ private:
     QPointer<QWidget> mTextEditView;
     // Owned by the view; a child of the view's parent, which may free it first.
     QPointer<QLContainerView> mContainerView;
+    platform::ObserverToken mDrawableChanges;
 };

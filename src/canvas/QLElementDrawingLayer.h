@@ -1,10 +1,13 @@
 #pragma once
 
 #include "canvas/QLElementOwnerLayer.h"
+#include "canvas/QLLessonServices.h"
 #include "canvas/QLSelectionSet.h"
+#include "drawables/QLRichText.h"
 #include "platform/NotificationCenter.h"
 
 #include <QImage>
+#include <QObject>
 #include <QString>
 
 #include <atomic>
@@ -15,6 +18,7 @@ class QLCanvasDocument;
 class QLLayerRenderCache;
 class QLObjectFade;
 class QLShapeGroup;
+class QLTextShape;
 
 // The selection layer: which of the layer's objects are selected, how the selection
 // changes (posting kQLLayerSelectionDidChange with the page's document as sender) and is
@@ -271,6 +275,36 @@ public:
     // group's members looked into), else 1.
     int reflectionControlStatus() const;
 
+    // Outside content placed on the page: paste, drop, files and media-bank items. The
+    // pasteboards, dropped files and media descriptions come from outside.
+    // Paste: objects offset by (dx, dy); else picture data (its listed files when there are
+    // any, else a file of the lesson); else rich or plain text as a growing text box.
+    void addContentFromPasteboard(const platform::Pasteboard& pasteboard, double dx, double dy);
+    // The end of a drop at the page point; fromThisLayer: the selection was dragged (a
+    // move). False when the drop ended early (a cloze drop that only edited a box).
+    bool concludeDragOperation(const platform::Pasteboard& pasteboard, QPointF point, bool fromThisLayer);
+    // Copies of the dropped objects, the first at the snapped point and the others kept
+    // around it, in one undo group.
+    void addObjectsFromPasteboardAtDropLocation(const platform::Pasteboard& pasteboard, QPointF point);
+    // A bank card with its top-left corner at the point, unselected.
+    void addBankObjectFromPasteBoard(const platform::Pasteboard& pasteboard, QPointF point);
+    void createAutoResizeTextBoxWithAttributedString(QLRichText text);
+    // A copy of the file in a new folder of the lesson's resources, placed as a picture or
+    // a media placeholder at the point (the zero point: the page centre) and selected.
+    // False, with an alert and no copy left, when no object comes of it.
+    bool addFile(const QString& path, QPointF point = QPointF());
+    // A media-bank item ("MediaPath", "MediaTypeValue", "Id") at the point.
+    void addWidgetMedia(const QVariantMap& info, QPointF point);
+    // The maths widget of a bank identifier through its wizard; nothing for another one.
+    void addNativeWidgetWithInfo(const QString& identifier, QPointF point);
+    // The widget centred on the point with its labels just above it, at the index (any
+    // index outside the list appends).
+    void addNativeWidget(const QLNativeWidgetWizards::Widget& widget, QPointF point, qsizetype index);
+    // 1 fractions, 2 graph, 3 number grid, 4 number line; 0 for any other identifier.
+    static int nativeWidgetTypeForIdentifier(const QString& identifier);
+    // The existing local files (no folders) of the pasteboard's URL list.
+    static QStringList localFilesOfPasteboard(const platform::Pasteboard& pasteboard);
+
     // The shared form of an object held by this layer or one of its groups; null when none.
     static QLDrawableRef refFor(QLDrawableElement* object);
 
@@ -292,6 +326,20 @@ private:
     void makeRenderingCacheAndFade();
     void addSelectionCommands();
     void addAlignmentCommands();
+    QLLessonServices* lessonServices() const;
+    // The lesson's current font and size, or the given ones where it has none.
+    std::pair<QString, int> documentFontOr(const QString& name, int size) const;
+    // The zero point stands for the page centre.
+    QPointF placementPoint(QPointF point) const;
+    void placeImportedObject(const QLDrawableRef& object, QPointF point, bool select);
+    void addSavedSelection(const QString& path, QPointF point);
+    // False when the drop ends without the finish step.
+    bool dropString(const QString& word, QPointF point);
+    void takeDraggedWordFromWallet(const QString& word);
+    std::shared_ptr<QLTextShape> droppedTextBox(const QString& text, QPointF point) const;
+    void addDroppedTextBox(const QString& text, QPointF point);
+    void dropSymbol(const QString& symbol, QPointF point);
+    bool insertSymbolIntoShape(QLTextShape& shape, const QString& spaced, QPointF point);
     void rearrangeSelection(const std::function<void(const QList<QLDrawableRef>&)>& arrange, const QString& actionName);
     // The objects with two or more wrapped into a new temporary group; the topmost selected.
     void selectAsOneUnit(const QList<QLDrawableRef>& objects);
@@ -316,6 +364,8 @@ private:
     std::atomic<bool> mForceRenderText = false;
     std::unique_ptr<QLLayerRenderCache> mRenderCache;
     std::unique_ptr<QLObjectFade> mFade;
+    // The owner of the layer's delayed calls, which end with it.
+    std::unique_ptr<QObject> mDelayedCalls = std::make_unique<QObject>();
     platform::ObserverToken mSizeObserver;
     platform::ObserverToken mMarginsObserver;
 };

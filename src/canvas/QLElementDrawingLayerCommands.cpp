@@ -177,7 +177,7 @@ void QLElementDrawingLayer::pasteSelection()
     setRecordsPasteOffset(true);
     recordSelectionForUndo();
     deselectAll();
-    addObjectsFromPasteboard(platform::Pasteboard::general(), pasteOffset().width(), pasteOffset().height());
+    addContentFromPasteboard(platform::Pasteboard::general(), pasteOffset().width(), pasteOffset().height());
     if (!objects().isEmpty())
         addToSelection(topObject());
     commitSelectionUndoWithActionName(QStringLiteral("Paste"));

@@ -125,6 +125,8 @@ public:
 
     // Pasting. The types the layer reads, in order of preference.
     static QStringList pasteboardTypes();
+    // Those a paste reads: all but file names and PDF.
+    static QStringList pasteTypes();
     // The classes pasted objects may be of; the canvas's own until the application sets
     // its registry (which it keeps alive).
     static const platform::ArchiveRegistry& objectRegistry();

@@ -55,6 +55,14 @@ QStringList QLElementOwnerLayer::pasteboardTypes()
             QStringLiteral("SymbolBankData")};
 }
 
+QStringList QLElementOwnerLayer::pasteTypes()
+{
+    QStringList types = pasteboardTypes();
+    types.removeAll(platform::kPasteboardTypeFileNames);
+    types.removeAll(platform::kPasteboardTypePDF);
+    return types;
+}
+
 const platform::ArchiveRegistry& QLElementOwnerLayer::objectRegistry()
 {
     static const platform::ArchiveRegistry canvasOnly = [] {
@@ -74,10 +82,7 @@ void QLElementOwnerLayer::addObjectsFromPasteboard(const platform::Pasteboard& p
 {
     if (lockedOrHidden())
         return;
-    QStringList types = pasteboardTypes();
-    types.removeAll(platform::kPasteboardTypeFileNames);
-    types.removeAll(platform::kPasteboardTypePDF);
-    if (pasteboard.availableTypeFromArray(types) != kQLDrawableObjectPasteboardType)
+    if (pasteboard.availableTypeFromArray(pasteTypes()) != kQLDrawableObjectPasteboardType)
         return;
     const auto pasted = platform::KeyedUnarchiver::unarchiveObjects<QLDrawableElement>(
         objectRegistry(), pasteboard.dataForType(kQLDrawableObjectPasteboardType));

@@ -17,4 +17,6 @@ public:
     virtual void setWordsArray(std::shared_ptr<QStringList> words) = 0;
     // Shows the list's words again.
     virtual void update() = 0;
+    // The index of the word the wallet drags out; -1 unless a drag of its own is under way.
+    virtual int draggedWordIndex() const { return -1; }
 };

@@ -1,0 +1,286 @@
+// The end of a drop on the page: objects, text, symbols, media-bank items, bank cards and files.
+
+#include "canvas/QLCanvasDocument.h"
+#include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLCanvasNotifications.h"
+#include "canvas/QLClozeDropRules.h"
+#include "canvas/QLDragPropertyLists.h"
+#include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLLessonServices.h"
+#include "canvas/QLWordWalletService.h"
+#include "drawables/QLTextShape.h"
+#include "platform/KeyedUnarchiver.h"
+#include "platform/LocalizedString.h"
+#include "platform/UndoManager.h"
+#include "platform/gui/Pasteboard.h"
+
+#include <QFontMetricsF>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+
+namespace {
+
+// Room around the text of a box made for dropped text.
+constexpr double kDroppedTextWidthPadding = 12.0;
+constexpr double kDroppedTextHeightPadding = 10.0;
+
+bool isClear(const std::optional<platform::Color>& colour)
+{
+    return !colour || colour->alpha() == 0.0f;
+}
+
+// The colour, else the previous one, else black, when not clear.
+platform::Color firstShownColour(const std::optional<platform::Color>& colour,
+                                 const std::optional<platform::Color>& previous)
+{
+    if (!isClear(colour))
+        return *colour;
+    if (!isClear(previous))
+        return *previous;
+    return platform::Color::blackColor();
+}
+
+platform::Color withAlpha(const platform::Color& colour, double alpha)
+{
+    return platform::Color(colour.red(), colour.green(), colour.blue(), float(alpha));
+}
+
+Qt::Alignment qtAlignment(int alignment)
+{
+    switch (alignment) {
+    case 1:
+        return Qt::AlignRight;
+    case 2:
+        return Qt::AlignHCenter;
+    case 3:
+        return Qt::AlignJustify;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+}  // namespace
+
+bool QLElementDrawingLayer::concludeDragOperation(const platform::Pasteboard& pasteboard, QPointF point,
+                                                  bool fromThisLayer)
+{
+    const QString type = pasteboard.availableTypeFromArray(pasteboardTypes());
+    if (type.isNull())
+        return false;
+    if (type == kQLDrawableObjectPasteboardType) {
+        if (fromThisLayer)
+            deleteSelection();
+        addObjectsFromPasteboardAtDropLocation(pasteboard, point);
+    } else if (type == platform::kPasteboardTypeString) {
+        if (!dropString(QString::fromUtf8(pasteboard.dataForType(type)), point))
+            return false;
+    } else if (type == QLDragPropertyLists::kSymbolBankDataType) {
+        const QString symbol = QLDragPropertyLists::symbol(pasteboard.dataForType(type));
+        if (symbol.isNull())
+            return false;
+        dropSymbol(symbol, point);
+    } else if (type == QLDragPropertyLists::kMediaDragType) {
+        const QString identifier = QLDragPropertyLists::mediaIdentifier(pasteboard.dataForType(type));
+        if (identifier.isNull())
+            return false;
+        QLLessonServices* lesson = lessonServices();
+        addWidgetMedia(lesson != nullptr ? lesson->mediaInfoWithUUID(identifier) : QVariantMap(), point);
+    } else if (type == QLDragPropertyLists::kBankBoardType) {
+        addBankObjectFromPasteBoard(pasteboard, point);
+    } else if (pasteboard.types().contains(platform::kPasteboardTypeFileNames)) {
+        for (const QString& file : localFilesOfPasteboard(pasteboard))
+            addFile(file, point);
+    }
+    markDocumentChanged();
+    return true;
+}
+
+void QLElementDrawingLayer::addObjectsFromPasteboardAtDropLocation(const platform::Pasteboard& pasteboard, QPointF point)
+{
+    QLCanvasDrawing* page = drawing();
+    if (lockedOrHidden() || page == nullptr)
+        return;
+    const auto dropped = platform::KeyedUnarchiver::unarchiveObjects<QLDrawableElement>(
+        objectRegistry(), pasteboard.dataForType(kQLDrawableObjectPasteboardType));
+    if (!dropped || dropped->isEmpty())
+        return;
+    const QPointF snapped = page->snapToGrid(point);
+    platform::UndoManager* undo = undoManager();
+    if (undo != nullptr)
+        undo->beginUndoGrouping();
+    QPointF firstLocation;
+    bool first = true;
+    for (const QLDrawableRef& object : *dropped) {
+        const QLDrawableRef copy = object->copy();
+        if (first) {
+            firstLocation = copy->location();
+            copy->moveToPoint(snapped);
+            first = false;
+        } else {
+            copy->moveToPoint(copy->location() - firstLocation + snapped);
+        }
+        addObject(copy);
+    }
+    if (undo != nullptr) {
+        undo->endUndoGrouping();
+        undo->setActionName(platform::localizedString(QStringLiteral("Drop Objects")));
+    }
+}
+
+bool QLElementDrawingLayer::dropString(const QString& word, QPointF point)
+{
+    QLTextShape* shape = QLClozeDropRules::textShapeAtPoint(availableObjects(), point);
+    if (shape == nullptr) {
+        addDroppedTextBox(word, point);
+        takeDraggedWordFromWallet(word);
+        return true;
+    }
+    const bool punctuation = QLClozeDropRules::beginsWithPunctuation(word);
+    if (!shape->isValidToClozeDrop()) {
+        if (punctuation && QLClozeDropRules::isSpaceAtPoint(*shape, point)) {
+            shape->replaceStringInRange({shape->characterAtPoint(point), 1}, QLRichText::fromPlainText(word));
+            shape->refresh();
+        }
+        return true;
+    }
+    if (punctuation && QLClozeDropRules::isSpaceAtPoint(*shape, point)) {
+        shape->replaceStringInRange({shape->characterAtPoint(point), 1}, QLRichText::fromPlainText(word));
+        takeDraggedWordFromWallet(word);
+        shape->refresh();
+        return false;
+    }
+    const QLTextRange gap = QLClozeDropRules::wordAtPoint(*shape, point);
+    if (gap == QLTextRange{0, 0})
+        return false;
+    if (QLClozeDropRules::isGap(*shape, gap)) {
+        shape->replaceStringForClozeToolInRange(gap, word);
+        shape->refresh();
+    }
+    return !punctuation;
+}
+
+void QLElementDrawingLayer::takeDraggedWordFromWallet(const QString& word)
+{
+    QLWordWalletService* wallet = QLWordWalletService::shared();
+    QLCanvasDrawing* page = drawing();
+    const qsizetype index = wallet != nullptr ? wallet->draggedWordIndex() : -1;
+    if (page == nullptr || index < 0 || index >= page->clozeToolItems()->size())
+        return;
+    page->removeStringFromClozeToolAtIndex(index);
+    registerUndo<QLElementDrawingLayer>([word](QLElementDrawingLayer& self) {
+        if (QLCanvasDrawing* owner = self.drawing())
+            owner->addToClozeList(word);
+    });
+}
+
+std::shared_ptr<QLTextShape> QLElementDrawingLayer::droppedTextBox(const QString& text, QPointF point) const
+{
+    const auto [fontName, fontSize] = documentFontOr(QStringLiteral("Helvetica"), 20);
+    QFont font(fontName);
+    font.setPointSizeF(fontSize);
+    const QSizeF measured = QFontMetricsF(font).size(0, text);
+    const std::shared_ptr<QLTextShape> box = QLTextShape::textShapeWithString(
+        text, QRectF(point, QSizeF(measured.width() + kDroppedTextWidthPadding, measured.height() + kDroppedTextHeightPadding)));
+    box->setElementType(kQLElementTypeTextShape);
+    box->setCurrentFontName(fontName);
+    box->setCurrentFontSize(fontSize);
+    return box;
+}
+
+void QLElementDrawingLayer::addDroppedTextBox(const QString& text, QPointF point)
+{
+    const std::shared_ptr<QLTextShape> box = droppedTextBox(text, point);
+    addObject(box);
+    const QLCanvasDocument* lesson = document();
+    if (lesson == nullptr)
+        return;
+    box->setStrokeColor(withAlpha(firstShownColour(lesson->textStrokeColor(), lesson->previousTextStrokeColor()),
+                                  lesson->opacity()));
+    box->setFillColor(withAlpha(firstShownColour(lesson->textFillColor(), lesson->previousTextFillColor()),
+                                lesson->opacity()));
+}
+
+void QLElementDrawingLayer::dropSymbol(const QString& symbol, QPointF point)
+{
+    const QString spaced = QStringLiteral("%1%2%3").arg(QStringLiteral(" "), symbol, QStringLiteral(" "));
+    bool taken = false;
+    for (const QLDrawableRef& object : availableObjects()) {
+        auto* shape = dynamic_cast<QLTextShape*>(object.get());
+        if (shape == nullptr || shape->hitPart(point) >= 0)
+            continue;
+        taken = insertSymbolIntoShape(*shape, spaced, point) || taken;
+    }
+    if (taken)
+        return;
+    const std::shared_ptr<QLTextShape> box = droppedTextBox(symbol, point);
+    addObject(box);
+    box->setStrokeColor(std::nullopt);
+    const QLCanvasDocument* lesson = document();
+    box->setFillColor(lesson != nullptr ? firstShownColour(lesson->textFillColor(), lesson->previousTextFillColor())
+                                        : platform::Color::blackColor());
+}
+
+bool QLElementDrawingLayer::insertSymbolIntoShape(QLTextShape& shape, const QString& spaced, QPointF point)
+{
+    const QLRichText inserted = QLRichText::fromPlainText(spaced);
+    const int character = shape.characterAtPoint(point);
+    const QPointF textPoint = shape.transformedPointForPoint(point);
+    const int glyph = shape.glyphIndexAtPoint(textPoint);
+    const int length = int(shape.string().size());
+    if (character != glyph && length > 0) {
+        const QList<QRectF> rects = shape.rectArrayOfChars();
+        for (qsizetype n = rects.size() - 1; n >= 0; --n) {
+            const QRectF& r = rects.at(n);
+            const int right = int(r.x() + r.width());
+            if (right < textPoint.x()) {
+                shape.replaceStringInRange({length, 0}, inserted);
+                return true;
+            }
+            if (r.x() <= textPoint.x() && textPoint.x() <= right) {
+                shape.replaceStringInRange({int(n), 0}, inserted);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (length > 0) {
+        shape.replaceStringInRange({std::min(glyph, length), 0}, inserted);
+        return true;
+    }
+    shape.replaceStringInRange({0, 0}, inserted);
+    const QLCanvasDocument* lesson = document();
+    QTextCursor all(&shape.text());
+    all.select(QTextCursor::Document);
+    QTextCharFormat format;
+    QFont font(shape.activeFontName());
+    font.setPointSizeF(shape.activeFontSize());
+    format.setFont(font);
+    if (lesson != nullptr && lesson->textFillColor())
+        format.setForeground(withAlpha(*lesson->textFillColor(), lesson->opacity()).toQColor());
+    all.mergeCharFormat(format);
+    QTextBlockFormat paragraph;
+    paragraph.setAlignment(qtAlignment(lesson != nullptr ? lesson->currentTextAlignment() : 0));
+    all.mergeBlockFormat(paragraph);
+    shape.refresh();
+    return true;
+}
+
+void QLElementDrawingLayer::addBankObjectFromPasteBoard(const platform::Pasteboard& pasteboard, QPointF point)
+{
+    const std::optional<QLDragPropertyLists::BankCard> card =
+        QLDragPropertyLists::bankCard(pasteboard.dataForType(QLDragPropertyLists::kBankBoardType));
+    QLBankCardMaker* maker = QLBankCardMaker::shared();
+    if (!card || maker == nullptr)
+        return;
+    const QLDrawableRef shape = maker->cardWithString(card->data, card->bankType, card->bankSubType);
+    if (shape == nullptr)
+        return;
+    deselectAll();
+    platform::UndoManager* undo = undoManager();
+    if (undo != nullptr)
+        undo->beginUndoGrouping();
+    shape->moveToPoint(point + QPointF(shape->size().width() / 2, shape->size().height() / 2));
+    addObject(shape);
+    if (undo != nullptr)
+        undo->endUndoGrouping();
+}

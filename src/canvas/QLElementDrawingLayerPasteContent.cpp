@@ -1,0 +1,118 @@
+// Pasting content other than canvas objects: pictures, their files and text.
+
+#include "canvas/QLCanvasDocument.h"
+#include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLCanvasNotifications.h"
+#include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLLessonServices.h"
+#include "drawables/QLAutoResizableTextShape.h"
+#include "drawables/QLImageShape.h"
+#include "drawables/QLTextImport.h"
+#include "platform/gui/Pasteboard.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QTextCursor>
+#include <QUrl>
+
+namespace {
+
+constexpr double kPastedTextBoxSide = 50.0;
+
+bool isTextType(const QString& type)
+{
+    return type == platform::kPasteboardTypeString || type == platform::kPasteboardTypeRTF
+           || type == platform::kPasteboardTypeRTFD;
+}
+
+}  // namespace
+
+QLLessonServices* QLElementDrawingLayer::lessonServices() const
+{
+    return dynamic_cast<QLLessonServices*>(document());
+}
+
+QStringList QLElementDrawingLayer::localFilesOfPasteboard(const platform::Pasteboard& pasteboard)
+{
+    QStringList files;
+    const QList<QByteArray> lines = pasteboard.dataForType(platform::kPasteboardTypeFileNames).split('\n');
+    for (QByteArray line : lines) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QUrl url(QString::fromUtf8(line), QUrl::StrictMode);
+        if (!url.isValid() || !url.isLocalFile())
+            continue;
+        const QFileInfo file(url.toLocalFile());
+        if (file.exists() && !file.isDir())
+            files.append(file.absoluteFilePath());
+    }
+    return files;
+}
+
+std::pair<QString, int> QLElementDrawingLayer::documentFontOr(const QString& name, int size) const
+{
+    const QLCanvasDocument* lesson = document();
+    const QString current = lesson != nullptr ? lesson->currentFontName() : QString();
+    const int currentSize = lesson != nullptr ? lesson->currentFontSize() : -1;
+    return {current.isEmpty() ? name : current, currentSize == -1 ? size : currentSize};
+}
+
+void QLElementDrawingLayer::addContentFromPasteboard(const platform::Pasteboard& pasteboard, double dx, double dy)
+{
+    if (lockedOrHidden())
+        return;
+    // Picture data of any readable format stands where the types name TIFF.
+    const QString type = pasteboard.availableTypeFromArray(pasteTypes());
+    if (type == kQLDrawableObjectPasteboardType) {
+        addObjectsFromPasteboard(pasteboard, dx, dy);
+        return;
+    }
+    if (isTextType(type)) {
+        if (const std::optional<QLRichText> text = QLTextImport::fromPasteboard(pasteboard))
+            createAutoResizeTextBoxWithAttributedString(*text);
+        return;
+    }
+    const std::shared_ptr<QLImageShape> image = QLImageShape::imageShapeWithPasteboard(pasteboard);
+    if (image == nullptr)
+        return;
+    if (pasteboard.types().contains(platform::kPasteboardTypeFileNames)) {
+        for (const QString& file : localFilesOfPasteboard(pasteboard))
+            addFile(file);
+        return;
+    }
+    QLLessonServices* lesson = lessonServices();
+    if (lesson == nullptr)
+        return;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image->image().save(&buffer, "PNG");
+    lesson->insertImageWithData(png);
+}
+
+void QLElementDrawingLayer::createAutoResizeTextBoxWithAttributedString(QLRichText text)
+{
+    QLCanvasDrawing* page = drawing();
+    if (page == nullptr)
+        return;
+    const QLCanvasDocument* lesson = document();
+    const auto [fontName, fontSize] = documentFontOr(QStringLiteral("Arial"), 24);
+    // Clear text would not show: the text takes black then.
+    std::optional<platform::Color> colour = lesson != nullptr ? lesson->textFillColor() : std::nullopt;
+    if (!colour || *colour == platform::Color::clearColor())
+        colour = platform::Color::blackColor();
+
+    auto box = std::make_shared<QLAutoResizableTextShape>();
+    box->initWithRect(QRectF(page->drawingSize().width() / 2, page->drawingSize().height() / 2, kPastedTextBoxSide,
+                             kPastedTextBoxSide));
+    box->setElementType(kQLElementTypeTextShape);
+    box->setCanFillPath(false);
+    box->setText(text);
+    box->setCurrentFontName(fontName);
+    box->setCurrentFontSize(fontSize);
+    box->setFillColor(colour);
+    box->resetAutoResizeTextWithCanvasView(page->textEditorHost());
+    addObject(box);
+    refreshAllObjects();
+}

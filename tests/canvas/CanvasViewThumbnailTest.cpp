@@ -1,0 +1,82 @@
+#include "ImportFixture.h"
+#include "canvas/QLCanvasView.h"
+#include "support/WaitFor.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CanvasViewThumbnails : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        holder.resize(800, 600);
+        view = new QLCanvasView(f.page.get(), &holder);
+        object = std::make_shared<QLDrawableShape>();
+        object->initWithRect(QRectF(10, 10, 50, 50));
+        f.layer->addObject(object);
+        settle();
+    }
+    // Lets every pending thumbnail come.
+    void settle()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        waitFor([&clock] { return clock.elapsed() > 150; });
+        f.document.sidePanelReloads = 0;
+    }
+
+    ImportFixture f;
+    QWidget holder;
+    QLCanvasView* view = nullptr;
+    std::shared_ptr<QLDrawableShape> object;
+};
+
+TEST_F(CanvasViewThumbnails, ABurstOfChangesGivesOneThumbnailAfterTheLast)
+{
+    for (int i = 0; i < 10; ++i)
+        object->refresh();
+    EXPECT_EQ(f.document.sidePanelReloads, 0);
+    ASSERT_TRUE(waitFor([this] { return f.document.sidePanelReloads > 0; }, 2000));
+    settle();
+    EXPECT_EQ(f.document.sidePanelReloads, 0);
+    EXPECT_FALSE(f.page->thumbNailImage().isNull());
+}
+
+TEST_F(CanvasViewThumbnails, NoneWhileAPenDrawsOrForAnotherPagesObject)
+{
+    f.document.freehandDrawing = true;
+    object->refresh();
+    auto other = QLCanvasDrawing::create(QSizeF(100, 100));
+    auto layer = other->addNewLayer<QLElementOwnerLayer>();
+    auto stranger = std::make_shared<QLDrawableShape>();
+    stranger->initWithRect(QRectF(0, 0, 5, 5));
+    layer->addObject(stranger);
+    f.document.freehandDrawing = false;
+    stranger->refresh();
+    QElapsedTimer clock;
+    clock.start();
+    waitFor([&clock] { return clock.elapsed() > 150; });
+    EXPECT_EQ(f.document.sidePanelReloads, 0);
+}
+
+TEST_F(CanvasViewThumbnails, TheViewOrdersLayersAndTogglesSnapping)
+{
+    platform::MenuItem item;
+    item.command = QStringLiteral("layerBringToFront:");
+    EXPECT_FALSE(view->validate(item.command, item));
+    item.command = QStringLiteral("toggleSnapToGrid:");
+    EXPECT_TRUE(view->validate(item.command, item));
+    EXPECT_EQ(item.state, f.page->snapsToGrid() ? 1 : 0);
+    const bool before = f.page->snapsToGrid();
+    view->perform(item.command);
+    EXPECT_NE(f.page->snapsToGrid(), before);
+    auto second = f.page->addNewLayer<QLElementDrawingToolLayer>();
+    f.page->setActiveLayer(f.layer.get());
+    item.command = QStringLiteral("layerBringToFront:");
+    EXPECT_EQ(view->validate(item.command, item), f.page->topLayer() != f.layer);
+}
+
+}  // namespace
