@@ -4,6 +4,7 @@
 #include "canvas/QLElementOwnerLayer.h"
 #include "factory/QLPageFactory.h"
 #include "model/QLUtility.h"
+#include "platform/KeyedUnarchiver.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
 #include "platform/gui/Pasteboard.h"
@@ -230,8 +231,7 @@ void QLDocumentRenderer::deleteCanvasPage(const QLCanvasDrawing* page)
 
 QLCanvasPageRef QLDocumentRenderer::archivedCopyOfPage(const QLCanvasDrawing& page)
 {
-    const platform::ArchiveRegistry& registry = QLElementOwnerLayer::objectRegistry();
-    return QLCanvasDrawing::drawingWithData(page.drawingData(registry), registry);
+    return platform::KeyedUnarchiver::archivedCopy<QLCanvasDrawing>(QLElementOwnerLayer::objectRegistry(), page);
 }
 
 std::shared_ptr<platform::UndoManager> QLDocumentRenderer::newPageUndoManager()

@@ -13,6 +13,9 @@ namespace platform::archive_format {
 
 inline constexpr QCborTag kReferenceTag = QCborTag(0x514C01);
 inline constexpr QCborTag kValueTag = QCborTag(0x514C02);
+// Only in an archive that stays in memory (KeyedUnarchiver::archivedCopy): a registry value
+// handed over as it is, by its index among the carried values. Never written out.
+inline constexpr QCborTag kCarriedTag = QCborTag(0x514C03);
 inline constexpr int kVersion = 1;
 
 inline QString archiverKey() { return QStringLiteral("$archiver"); }

@@ -51,7 +51,21 @@ QByteArray KeyedArchiver::archivedData(const ArchiveRegistry& registry,
     return archiver.finish(top);
 }
 
+QCborMap KeyedArchiver::archivedMap(const ArchiveRegistry& registry, const Archivable& root,
+                                    QList<QVariant>& carried)
+{
+    KeyedArchiver archiver(registry);
+    archiver.mCarried = &carried;
+    const QCborValue top = archiver.reference(root);
+    return archiver.finishMap(top);
+}
+
 QByteArray KeyedArchiver::finish(const QCborValue& top)
+{
+    return QCborValue(finishMap(top)).toCbor();
+}
+
+QCborMap KeyedArchiver::finishMap(const QCborValue& top)
 {
     for (const PendingConditional& pending : mConditionals) {
         QCborMap& owner = mObjects[pending.ownerIndex];
@@ -69,7 +83,7 @@ QByteArray KeyedArchiver::finish(const QCborValue& top)
         objects.append(body);
     archive.insert(fmt::objectsKey(), objects);
     archive.insert(fmt::topKey(), top);
-    return QCborValue(archive).toCbor();
+    return archive;
 }
 
 QCborValue KeyedArchiver::reference(const Archivable& object)
@@ -215,6 +229,10 @@ QCborValue KeyedArchiver::valueFromVariant(const QVariant& value) const
     }
     const ArchiveRegistry::ValueType* valueType = mRegistry.valueTypeFor(value.metaType());
     QL_PRECONDITION(valueType != nullptr);
+    if (mCarried != nullptr) {
+        mCarried->append(value);
+        return QCborValue(fmt::kCarriedTag, mCarried->size() - 1);
+    }
     return namedValue(valueType->name, valueType->encode(value));
 }
 

@@ -25,6 +25,9 @@ public:
     static QByteArray archivedData(const ArchiveRegistry& registry, const Archivable& root);
     static QByteArray archivedData(const ArchiveRegistry& registry,
                                    const QList<const Archivable*>& roots);
+    // The archive of `root` as a CBOR map that stays in memory: registry values are not
+    // encoded but appended to `carried` and referred to by index (see KeyedUnarchiver::archivedCopy).
+    static QCborMap archivedMap(const ArchiveRegistry& registry, const Archivable& root, QList<QVariant>& carried);
 
     void encodeBool(const QString& key, bool value);
     void encodeInt(const QString& key, qint64 value);
@@ -61,6 +64,7 @@ private:
 
     explicit KeyedArchiver(const ArchiveRegistry& registry);
     QByteArray finish(const QCborValue& top);
+    QCborMap finishMap(const QCborValue& top);
     QCborValue reference(const Archivable& object);
     QCborMap& current();
     void put(const QString& key, const QCborValue& value);
@@ -72,6 +76,8 @@ private:
     std::vector<QCborMap*> mBodies;
     std::vector<qsizetype> mBodyIndexes;
     QList<PendingConditional> mConditionals;
+    // Set while archiving for a copy in memory.
+    QList<QVariant>* mCarried = nullptr;
 };
 
 }  // namespace platform

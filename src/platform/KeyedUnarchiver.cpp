@@ -1,6 +1,7 @@
 #include "platform/KeyedUnarchiver.h"
 
 #include "platform/ArchiveFormat.h"
+#include "platform/KeyedArchiver.h"
 #include "platform/Precondition.h"
 
 #include <QCborArray>
@@ -33,7 +34,14 @@ std::optional<QList<QCborValue>> KeyedUnarchiver::readTop(const QByteArray& data
 {
     QCborParserError error;
     const QCborValue archive = QCborValue::fromCbor(data, &error);
-    if (error.error != QCborError::NoError || !archive.isMap())
+    if (error.error != QCborError::NoError)
+        return std::nullopt;
+    return readArchive(archive, top);
+}
+
+std::optional<QList<QCborValue>> KeyedUnarchiver::readArchive(const QCborValue& archive, QCborValue& top)
+{
+    if (!archive.isMap())
         return std::nullopt;
     const QCborMap map = archive.toMap();
     if (map.value(fmt::archiverKey()) != QCborValue(fmt::archiverName())
@@ -49,6 +57,17 @@ std::optional<QList<QCborValue>> KeyedUnarchiver::readTop(const QByteArray& data
     return bodies;
 }
 
+std::shared_ptr<Archivable> KeyedUnarchiver::claimRoot(const QCborValue& top)
+{
+    try {
+        auto root = claim(top);
+        return mMalformed ? nullptr : root;
+    } catch (const PreconditionFailure&) {
+        // A setter refused a decoded value: the archive is not one we wrote.
+        return nullptr;
+    }
+}
+
 std::shared_ptr<Archivable> KeyedUnarchiver::unarchiveRoot(const ArchiveRegistry& registry,
                                                            const QByteArray& data)
 {
@@ -56,14 +75,19 @@ std::shared_ptr<Archivable> KeyedUnarchiver::unarchiveRoot(const ArchiveRegistry
     auto bodies = readTop(data, top);
     if (!bodies)
         return nullptr;
-    KeyedUnarchiver unarchiver(registry, std::move(*bodies));
-    try {
-        auto root = unarchiver.claim(top);
-        return unarchiver.mMalformed ? nullptr : root;
-    } catch (const PreconditionFailure&) {
-        // A setter refused a decoded value: the archive is not one we wrote.
+    return KeyedUnarchiver(registry, std::move(*bodies)).claimRoot(top);
+}
+
+std::shared_ptr<Archivable> KeyedUnarchiver::copyRoot(const ArchiveRegistry& registry, const Archivable& object)
+{
+    QList<QVariant> carried;
+    QCborValue top;
+    auto bodies = readArchive(KeyedArchiver::archivedMap(registry, object, carried), top);
+    if (!bodies)
         return nullptr;
-    }
+    KeyedUnarchiver unarchiver(registry, std::move(*bodies));
+    unarchiver.mCarried = &carried;
+    return unarchiver.claimRoot(top);
 }
 
 std::optional<QList<std::shared_ptr<Archivable>>> KeyedUnarchiver::unarchiveRoots(
@@ -337,8 +361,19 @@ QVariant KeyedUnarchiver::variantFromValue(const QCborValue& value, int depth)
     }
 }
 
+QVariant KeyedUnarchiver::carriedVariant(const QCborValue& index)
+{
+    if (mCarried == nullptr || !index.isInteger() || index.toInteger() < 0 || index.toInteger() >= mCarried->size()) {
+        markMalformed();
+        return {};
+    }
+    return mCarried->at(qsizetype(index.toInteger()));
+}
+
 QVariant KeyedUnarchiver::namedVariant(const QCborValue& tagged)
 {
+    if (tagged.tag() == fmt::kCarriedTag)
+        return carriedVariant(tagged.taggedValue());
     const QCborValue content = tagged.taggedValue();
     if (tagged.tag() != fmt::kValueTag || !content.isArray() || content.toArray().size() != 2
         || !content.toArray().at(0).isString()) {

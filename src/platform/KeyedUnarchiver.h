@@ -52,6 +52,15 @@ public:
         return typed;
     }
 
+    // A deep copy of `object` as unarchiving its archivedData would make it, made in memory:
+    // the archive is never turned into bytes and registry values (images) are handed over
+    // as they are. Null when no T comes back.
+    template <class T>
+    static std::shared_ptr<T> archivedCopy(const ArchiveRegistry& registry, const Archivable& object)
+    {
+        return std::dynamic_pointer_cast<T>(copyRoot(registry, object));
+    }
+
     bool containsValueForKey(const QString& key) const;
 
     bool decodeBool(const QString& key);
@@ -123,7 +132,10 @@ private:
                                                      const QByteArray& data);
     static std::optional<QList<std::shared_ptr<Archivable>>> unarchiveRoots(
         const ArchiveRegistry& registry, const QByteArray& data);
+    static std::shared_ptr<Archivable> copyRoot(const ArchiveRegistry& registry, const Archivable& object);
     static std::optional<QList<QCborValue>> readTop(const QByteArray& data, QCborValue& top);
+    static std::optional<QList<QCborValue>> readArchive(const QCborValue& archive, QCborValue& top);
+    std::shared_ptr<Archivable> claimRoot(const QCborValue& top);
 
     template <class T>
     std::shared_ptr<T> typed(const std::shared_ptr<Archivable>& object)
@@ -149,6 +161,7 @@ private:
     std::optional<QList<double>> numbers(const QCborValue& value, qsizetype count);
     QVariant variantFromValue(const QCborValue& value, int depth);
     QVariant namedVariant(const QCborValue& tagged);
+    QVariant carriedVariant(const QCborValue& index);
 
     const ArchiveRegistry& mRegistry;
     QList<QCborValue> mBodies;
@@ -156,6 +169,8 @@ private:
     // The bodies being decoded, innermost last, with their indexes.
     std::vector<std::pair<qsizetype, QCborMap>> mCurrent;
     bool mMalformed = false;
+    // The values handed over by an archive made in memory; null for one read from bytes.
+    const QList<QVariant>* mCarried = nullptr;
 };
 
 }  // namespace platform

@@ -174,6 +174,19 @@ TEST(KeyedArchiver, RoundTripKeepsValuesOrderAndOwnerReferences)
     EXPECT_EQ(KeyedArchiver::archivedData(registry(), *copy), data);
 }
 
+TEST(KeyedArchiver, CopyInMemoryIsTheCopyThroughBytes)
+{
+    const auto original = sampleTree();
+    const auto copy = KeyedUnarchiver::archivedCopy<Node>(registry(), *original);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, original);
+    EXPECT_EQ(copy->tint, Tint{4});
+    EXPECT_EQ(copy->info, original->info);
+    EXPECT_EQ(copy->children[0]->children[0]->parent.lock(), copy->children[0]);
+    EXPECT_EQ(KeyedArchiver::archivedData(registry(), *copy), KeyedArchiver::archivedData(registry(), *original));
+    EXPECT_FALSE(KeyedUnarchiver::archivedCopy<Leaf>(registry(), *original));
+}
+
 TEST(KeyedArchiver, ConditionalObjectIsDroppedWhenItsTargetIsNotArchived)
 {
     const auto root = sampleTree();
@@ -302,6 +315,7 @@ std::vector<DamagedArchive> damagedArchives()
         {"unknown value type", handmade({node({{"info", QCborMap{{"x", QCborValue(fmt::kValueTag, QCborArray{"evil", 1})}}}})}, ref(0))},
         {"malformed value payload", handmade({node({{"tint", QCborValue(fmt::kValueTag, QCborArray{"tint", "red"})}})}, ref(0))},
         {"value of other type", handmade({node({{"tint", QCborValue(fmt::kValueTag, QCborArray{"point", QCborArray{1, 2}})}})}, ref(0))},
+        {"value handed over in memory", handmade({node({{"tint", QCborValue(fmt::kCarriedTag, 0)}})}, ref(0))},
         {"foreign tag", handmade({node({{"info", QCborValue(QCborTag(99999), 1)}})}, ref(0))},
         {"children not an array", handmade({node({{"children", ref(1)}}), node({})}, ref(0))},
         {"child of wrong class", handmade({node({{"children", QCborArray{ref(1)}}}), QCborMap{{fmt::classKey(), "Leaf"}}}, ref(0))},
