@@ -235,6 +235,12 @@ void QLDrawingLayer::setNeedsDisplayInRect(const QRectF& rect)
         page->setNeedsDisplayInRect(rect);
 }
 
+bool QLDrawingLayer::isShown() const
+{
+    const QLCanvasDrawing* page = drawing();
+    return page != nullptr && !page->views().isEmpty();
+}
+
 bool QLDrawingLayer::validateMenuItem(platform::MenuItem& item)
 {
     if (item.command == QLatin1String("lockLayer:"))

@@ -71,6 +71,8 @@ public:
     // QLDrawableOwner
     QLDrawablePage* drawablePage() const override;
     void setNeedsDisplayInRect(const QRectF& rect) override;
+    // While its page is in a view.
+    bool isShown() const override;
     bool isSelected(const QLDrawableElement*) const override { return false; }
     QPointF snappedMousePoint(QPointF point, const QLDrawableElement*) override { return point; }
 

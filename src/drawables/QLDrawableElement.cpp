@@ -448,9 +448,10 @@ QPointF QLDrawableElement::snappedMousePoint(QPointF point) const
 
 void QLDrawableElement::refresh()
 {
-    // Only a layer redraws the area; an object not yet on one (while it is built) skips it.
+    // Only a layer that a view shows redraws the area; objects being built or on a page not
+    // shown skip measuring it.
     QRectF area;
-    if (owner() != nullptr) {
+    if (const QLDrawableOwner* layer = owner(); layer != nullptr && layer->isShown()) {
         area = visibleBoundsWithRespectToLayer();
         if (mElementType == kQLElementTypeLineWithStartArrow)
             area.adjust(-kSelectionOffset, -kSelectionOffset, kSelectionOffset, kSelectionOffset);

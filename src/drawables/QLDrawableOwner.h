@@ -16,6 +16,9 @@ public:
     // Null while the layer is on no page.
     virtual QLDrawablePage* drawablePage() const = 0;
     virtual void setNeedsDisplayInRect(const QRectF& rect) = 0;
+    // Whether a view shows the layer now; while none does, an object that changes need not
+    // measure what to redraw.
+    virtual bool isShown() const { return true; }
     virtual bool isSelected(const QLDrawableElement* element) const = 0;
     // The point snapped to the other objects of the layer, or to the page.
     virtual QPointF snappedMousePoint(QPointF point, const QLDrawableElement* element) = 0;
