@@ -61,6 +61,8 @@ public:
     bool saveThumbNailImageToDiskforQLE(const QImage& image, const QLCanvasDrawing& page) const;
     // The page's thumbnail file, when it reads, becomes its thumbnail.
     void readThumbNailImageFromDiskforDrawing(QLCanvasDrawing& page) const;
+    // The same for each page, the files decoded side by side on the global thread pool.
+    void readThumbNailImagesFromDisk(const QList<QLCanvasPageRef>& pages) const;
     // Deletes the document folder with everything in it; only a folder of a non-empty
     // plain document ID inside the private temporary root.
     void removeTemporaryFiles() const;
@@ -86,6 +88,8 @@ private:
     // The document folder's path, made or not; empty when there is none.
     QString documentFolder() const;
     QString subfolder(const QString& name) const;
+    // The image read from the page's file becomes its thumbnail; nothing for a null one.
+    void takeThumbnail(QLCanvasDrawing& page, const QImage& image) const;
 
     QLFactoryDocument* mCurrentDocument = nullptr;
     // Page Id: the cache key of the thumbnail image its file holds.

@@ -11,8 +11,11 @@
 #include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -74,6 +77,18 @@ bool writeJPEG(const QImage& image, const QString& path)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
+// <folder>/<page Id>.jpg; empty without a folder.
+QString thumbnailPathIn(const QString& folder, const QLCanvasDrawing& page)
+{
+    return folder.isEmpty() ? folder : folder + QLatin1Char('/') + page.pageID() + QStringLiteral(".jpg");
+}
+
+// The image in the file at the path; null when there is none or it does not read.
+QImage decodedThumbnail(const QString& path)
+{
+    return path.isEmpty() || !QFile::exists(path) ? QImage() : QLImageFile::decode(path);
+}
+
 }  // namespace
 
 QString QLDocumentFactory::documentFolder() const
@@ -125,10 +140,7 @@ QString QLDocumentFactory::pathForCurrentDocumentContentFile() const
 
 QString QLDocumentFactory::thumbnailPathForDrawing(const QLCanvasDrawing& page) const
 {
-    if (!isPlainName(page.pageID()))
-        return QString();
-    const QString folder = pathForCurrentDocumentThumbnails();
-    return folder.isEmpty() ? folder : folder + QLatin1Char('/') + page.pageID() + QStringLiteral(".jpg");
+    return isPlainName(page.pageID()) ? thumbnailPathIn(pathForCurrentDocumentThumbnails(), page) : QString();
 }
 
 bool QLDocumentFactory::saveThumbNailImageToDiskforDrawing(const QLCanvasDrawing& page) const
@@ -154,10 +166,30 @@ bool QLDocumentFactory::saveThumbNailImageToDiskforQLE(const QImage& image, cons
 
 void QLDocumentFactory::readThumbNailImageFromDiskforDrawing(QLCanvasDrawing& page) const
 {
-    const QString path = thumbnailPathForDrawing(page);
-    if (path.isEmpty() || !QFile::exists(path))
-        return;
-    const QImage image = QLImageFile::decode(path);
+    takeThumbnail(page, decodedThumbnail(thumbnailPathForDrawing(page)));
+}
+
+void QLDocumentFactory::readThumbNailImagesFromDisk(const QList<QLCanvasPageRef>& pages) const
+{
+    const QString folder = pathForCurrentDocumentThumbnails();
+    std::vector<QString> paths;
+    paths.reserve(std::size_t(pages.size()));
+    for (const QLCanvasPageRef& page : pages)
+        paths.push_back(isPlainName(page->pageID()) ? thumbnailPathIn(folder, *page) : QString());
+    std::vector<QImage> images(paths.size());
+    QSemaphore decoded;
+    for (std::size_t index = 0; index < paths.size(); ++index)
+        QThreadPool::globalInstance()->start([&, index] {
+            images[index] = decodedThumbnail(paths[index]);
+            decoded.release();
+        });
+    decoded.acquire(int(paths.size()));
+    for (qsizetype index = 0; index < pages.size(); ++index)
+        takeThumbnail(*pages[index], images[std::size_t(index)]);
+}
+
+void QLDocumentFactory::takeThumbnail(QLCanvasDrawing& page, const QImage& image) const
+{
     if (image.isNull())
         return;
     page.setThumbNailImage(image);

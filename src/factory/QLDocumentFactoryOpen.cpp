@@ -73,14 +73,15 @@ std::unique_ptr<QLDocumentRenderer> QLDocumentFactory::rendererForFileAtFilepath
         settings.setDocumentPageOrientation(page->pageOrientation());
         // Only the first page is activated, once they are all in.
         renderer->insertPages({page}, {renderer->pageCount()});
-        // A page of an IWB file, or one whose thumbnail did not come with the package, shows
-        // a rendered one.
-        if (fileType != kIWBFile)
-            readThumbNailImageFromDiskforDrawing(*page);
-        if (page->thumbNailImage().isNull())
-            page->createThumbNailImage();
         page->setUndoManager(QLDocumentRenderer::newPageUndoManager());
     }
+    // A page of an IWB file, or one whose thumbnail did not come with the package, shows
+    // a rendered one.
+    if (fileType != kIWBFile)
+        readThumbNailImagesFromDisk(renderer->canvasList());
+    for (const QLCanvasPageRef& page : renderer->canvasList())
+        if (page->thumbNailImage().isNull())
+            page->createThumbNailImage();
     if (renderer->pageCount() > 0)
         renderer->setActiveCanvasPage(renderer->pageAtIndex(0));
     return renderer;
