@@ -76,6 +76,7 @@ QLApplicationDelegate::QLApplicationDelegate(platform::UserDefaults& defaults) :
 {
     gDelegate = this;
     addCommands();
+    QLPreferenceStore::setShared(this);
 }
 
 QLApplicationDelegate::~QLApplicationDelegate()
@@ -84,6 +85,8 @@ QLApplicationDelegate::~QLApplicationDelegate()
         mFontMeasuring.join();
     if (gDelegate == this)
         gDelegate = nullptr;
+    if (QLPreferenceStore::shared() == this)
+        QLPreferenceStore::setShared(nullptr);
 }
 
 QLApplicationDelegate* QLApplicationDelegate::sharedApplicationDelegate()

@@ -4,6 +4,7 @@
 #include "shell/QLDocumentFilePanels.h"
 #include "shell/QLQuitRoad.h"
 #include "shell/QLQuitTimeSaveAlert.h"
+#include "toolbars/QLPreferenceStore.h"
 
 #include <QObject>
 #include <QPointer>
@@ -29,7 +30,7 @@ class UserDefaults;
 // Starts and ends the application: the settings, the splash image and the first lesson,
 // the files handed over on the command line, hot keys, and the clean-up at quit. Takes the
 // menu bar's commands, with or without a lesson, and keeps the recent documents list.
-class QLApplicationDelegate : public QObject, public QLSplashScreenDelegate {
+class QLApplicationDelegate : public QObject, public QLSplashScreenDelegate, public QLPreferenceStore {
     Q_OBJECT
 public:
     static constexpr double kSplashSeconds = 1.0;
@@ -113,6 +114,9 @@ public:
     // Hot keys: the key code of a Command+Control key-down, sent on to the current lesson.
     void didReceivedHotKeyNotification(const platform::Notification& notification);
 
+    // The settings singletons written to the defaults and synchronised.
+    void savePreference() override;
+
 protected:
     bool validateMenuItem(platform::MenuItem& item) override;
 
@@ -122,7 +126,6 @@ private:
     void dropApplicationWindow();
     void loadDefaultSettings();
     void readPreference();
-    void savePreference();
     void startFontMeasuring();
 
     platform::UserDefaults& mDefaults;

@@ -115,6 +115,10 @@ public:
     // each page without a background of its own the lesson's background; the thumbnails
     // are then made on the following turns of the event loop, under the progress bar.
     void applyDocumentSettings(QWidget* sender) override;
+    // QLSettingsDocument: the active page takes the page tab's background where it differs;
+    // a page with an image path has a background of its own.
+    QLCanvasDrawing* activeSettingsPage() override;
+    void applyPageSettings(QWidget* sender) override;
 
     void showProgressBar();
     void hideProgressBar();

@@ -22,6 +22,8 @@
 namespace {
 
 const QString kDocumentThumbnails = QStringLiteral("documentSettingsThumbnails");
+const QString kPageSettingsProgressBar = QStringLiteral("pageSettingsProgressBar");
+constexpr double kPageSettingsProgressBarDelay = 0.1;
 constexpr qint64 kThumbnailMillisecondsPerTurn = 16;
 
 }  // namespace
@@ -92,6 +94,33 @@ void QLUDocument::applyDocumentSettings(QWidget*)
     platform::cancelDelayed(this, kDocumentThumbnails);
     platform::performAfter(this, kDocumentThumbnails, 0, [this] { makeNextPendingThumbnail(); });
     updateChangeCount(platform::Document::kChangeDone);
+}
+
+QLCanvasDrawing* QLUDocument::activeSettingsPage()
+{
+    return mCanvasRenderer != nullptr ? mCanvasRenderer->activeCanvasPage().get() : nullptr;
+}
+
+void QLUDocument::applyPageSettings(QWidget*)
+{
+    QLCanvasDrawing* page = activeSettingsPage();
+    if (page == nullptr)
+        return;
+    const QLPageSettingsViewController& tab = *settingsViewController()->pageSettingsViewController();
+    if (page->backgroundImagePath() != tab.backgroundImagePath()) {
+        page->setBackgroundImagePath(tab.backgroundImagePath());
+        page->setIsPageBackgroundSet(!tab.backgroundImagePath().isEmpty());
+    }
+    if (page->backgroundImagePosition() != tab.backgroundImagePosition())
+        page->setBackgroundImagePosition(tab.backgroundImagePosition());
+    if (page->imageStretchOptions() != tab.imageStretchOptions())
+        page->setImageStretchOptions(tab.imageStretchOptions());
+    if (!(page->paperColour() == tab.backgroundColor()))
+        page->setPaperColour(tab.backgroundColor());
+    page->createThumbNailImage();
+    platform::performAfter(this, kPageSettingsProgressBar, kPageSettingsProgressBarDelay, [this] { hideProgressBar(); });
+    updateChangeCount(platform::Document::kChangeDone);
+    page->setNeedsDisplay(true);
 }
 
 void QLUDocument::makeNextPendingThumbnail()

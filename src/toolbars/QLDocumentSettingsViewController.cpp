@@ -2,11 +2,9 @@
 
 #include "factory/QLDocumentSettings.h"
 #include "platform/LocalizedString.h"
-#include "platform/StandardFolders.h"
-#include "platform/gui/Modal.h"
+#include "toolbars/QLBackgroundImageField.h"
 #include "toolbars/QLModalDialog.h"
 #include "toolbars/QLSettingsDocument.h"
-#include "toolbars/QLSettingsPictures.h"
 #include "uicontrols/QLButton.h"
 #include "uicontrols/QLColorPickerButton.h"
 #include "uicontrols/QLFloatingPanel.h"
@@ -14,43 +12,13 @@
 #include "uicontrols/QLPopUpButton.h"
 #include "uicontrols/QLTextField.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
-#include <QStandardPaths>
 
 namespace {
 
 constexpr double kPageWidth = 1024;
 
-int pathComponentCount(const QString& path)
-{
-    return int(path.split(QLatin1Char('/'), Qt::SkipEmptyParts).size()) + (path.startsWith(QLatin1Char('/')) ? 1 : 0);
-}
-
-QString lastPathComponent(const QString& path)
-{
-    return path.isEmpty() ? QString() : QFileInfo(path).fileName();
-}
-
-QLabel* caption(QWidget* parent, const QString& text, const QRect& frame)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(frame);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(colours);
-    return label;
-}
-
-QVariantList variants(const QStringList& texts)
-{
-    QVariantList list;
-    for (const QString& text : texts)
-        list << text;
-    return list;
-}
+using backgroundimagefield::lastPathComponent;
 
 }  // namespace
 
@@ -119,26 +87,10 @@ QWidget* QLDocumentSettingsViewController::loadView()
     mDocumentPageBackGroundColorPicker = new QLColorPickerButton(view);
     mDocumentPageBackGroundColorPicker->setGeometry(150, 58, 40, 32);
 
-    caption(view, tr("Background image"), QRect(20, 106, 130, 24));
-    mDocumentBackGroundimagePathField = new QLTextField(view);
-    mDocumentBackGroundimagePathField->setGeometry(150, 104, 240, 26);
-    auto* choose = new QLButton(view);
-    choose->setText(tr("Choose…"));
-    choose->setGeometry(400, 103, 80, 28);
-    auto* clear = new QLButton(view);
-    clear->setText(tr("Clear"));
-    clear->setGeometry(486, 103, 56, 28);
-
-    caption(view, tr("Stretch"), QRect(20, 150, 120, 24));
-    mDocumentBackGroundPageStretchOption = new QLPageSettingMatrix(1, 4, QSizeF(56, 56), true, view);
-    mDocumentBackGroundPageStretchOption->move(20, 176);
-    caption(view, tr("Position"), QRect(290, 150, 120, 24));
-    mDocumentBackGroundimagePosition = new QLPageSettingMatrix(3, 3, QSizeF(48, 48), true, view);
-    mDocumentBackGroundimagePosition->move(290, 176);
-    for (int code = 0; code < 4; ++code)
-        mDocumentBackGroundPageStretchOption->cellAt(0, code).setCellImage(settingspictures::stretchOption(code));
-    for (int code = 0; code < 9; ++code)
-        mDocumentBackGroundimagePosition->cellAt(code / 3, code % 3).setCellImage(settingspictures::imagePosition(code));
+    const backgroundimagefield::Controls image = backgroundimagefield::addControls(view, 104);
+    mDocumentBackGroundimagePathField = image.path;
+    mDocumentBackGroundPageStretchOption = image.stretch;
+    mDocumentBackGroundimagePosition = image.position;
 
     connect(mDocumentDefaultPageSizePopUp, &QLPopUpButton::action, this,
             &QLDocumentSettingsViewController::selectedPageSizeForDocument);
@@ -148,8 +100,8 @@ QWidget* QLDocumentSettingsViewController::loadView()
             &QLDocumentSettingsViewController::selectedColorForDocumentBackGround);
     connect(mDocumentBackGroundimagePathField, &QLineEdit::textEdited, this,
             &QLDocumentSettingsViewController::documentImagePathEdited);
-    connect(choose, &QAbstractButton::clicked, this, &QLDocumentSettingsViewController::chooseBackroundImageForDocument);
-    connect(clear, &QAbstractButton::clicked, this,
+    connect(image.choose, &QAbstractButton::clicked, this, &QLDocumentSettingsViewController::chooseBackroundImageForDocument);
+    connect(image.clear, &QAbstractButton::clicked, this,
             &QLDocumentSettingsViewController::clearBackGroundImagePathForDocument);
     connect(mDocumentBackGroundPageStretchOption, &QLPageSettingMatrix::clicked, this,
             &QLDocumentSettingsViewController::backGroundImageStretchOptionsForDocument);
@@ -180,14 +132,7 @@ void QLDocumentSettingsViewController::setInitialValuesForDocument()
 
 bool QLDocumentSettingsViewController::checkImagePathAvailable(QString& path) const
 {
-    const QString field = mDocumentBackGroundimagePathField->text();
-    if (field.isEmpty()) {
-        path = QString();
-        return true;
-    }
-    if (lastPathComponent(field) == lastPathComponent(path))
-        return true;
-    return QFileInfo::exists(field);
+    return backgroundimagefield::isPathAvailable(mDocumentBackGroundimagePathField->text(), path);
 }
 
 bool QLDocumentSettingsViewController::clickedOK(QWidget* sender)
@@ -195,18 +140,9 @@ bool QLDocumentSettingsViewController::clickedOK(QWidget* sender)
     view();
     QLDocumentSettings& stored = settings();
     // The path first: a path that fails stores nothing at all.
-    const QString field = mDocumentBackGroundimagePathField->text();
-    const QFileInfo named(field);
-    const bool exists = !field.isEmpty() && named.exists();
     QString path = stored.documentBackgroundImagePath();
-    if (mIsDocumentImagePathChaged && exists && !named.isDir()) {
-        path = field;
-    } else if (mIsDocumentImagePathChaged && pathComponentCount(field) >= 2) {
-        displayFileNotFoundAlert();
-        showStoredImageName();
-        return false;
-    }
-    if (!path.isEmpty() && !checkImagePathAvailable(path)) {
+    if (!backgroundimagefield::takePathForOK(mDocumentBackGroundimagePathField->text(), mIsDocumentImagePathChaged,
+                                             path)) {
         displayFileNotFoundAlert();
         showStoredImageName();
         return false;
@@ -269,13 +205,9 @@ void QLDocumentSettingsViewController::clearBackGroundImagePathForDocument()
 
 void QLDocumentSettingsViewController::chooseBackroundImageForDocument()
 {
-    QFileDialog panel(mDocumentBackGroundimagePathField->window(), QString(), getRootPath(),
-                      tr("Pictures (*.jpg *.gif *.png *.bmp)"));
-    panel.setOption(QFileDialog::DontUseNativeDialog, true);
-    panel.setFileMode(QFileDialog::ExistingFile);
-    const int response = platform::runModal(&panel);
-    if ((response == QDialog::Accepted || panel.result() == QDialog::Accepted) && !panel.selectedFiles().isEmpty()) {
-        mDocumentBackGroundimagePathField->setText(panel.selectedFiles().constFirst());
+    if (const QString chosen = backgroundimagefield::chooseImage(mDocumentBackGroundimagePathField->window());
+        !chosen.isEmpty()) {
+        mDocumentBackGroundimagePathField->setText(chosen);
         mIsDocumentImagePathChaged = true;
     }
     setIsDirty(true);
@@ -288,12 +220,5 @@ void QLDocumentSettingsViewController::displayFileNotFoundAlert()
 
 QString QLDocumentSettingsViewController::getRootPath()
 {
-    const QDir banks(platform::resourcesFolder());
-    for (const QString& entry : banks.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QString backgrounds = banks.filePath(entry + QStringLiteral("/Art and design/Backgrounds"));
-        if (entry.startsWith(QLatin1String("Media")) && QFileInfo(backgrounds).isDir())
-            return backgrounds;
-    }
-    const QStringList pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
-    return pictures.isEmpty() ? QString() : pictures.constLast();
+    return backgroundimagefield::imageRootPath();
 }

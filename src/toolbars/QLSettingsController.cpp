@@ -1,5 +1,6 @@
 #include "toolbars/QLSettingsController.h"
 
+#include <QLabel>
 #include <QWidget>
 
 QLSettingsController::~QLSettingsController()
@@ -18,4 +19,22 @@ QWidget* QLSettingsController::view()
 QWidget* QLSettingsController::loadView()
 {
     return new QWidget;
+}
+
+QLabel* QLSettingsController::caption(QWidget* parent, const QString& text, const QRect& frame)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(frame);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(colours);
+    return label;
+}
+
+QVariantList QLSettingsController::variants(const QStringList& texts)
+{
+    QVariantList list;
+    for (const QString& text : texts)
+        list << text;
+    return list;
 }

@@ -25,7 +25,7 @@ QLSettingsViewController::QLSettingsViewController(QLSettingsDocument* lesson, Q
       mMultimedia(std::make_unique<QLMultimediaSettingsViewController>())
 {
     if (lesson != nullptr) {
-        mPage = std::make_unique<QLPageSettingsViewController>();
+        mPage = std::make_unique<QLPageSettingsViewController>(*lesson);
         mDocument = std::make_unique<QLDocumentSettingsViewController>(*lesson);
     }
 }

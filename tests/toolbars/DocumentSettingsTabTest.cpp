@@ -1,8 +1,8 @@
+#include "FakeSettingsLesson.h"
 #include "factory/QLDocumentSettings.h"
 #include "support/AlertScript.h"
 #include "support/TempDir.h"
 #include "toolbars/QLDocumentSettingsViewController.h"
-#include "toolbars/QLSettingsDocument.h"
 #include "uicontrols/QLColorPickerButton.h"
 #include "uicontrols/QLFloatingPanel.h"
 #include "uicontrols/QLPageSettingMatrix.h"
@@ -17,18 +17,7 @@ namespace {
 
 using testsupport::AlertScript;
 
-class FakeLesson : public QLSettingsDocument {
-public:
-    FakeLesson()
-    {
-        settings.setDocumentImageStretchOptions(1);
-        settings.setDocumentBackgroundImagePosition(4);
-    }
-    QLDocumentSettings& documentSettings() override { return settings; }
-    void applyDocumentSettings(QWidget*) override { ++applied; }
-    QLDocumentSettings settings;
-    int applied = 0;
-};
+using FakeLesson = FakeSettingsLesson;
 
 TEST(DocumentSettingsTab, ANewLessonShowsItsSizeNoImageStretchOneAndTheCentre)
 {

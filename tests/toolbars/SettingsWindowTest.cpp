@@ -1,3 +1,4 @@
+#include "FakeSettingsLesson.h"
 #include "factory/QLDocumentSettings.h"
 #include "platform/UserDefaults.h"
 #include "platform/gui/Modal.h"
@@ -6,7 +7,6 @@
 #include "toolbars/QLDocumentSettingsViewController.h"
 #include "toolbars/QLMultimediaSettingsViewController.h"
 #include "toolbars/QLPageSettingsViewController.h"
-#include "toolbars/QLSettingsDocument.h"
 #include "toolbars/QLSettingsViewController.h"
 #include "uicontrols/QLButton.h"
 #include "uicontrols/QLDialogController.h"
@@ -25,13 +25,7 @@
 
 namespace {
 
-class FakeLesson : public QLSettingsDocument {
-public:
-    QLDocumentSettings& documentSettings() override { return settings; }
-    void applyDocumentSettings(QWidget*) override { ++applied; }
-    QLDocumentSettings settings;
-    int applied = 0;
-};
+using FakeLesson = FakeSettingsLesson;
 
 struct TabOrderCase {
     bool lesson;
@@ -120,7 +114,7 @@ TEST_F(SettingsWindow, CancelAppliesNothingAndKeepsTheDirtyFlag)
     tab.backGroundImagePositionForDocument();
     EXPECT_FALSE(runActing([&] { QTest::mouseClick(mWindow.cancelButton(), Qt::LeftButton); }));
     EXPECT_EQ(mLesson.applied, 0);
-    EXPECT_EQ(mLesson.settings.documentBackgroundImagePosition(), 0);
+    EXPECT_EQ(mLesson.settings.documentBackgroundImagePosition(), 4);
     EXPECT_TRUE(tab.isDirty());
     tab.setInitialValuesForDocument();
     EXPECT_FALSE(tab.isDirty());

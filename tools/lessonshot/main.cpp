@@ -6,8 +6,9 @@
 // lines, drawer: the palette or drawer of the shown strip; or savequestion, savepanel: the
 // lesson edited, then New (the save question) or Save As (the save panel); menu: the
 // lesson window's File menu opened; pages12: the lesson gets twelve pages; sidepanel: the
-// side-panel button; nextgroup: the storyboard's next group. "arabic" before the steps
-// starts with Arabic as the preferred language.
+// side-panel button; nextgroup: the storyboard's next group; settings-general,
+// settings-page: the settings window on that tab. "arabic" before the steps starts with
+// Arabic as the preferred language.
 
 #include "factory/QLDocumentRenderer.h"
 #include "platform/UserDefaults.h"
@@ -20,6 +21,7 @@
 #include "shell/QLStoryBoardViewController.h"
 #include "shell/QLUDocument.h"
 #include "toolbars/QLGeneralSettingsManager.h"
+#include "toolbars/QLSettingsViewController.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarController.h"
 #include "uicontrols/QLMainViewController.h"
@@ -155,6 +157,16 @@ int main(int argc, char** argv)
             if (step == QLatin1String("nextgroup")) {
                 if (auto* storyBoard = dynamic_cast<QLStoryBoardState*>(lesson->stateMachine()->storyBoardState()))
                     storyBoard->storyBoardViewController()->showNextButtonClicked();
+                return;
+            }
+            if (step == QLatin1String("settings-general") || step == QLatin1String("settings-page")) {
+                QTimer::singleShot(200, [lesson, step] {
+                    if (step == QLatin1String("settings-general"))
+                        lesson->settingsViewController()->showGeneralSettings();
+                    else
+                        lesson->settingsViewController()->showPageSettings();
+                });
+                lesson->displaySettingsView();
                 return;
             }
             click(stepTarget(*lesson->toolbarController(), step));
