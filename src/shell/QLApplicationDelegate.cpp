@@ -185,6 +185,7 @@ void QLApplicationDelegate::showSplashScreen()
     splash->setGeometry(QRectF(frame.x(), height - frame.bottom(), frame.width(), frame.height()).toRect());
     splash->setImage(QImage(QStringLiteral(":/Quillora/loading_screen_shell.svg")));
     mSplashImageView = splash;
+    mSplashContent = content;
     mMainWindowController->setContent(content);
     QWidget* window = mMainWindowController->window();
     window->show();
@@ -217,6 +218,7 @@ void QLApplicationDelegate::showSplashSelectionScreen()
     QWidget* startScreen = mSplashScreenController->view();
     startScreen->resize(platform::Screen::main().visibleFrame().size().toSize());
     mMainWindowController->setContent(startScreen);
+    delete mSplashContent;
     mSplashScreenController->startAnimation();
     mSplashScreenController->setDelegate(this);
     QLMainViewController* frame = mMainWindowController->mainViewController();

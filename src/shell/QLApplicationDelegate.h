@@ -134,6 +134,8 @@ private:
     std::unique_ptr<QLSplashScreenController> mSplashScreenController;
     bool mIsInkInitiated = false;
     QPointer<QLSplashScreenView> mSplashImageView;
+    // The splash's content, ours once the start screen takes its place in the window.
+    QPointer<QWidget> mSplashContent;
     QLQuitRoad::SaveAlert mSaveAlert = runQuitTimeSaveAlert;
     QLDocumentFilePanels mFilePanels;
     std::unique_ptr<QLApplicationMenu> mMenu;
