@@ -31,7 +31,7 @@ void BM_CardTextsMeasuredOnce(benchmark::State& state)
     for (auto _ : state)
         for (int i = 0; i < kCards; ++i) {
             QFont font(QStringLiteral("Arial"));
-            font.setPointSize(20 + i % 10);
+            font.setPixelSize(20 + i % 10);
             benchmark::DoNotOptimize(QFontMetricsF(font).size(0, cardText(i)));
         }
     state.SetItemsProcessed(state.iterations() * kCards);

@@ -8,13 +8,6 @@
 
 namespace {
 
-QSizeF measured(const QString& string, const QString& fontName, int size)
-{
-    QFont font(fontName);
-    font.setPointSize(size);
-    return QFontMetricsF(font).size(0, string);
-}
-
 constexpr int kReferenceSize = 1000;
 
 // The largest size that fits. The measure grows with the size, so the sizes that fit are
@@ -25,11 +18,11 @@ double largestFittingSize(QSizeF area, bool heightOnly, const QString& string, c
     if (area.width() == 0 && area.height() == 0)
         return 0;
     const auto fits = [&](int size) {
-        const QSizeF used = measured(string, fontName, size);
+        const QSizeF used = QLDrawingUtilities::sizeOfString(string, fontName, size);
         return used.height() <= area.height() && (heightOnly || used.width() <= area.width());
     };
     constexpr int largest = QLDrawingUtilities::kLargestFontSize;
-    const QSizeF reference = measured(string, fontName, kReferenceSize);
+    const QSizeF reference = QLDrawingUtilities::sizeOfString(string, fontName, kReferenceSize);
     double scale = reference.height() > 0 ? area.height() / reference.height() : 1.0;
     if (!heightOnly && reference.width() > 0)
         scale = std::min(scale, area.width() / reference.width());
@@ -85,6 +78,14 @@ QRectF QLDrawingUtilities::aspectFitRect(QSizeF size, const QRectF& rect)
 double QLDrawingUtilities::fontSizeForAreaSize(QSizeF area, const QString& string, const QString& fontName)
 {
     return largestFittingSize(area, false, string, fontName);
+}
+
+QSizeF QLDrawingUtilities::sizeOfString(const QString& string, const QString& fontName, int size, bool bold)
+{
+    QFont font(fontName);
+    font.setPixelSize(std::max(1, size));
+    font.setBold(bold);
+    return QFontMetricsF(font).size(0, string);
 }
 
 double QLDrawingUtilities::fontSizeForHeight(QSizeF area, const QString& string, const QString& fontName)

@@ -4,7 +4,8 @@
 #include <QSizeF>
 #include <QString>
 
-// Plain geometry and text measuring for pictures and texts that fill a frame.
+// Plain geometry and text measuring for pictures and texts that fill a frame. Font sizes
+// are in page units: a size of 12 draws text 12 units high (12 pixels at 100 %).
 class QLDrawingUtilities {
 public:
     // The largest rectangle of the size's aspect ratio inside the rectangle, centred in it;
@@ -16,5 +17,7 @@ public:
     static double fontSizeForAreaSize(QSizeF area, const QString& string, const QString& fontName);
     // The same with the height alone; the width counts only for the zero area.
     static double fontSizeForHeight(QSizeF area, const QString& string, const QString& fontName);
+    // The string's size, line by line, in the named font at a size (at least 1).
+    static QSizeF sizeOfString(const QString& string, const QString& fontName, int size, bool bold = false);
     static constexpr int kLargestFontSize = 10000;
 };

@@ -1,10 +1,10 @@
 #include "teaching/QLBankShape.h"
 
+#include "canvas/QLDrawingUtilities.h"
 #include "factory/QLTeachingObjectMaker.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
 #include "platform/gui/CompositingOperation.h"
-#include "teaching/QLWidgetText.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -22,7 +22,7 @@ constexpr double kCardHeight = 133.0;
 void QLBankShapeRenderer::setOriginalSize(QSizeF size)
 {
     mOriginalSize = size;
-    mFontSize = QLWidgetText::fontSizeForArea(size, mStringData, mFontName, true);
+    mFontSize = int(QLDrawingUtilities::fontSizeForAreaSize(size, mStringData, mFontName));
 }
 
 QImage QLBankShapeRenderer::imageForSize(QSize size) const
@@ -33,7 +33,7 @@ QImage QLBankShapeRenderer::imageForSize(QSize size) const
     const QRectF whole(QPointF(0, 0), QSizeF(size));
     QImage card(size, QImage::Format_ARGB32_Premultiplied);
     card.fill(Qt::transparent);
-    const QRectF fit = QLWidgetText::aspectFitRect(mOriginalSize, whole);
+    const QRectF fit = QLDrawingUtilities::aspectFitRect(mOriginalSize, whole);
     if (fit.isEmpty())
         return card;
     QPainter painter(&card);
@@ -84,8 +84,8 @@ QLBankShape::QLBankShape()
 
 QSizeF QLBankShape::defaultSizeForString(const QString& text)
 {
-    const int size = QLWidgetText::fontSizeForArea(QSizeF(1, kCardHeight), text, kCardFont, false);
-    return QLWidgetText::sizeOfString(text, kCardFont, size);
+    const int size = int(QLDrawingUtilities::fontSizeForHeight(QSizeF(1, kCardHeight), text, kCardFont));
+    return QLDrawingUtilities::sizeOfString(text, kCardFont, size);
 }
 
 std::shared_ptr<QLBankShape> QLBankShape::shapeWithString(const QString& text)

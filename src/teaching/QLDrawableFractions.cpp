@@ -1,8 +1,8 @@
 #include "teaching/QLDrawableFractions.h"
 
+#include "canvas/QLDrawingUtilities.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
-#include "teaching/QLWidgetText.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -14,10 +14,10 @@ const QString kFontName = QStringLiteral("Arial");
 // The string's size in Arial at the largest size no higher than the height.
 QSizeF sizeForString(const QString& string, double height, int* fontSize)
 {
-    const int size = QLWidgetText::fontSizeForArea(QSizeF(1, height), string, kFontName, false);
+    const int size = int(QLDrawingUtilities::fontSizeForHeight(QSizeF(1, height), string, kFontName));
     if (fontSize != nullptr)
         *fontSize = size;
-    return QLWidgetText::sizeOfString(string, kFontName, size);
+    return QLDrawingUtilities::sizeOfString(string, kFontName, size);
 }
 
 void drawNumber(QPainter& painter, int number, int size, const QRectF& rect)
@@ -92,7 +92,7 @@ QImage QLDrawableFractions::createImage(QSize pixels) const
 {
     if (pixels.isEmpty() || originalSize().isEmpty())
         return QImage();
-    const QRectF fit = QLWidgetText::aspectFitRect(originalSize(), QRectF(QPointF(0, 0), QSizeF(pixels)));
+    const QRectF fit = QLDrawingUtilities::aspectFitRect(originalSize(), QRectF(QPointF(0, 0), QSizeF(pixels)));
     QImage picture = clearImage(pixels);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

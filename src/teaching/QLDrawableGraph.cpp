@@ -1,10 +1,10 @@
 #include "teaching/QLDrawableGraph.h"
 
+#include "canvas/QLDrawingUtilities.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
 #include "platform/gui/Beep.h"
 #include "teaching/QLTextLabel.h"
-#include "teaching/QLWidgetText.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -36,8 +36,8 @@ QPainterPath roundedRect(const QRectF& rect, double radius)
 // The letter drawn upright, fitted into the box.
 void drawLetter(QPainter& painter, const QString& letter, const QRectF& box)
 {
-    const QSizeF natural = QLWidgetText::sizeOfString(letter, kLetterFont, kLetterSize, true);
-    const QRectF fit = QLWidgetText::aspectFitRect(natural, box);
+    const QSizeF natural = QLDrawingUtilities::sizeOfString(letter, kLetterFont, kLetterSize, true);
+    const QRectF fit = QLDrawingUtilities::aspectFitRect(natural, box);
     if (fit.isEmpty())
         return;
     QFont font(kLetterFont);
@@ -151,8 +151,8 @@ QImage QLDrawableGraph::createImage(QSize pixels) const
     // Below, y counts from the picture's bottom edge upwards: a rectangle (x, y, w, h)
     // there covers H - y - h to H - y of the picture.
     const auto up = [H](double x, double y, double w, double h) { return QRectF(x, H - y - h, w, h); };
-    const QSizeF xSize = QLWidgetText::sizeOfString(QStringLiteral("x"), kLetterFont, kLetterSize, true);
-    const QSizeF ySize = QLWidgetText::sizeOfString(QStringLiteral("y"), kLetterFont, kLetterSize, true);
+    const QSizeF xSize = QLDrawingUtilities::sizeOfString(QStringLiteral("x"), kLetterFont, kLetterSize, true);
+    const QSizeF ySize = QLDrawingUtilities::sizeOfString(QStringLiteral("y"), kLetterFont, kLetterSize, true);
     const double xw = fx * xSize.width(), xh = fy * xSize.height(), yw = fx * ySize.width(), yh = fy * ySize.height();
 
     // The horizontal axis and its ticks.

@@ -1,5 +1,6 @@
 #include "teaching/QLTextLabel.h"
 
+#include "canvas/QLDrawingUtilities.h"
 #include "drawables/QLDrawablePage.h"
 #include "drawables/QLDrawableParent.h"
 #include "drawables/QLShapeGroup.h"
@@ -10,7 +11,6 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
 #include "platform/gui/GraphicsContext.h"
-#include "teaching/QLWidgetText.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -252,7 +252,7 @@ QTransform QLTextLabel::textTransform() const
 QRectF QLTextLabel::textRect() const
 {
     const QSizeF s = size();
-    return QLWidgetText::aspectFitRect(mOriginalSize, QRectF(-s.width() / 2, -s.height() / 2, s.width(), s.height()));
+    return QLDrawingUtilities::aspectFitRect(mOriginalSize, QRectF(-s.width() / 2, -s.height() / 2, s.width(), s.height()));
 }
 
 bool QLTextLabel::pointHitsPath(QPointF point) const

@@ -14,7 +14,7 @@ double sizeBySize(QSizeF area, const QString& string, const QString& fontName, b
         return 0;
     for (int size = 1; size <= QLDrawingUtilities::kLargestFontSize; ++size) {
         QFont font(fontName);
-        font.setPointSize(size);
+        font.setPixelSize(size);
         const QSizeF used = QFontMetricsF(font).size(0, string);
         if ((!heightOnly && used.width() > area.width()) || used.height() > area.height())
             return size - 1;

@@ -2,12 +2,12 @@
 // cache that renders a picture once per size and zoom.
 
 #include "TeachingFakes.h"
+#include "canvas/QLDrawingUtilities.h"
 #include "platform/gui/Beep.h"
 #include "teaching/QLDrawableFractions.h"
 #include "teaching/QLDrawableGraph.h"
 #include "teaching/QLDrawableNumberGrid.h"
 #include "teaching/QLDrawableNumberLine.h"
-#include "teaching/QLWidgetText.h"
 
 #include <gtest/gtest.h>
 
@@ -110,8 +110,8 @@ TEST(FractionPicture, OneHalfWithoutWholeNumberStartsItsBarAtSeven)
     fraction.setValues({0, 1, 2});
     EXPECT_TRUE(fraction.wholeNumberRect().isEmpty());
     EXPECT_DOUBLE_EQ(fraction.barRect().x(), 7);
-    const int size = QLWidgetText::fontSizeForArea(QSizeF(1, 0.485 * 133), QStringLiteral("1"), "Arial", false);
-    const double digit = QLWidgetText::sizeOfString(QStringLiteral("2"), "Arial", size).width();
+    const int size = int(QLDrawingUtilities::fontSizeForHeight(QSizeF(1, 0.485 * 133), QStringLiteral("1"), "Arial"));
+    const double digit = QLDrawingUtilities::sizeOfString(QStringLiteral("2"), "Arial", size).width();
     EXPECT_DOUBLE_EQ(fraction.originalSize().width(), 12 + digit);
     EXPECT_DOUBLE_EQ(fraction.originalSize().height(), 133);
     // The numerator stands over the bar, the denominator under it.
