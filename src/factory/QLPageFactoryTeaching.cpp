@@ -4,6 +4,7 @@
 
 #include "drawables/QLDrawableElement.h"
 #include "factory/QLTeachingObjectMaker.h"
+#include "factory/QLTextFonts.h"
 #include "model/QLCard.h"
 #include "model/QLChildren.h"
 #include "model/QLColor.h"
@@ -18,8 +19,6 @@
 #include "model/QLStringConversion.h"
 #include "model/QLText.h"
 #include "platform/StringConvert.h"
-
-#include <QFontDatabase>
 
 #include <cmath>
 #include <iomanip>
@@ -113,19 +112,6 @@ std::unique_ptr<Element> modelElementFor(const QLDrawableElement& object)
     return element;
 }
 
-// The family of an installed family or of one of its faces ("Arial Bold"), else Arial.
-QString labelFontFamily(const QString& name)
-{
-    QString best;
-    for (const QString& family : QFontDatabase::families()) {
-        if (family.compare(name, Qt::CaseInsensitive) == 0)
-            return family;
-        if (name.startsWith(family + QLatin1Char(' '), Qt::CaseInsensitive) && family.size() > best.size())
-            best = family;
-    }
-    return best.isEmpty() ? QStringLiteral("Arial") : best;
-}
-
 bool styleHasWord(const std::string& style, const char* word)
 {
     std::istringstream words(style);
@@ -215,7 +201,9 @@ std::shared_ptr<QLDrawableElement> QLPageFactory::labelFromQLLabel(const QLEleme
         values.text = platform::toQString(text->characters());
     if (const QLFont* font = label->fontElement()) {
         values.fontSize = fromString<int>(textOf(font->labelFontSize()));
-        values.fontName = labelFontFamily(platform::toQString(textOf(font->labelFontName())));
+        // The family drawn: an installed family or that of one of its faces, else Arial.
+        values.fontName = QLTextFonts::faceForName(platform::toQString(textOf(font->labelFontName())), values.fontSize)
+                              .font.family();
         const std::string style = textOf(font->labelFontStyle());
         values.bold = styleHasWord(style, "Bold");
         values.italic = styleHasWord(style, "Italic");
