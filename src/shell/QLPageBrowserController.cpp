@@ -197,9 +197,7 @@ QLPageBrowserController* QLPageBrowserController::currentStateBrowser() const
 QLStoryBoardViewController* QLPageBrowserController::storyBoardController() const
 {
     const QLUDocument* lesson = document();
-    const auto* state = lesson != nullptr ? dynamic_cast<const QLStoryBoardState*>(lesson->stateMachine()->storyBoardState())
-                                          : nullptr;
-    return state != nullptr ? state->storyBoardViewController() : nullptr;
+    return lesson != nullptr ? lesson->stateMachine()->storyBoardState()->storyBoardViewController() : nullptr;
 }
 
 void QLPageBrowserController::registerInverse(Inverse inverse, int index) const

@@ -77,8 +77,7 @@ void QLSidePanelState::becomeActiveState()
     if (mStoryBoardDataSource == nullptr) {
         mStoryBoardDataSource = std::make_unique<QLStoryBoardDataSource>();
         mStoryBoardDataSource->setDocument(&lesson);
-        if (auto* storyBoard = dynamic_cast<QLStoryBoardState*>(stateMachine().storyBoardState()))
-            storyBoard->storyBoardDataSource()->setDocument(&lesson);
+        stateMachine().storyBoardState()->storyBoardDataSource()->setDocument(&lesson);
     }
     if (mSidePanelController == nullptr) {
         mSidePanelController = std::make_unique<QLSidePanelController>();

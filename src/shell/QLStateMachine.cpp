@@ -7,26 +7,13 @@
 #include "shell/QLSplitScreenState.h"
 #include "shell/QLStoryBoardState.h"
 
-namespace {
-
-std::unique_ptr<QLBaseState> pageBrowserState(QLStateMachine& machine, bool storyBoard)
-{
-    if (QLPageBrowserStateMaker* maker = QLPageBrowserStateMaker::shared())
-        return storyBoard ? maker->makeStoryBoardState(machine) : maker->makeSidePanelState(machine);
-    if (storyBoard)
-        return std::make_unique<QLStoryBoardState>(machine);
-    return std::make_unique<QLSidePanelState>(machine);
-}
-
-}  // namespace
-
 QLStateMachine::QLStateMachine(QLUDocument* document) : mDocument(document)
 {
     mEditState = std::make_unique<QLEditState>(*this);
     mSplitScreenState = std::make_unique<QLSplitScreenState>(*this);
-    mStoryBoardState = pageBrowserState(*this, true);
+    mStoryBoardState = std::make_unique<QLStoryBoardState>(*this);
     mFullScreenState = std::make_unique<QLFullScreenState>(*this);
-    mSidePanelState = pageBrowserState(*this, false);
+    mSidePanelState = std::make_unique<QLSidePanelState>(*this);
 }
 
 QLStateMachine::~QLStateMachine() = default;

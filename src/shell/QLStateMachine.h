@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/RegisteredService.h"
-
 #include <QString>
 
 #include <memory>
@@ -9,21 +7,14 @@
 class QLBaseState;
 class QLEditState;
 class QLFullScreenState;
+class QLSidePanelState;
 class QLSplitScreenState;
 class QLStateMachine;
+class QLStoryBoardState;
 class QLUDocument;
 
 // Posted on the default centre after every switch, with the new current state as sender.
 inline const QString kQLStateChangedNotification = QStringLiteral("ApplicationStateChanged");
-
-// Makes the states of the page browsers (storyboard, side panel) in place of the lesson's
-// own, so that the machine can be driven with stand-ins.
-class QLPageBrowserStateMaker : public platform::RegisteredService<QLPageBrowserStateMaker> {
-public:
-    virtual ~QLPageBrowserStateMaker() = default;
-    virtual std::unique_ptr<QLBaseState> makeStoryBoardState(QLStateMachine& machine) = 0;
-    virtual std::unique_ptr<QLBaseState> makeSidePanelState(QLStateMachine& machine) = 0;
-};
 
 // A lesson's view modes: one state per mode, made with the machine and kept for its life,
 // the current one and the one current before it.
@@ -38,9 +29,9 @@ public:
 
     QLEditState* editState() const { return mEditState.get(); }
     QLSplitScreenState* splitScreenState() const { return mSplitScreenState.get(); }
-    QLBaseState* storyBoardState() const { return mStoryBoardState.get(); }
+    QLStoryBoardState* storyBoardState() const { return mStoryBoardState.get(); }
     QLFullScreenState* fullScreenState() const { return mFullScreenState.get(); }
-    QLBaseState* sidePanelState() const { return mSidePanelState.get(); }
+    QLSidePanelState* sidePanelState() const { return mSidePanelState.get(); }
 
     // Null until the first switch.
     QLBaseState* currentState() const { return mCurrentState; }
@@ -57,8 +48,8 @@ private:
     QLBaseState* mNextStateToSelect = nullptr;
     std::unique_ptr<QLEditState> mEditState;
     std::unique_ptr<QLSplitScreenState> mSplitScreenState;
-    std::unique_ptr<QLBaseState> mStoryBoardState;
+    std::unique_ptr<QLStoryBoardState> mStoryBoardState;
     std::unique_ptr<QLFullScreenState> mFullScreenState;
-    std::unique_ptr<QLBaseState> mSidePanelState;
+    std::unique_ptr<QLSidePanelState> mSidePanelState;
     QLUDocument* mDocument = nullptr;
 };

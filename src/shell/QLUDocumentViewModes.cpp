@@ -11,6 +11,7 @@
 #include "shell/QLSidePanelState.h"
 #include "shell/QLSplitScreenState.h"
 #include "shell/QLStateMachine.h"
+#include "shell/QLStoryBoardState.h"
 #include "toolbars/QLModalDialog.h"
 #include "uicontrols/QLMainViewController.h"
 #include "uicontrols/QLToolbarButton.h"
@@ -114,12 +115,11 @@ void QLUDocument::viewFullScreenMode()
 
 void QLUDocument::viewSidePanelMode()
 {
-    QLBaseState* sidePanel = mStateMachine->sidePanelState();
+    QLSidePanelState* sidePanel = mStateMachine->sidePanelState();
     const bool wasActive = sidePanel->isActive();
     updateImage(mSidePanelButton);
     mStateMachine->setCurrentState(wasActive ? static_cast<QLBaseState*>(mStateMachine->editState()) : sidePanel);
-    if (auto* column = dynamic_cast<QLSidePanelState*>(sidePanel))
-        column->showSidePanelView(!wasActive);
+    sidePanel->showSidePanelView(!wasActive);
 }
 
 void QLUDocument::viewGlassMode()

@@ -74,8 +74,7 @@ protected:
         canvas->setGeometry(mDocument.isSplitScreen()
                                 ? rect()
                                 : QLSplitScreenState::frameBesideButton(rect(), button->geometry(), rightToLeft));
-        if (auto* column = dynamic_cast<QLSidePanelState*>(mDocument.stateMachine()->sidePanelState()))
-            column->placeOpenColumn(rect());
+        mDocument.stateMachine()->sidePanelState()->placeOpenColumn(rect());
     }
 
 private:

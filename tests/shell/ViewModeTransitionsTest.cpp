@@ -4,7 +4,9 @@
 #include "platform/UserDefaults.h"
 #include "shell/QLEditState.h"
 #include "shell/QLFullScreenState.h"
+#include "shell/QLSidePanelState.h"
 #include "shell/QLSplitScreenState.h"
+#include "shell/QLStoryBoardState.h"
 #include "support/AlertScript.h"
 #include "support/TempDir.h"
 #include "support/WaitFor.h"
@@ -19,8 +21,8 @@ namespace {
 using viewmodes::FakeEditingLayer;
 using viewmodes::PostCounter;
 
-// A page-browser state whose column may be shown while another state is current.
-class PageBrowserDouble : public QLBaseState {
+// A state whose views may stay up while another state is current.
+class StateDouble : public QLBaseState {
 public:
     using QLBaseState::QLBaseState;
     bool isActive() const override { return shown; }
@@ -31,18 +33,6 @@ public:
     int resigns = 0;
 };
 
-class PageBrowserDoubles : public QLPageBrowserStateMaker {
-public:
-    std::unique_ptr<QLBaseState> makeStoryBoardState(QLStateMachine& machine) override
-    {
-        return std::make_unique<PageBrowserDouble>(machine);
-    }
-    std::unique_ptr<QLBaseState> makeSidePanelState(QLStateMachine& machine) override
-    {
-        return std::make_unique<PageBrowserDouble>(machine);
-    }
-};
-
 enum class Mode { Edit, Split, StoryBoard, SidePanel };
 enum class Command { Edit, Split, StoryBoard, FullScreen, Glass, Spotlight, SidePanel };
 
@@ -51,7 +41,6 @@ protected:
     void SetUp() override
     {
         ViewModeTest::SetUp();
-        QLPageBrowserStateMaker::setShared(&mDoubles);
         platform::UserDefaults::standard().setValue(QString::fromLatin1(QLUDocument::kGlassModeToolKey),
                                                     QStringList{QStringLiteral("true")});
     }
@@ -59,7 +48,6 @@ protected:
     {
         platform::UserDefaults::standard().remove(QString::fromLatin1(QLUDocument::kGlassModeToolKey));
         ViewModeTest::TearDown();
-        QLPageBrowserStateMaker::setShared(nullptr);
     }
 
     static QLBaseState* stateOf(const QLUDocument& lesson, Mode mode)
@@ -77,9 +65,13 @@ protected:
         }
         return nullptr;
     }
-    static PageBrowserDouble& sidePanelOf(const QLUDocument& lesson)
+    // Slides the lesson's page column in without a switch of state.
+    static void openColumn(const QLUDocument& lesson)
     {
-        return static_cast<PageBrowserDouble&>(*lesson.stateMachine()->sidePanelState());
+        QLSidePanelState& column = *lesson.stateMachine()->sidePanelState();
+        column.becomeActiveState();
+        column.showSidePanelView(true);
+        ASSERT_TRUE(column.isActive());
     }
     static void perform(QLUDocument& lesson, Command command)
     {
@@ -100,8 +92,6 @@ protected:
             return lesson.viewSidePanelMode();
         }
     }
-
-    PageBrowserDoubles mDoubles;
 };
 
 struct TransitionRow {
@@ -141,7 +131,8 @@ TEST_F(ViewModeTransitions, EachCommandFromEachStateGivesTheTabledStateAndPosts)
         QLUDocument* lesson = lessonWithPages(3);
         QLStateMachine& machine = *lesson->stateMachine();
         QLBaseState* from = stateOf(*lesson, row.from);
-        sidePanelOf(*lesson).shown = row.sidePanelShown;
+        if (row.sidePanelShown)
+            openColumn(*lesson);
         if (from != machine.currentState())
             machine.setCurrentState(from);
         QLBaseState* nextBefore = machine.nextStateToSelect();
@@ -159,8 +150,8 @@ TEST_F(ViewModeTransitions, EachCommandFromEachStateGivesTheTabledStateAndPosts)
 TEST_F(ViewModeTransitions, TheFirstSwitchResignsNothingAndLeavesNextNull)
 {
     QLStateMachine machine(nullptr);
-    auto& storyBoard = static_cast<PageBrowserDouble&>(*machine.storyBoardState());
-    auto& sidePanel = static_cast<PageBrowserDouble&>(*machine.sidePanelState());
+    StateDouble storyBoard(machine);
+    StateDouble sidePanel(machine);
     PostCounter changes(kQLStateChangedNotification);
     machine.setCurrentState(&storyBoard);
     EXPECT_EQ(machine.currentState(), &storyBoard);
@@ -218,7 +209,7 @@ TEST_F(ViewModeTransitions, GuardsFollowTheStateAndThePageCount)
     QLStateMachine& machine = *lesson->stateMachine();
     machine.setCurrentState(machine.fullScreenState());
     EXPECT_FALSE(lesson->isEditStateActive());
-    sidePanelOf(*lesson).shown = true;
+    openColumn(*lesson);
     EXPECT_TRUE(lesson->isEditStateActive());
 }
 
