@@ -169,6 +169,18 @@ QList<QLDrawableRef> QLElementOwnerLayer::objectsInRect(const QRectF& rect) cons
     return result;
 }
 
+void QLElementOwnerLayer::requireObjectsNotHeld(const QList<QLDrawableRef>& objects) const
+{
+    QSet<const QLDrawableElement*> adding;
+    adding.reserve(objects.size());
+    for (const QLDrawableRef& object : objects) {
+        QL_PRECONDITION(object != nullptr);
+        adding.insert(object.get());
+    }
+    for (const QLDrawableRef& held : mObjects)
+        QL_PRECONDITION(!adding.contains(held.get()));
+}
+
 void QLElementOwnerLayer::adopt(const QLDrawableRef& object)
 {
     object->setOwner(this);
@@ -241,8 +253,7 @@ void QLElementOwnerLayer::addObjects(const QList<QLDrawableRef>& objects)
 {
     if (lockedOrHidden())
         return;
-    for (const QLDrawableRef& object : objects)
-        QL_PRECONDITION(object != nullptr && !containsObject(object.get()));
+    requireObjectsNotHeld(objects);
     registerUndo<QLElementOwnerLayer>([objects](QLElementOwnerLayer& self) { self.removeObjects(objects); });
     for (const QLDrawableRef& object : objects) {
         mObjects.append(object);
@@ -257,17 +268,26 @@ void QLElementOwnerLayer::addObjectsAtIndexesInSet(const QList<QLDrawableRef>& o
 {
     if (lockedOrHidden() || qsizetype(indexes.size()) != objects.size())
         return;
-    for (const QLDrawableRef& object : objects)
-        QL_PRECONDITION(object != nullptr && !containsObject(object.get()));
+    requireObjectsNotHeld(objects);
+    auto object = objects.cbegin();
     auto index = indexes.cbegin();
-    for (const QLDrawableRef& object : objects) {
-        if (*index < mObjects.size())
-            mObjects.insert(std::max<qsizetype>(*index, 0), object);
-        else
-            mObjects.append(object);
-        ++index;
-        adopt(object);
+    // Negative indexes put their objects at the front, each before the one before it.
+    for (; index != indexes.cend() && *index < 0; ++index, ++object)
+        mObjects.prepend(*object);
+    // The rest rise, so each object lands at its index, or at the end once the list runs out.
+    QList<QLDrawableRef> merged;
+    merged.reserve(mObjects.size() + objects.size());
+    qsizetype kept = 0;
+    for (; object != objects.cend(); ++index, ++object) {
+        while (kept < mObjects.size() && merged.size() < *index)
+            merged.append(std::move(mObjects[kept++]));
+        merged.append(*object);
     }
+    while (kept < mObjects.size())
+        merged.append(std::move(mObjects[kept++]));
+    mObjects = std::move(merged);
+    for (const QLDrawableRef& added : objects)
+        adopt(added);
     // The undo step removes the objects from where they landed, which differs from the
     // requested indexes when those lay past the end.
     const QLIndexSet landed = indexSetForObjectsInArray(objects);

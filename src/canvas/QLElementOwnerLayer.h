@@ -159,6 +159,8 @@ protected:
     void markDocumentChanged() const;
 
 private:
+    // Raises unless every object is set and none is held already.
+    void requireObjectsNotHeld(const QList<QLDrawableRef>& objects) const;
     void adopt(const QLDrawableRef& object);
     // Live views for the objects that need one (group members included) in the container
     // of the page's current view, and their removal from that same container.

@@ -140,6 +140,9 @@ QLDrawableOwner* QLDrawableElement::owner() const
 
 void QLDrawableElement::setOwner(QLDrawableOwner* owner)
 {
+    // The same living owner gives the same reference.
+    if (owner != nullptr && owner == this->owner())
+        return;
     mOwnerRef = sharedReference(owner, dynamic_cast<platform::Archivable*>(owner));
     mOwner = owner;
 }

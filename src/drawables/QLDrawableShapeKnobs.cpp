@@ -243,12 +243,10 @@ QPointF QLDrawableShape::knobPoint(int partcode, const QList<BezierPath>& paths)
 {
     const QTransform turn = QTransform().rotateRadians(mRotationAngle);
     const QTransform back = turn.inverted();
-    const BezierPath frame = paths[0].transformed(back);
-    const BezierPath bar = paths[1].transformed(back);
-    const QPointF e0 = frame.elementAt(0).points[0];
-    const QPointF e1 = frame.elementAt(1).points[0];
-    const QPointF e2 = frame.elementAt(2).points[0];
-    const QPointF e3 = frame.elementAt(3).points[0];
+    // The frame's corner (or the bar's end) a knob hangs from, turned back upright.
+    const auto upright = [&back](const BezierPath& path, int element) {
+        return back.map(path.elementAt(element).points[0]);
+    };
     QLKnob& knobs = knobsOf(*this);
     knobs.setControlKnobSize(knobSizeFor(partcode));
     const double qx = knobs.controlKnobSize().width() / 4;
@@ -256,13 +254,13 @@ QPointF QLDrawableShape::knobPoint(int partcode, const QList<BezierPath>& paths)
     QPointF c;
     QPointF t;
     switch (partcode) {
-    case kPartTopLeft: c = e0; t = QPointF(c.x() - qx, c.y() - qy); break;
-    case kPartTopRight: c = e1; t = QPointF(c.x() + qx, c.y() - qy); break;
-    case kPartBottomLeft: c = e3; t = QPointF(c.x() - qx, c.y() + qy); break;
-    case kPartBottomRight: c = e2; t = QPointF(c.x() + qx, c.y() + qy); break;
-    case kPartRotation: c = t = bar.elementAt(1).points[0]; break;
+    case kPartTopLeft: c = upright(paths[0], 0); t = QPointF(c.x() - qx, c.y() - qy); break;
+    case kPartTopRight: c = upright(paths[0], 1); t = QPointF(c.x() + qx, c.y() - qy); break;
+    case kPartBottomLeft: c = upright(paths[0], 3); t = QPointF(c.x() - qx, c.y() + qy); break;
+    case kPartBottomRight: c = upright(paths[0], 2); t = QPointF(c.x() + qx, c.y() + qy); break;
+    case kPartRotation: c = t = upright(paths[1], 1); break;
     case kPartContextMenu:
-        c = e2;
+        c = upright(paths[0], 2);
         t = QPointF(c.x() + kContextKnobDistance, c.y() - kContextKnobDistance);
         break;
     default: break;

@@ -107,16 +107,19 @@ void QLShapeGroup::setGroupObjects(const Members& objects)
     setSize(mBounds.size());
     moveToPoint(mBounds.center());
     setObjects(objects);
+    const QTransform intoContent = contentTransform().inverted();
     for (const auto& member : objects)
-        member->moveToPoint(convertPointFromContainer(member->location()));
+        member->moveToPoint(intoContent.map(member->location()));
 }
 
 Members QLShapeGroup::groupObjectswithoutAnySubgroup() const
 {
     Members leaves;
     for (const auto& member : mObjects) {
-        const auto* nested = dynamic_cast<const QLShapeGroup*>(member.get());
-        if (nested != nullptr && member->elementType() == kQLElementTypeGroup)
+        const auto* nested = member->elementType() == kQLElementTypeGroup
+            ? dynamic_cast<const QLShapeGroup*>(member.get())
+            : nullptr;
+        if (nested != nullptr)
             leaves.append(nested->groupObjectswithoutAnySubgroup());
         else
             leaves.append(member);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 QStringList order(const QLElementOwnerLayer& layer)
@@ -96,6 +98,29 @@ TEST_F(OwnerLayerTest, InsertingPastTheEndUndoesWhereTheObjectsLanded)
     EXPECT_EQ(order(*fixture.layer), (QStringList{"a", "b", "c"}));
     fixture.layer->addObjectsAtIndexesInSet({loose("x")}, {1, 2});
     EXPECT_EQ(fixture.layer->countObjects(), 3);
+}
+
+TEST_F(OwnerLayerTest, InsertingAtIndexesPlacesEachObjectAsInsertingThemOneByOne)
+{
+    struct Case {
+        std::set<qsizetype> indexes;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {{0, 1, 2}, {"x", "y", "z", "a", "b", "c"}},
+        {{0, 2, 4}, {"x", "a", "y", "b", "z", "c"}},
+        {{1, 3, 5}, {"a", "x", "b", "y", "c", "z"}},
+        {{3, 4, 5}, {"a", "b", "c", "x", "y", "z"}},
+        {{2, 9, 30}, {"a", "b", "x", "c", "y", "z"}},
+        // Negative indexes go to the front, each before the one before it.
+        {{-2, -1, 1}, {"y", "z", "x", "a", "b", "c"}},
+    };
+    const QList<QLDrawableRef> start = fixture.layer->objects();
+    for (const Case& c : cases) {
+        fixture.layer->setObjects(start);
+        fixture.layer->addObjectsAtIndexesInSet({loose("x"), loose("y"), loose("z")}, c.indexes);
+        EXPECT_EQ(order(*fixture.layer), c.expected) << *c.indexes.begin() << " " << *c.indexes.rbegin();
+    }
 }
 
 TEST_F(OwnerLayerTest, OutOfRangeRemovalsDoNothing)
