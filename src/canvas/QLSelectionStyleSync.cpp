@@ -289,13 +289,14 @@ void QLSelectionStyleSync::writePreviousStyle(const QList<QLDrawableRef>& object
     const Color fill = fillColorForObjects(objects);
     const int width = strokeWidthForObjects(objects);
     const QLShapeGroup* group = mLayer.topTemporaryGroup();
-    QList<QLDrawableRef> fromTop = group != nullptr ? group->groupObjects() : QList<QLDrawableRef>();
-    std::reverse(fromTop.begin(), fromTop.end());
+    const QList<QLDrawableRef> members = group != nullptr ? group->groupObjects() : QList<QLDrawableRef>();
+    const auto fromTop = members.crbegin();
+    const auto bottom = members.crend();
 
     if (isClearColor(stroke)) {
-        const auto member = std::find_if(fromTop.cbegin(), fromTop.cend(),
-                                         [](const QLDrawableRef& m) { return isRealColour(m->strokeColor()); });
-        if (member != fromTop.cend()) {
+        const auto member =
+            std::find_if(fromTop, bottom, [](const QLDrawableRef& m) { return isRealColour(m->strokeColor()); });
+        if (member != bottom) {
             if (isTextShape(*member))
                 doc->setPreviousTextStrokeColor((*member)->strokeColor());
             else
@@ -308,9 +309,9 @@ void QLSelectionStyleSync::writePreviousStyle(const QList<QLDrawableRef>& object
     }
 
     if (isClearColor(fill)) {
-        const auto member = std::find_if(fromTop.cbegin(), fromTop.cend(),
-                                         [](const QLDrawableRef& m) { return isRealColour(m->fillColor()); });
-        if (member != fromTop.cend()) {
+        const auto member =
+            std::find_if(fromTop, bottom, [](const QLDrawableRef& m) { return isRealColour(m->fillColor()); });
+        if (member != bottom) {
             if (isTextShape(*member))
                 doc->setPreviousTextFillColor((*member)->fillColor());
             else
@@ -324,9 +325,9 @@ void QLSelectionStyleSync::writePreviousStyle(const QList<QLDrawableRef>& object
 
     int previousWidth = width;
     if (width == -1 && group != nullptr) {
-        const auto member = std::find_if(fromTop.cbegin(), fromTop.cend(),
-                                         [](const QLDrawableRef& m) { return m->strokeWidth() != -1; });
-        if (member != fromTop.cend())
+        const auto member =
+            std::find_if(fromTop, bottom, [](const QLDrawableRef& m) { return m->strokeWidth() != -1; });
+        if (member != bottom)
             previousWidth = (*member)->strokeWidth();
     }
     doc->setPreviousStrokeWidth(previousWidth);
@@ -341,7 +342,9 @@ void QLSelectionStyleSync::writeSelectionStyle()
     QLCanvasDocument* doc = mLayer.document();
     if (doc == nullptr)
         return;
+    // The selection's lists, collected once for the whole write.
     const QList<QLDrawableRef> objects = mLayer.selectedAvailableObjectsWithoutConsideringGrouping();
+    const QList<QLDrawableRef> members = mLayer.selectedAvailableObjectsForGrouping();
     const bool allText = std::all_of(objects.cbegin(), objects.cend(), isTextShape);
     const QLDrawableRef single = mLayer.singleSelection();
     if (single != nullptr && single->requireRenderingView()) {
@@ -379,13 +382,13 @@ void QLSelectionStyleSync::writeSelectionStyle()
             writePreviousStyle(objects, allText);
         }
         Suspension suspended(*this, kCurrentOpacityDidChangeNotification);
-        doc->setOpacityValue(opacityForSelectedObjects());
+        doc->setOpacityValue(opacityOfObjects(members));
     }
-    if (isTextOrLabelSelected()) {
-        updateFontControlStatus();
-        selectedTextObjectsBIUStatus();
+    if (isTextOrLabelAmong(members)) {
+        updateFontControlStatus(members);
+        selectedTextObjectsBIUStatus(members);
     }
-    textFontStatusOfTextObjects();
+    textFontStatusOfTextObjects(members);
 }
 
 Color QLSelectionStyleSync::strokeColorForObjects(const QList<QLDrawableRef>& objects)
@@ -413,24 +416,22 @@ int QLSelectionStyleSync::strokeWidthForObjects(const QList<QLDrawableRef>& obje
     return common;
 }
 
-double QLSelectionStyleSync::opacityForSelectedObjects() const
+double QLSelectionStyleSync::opacityOfObjects(const QList<QLDrawableRef>& objects)
 {
     double smallest = 1.0;
-    for (const QLDrawableRef& object : mLayer.selectedAvailableObjectsForGrouping())
+    for (const QLDrawableRef& object : objects)
         smallest = std::min(smallest, object->opacity());
     return smallest;
 }
 
-bool QLSelectionStyleSync::isTextOrLabelSelected() const
+bool QLSelectionStyleSync::isTextOrLabelAmong(const QList<QLDrawableRef>& objects)
 {
-    const QList<QLDrawableRef> objects = mLayer.selectedAvailableObjectsForGrouping();
     return std::any_of(objects.cbegin(), objects.cend(), isTextOrLabelType);
 }
 
-void QLSelectionStyleSync::textFontStatusOfTextObjects()
+void QLSelectionStyleSync::textFontStatusOfTextObjects(const QList<QLDrawableRef>& objects)
 {
     QLCanvasDocument* doc = mLayer.document();
-    const QList<QLDrawableRef> objects = mLayer.selectedAvailableObjectsForGrouping();
     if (doc == nullptr || objects.isEmpty())
         return;
     Suspension nameSuspended(*this, kCurrentFontNameDidChangeNotification);
@@ -457,7 +458,7 @@ void QLSelectionStyleSync::textFontStatusOfTextObjects()
         sameSize += size != 0 && objectSize == size ? 1 : 0;
     }
     // While a box is edited its editing position's font is the document's.
-    const bool textOrLabel = isTextOrLabelSelected();
+    const bool textOrLabel = isTextOrLabelAmong(objects);
     if (!editing && textOrLabel) {
         doc->setCurrentFontName(sameName == objects.size() ? name : QString(""));
         doc->setCurrentFontSize(sameSize == objects.size() ? size : -1);
@@ -469,12 +470,11 @@ void QLSelectionStyleSync::textFontStatusOfTextObjects()
     }
 }
 
-void QLSelectionStyleSync::selectedTextObjectsBIUStatus()
+void QLSelectionStyleSync::selectedTextObjectsBIUStatus(const QList<QLDrawableRef>& objects)
 {
     QLCanvasDocument* doc = mLayer.document();
     if (doc == nullptr)
         return;
-    const QList<QLDrawableRef> objects = mLayer.selectedAvailableObjectsForGrouping();
     qsizetype bold = 0;
     qsizetype italic = 0;
     qsizetype underline = 0;
@@ -496,14 +496,14 @@ void QLSelectionStyleSync::selectedTextObjectsBIUStatus()
     platform::NotificationCenter::defaultCenter().post(kQLUpdateToolBarStatusNotification, &mLayer);
 }
 
-void QLSelectionStyleSync::updateFontControlStatus()
+void QLSelectionStyleSync::updateFontControlStatus(const QList<QLDrawableRef>& objects)
 {
     QLCanvasDocument* doc = mLayer.document();
     if (doc == nullptr)
         return;
     bool bold = false;
     bool italic = false;
-    for (const QLDrawableRef& object : mLayer.selectedAvailableObjectsForGrouping()) {
+    for (const QLDrawableRef& object : objects) {
         if (const QLTextShape* text = asTextObject(object)) {
             bold = bold || text->supportsBold();
             italic = italic || text->supportsItalic();

@@ -37,11 +37,14 @@ public:
     static platform::Color fillColorForObjects(const QList<QLDrawableRef>& objects);
     // The common width of those that have one (not -1); -1 when they differ or none has one.
     static int strokeWidthForObjects(const QList<QLDrawableRef>& objects);
-    double opacityForSelectedObjects() const;
+    // The smallest opacity of the objects, at most 1.
+    static double opacityOfObjects(const QList<QLDrawableRef>& objects);
 
-    void textFontStatusOfTextObjects();
-    void selectedTextObjectsBIUStatus();
-    void updateFontControlStatus();
+    // The lesson's font, bold, italic, underline and bullet states and the font controls'
+    // enabling, from the selected objects (temporary groups taken apart).
+    void textFontStatusOfTextObjects(const QList<QLDrawableRef>& objects);
+    void selectedTextObjectsBIUStatus(const QList<QLDrawableRef>& objects);
+    void updateFontControlStatus(const QList<QLDrawableRef>& objects);
 
 private:
     class Suspension;
@@ -65,7 +68,7 @@ private:
     void writeFillColor(const std::optional<platform::Color>& colour, bool text);
     void writeStrokeWidth(int width);
     void writePreviousStyle(const QList<QLDrawableRef>& objects, bool allText);
-    bool isTextOrLabelSelected() const;
+    static bool isTextOrLabelAmong(const QList<QLDrawableRef>& objects);
 
     QLElementDrawingToolLayer& mLayer;
     std::map<QString, platform::ObserverToken> mObservers;
