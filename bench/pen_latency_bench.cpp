@@ -1,7 +1,8 @@
 // End to end pen latency: a 1024 x 768 page of 5,000 objects (shapes and 200-point pen
 // strokes) in an offscreen canvas view at 100 %, pen 2002. After a mouse-down, 500 moves
 // of 3 px, each timed from its delivery to the view to the end of the repaint it caused
-// (moves that cause none end with the loop's work). Beside it, in the same run, the raw
+// (moves that cause none end with the loop's work), with the active page's cache image
+// present. Beside it, in the same run, the raw
 // cost: painting the new segment alone with QPainter into a view-sized image. Counters:
 // the median and slowest move in ms.
 
@@ -125,6 +126,13 @@ struct PenScene {
         view = new TimedCanvasView(page.get(), &holder);
         holder.show();
         view->perform(QStringLiteral("zoomToActualSize:"));
+        // The page is active, as a lesson makes the page it shows, so its cache image is drawn
+        // under the stroke; the moves start once the first image is there.
+        page->becomeActiveDrawingLayer();
+        QElapsedTimer waited;
+        waited.start();
+        while (layer->renderToTexture().isNull() && waited.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         view->clock.start();
         QCoreApplication::processEvents();
     }
