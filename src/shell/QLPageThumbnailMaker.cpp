@@ -1,10 +1,8 @@
 #include "shell/QLPageThumbnailMaker.h"
 
 #include "canvas/QLCanvasDrawing.h"
-#include "canvas/QLElementOwnerLayer.h"
+#include "factory/QLDocumentRenderer.h"
 #include "platform/UndoManager.h"
-
-#include <QPainter>
 
 namespace {
 
@@ -66,11 +64,10 @@ void QLPageThumbnailMaker::takeNextSnapshot()
         mPending.remove(key);
         return;
     }
-    const platform::ArchiveRegistry& registry = QLElementOwnerLayer::objectRegistry();
-    const QByteArray snapshot = page->drawingData(registry);
-    mWorkers.start([this, key, snapshot, &registry] {
+    const std::shared_ptr<QLCanvasDrawing> copy = QLDocumentRenderer::archivedCopyOfPage(*page);
+    mWorkers.start([this, key, copy] {
         QImage image;
-        if (const std::shared_ptr<QLCanvasDrawing> copy = QLCanvasDrawing::drawingWithData(snapshot, registry)) {
+        if (copy != nullptr) {
             copy->createThumbNailImage();
             image = copy->thumbNailImage();
         }

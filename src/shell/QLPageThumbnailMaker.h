@@ -11,9 +11,9 @@
 
 class QLCanvasDrawing;
 
-// Makes the thumbnails that pages lack, away from the main thread. The worker draws a copy
-// of the page made from its archive, which it owns alone; the live page is never read
-// there. The picture comes back by a queued call and is kept only when the page is still
+// Makes the thumbnails that pages lack, away from the main thread. The worker draws an
+// in-memory copy of the page (its archive's object graph, pictures shared, not encoded),
+// which it owns alone; the live page is never read there. The picture comes back by a queued call and is kept only when the page is still
 // without a thumbnail and unedited since the copy was taken.
 class QLPageThumbnailMaker : public QObject {
     Q_OBJECT

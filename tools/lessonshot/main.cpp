@@ -5,11 +5,16 @@
 // Steps: a main toolbar tag (1 drawing tools, 2 text, 4 widgets, ...), or pens, shapes,
 // lines, drawer: the palette or drawer of the shown strip; or savequestion, savepanel: the
 // lesson edited, then New (the save question) or Save As (the save panel); menu: the
-// lesson window's File menu opened; pages12: the lesson gets twelve pages; sidepanel: the
+// lesson window's File menu opened; pages12: the lesson gets twelve pages, each with a
+// coloured ring and its number, without thumbnails (as after an IWB open); sidepanel: the
 // side-panel button; nextgroup: the storyboard's next group; settings-general,
 // settings-page: the settings window on that tab. "arabic" before the steps starts with
 // Arabic as the preferred language.
 
+#include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLElementOwnerLayer.h"
+#include "drawables/QLDrawableShape.h"
+#include "drawables/QLTextShape.h"
 #include "factory/QLDocumentRenderer.h"
 #include "platform/UserDefaults.h"
 #include "platform/gui/DocumentController.h"
@@ -69,6 +74,24 @@ QWidget* stepTarget(QLToolbarController& toolbars, const QString& step)
     if (QLTextToolbarController* text = toolbars.textToolbarController(); text != nullptr && step == QLatin1String("drawer"))
         return text->textDrawer().drawerButton();
     return nullptr;
+}
+
+void giveTwelvePages(QLUDocument& lesson)
+{
+    QLDocumentRenderer* pages = lesson.canvasRenderer();
+    while (pages->pageCount() < 12)
+        pages->insertPageAtIndex(pages->pageCount());
+    for (qsizetype index = 0; index < pages->pageCount(); ++index) {
+        const QLCanvasPageRef page = pages->pageAtIndex(index);
+        auto* layer = page->firstLayerOfClass<QLElementOwnerLayer>().get();
+        const platform::Color colour = platform::Color::fromQColor(QColor::fromHsv(int(index) * 30, 220, 220));
+        layer->addObject(QLDrawableShape::drawableShapeWithPath(
+            platform::BezierPath::ovalInRect(QRectF(150 + 40 * index, 220, 420, 320)), colour, 40));
+        layer->addObject(QLTextShape::textShapeWithString(QStringLiteral("Page %1").arg(index + 1), QRectF(100, 80, 400, 80)));
+        page->setThumbNailImage(QImage());
+    }
+    pages->setActiveCanvasPage(pages->pageAtIndex(0));
+    lesson.viewEditMode();
 }
 
 }  // namespace
@@ -145,11 +168,7 @@ int main(int argc, char** argv)
                 return;
             }
             if (step == QLatin1String("pages12")) {
-                QLDocumentRenderer* pages = lesson->canvasRenderer();
-                while (pages->pageCount() < 12)
-                    pages->insertPageAtIndex(pages->pageCount());
-                pages->setActiveCanvasPage(pages->pageAtIndex(0));
-                lesson->viewEditMode();
+                giveTwelvePages(*lesson);
                 return;
             }
             if (step == QLatin1String("sidepanel"))
