@@ -8,6 +8,7 @@
 #include "platform/PreferredLanguage.h"
 #include "platform/gui/Screen.h"
 #include "toolbars/QLGeneralSettingsManager.h"
+#include "toolbars/QLModalDialog.h"
 #include "toolbars/QLSecondaryToolbar.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarDocument.h"
@@ -187,12 +188,18 @@ void QLToolbarController::showToolbarFor(QLToolbarButton* button)
     case kClipboardModeTag:
         mDocument->setIsDrawingState(false);
         mDocument->setActiveTool(kSelectToolTag);
+        displayClipBoardAlert();
         break;
     default:
         break;
     }
     setNextKeyViews();
     selectionDidChange();
+}
+
+void QLToolbarController::displayClipBoardAlert()
+{
+    showGeneralAlert(QStringLiteral("QUILLORA_CLIPBOARD_ALERT"));
 }
 
 void QLToolbarController::setNextKeyViews()

@@ -78,6 +78,8 @@ public:
     void showHubMenu(QLToolbarButton* button);
     // The lesson closes: every timer stops and nothing asks the document any more.
     void stopPolling();
+    // The clipboard button's general alert.
+    static void displayClipBoardAlert();
 
     // The running moves of the canvas holder and of a secondary toolbar, if any.
     QPropertyAnimation* canvasAnimation() const { return mCanvasAnimation; }

@@ -1,8 +1,11 @@
 #include "FakeToolbarDocument.h"
+#include "support/AlertScript.h"
 #include "support/WaitFor.h"
+#include "platform/LocalizedString.h"
 #include "platform/gui/Screen.h"
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLSecondaryToolbar.h"
+#include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarController.h"
 
 #include <QWidget>
@@ -165,6 +168,23 @@ TEST_F(ToolbarController, TheWindowGrowingStretchesTheToolbarAndTheCanvas)
     EXPECT_EQ(screen.toBottomLeft(drawing.view()->geometry()), QRectF(0, kMainHeight, 1200, kStripHeight));
     EXPECT_EQ(screen.toBottomLeft(canvas->geometry()),
               QRectF(0, kMainHeight + kStripHeight, 1200, 900 - kMainHeight - kStripHeight));
+}
+
+TEST_F(ToolbarController, TheClipboardButtonSelectsTheSelectToolAndShowsTheClipboardAlert)
+{
+    auto controller = makeController(0);
+    controller->showMainToolbar();
+    document.drawingState = true;
+    document.tool = 2002;
+    testsupport::AlertScript script;
+    controller->showToolbarFor(controller->mainToolbarController().toolbarButtonWithTag(kClipboardModeTag));
+    EXPECT_FALSE(document.drawingState);
+    EXPECT_EQ(document.tool, 50u);
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.shown()[0].title, "Quillora");
+    EXPECT_EQ(script.shown()[0].texts, QStringList{platform::localizedString("QUILLORA_CLIPBOARD_ALERT")});
+    EXPECT_NE(platform::localizedString("QUILLORA_CLIPBOARD_ALERT"), "QUILLORA_CLIPBOARD_ALERT");
+    EXPECT_EQ(controller->currentToolbarController(), nullptr);
 }
 
 TEST_F(ToolbarController, ThreeLayoutsLeaveOnePollingTimer)
