@@ -138,7 +138,8 @@ public:
     // Loads the file into this lesson; false (after the alert, with a fresh lesson) when
     // it does not read.
     bool openDocumentAtPath(const QString& path);
-    // The pages of the files after the active page, at most up to the page limit.
+    // The pages of the files after the active page, at most up to the page limit; then the
+    // current view mode is refreshed (an open side panel rebuilt), also for no file.
     void insertPagesOfFiles(const QStringList& paths);
 
     // The question asked before an edited lesson is replaced or closed.
@@ -372,6 +373,11 @@ private:
     // The permission alert when the path's folder is not writable; false then.
     bool isSaveLocationWritable(const QString& path) const;
     void showRenderer(std::shared_ptr<QLDocumentRenderer> renderer);
+    // The pages changed under the view modes (open, new, insert): the side panel's state
+    // becomes current again with its column rebuilt and the active page selected.
+    void reloadSidePanelState();
+    // After open and new: the side panel's state when its column is open, else the edit state.
+    void showReplacedPages();
     // Posts an attribute notification with this lesson as sender and kCurrentDocumentKey.
     void postAttributeChange(const QString& name) const;
     // The main toolbar's button with the tag; null when there is none.

@@ -15,6 +15,8 @@
 #include "platform/UndoManager.h"
 #include "shell/QLApplicationDelegate.h"
 #include "shell/QLInsertSource.h"
+#include "shell/QLSidePanelState.h"
+#include "shell/QLStateMachine.h"
 #include "toolbars/QLDialogSaveAlertViewController.h"
 #include "toolbars/QLModalDialog.h"
 #include "toolbars/QLRevertAlertViewController.h"
@@ -140,6 +142,7 @@ bool QLUDocument::openDocumentAtPath(const QString& path)
     const bool opened = renderer != nullptr && renderer->activeCanvasPage() != nullptr;
     if (opened) {
         showRenderer(std::move(renderer));
+        showReplacedPages();
     } else {
         showGeneralAlert(QString::fromLatin1(kOpenFailedMessageKey));
         // The fresh lesson stays untitled: it must never be saved over the file that failed.
@@ -185,9 +188,14 @@ void QLUDocument::insertPagesOfFiles(const QStringList& paths)
         }
         if (overLimit) {
             showGeneralAlert(QStringLiteral("PAGE_LIMIT_STR"));
-            return;
+            break;
         }
     }
+    QLBaseState* current = mStateMachine->currentState();
+    if (current == mStateMachine->sidePanelState())
+        reloadSidePanelState();
+    else if (current != nullptr)
+        mStateMachine->setCurrentState(current);
 }
 
 void QLUDocument::revertDocumentToSaved()

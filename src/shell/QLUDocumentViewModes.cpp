@@ -3,11 +3,13 @@
 #include "shell/QLUDocument.h"
 
 #include "canvas/QLElementDrawingLayer.h"
+#include "factory/QLDocumentRenderer.h"
 #include "platform/Delayed.h"
 #include "platform/DistributedCenter.h"
 #include "platform/UserDefaults.h"
 #include "shell/QLBaseState.h"
 #include "shell/QLEditState.h"
+#include "shell/QLSidePanelController.h"
 #include "shell/QLSidePanelState.h"
 #include "shell/QLSplitScreenState.h"
 #include "shell/QLStateMachine.h"
@@ -87,6 +89,23 @@ void QLUDocument::viewEditMode()
     }
     mStateMachine->setCurrentState(sidePanel);
     sidePanel->becomeActiveState();
+}
+
+void QLUDocument::reloadSidePanelState()
+{
+    QLSidePanelState* column = mStateMachine->sidePanelState();
+    mStateMachine->setCurrentState(column);
+    column->reloadSidePanelTable();
+    if (QLSidePanelController* controller = column->sidePanelController())
+        controller->selectItemAtIndex(int(mCanvasRenderer->indexOfActivePage()));
+}
+
+void QLUDocument::showReplacedPages()
+{
+    if (mStateMachine->sidePanelState()->isActive())
+        reloadSidePanelState();
+    else
+        mStateMachine->setCurrentState(mStateMachine->editState());
 }
 
 void QLUDocument::viewSplitMode()

@@ -243,4 +243,5 @@ void QLUDocument::createNewDocument()
     updateChangeCount(platform::Document::kChangeCleared);
     resetCanvasViews();
     zoomCanvasViewsToFit();
+    showReplacedPages();
 }

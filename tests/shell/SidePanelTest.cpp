@@ -3,9 +3,13 @@
 #include "canvas/QLCanvasView.h"
 #include "platform/UserDefaults.h"
 #include "platform/gui/Screen.h"
+#include "factory/QLDocumentFactory.h"
 #include "shell/QLSidePanelView.h"
+#include "support/TempDir.h"
 #include "uicontrols/QLMainWindowController.h"
 #include "uicontrols/QLMainWindow.h"
+
+#include <functional>
 
 namespace {
 
@@ -168,6 +172,52 @@ TEST_F(SidePanel, TheNextPageControlOnTheLastPageAddsAfterTheSelectedThumbnail)
     EXPECT_EQ(column.selectedItemIndex(), 2);
     EXPECT_EQ(lesson->canvasRenderer()->indexOfActivePage(), 2);
     EXPECT_TRUE(lesson->docUndoManager()->canUndo());
+}
+
+struct PagesChangeRow {
+    const char* road;
+    std::function<void(QLUDocument&, const QString& threePages)> change;
+    int pages;
+    int selected;
+};
+
+TEST_F(SidePanel, AfterOpenInsertOrNewTheOpenColumnShowsThePagesWithTheActiveOneSelected)
+{
+    testsupport::TempDir folder;
+    const QString threePages = QString::fromStdString((folder / "three.qlbk").string());
+    {
+        QLUDocument* maker = lessonWithPages(3);
+        ASSERT_TRUE(maker->documentFactory()->saveDocument(*maker->canvasRenderer(), threePages, QLDocumentFactory::kLesson));
+    }
+    const std::vector<PagesChangeRow> rows = {
+        {"insert", [](QLUDocument& lesson, const QString& file) { lesson.insertPagesOfFiles({file}); }, 8, 2},
+        {"insert of nothing", [](QLUDocument& lesson, const QString&) { lesson.insertPagesOfFiles({}); }, 5, 2},
+        {"open", [](QLUDocument& lesson, const QString& file) { lesson.openDocumentAtPath(file); }, 3, 0},
+        {"new", [](QLUDocument& lesson, const QString&) { lesson.createNewDocument(); }, 1, 0},
+    };
+    for (const PagesChangeRow& row : rows) {
+        SCOPED_TRACE(row.road);
+        QLUDocument* lesson = openColumn(5);
+        QLSidePanelController& column = columnOf(*lesson);
+        column.selectItemAtIndex(2);
+        row.change(*lesson, threePages);
+        EXPECT_EQ(lesson->stateMachine()->currentState(), &sidePanelOf(*lesson));
+        ASSERT_EQ(column.dataSourceArray().size(), row.pages);
+        EXPECT_EQ(column.selectedItemIndex(), row.selected);
+        EXPECT_EQ(lesson->canvasRenderer()->indexOfActivePage(), row.selected);
+        for (int index = 0; index < row.pages; ++index)
+            EXPECT_EQ(column.dataSourceArray().at(index).mediaIdentifier, lesson->canvasRenderer()->pageIDAtIndex(index));
+        EXPECT_FALSE(column.dataSourceArray().at(row.selected).hideControls);
+    }
+}
+
+TEST_F(SidePanel, AfterOpenOrNewWithTheColumnClosedTheEditModeIsCurrent)
+{
+    QLUDocument* lesson = lessonOf(4);
+    lesson->viewSplitMode();
+    lesson->createNewDocument();
+    EXPECT_EQ(lesson->stateMachine()->currentState(), lesson->stateMachine()->editState());
+    EXPECT_EQ(sidePanelOf(*lesson).sidePanelController(), nullptr);
 }
 
 }  // namespace
