@@ -129,6 +129,20 @@ TEST(Launch, QuitSavesTheSettingsAndRemovesEveryLessonsTemporaryFolder)
     EXPECT_EQ(app.defaults().stringValue(QStringLiteral("Default font name")), QStringLiteral("Helvetica"));
 }
 
+TEST(Launch, TheCloseBoxOfTheLastLessonQuits)
+{
+    AppHarness app;
+    app.launch();
+    ASSERT_TRUE(app.waitForLessons(1));
+    QLUDocument* lesson = app.lessons().first();
+    const QString folder = lesson->documentFactory()->pathForCurrentDocument();
+    QLGeneralSettingsManager::sharedManager().setFontName(QStringLiteral("Helvetica"));
+    lesson->mainWindowController()->windowCloseNotification(nullptr);
+    ASSERT_TRUE(waitFor([&app] { return app.lessons().isEmpty(); }));
+    EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
+    EXPECT_EQ(app.defaults().stringValue(QStringLiteral("Default font name")), QStringLiteral("Helvetica"));
+}
+
 TEST(Launch, AnEditedLessonStopsTheQuit)
 {
     AppHarness app;
