@@ -2,6 +2,8 @@
 // Reads arbitrary bytes as each value a drag or paste carries to a page: the media item's
 // identifier, a bank card, a symbol, pasted HTML and a list of dropped files.
 
+#include "QtFuzzStartUp.h"
+
 #include "canvas/QLDragPropertyLists.h"
 #include "canvas/QLElementDrawingLayer.h"
 #include "drawables/QLTextImport.h"
@@ -11,19 +13,10 @@
 
 #include <cstdint>
 
-namespace {
-
-void ignoreMessage(QtMsgType, const QMessageLogContext&, const QString&)
-{
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(ignoreMessage);
-    static QGuiApplication application(*argc, *argv);
+    ignoreQtMessages();
+    startOffscreenApplication<QGuiApplication>(argc, argv);
     return 0;
 }
 

@@ -2,10 +2,10 @@
 // Reads arbitrary bytes as the content.xml of an unpacked lesson, writes the tree that was
 // read, and frees it.
 
+#include "QtFuzzStartUp.h"
+
 #include "fileformat/QLDocument.h"
 #include "model/QLXmlOwners.h"
-
-#include <QtGlobal>
 
 #include <cstdint>
 #include <cstdio>
@@ -27,16 +27,12 @@ const std::filesystem::path& workFolder()
     return made;
 }
 
-void ignoreMessage(QtMsgType, const QMessageLogContext&, const QString&)
-{
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // The reader's messages ("Failed to parse document.", "NULL Parent") only slow the run.
-    qInstallMessageHandler(ignoreMessage);
+    ignoreQtMessages();
     return 0;
 }
 

@@ -4,6 +4,7 @@
 // objects as a paste does, archives what was read again, and frees it.
 
 #include "PageArchiveRegistry.h"
+#include "QtFuzzStartUp.h"
 
 #include "canvas/QLCanvasDrawing.h"
 #include "drawables/QLDrawableElement.h"
@@ -14,19 +15,10 @@
 
 #include <cstdint>
 
-namespace {
-
-void ignoreMessage(QtMsgType, const QMessageLogContext&, const QString&)
-{
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(ignoreMessage);
-    static QGuiApplication application(*argc, *argv);
+    ignoreQtMessages();
+    startOffscreenApplication<QGuiApplication>(argc, argv);
     return 0;
 }
 

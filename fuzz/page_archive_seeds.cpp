@@ -4,6 +4,7 @@
 // "QL_Graphics_Object" data of a copy holds them.
 
 #include "PageArchiveRegistry.h"
+#include "QtFuzzStartUp.h"
 
 #include "canvas/QLCanvasDrawing.h"
 #include "drawables/QLDrawablePath.h"
@@ -60,8 +61,7 @@ QList<const platform::Archivable*> rootsOf(const Objects& objects)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    startOffscreenApplication<QGuiApplication>(&argc, &argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <seed folder>\n", argv[0]);
         return 2;
