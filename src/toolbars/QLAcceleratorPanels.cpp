@@ -5,6 +5,7 @@
 #include "platform/gui/FontFamilies.h"
 #include "toolbars/QLDrawingToolsToolbarController.h"
 #include "toolbars/QLGeneralSettingsManager.h"
+#include "toolbars/QLOpacitySlider.h"
 #include "toolbars/QLTextToolbarController.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarDocument.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kButtonSide = 32;
-constexpr QSize kSliderViewSize(40, 150);
 
 struct CommonButton {
     int tag;
@@ -73,13 +73,9 @@ QLAcceleratorBaseVC::QLAcceleratorBaseVC() : mView(new QLAuxiliaryToolbarView)
     mRow->setSpacing(2);
     for (const CommonButton& entry : kCommonButtons)
         addButton(entry.tag, entry.picture);
-    mSliderView = new QWidget;
-    mSliderView->resize(kSliderViewSize);
-    mOpacitySlider = new QLSlider(mSliderView);
-    mOpacitySlider->setOrientation(QLSlider::kVertical);
-    mOpacitySlider->setMinValue(0.0);
-    mOpacitySlider->setMaxValue(1.0);
-    mOpacitySlider->setGeometry(QRect(QPoint(), kSliderViewSize).adjusted(8, 10, -8, -10));
+    const QLOpacitySlider opacity = QLOpacitySlider::make();
+    mSliderView = opacity.view;
+    mOpacitySlider = opacity.slider;
     connect(mOpacitySlider, &QAbstractButton::clicked, this, &QLAcceleratorBaseVC::setOpacity);
     new ShownWatch(mView, [this](bool shown) {
         if (shown)

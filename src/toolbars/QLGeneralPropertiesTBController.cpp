@@ -5,6 +5,7 @@
 #include "platform/Precondition.h"
 #include "platform/PreferredLanguage.h"
 #include "toolbars/QLGeneralSettingsManager.h"
+#include "toolbars/QLOpacitySlider.h"
 #include "toolbars/QLSecondaryToolbar.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarDocument.h"
@@ -37,7 +38,6 @@ const ListTools kListTools[] = {
 
 constexpr int kButtonSide = 40;
 constexpr int kHeight = 52;
-constexpr QSize kSliderViewSize(40, 150);
 
 QImage toolPicture(const char* name)
 {
@@ -142,13 +142,9 @@ void QLGeneralPropertiesTBController::buildView()
     mStrokePicker->setCurrentSelectedColor(
         (text ? settings.textBorderColor() : settings.borderColor()).value_or(platform::Color::blackColor()));
 
-    mSliderView = new QWidget;
-    mSliderView->resize(kSliderViewSize);
-    mOpacitySlider = new QLSlider(mSliderView);
-    mOpacitySlider->setOrientation(QLSlider::kVertical);
-    mOpacitySlider->setMinValue(0.0);
-    mOpacitySlider->setMaxValue(1.0);
-    mOpacitySlider->setGeometry(QRect(QPoint(), kSliderViewSize).adjusted(8, 10, -8, -10));
+    const QLOpacitySlider opacity = QLOpacitySlider::make();
+    mSliderView = opacity.view;
+    mOpacitySlider = opacity.slider;
     connect(mOpacitySlider, &QAbstractButton::clicked, this, &QLGeneralPropertiesTBController::setOpacity);
 }
 
