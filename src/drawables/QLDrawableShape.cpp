@@ -391,6 +391,23 @@ QTransform QLDrawableShape::transformIncludingParent() const
     return up != nullptr ? transform() * up->renderingTransform() : transform();
 }
 
+QTransform QLDrawableShape::textTransform() const
+{
+    QTransform transform;
+    transform.translate(location().x(), location().y());
+    transform.rotateRadians(angle());
+    transform.translate(-offset().width() * size().width(), -offset().height() * size().height());
+    if (flipH() || flipV())
+        transform.scale(flipH() ? -1 : 1, flipV() ? -1 : 1);
+    return transform;
+}
+
+QTransform QLDrawableShape::textTransformIncludingParent() const
+{
+    const QLDrawableParent* up = parent();
+    return up != nullptr ? textTransform() * up->renderingTransform() : textTransform();
+}
+
 QTransform QLDrawableShape::inverseTransform() const
 {
     QTransform t = transform();

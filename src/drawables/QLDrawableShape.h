@@ -124,6 +124,10 @@ public:
     QTransform transform() const override;
     QTransform transformToInitialPosition() const;
     QTransform transformIncludingParent() const;
+    // The unscaled box onto its parent, the way text is drawn in it: located, rotated and
+    // flipped about the box's centre, without its size.
+    QTransform textTransform() const;
+    QTransform textTransformIncludingParent() const;
     // A singular transform is inverted with its zero diagonal entries taken as 1.
     QTransform inverseTransform() const;
     // The canonical path flipped, then distorted.

@@ -135,7 +135,6 @@ public:
     QPointF textOriginForSize(QSizeF used) const;
     // The size the text is laid out at.
     QSizeF containerSize() const;
-    QTransform textTransform() const;
     // A page point in the coordinates of the unrotated box, from its top-left corner.
     QPointF transformedPointForPoint(QPointF point) const;
     QRectF bounds() const override;

@@ -1,4 +1,3 @@
-#include "drawables/QLDrawableParent.h"
 #include "drawables/QLTextEditView.h"
 #include "drawables/QLTextShape.h"
 #include "platform/gui/GraphicsContext.h"
@@ -100,17 +99,6 @@ QPointF QLTextShape::textOriginForSize(QSizeF used) const
     else if (mVertAlign == kAlignBottom)
         y += room - used.height();
     return QPointF(x, y);
-}
-
-QTransform QLTextShape::textTransform() const
-{
-    QTransform transform;
-    transform.translate(location().x(), location().y());
-    transform.rotateRadians(angle());
-    transform.translate(-offset().width() * size().width(), -offset().height() * size().height());
-    if (flipH() || flipV())
-        transform.scale(flipH() ? -1 : 1, flipV() ? -1 : 1);
-    return transform;
 }
 
 QPointF QLTextShape::transformedPointForPoint(QPointF point) const
@@ -322,9 +310,7 @@ void QLTextShape::drawText() const
     layOut();
     painter->save();
     painter->setClipPath(renderingPath().toQPainterPath(), Qt::IntersectClip);
-    const QLDrawableParent* up = parent();
-    const QTransform onLayer = textTransform() * (up != nullptr ? up->renderingTransform() : QTransform());
-    painter->setTransform(onLayer, true);
+    painter->setTransform(textTransformIncludingParent(), true);
     if (opacity() > 0.0)
         painter->setOpacity(painter->opacity() * opacityIncludingParent() / opacity());
     painter->translate(textOriginForSize(usedSize()));

@@ -2,7 +2,6 @@
 
 #include "canvas/QLDrawingUtilities.h"
 #include "drawables/QLDrawablePage.h"
-#include "drawables/QLDrawableParent.h"
 #include "drawables/QLShapeGroup.h"
 #include "drawables/QLTextShape.h"
 #include "factory/QLTeachingObjectMaker.h"
@@ -238,17 +237,6 @@ QImage QLTextLabel::renderingCache() const
     return mRenderingCache;
 }
 
-QTransform QLTextLabel::textTransform() const
-{
-    QTransform transform;
-    transform.translate(location().x(), location().y());
-    transform.rotateRadians(angle());
-    transform.translate(-offset().width() * size().width(), -offset().height() * size().height());
-    if (flipH() || flipV())
-        transform.scale(flipH() ? -1 : 1, flipV() ? -1 : 1);
-    return transform;
-}
-
 QRectF QLTextLabel::textRect() const
 {
     const QSizeF s = size();
@@ -280,8 +268,7 @@ void QLTextLabel::drawText(QPainter& painter) const
     if (mText.isEmpty() || mOriginalSize.isEmpty())
         return;
     platform::GraphicsStateSaver state;
-    const QLDrawableParent* up = parent();
-    painter.setTransform(textTransform() * (up != nullptr ? up->renderingTransform() : QTransform()), true);
+    painter.setTransform(textTransformIncludingParent(), true);
     const QRectF rect = textRect();
     painter.translate(rect.topLeft());
     painter.scale(rect.width() / mOriginalSize.width(), rect.height() / mOriginalSize.height());
@@ -296,8 +283,7 @@ void QLTextLabel::drawCachedText(QPainter& painter) const
     if (cache.isNull())
         return;
     platform::GraphicsStateSaver state;
-    const QLDrawableParent* up = parent();
-    painter.setTransform(textTransform() * (up != nullptr ? up->renderingTransform() : QTransform()), true);
+    painter.setTransform(textTransformIncludingParent(), true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(textRect(), cache);
 }

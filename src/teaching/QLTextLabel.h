@@ -66,8 +66,6 @@ private:
     void setTextAttributes();
     // The text colour with the label's opacity.
     QColor drawingColor() const;
-    // The label's box onto the layer, as a text box's.
-    QTransform textTransform() const;
     void drawText(QPainter& painter) const;
     void drawCachedText(QPainter& painter) const;
     // Undo and redo of a style also show the restored style in the text toolbar.
