@@ -90,6 +90,7 @@ void QLApplicationDelegate::addCommands()
     addCommand(QStringLiteral("displayAboutBox:"), [this](const void*) { displayAboutBox(); });
     addCommand(QStringLiteral("displayQuilloraSettings:"), [this](const void*) { displayQuilloraSettings(); });
     addCommand(QStringLiteral("launchHelp:"), [this](const void*) { launchHelp(); });
+    addCommand(QStringLiteral("splashScreenAnimationCompleted"), [this](const void*) { initiateSoftwareUpdate(); });
     addCommand(QStringLiteral("terminate:"), [](const void*) {
         if (QLApplication* application = QLApplication::sharedApplication())
             application->terminate();

@@ -18,6 +18,7 @@
 #include "shell/QLHotKeyCommands.h"
 #include "shell/QLPreferences.h"
 #include "shell/QLSavingDocument.h"
+#include "shell/QLSoftwareUpdateController.h"
 #include "shell/QLSplashScreenView.h"
 #include "shell/QLUDocument.h"
 #include "teaching/QLTeachingObjects.h"
@@ -225,6 +226,14 @@ void QLApplicationDelegate::showSplashSelectionScreen()
     QWidget* first = platform::isArabicPreferredLanguage() ? static_cast<QWidget*>(frame->closeButton())
                                                            : static_cast<QWidget*>(frame->miniMizebutton());
     QWidget::setTabOrder(first, mSplashScreenController->newButton());
+}
+
+void QLApplicationDelegate::initiateSoftwareUpdate()
+{
+    if (mSoftwareUpdateController != nullptr)
+        return;
+    mSoftwareUpdateController = std::make_unique<QLSoftwareUpdateController>(mDefaults);
+    mSoftwareUpdateController->checkForUpdates();
 }
 
 void QLApplicationDelegate::showMainWindow()

@@ -21,6 +21,7 @@ class QLApplicationMenu;
 class QLDialogController;
 class QLMainWindowController;
 class QLSettingsViewController;
+class QLSoftwareUpdateController;
 class QMenu;
 
 namespace platform {
@@ -90,6 +91,10 @@ public:
     void displayQuilloraSettings();
     QLSettingsViewController* settingsViewController();
     QLDialogController* dialogController();
+    // Made by the first initiateSoftwareUpdate; null before.
+    QLSoftwareUpdateController* softwareUpdateController() const { return mSoftwareUpdateController.get(); }
+    // The update check, once a run: sent when the start screen's animation has ended.
+    void initiateSoftwareUpdate();
     // The user guide in the default viewer: the localised file, else the English one, else
     // the "HELP_FILE_NOT_FOUND" alert.
     void launchHelp();
@@ -141,6 +146,7 @@ private:
     std::unique_ptr<QLApplicationMenu> mMenu;
     std::unique_ptr<QLSettingsViewController> mSettingsViewController;
     std::unique_ptr<QLDialogController> mDialogController;
+    std::unique_ptr<QLSoftwareUpdateController> mSoftwareUpdateController;
     platform::ObserverToken mHotKeyObserver;
     std::thread mFontMeasuring;
 };

@@ -2,12 +2,17 @@
 
 #include "platform/UserDefaults.h"
 
-QUrl quilloraWebsiteAddress(const platform::UserDefaults& defaults)
+QUrl webAddress(const QString& text)
 {
-    const QUrl address(defaults.stringValue(kQuilloraWebsiteAddress), QUrl::StrictMode);
+    const QUrl address(text, QUrl::StrictMode);
     const QString scheme = address.scheme();
     if (!address.isValid() || address.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return {};
     return address;
+}
+
+QUrl quilloraWebsiteAddress(const platform::UserDefaults& defaults)
+{
+    return webAddress(defaults.stringValue(kQuilloraWebsiteAddress));
 }

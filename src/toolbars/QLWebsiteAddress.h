@@ -11,6 +11,9 @@ class UserDefaults;
 // screen link to; empty by default.
 inline const QString kQuilloraWebsiteAddress = QStringLiteral("Quillora website address");
 
-// The stored address when it is an http or https address with a host, else an empty URL
-// (nothing is opened then).
+// The text as a URL when it is an absolute http or https address with a host, else an
+// empty URL (nothing is opened then).
+QUrl webAddress(const QString& text);
+
+// The stored home page address, checked as webAddress checks it.
 QUrl quilloraWebsiteAddress(const platform::UserDefaults& defaults);

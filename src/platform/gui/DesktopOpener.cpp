@@ -12,13 +12,22 @@ FileOpener& replacedOpener()
     return opener;
 }
 
+bool openUrl(const QUrl& url)
+{
+    const FileOpener& opener = replacedOpener();
+    return opener ? opener(url) : QDesktopServices::openUrl(url);
+}
+
 }  // namespace
 
 bool openFileWithDefaultApplication(const QString& path)
 {
-    const QUrl url = QUrl::fromLocalFile(path);
-    const FileOpener& opener = replacedOpener();
-    return opener ? opener(url) : QDesktopServices::openUrl(url);
+    return openUrl(QUrl::fromLocalFile(path));
+}
+
+bool openWebAddress(const QUrl& address)
+{
+    return openUrl(address);
 }
 
 void setFileOpener(FileOpener opener)

@@ -11,7 +11,11 @@ namespace platform {
 // opener (never a shell line); false when nothing opened it.
 bool openFileWithDefaultApplication(const QString& path);
 
-// What opens the file's URL; tests replace it. An empty function restores the desktop's.
+// Opens a web address in the user's default browser; false when nothing opened it.
+bool openWebAddress(const QUrl& address);
+
+// What opens a file's URL or a web address; tests replace it. An empty function restores
+// the desktop's.
 using FileOpener = std::function<bool(const QUrl&)>;
 void setFileOpener(FileOpener opener);
 
