@@ -27,7 +27,6 @@ inline const QString kDefaultTextFillColor = QStringLiteral("Default text fill c
 inline const QString kDefaultTextBorderColor = QStringLiteral("Default text border color");
 inline const QString kPageSize = QStringLiteral("Page size");
 inline const QString kPageOrientation = QStringLiteral("Page orientation");
-inline const QString kRecentTools = QStringLiteral("Recent Tools");
 
 // The settings singletons and the user defaults: registered defaults for missing keys,
 // reading at start-up, writing back at quit.

@@ -8,6 +8,7 @@
 #include "platform/PreferredLanguage.h"
 #include "platform/gui/FontFamilies.h"
 #include "toolbars/QLGeneralSettingsManager.h"
+#include "toolbars/QLRecentTextToolsController.h"
 #include "toolbars/QLToolItem.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarDocument.h"
@@ -200,6 +201,10 @@ void QLTextToolbarController::buildView()
     mTextDrawer.setDrawerButton(drawerToggle);
     mTextAlignmentIcon = iconForTextAlignment();
     toolbarButtonWithTag(kAlignmentPaletteTag)->setPicture(mTextAlignmentIcon);
+    // Made last: it repeats the buttons above.
+    mRecentTextToolsController = std::make_unique<QLRecentTextToolsController>(*this);
+    mRecentTextToolsController->view()->setParent(mView);
+    row->addWidget(mRecentTextToolsController->view());
 }
 
 void QLTextToolbarController::initializeToolbar()
@@ -442,6 +447,7 @@ void QLTextToolbarController::validateTextToolbarItems()
         mTextAlignmentIcon = iconForTextAlignment();
         toolbarButtonWithTag(kAlignmentPaletteTag)->setPicture(mTextAlignmentIcon);
     }
+    mRecentTextToolsController->validateTextToolbarItems();
 }
 
 QImage QLTextToolbarController::iconForTextAlignment() const

@@ -18,6 +18,7 @@
 
 #include <memory>
 
+class QLRecentTextToolsController;
 class QLToolbarButton;
 class QLToolbarDocument;
 
@@ -69,6 +70,7 @@ public:
     QLPaletteWindow& toolsWindow() { return mToolsWindow; }
     QLListToolViewController& listToolViewController() const { return *mListToolViewController; }
     QImage textAlignmentIcon() const { return mTextAlignmentIcon; }
+    QLRecentTextToolsController& recentTextToolsController() const { return *mRecentTextToolsController; }
 
     // Any button of the strip or the drawer by its tag; null when there is none.
     QLToolbarButton* toolbarButtonWithTag(int tag) const;
@@ -107,6 +109,7 @@ private:
     QMap<int, bool> mStatus;
     std::unique_ptr<QLListToolViewController> mListToolViewController;
     QLPaletteWindow mToolsWindow;
+    std::unique_ptr<QLRecentTextToolsController> mRecentTextToolsController;
     QLPollingTimer mStatusUpdateTimer;
     QImage mTextAlignmentIcon;
     int mCurrentAlignment = 3014;

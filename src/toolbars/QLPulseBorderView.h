@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+// A white rounded border painted over a button (mouse input goes through to the button):
+// the pulse of a button that just entered the recent text tools. Width 0 paints nothing.
+class QLPulseBorderView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double kCornerRadius = 5.0;
+
+    explicit QLPulseBorderView(QWidget* parent = nullptr);
+
+    double borderWidth() const { return mBorderWidth; }
+    void setBorderWidth(double width);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double mBorderWidth = 0.0;
+};
