@@ -19,6 +19,12 @@ QLAlertViewController::QLAlertViewController(int codeOfCreation, QObject* parent
 {
 }
 
+QLAlertViewController::~QLAlertViewController()
+{
+    if (mView != nullptr && mView->parent() == nullptr)
+        delete mView;
+}
+
 QWidget* QLAlertViewController::view()
 {
     if (mView.isNull()) {

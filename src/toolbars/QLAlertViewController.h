@@ -16,6 +16,8 @@ class QLabel;
 class QLAlertViewController : public QLViewController {
     Q_OBJECT
 public:
+    // A view never put into a window goes with the content.
+    ~QLAlertViewController() override;
     QWidget* view() override;
     bool isViewLoaded() const { return !mView.isNull(); }
 

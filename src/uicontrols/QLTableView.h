@@ -21,7 +21,7 @@ private:
 // A single-selection list that tracks its rows itself: a click makes the row under it
 // (-1 below the last) the active and selected row; Up and Down step the active row within
 // the rows, and every key copies it to the selected row. The view's own selection never
-// changes. The active row is drawn selected.
+// changes. The active row is drawn selected. Both rows are 0 until a click or a key.
 class QLTableView : public QTableView {
     Q_OBJECT
 public:
@@ -40,6 +40,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    int mCurrentActiveRow = -1;
-    int mSelectedRow = -1;
+    int mCurrentActiveRow = 0;
+    int mSelectedRow = 0;
 };
