@@ -1,14 +1,18 @@
 // Starts the program, presses toolbar buttons in its first lesson window and saves the
 // screen:  quillora-lessonshot <file.png> [top|bottom] [step...]
 //          quillora-lessonshot <file.png> start|recent
-// start: the start screen; recent: its recent page with three lessons.
+//          quillora-lessonshot <file.png> update
+// start: the start screen; recent: its recent page with three lessons; update: the start
+// screen with the update dialog, asked of a scripted service on 127.0.0.1.
 // Steps: a main toolbar tag (1 drawing tools, 2 text, 4 widgets, ...), or pens, shapes,
 // lines, drawer: the palette or drawer of the shown strip; or savequestion, savepanel: the
 // lesson edited, then New (the save question) or Save As (the save panel); menu: the
 // lesson window's File menu opened; pages12: the lesson gets twelve pages, each with a
 // coloured ring and its number, without thumbnails (as after an IWB open); sidepanel: the
 // side-panel button; nextgroup: the storyboard's next group; settings-general,
-// settings-page: the settings window on that tab. "arabic" before the steps starts with
+// settings-page: the settings window on that tab; recenttool: the text strip's spelling
+// button (it enters the recent tools and pulses); spellcheck, tagging: those dialogs with
+// sample contents. "arabic" before the steps starts with
 // Arabic as the preferred language.
 
 #include "canvas/QLCanvasDrawing.h"
@@ -16,17 +20,24 @@
 #include "drawables/QLDrawableShape.h"
 #include "drawables/QLTextShape.h"
 #include "factory/QLDocumentRenderer.h"
+#include "platform/LocalizedString.h"
 #include "platform/UserDefaults.h"
 #include "platform/gui/DocumentController.h"
 #include "shell/QLApplication.h"
 #include "shell/QLApplicationDelegate.h"
+#include "shell/QLSOAPRequest.h"
 #include "shell/QLSplashScreenController.h"
 #include "shell/QLStateMachine.h"
 #include "shell/QLStoryBoardState.h"
 #include "shell/QLStoryBoardViewController.h"
 #include "shell/QLUDocument.h"
+#include "support/UpdateServer.h"
 #include "toolbars/QLGeneralSettingsManager.h"
+#include "toolbars/QLModalDialog.h"
 #include "toolbars/QLSettingsViewController.h"
+#include "toolbars/QLSpellCheckViewController.h"
+#include "toolbars/QLTaggingAssetsViewController.h"
+#include "toolbars/QLTextToolbarController.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarController.h"
 #include "uicontrols/QLMainViewController.h"
@@ -71,8 +82,12 @@ QWidget* stepTarget(QLToolbarController& toolbars, const QString& step)
         if (step == QLatin1String("lines"))
             return drawing->buttonWithTag(kLinePaletteTag);
     }
-    if (QLTextToolbarController* text = toolbars.textToolbarController(); text != nullptr && step == QLatin1String("drawer"))
-        return text->textDrawer().drawerButton();
+    if (QLTextToolbarController* text = toolbars.textToolbarController()) {
+        if (step == QLatin1String("drawer"))
+            return text->textDrawer().drawerButton();
+        if (step == QLatin1String("recenttool"))
+            return text->toolbarButtonWithTag(kSpellingTag);
+    }
     return nullptr;
 }
 
@@ -94,6 +109,35 @@ void giveTwelvePages(QLUDocument& lesson)
     lesson.viewEditMode();
 }
 
+void runSpellCheckDialog()
+{
+    QLSpellCheckViewController dialog;
+    dialog.setSuggestionWord(QStringLiteral("recieve"));
+    dialog.setSpellCheckSuggestionArray({QStringLiteral("receive"), QStringLiteral("relieve"), QStringLiteral("receiver")});
+    runModalDialog(dialog, platform::localizedString(QStringLiteral("QUILLORA_SPELLCHECK_TITLE")));
+}
+
+void runTaggingDialog()
+{
+    QLTaggingAssetsViewController dialog;
+    dialog.setCategory({QStringLiteral("Animals"), QStringLiteral("Plants"), platform::localizedString(QStringLiteral("IMPORTED_ITEMS"))}, 0);
+    dialog.setTitleField(QStringLiteral("Frog"));
+    dialog.setKeywords(QStringLiteral("pond green amphibian"));
+    dialog.setImageAtPath(QStringLiteral(":/Quillora/StartNew.svg"));
+    runModalDialog(dialog, platform::localizedString(QStringLiteral("TAGGING_INFORMATION")));
+}
+
+// A service that names a version newer than the running one.
+QByteArray newerVersionReply()
+{
+    return QByteArrayLiteral(
+        "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+        "<GetLatestMacVersionInformationResponse><GetLatestMacVersionInformationResult>"
+        "<a:Location>https://quillora.example/download</a:Location>"
+        "<a:Version><b:_Major>9</b:_Major><b:_Minor>2</b:_Minor><b:_Build>0</b:_Build><b:_Revision>41</b:_Revision>"
+        "</a:Version></GetLatestMacVersionInformationResult></GetLatestMacVersionInformationResponse></s:Body></s:Envelope>");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -111,11 +155,15 @@ int main(int argc, char** argv)
         steps.removeFirst();
         platform::UserDefaults::standard().setValue(QStringLiteral("AppleLanguages"), QStringList{QStringLiteral("ar")});
     }
+    UpdateServer service(newerVersionReply());
+    if (steps.size() == 1 && steps.first() == QLatin1String("update"))
+        platform::UserDefaults::standard().setValue(kSWUpdateServerURL, service.address());
     QLApplicationDelegate delegate(platform::UserDefaults::standard());
     application.setDelegate(&delegate);
     delegate.applicationWillFinishLaunching();
-    const bool startScreen =
-        steps.size() == 1 && (steps.first() == QLatin1String("start") || steps.first() == QLatin1String("recent"));
+    const bool startScreen = steps.size() == 1 && (steps.first() == QLatin1String("start") ||
+                                                   steps.first() == QLatin1String("recent") ||
+                                                   steps.first() == QLatin1String("update"));
     if (startScreen) {
         if (steps.first() == QLatin1String("recent")) {
             for (const char* lesson : {"Forces and motion.iwb", "Fractions.qlbk", "Seasons of the year.qlbk"})
@@ -169,6 +217,10 @@ int main(int argc, char** argv)
             }
             if (step == QLatin1String("pages12")) {
                 giveTwelvePages(*lesson);
+                return;
+            }
+            if (step == QLatin1String("spellcheck") || step == QLatin1String("tagging")) {
+                QTimer::singleShot(0, step == QLatin1String("spellcheck") ? runSpellCheckDialog : runTaggingDialog);
                 return;
             }
             if (step == QLatin1String("sidepanel"))
