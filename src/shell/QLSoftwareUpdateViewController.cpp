@@ -9,7 +9,7 @@ QLSoftwareUpdateViewController::QLSoftwareUpdateViewController(QObject* parent) 
 
 QWidget* QLSoftwareUpdateViewController::loadView()
 {
-    QWidget* root = rootView(QStringLiteral("SoftwareUpdate"), 400, 170);
+    QWidget* root = rootView(QStringLiteral("QLSoftwareUpdateView"), 400, 170);
     QLabel* question = textField(root, QStringLiteral("mQuestion"), true);
     question->setText(platform::localizedString(QStringLiteral("UPDATE_QUESTION")));
     mYourVersion = textField(root, QStringLiteral("mYourVersion"), true);

@@ -12,7 +12,7 @@ public:
     virtual void updateSoftware() = 0;
 };
 
-// The content of the update dialog ("SoftwareUpdate"): the running and the new version as
+// The content of the update dialog ("QLSoftwareUpdateView"): the running and the new version as
 // plain text, and Yes (open the download page) or No.
 class QLSoftwareUpdateViewController : public QLAlertViewController {
     Q_OBJECT

@@ -82,7 +82,7 @@ protected:
     {
         QStringList titles;
         for (const testsupport::ShownAlert& shown : mAlerts.shown())
-            if (shown.layout == QLatin1String("SoftwareUpdate"))
+            if (shown.layout == QLatin1String("QLSoftwareUpdateView"))
                 titles << shown.title;
         return titles;
     }
@@ -137,7 +137,7 @@ TEST_F(SoftwareUpdate, OnlyANewerVersionIsOfferedComparedPartByPartAsIntegers)
         if (!row.offered)
             continue;
         const testsupport::ShownAlert& shown = mAlerts.shown().last();
-        EXPECT_EQ(shown.layout, QStringLiteral("SoftwareUpdate"));
+        EXPECT_EQ(shown.layout, QStringLiteral("QLSoftwareUpdateView"));
         EXPECT_EQ(shown.title, platform::localizedString(QStringLiteral("UPDATE_AVAILABLE")));
         EXPECT_TRUE(shown.texts.contains(platform::localizedString(QStringLiteral("UPDATE_NEW_VERSION")).arg(row.shown)))
             << shown.texts.join(QLatin1Char('|')).toStdString();
