@@ -20,7 +20,7 @@ void QLPulseBorderView::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, mBorderWidth));
+    painter.setPen(QPen(kColour, mBorderWidth));
     painter.setBrush(Qt::NoBrush);
     const double inset = mBorderWidth / 2;
     painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), kCornerRadius, kCornerRadius);

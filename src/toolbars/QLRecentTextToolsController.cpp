@@ -129,7 +129,7 @@ void QLRecentTextToolsController::updateTextToolButtonPosition(const QList<int>&
         if (source == nullptr)
             continue;
         QLToolbarButton* button = mButtons[position];
-        button->setPicture(source->cell().image());
+        button->setPicture(mParentController.pictureForTag(source->tag()));
         button->setTag(source->tag());
         button->setToolTip(source->toolTip());
         button->update();

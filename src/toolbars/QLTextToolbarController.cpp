@@ -132,12 +132,19 @@ QLToolbarButton* QLTextToolbarController::addButton(QWidget* parent, int tag, co
     button->cell().setHasActiveState(true);
     if (picture != nullptr) {
         const QLUIToolsResourceManager& resources = QLUIToolsResourceManager::sharedManager();
-        button->setPicture(resources.loadImageNamed(QString::fromLatin1(picture), QStringLiteral("png")));
+        mPictures.insert(tag, resources.loadImageNamed(QString::fromLatin1(picture), QStringLiteral("png")));
+        button->setPicture(mPictures.value(tag));
         button->setToolTip(resources.localizedStringForKey(QString::fromLatin1(picture)));
     }
     connect(button, &QAbstractButton::clicked, this, [this, button] { performAction(button); });
     parent->layout()->addWidget(button);
     return button;
+}
+
+void QLTextToolbarController::setPicture(int tag, const QImage& picture)
+{
+    mPictures.insert(tag, picture);
+    toolbarButtonWithTag(tag)->setPicture(picture);
 }
 
 void QLTextToolbarController::buildView()
@@ -200,11 +207,13 @@ void QLTextToolbarController::buildView()
     mTextDrawer.setAuxilaryDrawer(mAuxToolbarView);
     mTextDrawer.setDrawerButton(drawerToggle);
     mTextAlignmentIcon = iconForTextAlignment();
-    toolbarButtonWithTag(kAlignmentPaletteTag)->setPicture(mTextAlignmentIcon);
-    // Made last: it repeats the buttons above.
+    setPicture(kAlignmentPaletteTag, mTextAlignmentIcon);
+    // Made last: it repeats the buttons above. It sits beside them, clear of the
+    // general-properties strip at the toolbar's end.
     mRecentTextToolsController = std::make_unique<QLRecentTextToolsController>(*this);
     mRecentTextToolsController->view()->setParent(mView);
-    row->addWidget(mRecentTextToolsController->view());
+    row->insertSpacing(1, 8);
+    row->insertWidget(2, mRecentTextToolsController->view());
 }
 
 void QLTextToolbarController::initializeToolbar()
@@ -445,7 +454,7 @@ void QLTextToolbarController::validateTextToolbarItems()
     if (mDocument->currentAlignment() != mCurrentAlignment) {
         mCurrentAlignment = mDocument->currentAlignment();
         mTextAlignmentIcon = iconForTextAlignment();
-        toolbarButtonWithTag(kAlignmentPaletteTag)->setPicture(mTextAlignmentIcon);
+        setPicture(kAlignmentPaletteTag, mTextAlignmentIcon);
     }
     mRecentTextToolsController->validateTextToolbarItems();
 }

@@ -74,6 +74,9 @@ public:
 
     // Any button of the strip or the drawer by its tag; null when there is none.
     QLToolbarButton* toolbarButtonWithTag(int tag) const;
+    // The picture of the button with the tag, without its state's background; null when
+    // there is none.
+    QImage pictureForTag(int tag) const { return mPictures.value(tag); }
     // The buttons the lesson presses on behalf of element actions: 3025, 3050, 3054.
     QLToolbarButton* buttonWithTag(int tag) const;
     void performAction(QLToolbarButton* button);
@@ -89,6 +92,7 @@ public:
 private:
     void buildView();
     QLToolbarButton* addButton(QWidget* parent, int tag, const char* picture);
+    void setPicture(int tag, const QImage& picture);
     void configurePalette(int tag);
     void observeFontSize();
     void observeFontName();
@@ -107,6 +111,7 @@ private:
     QLTextDrawer mTextDrawer;
     QMap<int, QLToolsItems> mPalettes;
     QMap<int, bool> mStatus;
+    QMap<int, QImage> mPictures;
     std::unique_ptr<QLListToolViewController> mListToolViewController;
     QLPaletteWindow mToolsWindow;
     std::unique_ptr<QLRecentTextToolsController> mRecentTextToolsController;

@@ -68,7 +68,8 @@ TEST_F(RecentTextTools, ASixthToolDropsTheFifthStoresTheListAndPulsesForSixSecon
     EXPECT_EQ(stored(), QVariantList(expected.begin(), expected.end()));
     const QLToolbarButton* first = lesson.strip().buttonAt(0);
     EXPECT_EQ(first->toolTip(), lesson.toolbar.toolbarButtonWithTag(kSpellingTag)->toolTip());
-    EXPECT_EQ(first->cell().image(), lesson.toolbar.toolbarButtonWithTag(kSpellingTag)->cell().image());
+    EXPECT_FALSE(lesson.toolbar.pictureForTag(kSpellingTag).isNull());
+    EXPECT_EQ(first->cell().image(), lesson.toolbar.pictureForTag(kSpellingTag));
 
     const QLPulseBorderView& border = lesson.strip().pulseBorder();
     EXPECT_TRUE(border.isVisible());
