@@ -1,9 +1,11 @@
 // Text boxes: drawing 200 boxes of 500 characters and finding characters under points,
-// each beside a bare QTextLayout of the same texts; one keystroke in a large box.
+// each beside a bare QTextLayout of the same texts; one keystroke in a large box beside
+// the same keystroke in a bare document.
 
 #include "drawables/QLTextShape.h"
 #include "platform/gui/GraphicsContext.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -161,6 +163,23 @@ void BM_KeystrokeInALargeBox(benchmark::State& state)
     state.SetLabel("each under 8 ms");
 }
 
+// The same keystroke in a bare document of the same text, laid out again.
+void BM_RawKeystrokeInALargeDocument(benchmark::State& state)
+{
+    QTextDocument text;
+    text.setUseDesignMetrics(true);
+    text.setDocumentMargin(0);
+    text.setUndoRedoEnabled(false);
+    text.setTextWidth(600);
+    QTextCursor cursor(&text);
+    cursor.insertText(words(5000, 3), boxFormat());
+    cursor.setPosition(2500);
+    for (auto _ : state) {
+        cursor.insertText(QStringLiteral("x"));
+        benchmark::DoNotOptimize(text.documentLayout()->documentSize());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_TextBoxesDrawn)->Unit(benchmark::kMillisecond);
@@ -168,3 +187,4 @@ BENCHMARK(BM_RawLayoutsDrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextBoxCharacterAtPoint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawLayoutCharacterAtPoint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeInALargeBox)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawKeystrokeInALargeDocument)->Unit(benchmark::kMillisecond);

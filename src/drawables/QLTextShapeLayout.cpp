@@ -3,7 +3,6 @@
 #include "platform/gui/GraphicsContext.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QCoreApplication>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextBlock>
@@ -31,11 +30,6 @@ void forEachLine(const QTextDocument& text, Visit visit)
                 return;
         }
     }
-}
-
-bool onMainThread()
-{
-    return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
 }  // namespace
@@ -129,23 +123,37 @@ int QLTextShape::glyphIndexAtPoint(QPointF textPoint) const
     if (isEmptyText())
         return kNoGlyph;
     layOut();
-    // From the box's top-left corner to where the laid-out text starts.
-    const QPointF start = textOriginForSize(usedSize()) + QPointF(size().width() * 0.5, size().height() * 0.5);
+    // From the box's top-left corner to where the laid-out text starts; top-aligned text
+    // starts where it starts whatever its height.
+    const QSizeF used = mVertAlign == kAlignTop ? QSizeF() : usedSize();
+    const QPointF start = textOriginForSize(used) + QPointF(size().width() * 0.5, size().height() * 0.5);
     const QPointF point = textPoint - start;
     int found = kNoGlyph;
     forEachLine(*mText, [&](const QTextBlock& block, const QTextLine& line, QPointF topLeft) {
         if (point.y() < topLeft.y() || point.y() >= topLeft.y() + line.height())
             return true;
-        for (int i = line.textStart(); i < line.textStart() + line.textLength(); ++i) {
+        // The line names the character under the point; only at the line's ends may the
+        // point lie beyond every glyph, so that there the character's rectangle (or that of
+        // one beside it) decides.
+        const double x = point.x() - topLeft.x() + line.x();
+        const int near = line.xToCursor(x, QTextLine::CursorOnCharacter);
+        const int first = line.textStart();
+        const int end = line.textStart() + line.textLength();
+        if (near > first && near < end - 1) {
+            found = block.position() + near;
+            return false;
+        }
+        for (const int i : {near, near - 1, near + 1}) {
+            if (i < first || i >= end)
+                continue;
             const double a = line.cursorToX(i);
             const double b = line.cursorToX(i + 1);
-            const double left = topLeft.x() - line.x() + std::min(a, b);
-            if (point.x() >= left && point.x() < left + std::abs(b - a)) {
+            if (x >= std::min(a, b) && x < std::max(a, b)) {
                 found = block.position() + i;
                 return false;
             }
         }
-        return true;
+        return false;
     });
     return found;
 }
@@ -283,7 +291,9 @@ std::shared_ptr<QLDrawableShape> QLTextShape::makeShapeWithText() const
 
 void QLTextShape::drawContent() const
 {
-    if (onMainThread()) {
+    // A box lives on the thread of its text: the main thread for a page's boxes, a worker
+    // for the copy it decoded to draw a thumbnail.
+    if (mText->thread() == QThread::currentThread()) {
         renderText();
         return;
     }

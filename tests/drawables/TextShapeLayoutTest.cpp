@@ -65,6 +65,31 @@ TEST_F(TextLayout, AClickOnTheSpaceAfterAWordGivesThatWord)
     EXPECT_EQ(shape->rangeAtPoint(QPointF(290, 90)), QLTextRange{});
 }
 
+TEST_F(TextLayout, TheGlyphUnderAPointIsTheFirstWhoseRectangleHoldsIt)
+{
+    const auto shape = box(QStringLiteral("The quick brown fox jumps over the lazy dog, again and again."),
+                           QRectF(0, 0, 130, 160));
+    format(*shape, {4, 5}, [](QTextCharFormat& f) { f.setFontPointSize(30); });
+    const QList<QRectF> chars = shape->rectArrayOfChars();
+    ASSERT_EQ(chars.size(), shape->string().size());
+    int hits = 0;
+    // Off the edges between characters, where either may answer.
+    for (double y = -4.13; y < 170; y += 3) {
+        for (double x = -4.37; x < 140; x += 2.5) {
+            const QPointF inText = QPointF(x, y) - QPointF(2, 2);
+            int expected = INT_MAX;
+            // Rectangles hold their top and left edges, not their bottom and right ones.
+            for (qsizetype i = 0; i < chars.size() && expected == INT_MAX; ++i)
+                if (inText.x() >= chars[i].left() && inText.x() < chars[i].right() && inText.y() >= chars[i].top() &&
+                    inText.y() < chars[i].bottom())
+                    expected = int(i);
+            hits += expected != INT_MAX;
+            ASSERT_EQ(shape->glyphIndexAtPoint(QPointF(x, y)), expected) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(hits, 200);
+}
+
 TEST_F(TextLayout, AWordAfterALeadingSpaceStartsAfterIt)
 {
     const auto shape = box(QStringLiteral(" hi"));
