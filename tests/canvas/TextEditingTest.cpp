@@ -126,6 +126,19 @@ TEST_F(TextEditing, EndingWithoutTypingRemovesTheBoxTypingKeepsIt)
     EXPECT_FALSE(typed->text().isUndoAvailable());
 }
 
+TEST_F(TextEditing, ABoxRemovedByItsOwnEndOfEditingLivesUntilTheEndReturns)
+{
+    QLTextShape* empty = draw(QPointF(100, 100), QPointF(100, 100));
+    ASSERT_NE(empty, nullptr);
+    undo->removeAllActions();
+    undo->disableUndoRegistration();
+    const std::weak_ptr<QLDrawableElement> box = layer->objects().last();
+    empty->endEditing();
+    undo->enableUndoRegistration();
+    EXPECT_TRUE(layer->objects().isEmpty());
+    EXPECT_TRUE(box.expired());
+}
+
 TEST_F(TextEditing, RapidSelectionChangesReportOnceAfterTheLast)
 {
     const auto shape = addBox(QRectF(100, 100, 300, 100), QStringLiteral("hello world"));
@@ -146,6 +159,47 @@ TEST_F(TextEditing, RapidSelectionChangesReportOnceAfterTheLast)
     EXPECT_GE(clock.elapsed(), 180);
     waitFor([] { return false; }, 300);
     EXPECT_EQ(reports, 1);
+}
+
+TEST_F(TextEditing, APendingReportDiesWithItsBox)
+{
+    auto shape = addBox(QRectF(100, 100, 300, 100), QStringLiteral("hello world"));
+    shape->startEditingInView(view, 2);
+    ASSERT_NE(editor(), nullptr);
+    int reports = 0;
+    const platform::ObserverToken token = platform::NotificationCenter::defaultCenter().addObserver(
+        kQLUpdateToolBarStatusNotification, nullptr, [&](const platform::Notification&) { ++reports; });
+    QTextCursor cursor = editor()->textCursor();
+    cursor.setPosition(3);
+    editor()->setTextCursor(cursor);
+    shape->endEditing();
+    layer->removeObject(shape);
+    undo->removeAllActions();
+    const std::weak_ptr<QLTextShape> gone = shape;
+    shape.reset();
+    ASSERT_TRUE(gone.expired());
+    reports = 0;
+    waitFor([] { return false; }, 400);
+    EXPECT_EQ(reports, 0);
+}
+
+TEST_F(TextEditing, TheTextKeepsAnUndoOfItsOwnOnlyDuringAnEdit)
+{
+    const auto shape = addBox(QRectF(100, 100, 300, 100), QStringLiteral("abc"));
+    EXPECT_FALSE(shape->text().isUndoRedoEnabled());
+    for (int edit = 0; edit < 2; ++edit) {
+        SCOPED_TRACE(edit);
+        shape->startEditingInView(view, 2);
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_TRUE(shape->text().isUndoRedoEnabled());
+        EXPECT_FALSE(shape->text().isUndoAvailable());
+        type(QStringLiteral("x"));
+        EXPECT_TRUE(shape->text().isUndoAvailable());
+        shape->endEditing();
+        EXPECT_FALSE(shape->text().isUndoRedoEnabled());
+        EXPECT_FALSE(shape->text().isUndoAvailable());
+    }
+    EXPECT_EQ(shape->string(), QStringLiteral("abcxx"));
 }
 
 TEST_F(TextEditing, ABoxTurnedOutOfTheUprightGetsABorderedEditor)
@@ -252,6 +306,8 @@ TEST_F(TextEditing, AGrowingBoxWrapsAtTheRightEdgeAndStopsAboveTheBottom)
     const double roomWidth = int(1000 - growing->frame().x() - 10);
     EXPECT_EQ(shape->size().width(), roomWidth);
     EXPECT_GT(growing->wrappedTextLineCount(), 1);
+    // It grows by whole lines of the unwrapped text's height.
+    EXPECT_NEAR(shape->size().height(), growing->wrappedTextLineCount() * growing->contentSize().height() + 5, 0.01);
     for (int i = 0; i < 4; ++i)
         type(QStringLiteral(" six seven eight nine ten eleven twelve thirteen fourteen"));
     EXPECT_EQ(shape->size().height(), int(750 - growing->frame().y() - 10));
