@@ -293,6 +293,11 @@ public:
     // a media placeholder at the point (the zero point: the page centre) and selected.
     // False, with an alert and no copy left, when no object comes of it.
     bool addFile(const QString& path, QPointF point = QPointF());
+    // Text from handwriting, the string under kTextShapeStringValueKey: appended to a
+    // selected text box (one inside a selected temporary group too), else a new auto-sizing
+    // box at the point in the lesson's font (Helvetica 20 where it has none) and text colour.
+    static inline const QString kTextShapeStringValueKey = QStringLiteral("StringValue");
+    void createTextShapeAtPoint(QPointF point, const QVariantMap& info);
     // A media-bank item ("MediaPath", "MediaTypeValue", "Id") at the point.
     void addWidgetMedia(const QVariantMap& info, QPointF point);
     // The maths widget of a bank identifier through its wizard; nothing for another one.
@@ -338,6 +343,8 @@ private:
     void takeDraggedWordFromWallet(const QString& word);
     std::shared_ptr<QLTextShape> droppedTextBox(const QString& text, QPointF point) const;
     void addDroppedTextBox(const QString& text, QPointF point);
+    // The selected text box, or one inside a selected temporary group; null when none.
+    QLTextShape* selectedTextBox() const;
     void dropSymbol(const QString& symbol, QPointF point);
     bool insertSymbolIntoShape(QLTextShape& shape, const QString& spaced, QPointF point);
     void rearrangeSelection(const std::function<void(const QList<QLDrawableRef>&)>& arrange, const QString& actionName);

@@ -1,4 +1,5 @@
-// The end of a drop on the page: objects, text, symbols, media-bank items, bank cards and files.
+// The end of a drop on the page: objects, text, symbols, media-bank items, bank cards and
+// files; and the text boxes of recognised handwriting, which take the same text colours.
 
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLCanvasDrawing.h"
@@ -8,6 +9,7 @@
 #include "canvas/QLElementDrawingLayer.h"
 #include "canvas/QLLessonServices.h"
 #include "canvas/QLWordWalletService.h"
+#include "drawables/QLAutoResizableTextShape.h"
 #include "drawables/QLTextShape.h"
 #include "platform/KeyedUnarchiver.h"
 #include "platform/LocalizedString.h"
@@ -23,6 +25,8 @@ namespace {
 // Room around the text of a box made for dropped text.
 constexpr double kDroppedTextWidthPadding = 12.0;
 constexpr double kDroppedTextHeightPadding = 10.0;
+// Room around the text of a box made for recognised handwriting, both ways.
+constexpr double kInkTextPadding = 10.0;
 
 bool isClear(const std::optional<platform::Color>& colour)
 {
@@ -198,6 +202,48 @@ void QLElementDrawingLayer::addDroppedTextBox(const QString& text, QPointF point
                                   lesson->opacity()));
     box->setFillColor(withAlpha(firstShownColour(lesson->textFillColor(), lesson->previousTextFillColor()),
                                 lesson->opacity()));
+}
+
+QLTextShape* QLElementDrawingLayer::selectedTextBox() const
+{
+    for (const QLDrawableRef& object : selection()) {
+        if (object->elementType() == kQLElementTypeTextShape)
+            return dynamic_cast<QLTextShape*>(object.get());
+        const auto* group = dynamic_cast<const QLDrawableShape*>(object.get());
+        if (group == nullptr || !object->groupedTemporarly())
+            continue;
+        for (const QLDrawableRef& member : group->groupObjects())
+            if (member->elementType() == kQLElementTypeTextShape)
+                return dynamic_cast<QLTextShape*>(member.get());
+    }
+    return nullptr;
+}
+
+void QLElementDrawingLayer::createTextShapeAtPoint(QPointF point, const QVariantMap& info)
+{
+    const QString text = info.value(kTextShapeStringValueKey).toString();
+    if (QLTextShape* selected = selectedTextBox()) {
+        selected->appendString(text);
+        return;
+    }
+    const auto [fontName, fontSize] = documentFontOr(QStringLiteral("Helvetica"), 20);
+    QFont font(fontName);
+    font.setPointSizeF(fontSize);
+    const QSizeF measured = QFontMetricsF(font).size(0, text);
+    auto box = std::make_shared<QLAutoResizableTextShape>();
+    box->initWithRect(QRectF(point, measured + QSizeF(kInkTextPadding, kInkTextPadding)));
+    box->setElementType(kQLElementTypeTextShape);
+    const QLCanvasDocument* lesson = document();
+    const platform::Color colour = withAlpha(
+        lesson != nullptr ? firstShownColour(lesson->textFillColor(), lesson->previousTextFillColor())
+                          : platform::Color::blackColor(),
+        lesson != nullptr ? lesson->opacity() : 1.0);
+    if (info.value(kTextShapeStringValueKey).typeId() == QMetaType::QString)
+        box->setText(text);
+    box->setCurrentFontName(fontName);
+    box->setCurrentFontSize(fontSize);
+    addObject(box);
+    box->setFillColor(colour);
 }
 
 void QLElementDrawingLayer::dropSymbol(const QString& symbol, QPointF point)

@@ -14,6 +14,7 @@
 #include "platform/PreferredLanguage.h"
 #include "platform/gui/Screen.h"
 #include "shell/QLApplication.h"
+#include "shell/InkServer.h"
 #include "shell/QLApplicationMenu.h"
 #include "shell/QLHotKeyCommands.h"
 #include "shell/QLPreferences.h"
@@ -109,6 +110,8 @@ void QLApplicationDelegate::applicationWillFinishLaunching()
     QLFactoryDocument::setCurrentDocumentProvider([]() -> QLFactoryDocument* { return currentLesson(); });
     QLControlsDocument::setCurrentDocumentProvider([]() -> QLControlsDocument* { return currentLesson(); });
     showSplashScreen();
+    InkServer::sharedInkServer().startInkServer();
+    setIsInkInitiated(true);
 
     const auto terminate = [] {
         if (QLApplication* application = QLApplication::sharedApplication())
@@ -249,6 +252,11 @@ void QLApplicationDelegate::showMainWindow()
 
 void QLApplicationDelegate::applicationOpenFiles(const QStringList& paths)
 {
+    if (isInkInitiated()) {
+        setIsInkInitiated(false);
+        platform::performAfter(this, kStopInkServerKey, kStopInkServerDelay,
+                               [] { InkServer::sharedInkServer().stopInkServer(); });
+    }
     for (const QString& path : paths) {
         QLUDocument::openDocumentWithContentsOfFile(path);
         addObjectsToRecentDocuments(path);
@@ -291,4 +299,5 @@ void QLApplicationDelegate::applicationWillTerminate()
     QLUtility::DeleteCustomMedia();
     // Each lesson's factory removes the lesson's temporary folder as it goes.
     DocumentController::sharedDocumentController().removeAllDocuments();
+    InkServer::sharedInkServer().exitInkServer();
 }

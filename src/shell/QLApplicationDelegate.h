@@ -35,6 +35,9 @@ class QLApplicationDelegate : public QObject, public QLSplashScreenDelegate, pub
     Q_OBJECT
 public:
     static constexpr double kSplashSeconds = 1.0;
+    // Files handed over at launch: the handwriting service's launch user goes after this.
+    static constexpr double kStopInkServerDelay = 5.0;
+    static inline const QString kStopInkServerKey = QStringLiteral("stopInkServer");
     static constexpr double kFadeSeconds = 0.2;
     static constexpr double kStartScreenDelaySeconds = 0.3;
     static constexpr int kSplashWidth = 627;

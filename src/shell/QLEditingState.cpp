@@ -137,7 +137,9 @@ void QLEditingState::takeToolOfPage(const QLCanvasDrawing& page)
 void QLEditingState::announceToolOfPage(const QLCanvasDrawing& page)
 {
     // Handwriting recognition has an overlay of its own, which follows its tool itself.
-    if (page.activeTool() != quint32(kHandwritingRecognitionTag))
+    if (page.activeTool() == quint32(kHandwritingRecognitionTag))
+        document().prepareInkView();
+    else
         postToolSelectionChanged(int(page.activeTool()));
 }
 

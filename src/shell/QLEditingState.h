@@ -73,7 +73,7 @@ protected:
     void takeToolOfPage(const QLCanvasDrawing& page);
     // At the lesson's page limit: the limit alert, and true.
     bool refusesNewPage();
-    // "ToolBarSlectionToolIsChanged" with the page's tool.
+    // "ToolBarSlectionToolIsChanged" with the page's tool; the ink view for handwriting.
     void announceToolOfPage(const QLCanvasDrawing& page);
     // The control's tooltip from the key and, unless null, its picture from the image name.
     static void dressPageControl(QAbstractButton& control, const char* toolTipKey, const char* imageName);

@@ -42,6 +42,7 @@ void QLEditingState::didSelectTextTool(QAbstractButton* sender, int tag)
     case kHandwritingRecognitionTag:
         if (lesson.state())
             setActiveToolOnBoth(tag);
+        lesson.prepareInkView();
         return;
     case kTextBoxTag:
     case kAutoResizingTextTag:

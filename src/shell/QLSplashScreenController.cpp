@@ -5,6 +5,7 @@
 #include "platform/PreferredLanguage.h"
 #include "platform/UserDefaults.h"
 #include "platform/gui/Screen.h"
+#include "shell/InkServer.h"
 #include "shell/QLStoredRecentDocuments.h"
 #include "toolbars/QLWebsiteAddress.h"
 #include "uicontrols/QLButton.h"
@@ -211,9 +212,10 @@ void QLSplashScreenController::stopScreenshotTimer()
     if (mDelegate == nullptr)
         return;
     mDelegate->perform(QStringLiteral("splashScreenAnimationCompleted"));
-    // The ink service is not part of this system: clearing the flag is all there is to do.
-    if (mDelegate->isInkInitiated())
+    if (mDelegate->isInkInitiated()) {
+        InkServer::sharedInkServer().stopInkServer();
         mDelegate->setIsInkInitiated(false);
+    }
 }
 
 void QLSplashScreenController::animateTheButtonsBasedOnProgress(double)

@@ -155,8 +155,10 @@ void QLStoryBoardState::didSelectTextTool(QAbstractButton* sender, int tag)
             activeLayer()->performedTextActionForTag(tag);
         return;
     }
-    if (tag == kHandwritingRecognitionTag)
+    if (tag == kHandwritingRecognitionTag) {
+        lesson.prepareInkView();
         return;
+    }
     if (tag == kTextBoxTag) {
         lesson.setIsDrawingState(true);
         return;

@@ -25,16 +25,21 @@ QLUDocument::QLUDocument()
       mDocumentFactory(std::make_unique<QLDocumentFactory>()),
       mMainWindowController(std::make_unique<QLMainWindowController>()),
       mProgressBarController(std::make_unique<QLProgressBarViewController>()),
-      mFilePanels(std::make_unique<QLDocumentFilePanels>())
+      mFilePanels(std::make_unique<QLDocumentFilePanels>()),
+      mInkView(std::make_unique<QLInkView>())
 {
     mDocumentFactory->setCurrentDocument(this);
     mDocUndoManager->setLevelsOfUndo(kUndoLevels);
     mStateMachine = std::make_unique<QLStateMachine>(this);
+    mInkView->setDelegate(nullptr);
+    mInkView->setStrokeDrawingMode(1);
 }
 
 QLUDocument::~QLUDocument()
 {
     platform::cancelDelayed(this);
+    // Before the canvas views that may hold it.
+    mInkView.reset();
     mToolbarController.reset();
     for (QLCanvasView* view : {mCanvasView, mCanvasViewRight}) {
         if (view == nullptr)

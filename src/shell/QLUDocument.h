@@ -7,6 +7,7 @@
 #include "platform/NotificationCenter.h"
 #include "shell/QLDocumentFilePanels.h"
 #include "shell/QLHotKeyCommands.h"
+#include "shell/QLInkView.h"
 #include "shell/QLSavingDocument.h"
 #include "shell/QLTextAttributeState.h"
 #include "toolbars/QLSettingsDocument.h"
@@ -26,6 +27,7 @@ class QLCanvasDrawing;
 class QLCanvasHolderView;
 class QLCanvasView;
 class QLDialogController;
+class QLDrawableElement;
 class QLDocumentFactory;
 class QLDocumentRenderer;
 class QLElementDrawingLayer;
@@ -52,7 +54,8 @@ class QLUDocument : public QObject,
                     public QLMainWindowDelegate,
                     public QLHubMenuActions,
                     public QLViewModeProtocol,
-                    public QLHotKeyCommands {
+                    public QLHotKeyCommands,
+                    public QLInkViewDelegate {
     Q_OBJECT
 public:
     static constexpr int kUndoLevels = 32;
@@ -261,7 +264,8 @@ public:
     void setLockAspectRatio(bool lock) override { mLockAspectRatio = lock; }
     void setIsSidePanelFR(bool isFirstResponder) override { mIsSidePanelFR = isFirstResponder; }
     bool isSidePanelFR() const { return mIsSidePanelFR; }
-    bool isInInkMode() const override { return false; }
+    // While the ink view lies over a canvas view.
+    bool isInInkMode() const override { return mInkView->parentWidget() != nullptr; }
     void setPenAsActiveTool() override;
     void setTextAsActiveTool() override;
     int selectionToolBarItemType() const override;
@@ -344,6 +348,25 @@ public:
     void setState(bool state) { mState = state; }
     int zoomCount() const { return mZoomCount; }
     void setZoomCount(int count) { mZoomCount = count; }
+
+    // Handwriting and the media bank (QLUDocumentInk.cpp, QLUDocumentMediaBank.cpp).
+    static constexpr double kInkPlacementDelay = 0.5;
+    static inline const QString kInsertionPointKey = QStringLiteral("InsertionPoint");
+    static inline const QString kStringDataKey = QStringLiteral("StringData");
+    QLInkView* inkView() const { return mInkView.get(); }
+    // The ink view over the active canvas view, recognising; its texts come here unless a
+    // text box is being edited.
+    void prepareInkView();
+    // Texts at one point within kInkPlacementDelay of each other become one text box, the
+    // words separated by single spaces; once placed the collected text starts anew.
+    void inkedText(const QString& text, QPointF point) override;
+    // A text box from the placement: "InsertionPoint" (a window point as "{x, y}") and
+    // "StringData".
+    void addTextDataToCanvas(const QVariantMap& placement);
+    // The objects as a saved selection in a new folder of the custom media bank, named by a
+    // new UUID, in the file of the UUID's first group with the extension qle; handed to the
+    // multimedia toolbar when written. A refused save leaves no folder behind.
+    void addSelectedObjectsToMediaBank(const QList<std::shared_ptr<QLDrawableElement>>& objects);
 
 private:
     // The lesson's views, moved into its main window.
@@ -436,4 +459,8 @@ private:
     int mCurrentTextAlignment = 4;
     int mZoomCount = 0;
     bool mState = true;
+    QString mInkString;
+    // The point of the text being collected; none once it was placed.
+    std::optional<QPointF> mLastInkPoint;
+    std::unique_ptr<QLInkView> mInkView;
 };

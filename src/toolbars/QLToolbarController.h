@@ -16,6 +16,7 @@
 
 class QLFloatingWC;
 class QLHubMenuViewController;
+class QLMultimediaContentReceiver;
 class QLSecondaryToolbar;
 class QLToolbarDocument;
 
@@ -49,6 +50,9 @@ public:
     }
     QLTextToolbarController* textToolbarController() const { return mTextToolsToolbarController.get(); }
     QLWidgetToolbarController* widgetToolbarController() const { return mWidgetToolbarController.get(); }
+    // The multimedia toolbar as the lesson hands it files; null until one is set (not owned).
+    QLMultimediaContentReceiver* multimediaToolbarController() const { return mMultimediaToolbarController; }
+    void setMultimediaToolbarController(QLMultimediaContentReceiver* toolbar) { mMultimediaToolbarController = toolbar; }
     void loadDrawingToolbarController();
     void loadWidgetToolbarController();
     void loadTextToolbarController();
@@ -113,6 +117,7 @@ private:
     std::unique_ptr<QLHubMenuViewController> hubMenuToolbarController;
     std::unique_ptr<QLFloatingWC> mHubMenuWindow;
     QLSecondaryToolbar* mCurrentToolbarController = nullptr;
+    QLMultimediaContentReceiver* mMultimediaToolbarController = nullptr;
     bool isUpdatingToolbarUI = false;
     bool isCanvasMoved = false;
     bool isCanvasModified = false;

@@ -12,7 +12,8 @@
 // side-panel button; nextgroup: the storyboard's next group; settings-general,
 // settings-page: the settings window on that tab; recenttool: the text strip's spelling
 // button (it enters the recent tools and pulses); spellcheck, tagging: those dialogs with
-// sample contents. "arabic" before the steps starts with
+// sample contents; ink: the handwriting tool, and the capitals "LIFE" written on its overlay
+// half a second later; wait: nothing for a turn. "arabic" before the steps starts with
 // Arabic as the preferred language.
 
 #include "canvas/QLCanvasDrawing.h"
@@ -25,6 +26,7 @@
 #include "platform/gui/DocumentController.h"
 #include "shell/QLApplication.h"
 #include "shell/QLApplicationDelegate.h"
+#include "shell/QLInkView.h"
 #include "shell/QLSOAPRequest.h"
 #include "shell/QLSplashScreenController.h"
 #include "shell/QLStateMachine.h"
@@ -41,6 +43,7 @@
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarController.h"
 #include "uicontrols/QLMainViewController.h"
+#include "support/InkLetters.h"
 #include "uicontrols/QLToolbarButton.h"
 
 #include <QMenu>
@@ -65,6 +68,24 @@ void click(QWidget* widget)
         QMouseEvent event(type, centre, widget->mapToGlobal(centre), Qt::LeftButton,
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &event);
+    }
+}
+
+// The letters drawn with the mouse on the lesson's ink view, as a teacher would.
+void writeOnInkView(QLUDocument& lesson)
+{
+    QWidget* ink = lesson.inkView();
+    for (const inkletters::Stroke& stroke : inkletters::word(QStringLiteral("LIFE"), {80, 80}, 90)) {
+        const inkletters::Stroke points = inkletters::densified(stroke, 4);
+        for (qsizetype index = 0; index < points.size(); ++index) {
+            const QEvent::Type type = index == 0 ? QEvent::MouseButtonPress
+                                      : index + 1 == points.size() ? QEvent::MouseButtonRelease
+                                                                   : QEvent::MouseMove;
+            QMouseEvent event(type, points[index], ink->mapToGlobal(points[index]),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(ink, &event);
+        }
     }
 }
 
@@ -240,6 +261,13 @@ int main(int argc, char** argv)
                 lesson->displaySettingsView();
                 return;
             }
+            if (step == QLatin1String("ink")) {
+                lesson->didSelectTextTool(nullptr, kHandwritingRecognitionTag);
+                QTimer::singleShot(500, [lesson] { writeOnInkView(*lesson); });
+                return;
+            }
+            if (step == QLatin1String("wait"))
+                return;
             click(stepTarget(*lesson->toolbarController(), step));
         });
         delay += 600;

@@ -1,0 +1,265 @@
+#include "InkFixture.h"
+#include "LessonTestFixture.h"
+
+#include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLCanvasView.h"
+#include "canvas/QLElementDrawingLayer.h"
+#include "drawables/QLTextShape.h"
+#include "media/QLWebCoreInkTimer.h"
+#include "model/QLAppSettings.h"
+#include "platform/Delayed.h"
+#include "shell/InkServer.h"
+#include "shell/QLToolbarNotifications.h"
+#include "support/InkLetters.h"
+#include "teaching/QLTextParserProvider.h"
+#include "support/WaitFor.h"
+#include "toolbars/QLMultimediaContentReceiver.h"
+#include "toolbars/QLToolTags.h"
+#include "toolbars/QLToolbarController.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUuid>
+
+namespace {
+
+struct FakeWebCoreTimer : QLWebCoreInkTimer {
+    void upadteTimerWithInkState(bool active) override { states.append(active); }
+    QList<bool> states;
+};
+
+class DocumentInk : public LessonTestFixture {
+protected:
+    void SetUp() override
+    {
+        LessonTestFixture::SetUp();
+        QLWebCoreInkTimer::setShared(&webCore);
+        lesson = QLUDocument::newDocument();
+        lesson->documentWindow()->show();
+        lesson->inkView()->setRecognizer(&recognizer);
+    }
+    void TearDown() override
+    {
+        QLWebCoreInkTimer::setShared(nullptr);
+        LessonTestFixture::TearDown();
+    }
+    QLCanvasView* canvas() const { return lesson->canvasView(); }
+    QLElementDrawingLayer* layer() const
+    {
+        return canvas()->drawing()->activeLayerOfClass<QLElementDrawingLayer>();
+    }
+    QList<QLTextShape*> textBoxes() const
+    {
+        QList<QLTextShape*> boxes;
+        for (const QLDrawableRef& object : layer()->objects())
+            if (auto* box = dynamic_cast<QLTextShape*>(object.get()))
+                boxes.append(box);
+        return boxes;
+    }
+    QStringList texts() const
+    {
+        QStringList strings;
+        for (const QLTextShape* box : textBoxes())
+            strings.append(box->string());
+        return strings;
+    }
+    // The corner of the rectangle the box was made with (its location is the centre).
+    static QPointF topLeft(const QLTextShape& box)
+    {
+        return box.location() - QPointF(box.size().width() / 2, box.size().height() / 2);
+    }
+    // A point of the canvas view in the window.
+    QPointF windowPoint(QPointF viewPoint) const { return canvas()->mapTo(canvas()->window(), viewPoint); }
+
+    FakeWebCoreTimer webCore;
+    inktest::ScriptedRecognizer recognizer;
+    QLUDocument* lesson = nullptr;
+};
+
+TEST_F(DocumentInk, TwoWordsAtOnePointMakeOneBoxHalfASecondAfterTheSecond)
+{
+    const QPointF point = windowPoint({200, 150});
+    lesson->inkedText(QStringLiteral("w1"), point);
+    QTest::qWait(200);
+    QElapsedTimer clock;
+    clock.start();
+    lesson->inkedText(QStringLiteral("w2"), point);
+    ASSERT_TRUE(waitFor([&] { return !textBoxes().isEmpty(); }));
+    EXPECT_GE(clock.elapsed(), qint64(QLUDocument::kInkPlacementDelay * 1000) - 20);
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("w1 w2")});
+    EXPECT_TRUE(lesson->isDocumentEdited());
+    const QPointF pagePoint = canvas()->convertToDrawing({200, 150});
+    EXPECT_NEAR(topLeft(*textBoxes().first()).x(), pagePoint.x(), 1.0);
+    EXPECT_NEAR(topLeft(*textBoxes().first()).y(), pagePoint.y(), 1.0);
+}
+
+TEST_F(DocumentInk, WordsAtOtherPointsMakeBoxesOfTheirOwn)
+{
+    lesson->inkedText(QStringLiteral("one"), windowPoint({100, 100}));
+    lesson->inkedText(QStringLiteral("two"), windowPoint({300, 100}));
+    ASSERT_TRUE(waitFor([&] { return textBoxes().size() == 2; }));
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
+}
+
+TEST_F(DocumentInk, AWordAtTheSamePointAfterThePlacementDoesNotRepeatThePlacedWords)
+{
+    const QPointF point = windowPoint({200, 150});
+    lesson->inkedText(QStringLiteral("w1"), point);
+    ASSERT_TRUE(waitFor([&] { return textBoxes().size() == 1; }));
+    lesson->inkedText(QStringLiteral("w2"), point);
+    ASSERT_TRUE(waitFor([&] { return textBoxes().size() == 2; }));
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("w1"), QStringLiteral("w2")}));
+}
+
+TEST_F(DocumentInk, JoiningWordsLeavesTheLessonsOtherDelayedCallsAlone)
+{
+    lesson->showProgressBar();
+    platform::performAfter(lesson, QStringLiteral("hideProgressBar"), 0.3, [this] { lesson->hideProgressBar(); });
+    const QPointF point = windowPoint({200, 150});
+    lesson->inkedText(QStringLiteral("w1"), point);
+    lesson->inkedText(QStringLiteral("w2"), point);
+    EXPECT_TRUE(waitFor([&] { return !lesson->isProgressBarShown(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return !textBoxes().isEmpty(); }));
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("w1 w2")});
+}
+
+TEST_F(DocumentInk, TheRecognitionToolKeepsTheOverlayAndAnyOtherToolRemovesIt)
+{
+    const quint32 users = InkServer::sharedInkServer().clientCount();
+    lesson->didSelectTextTool(nullptr, kHandwritingRecognitionTag);
+    ASSERT_TRUE(lesson->isInInkMode());
+    QLInkView* ink = lesson->inkView();
+    EXPECT_EQ(ink->parentWidget(), canvas());
+    EXPECT_EQ(ink->geometry(), canvas()->rect());
+    EXPECT_TRUE(ink->isRecognizing());
+    EXPECT_EQ(ink->delegate(), lesson);
+    EXPECT_EQ(InkServer::sharedInkServer().clientCount(), users + 1);
+    EXPECT_EQ(webCore.states, QList<bool>{true});
+
+    canvas()->resize(canvas()->size() + QSize(40, 30));
+    EXPECT_EQ(ink->geometry(), canvas()->rect());
+
+    lesson->didSelectTextTool(nullptr, kHandwritingRecognitionTag);
+    EXPECT_TRUE(lesson->isInInkMode());
+    EXPECT_EQ(InkServer::sharedInkServer().clientCount(), users + 1);
+
+    postToolSelectionChanged(kSelectToolTag);
+    EXPECT_FALSE(lesson->isInInkMode());
+    EXPECT_FALSE(ink->isRecognizing());
+    EXPECT_EQ(InkServer::sharedInkServer().clientCount(), users);
+    EXPECT_EQ(webCore.states.last(), false);
+    // No longer observing: a later tool change finds nothing to do.
+    const qsizetype changes = webCore.states.size();
+    postToolSelectionChanged(kSelectToolTag);
+    EXPECT_EQ(webCore.states.size(), changes);
+}
+
+TEST_F(DocumentInk, WhileATextBoxIsEditedStrokesAreTakenButNoTextIsDelivered)
+{
+    auto* editor = new QTextEdit(canvas());
+    canvas()->setTextEditingView(editor);
+    editor->show();
+    editor->setFocus();
+    lesson->prepareInkView();
+    QLInkView* ink = lesson->inkView();
+    EXPECT_EQ(ink->delegate(), nullptr);
+    inktest::drawWithMouse(ink, {{10, 10}, {10, 50}});
+    EXPECT_TRUE(ink->isPhraseInProgress());
+    ASSERT_TRUE(waitFor([&] { return !ink->isPhraseInProgress(); }));
+    EXPECT_TRUE(recognizer.phrases.isEmpty());
+    EXPECT_EQ(editor->window()->focusWidget(), editor);
+}
+
+TEST_F(DocumentInk, AScriptedPhraseBecomesATextBoxAtItsStartPoint)
+{
+    lesson->prepareInkView();
+    QLInkView* ink = lesson->inkView();
+    inktest::drawWithMouse(ink, {{120, 90}, {120, 140}});
+    ASSERT_TRUE(waitFor([&] { return !recognizer.pending.isEmpty(); }));
+    recognizer.answer(QStringLiteral("hello"));
+    ASSERT_TRUE(waitFor([&] { return !textBoxes().isEmpty(); }));
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("hello")});
+    const QPointF pagePoint = canvas()->convertToDrawing({120, 90});
+    EXPECT_NEAR(topLeft(*textBoxes().first()).x(), pagePoint.x(), 1.0);
+    EXPECT_NEAR(topLeft(*textBoxes().first()).y(), pagePoint.y(), 1.0);
+}
+
+TEST_F(DocumentInk, TesseractReadsCapitalsDrawnOnTheOverlayWhileTheMainThreadKeepsTicking)
+{
+    lesson->didSelectTextTool(nullptr, kHandwritingRecognitionTag);
+    QLInkView* ink = lesson->inkView();
+    // The lesson's own: the shared tesseract recogniser.
+    ink->setRecognizer(nullptr);
+    ASSERT_GT(ink->height(), 360);
+    ASSERT_GT(ink->width(), 400);
+
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, sinceTick.restart());
+    });
+    sinceTick.start();
+    ticker.start(10);
+
+    const QList<QPair<QString, QPointF>> words{{QStringLiteral("LIFE"), {60, 80}}, {QStringLiteral("TILE"), {60, 240}}};
+    for (const auto& [word, start] : words) {
+        const qsizetype before = textBoxes().size();
+        for (const inkletters::Stroke& stroke : inkletters::word(word, start, 70))
+            inktest::drawWithMouse(ink, inkletters::densified(stroke, 4));
+        ASSERT_TRUE(waitFor([&] { return textBoxes().size() == before + 1; }, 30000)) << word.toStdString();
+    }
+    ticker.stop();
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("LIFE"), QStringLiteral("TILE")}));
+    for (int index = 0; index < 2; ++index) {
+        const QPointF pagePoint = canvas()->convertToDrawing(words[index].second);
+        EXPECT_NEAR(topLeft(*textBoxes()[index]).x(), pagePoint.x(), 1.0);
+        EXPECT_NEAR(topLeft(*textBoxes()[index]).y(), pagePoint.y(), 1.0);
+    }
+    // Starting the engine and reading take hundreds of milliseconds, none of them here.
+    EXPECT_LT(longestGap, 250);
+}
+
+TEST_F(DocumentInk, TheSelectionGoesIntoAFolderOfItsOwnInTheMediaBankAndToTheToolbarOnce)
+{
+    struct Receiver : QLMultimediaContentReceiver {
+        void addContentToMultimedia(const QStringList& paths) override { handed.append(paths); }
+        QList<QStringList> handed;
+    } receiver;
+    lesson->toolbarController()->setMultimediaToolbarController(&receiver);
+    // Text boxes are written through the text tools' parser, as in the program.
+    QLTextParserProvider::registerWithFactory();
+    const std::shared_ptr<QLTextShape> box = QLTextShape::textShapeWithString(QStringLiteral("bank"), {10, 10, 80, 30});
+    layer()->addObject(box);
+    layer()->replaceSelection(box);
+
+    lesson->addSelectedObjectsToMediaBank({box});
+    const QDir bank(QString::fromStdString(QLAppSettings::CustomResourcesPath()) + QStringLiteral("/Media"));
+    const QStringList folders = bank.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(folders.size(), 1);
+    const QString uuid = folders.first();
+    EXPECT_FALSE(QUuid::fromString(uuid).isNull());
+    const QString file = bank.filePath(uuid + QLatin1Char('/') + uuid.section(QLatin1Char('-'), 0, 0) + QStringLiteral(".qle"));
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_EQ(receiver.handed, QList<QStringList>{QStringList{file}});
+    lesson->toolbarController()->setMultimediaToolbarController(nullptr);
+}
+
+TEST_F(DocumentInk, ARefusedMediaBankSaveLeavesNoFolder)
+{
+    const QString bankPath = QString::fromStdString(QLAppSettings::CustomResourcesPath()) + QStringLiteral("/Media");
+    QDir(bankPath).removeRecursively();
+    lesson->addSelectedObjectsToMediaBank({});
+    EXPECT_FALSE(QFileInfo::exists(bankPath));
+    // A bank folder that was there stays, empty as it was.
+    ASSERT_TRUE(QDir().mkpath(bankPath));
+    lesson->addSelectedObjectsToMediaBank({});
+    EXPECT_TRUE(QFileInfo(bankPath).isDir());
+    EXPECT_TRUE(QDir(bankPath).isEmpty());
+}
+
+}  // namespace
