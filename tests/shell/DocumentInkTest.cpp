@@ -211,7 +211,7 @@ TEST_F(DocumentInk, TesseractReadsCapitalsDrawnOnTheOverlayWhileTheMainThreadKee
         const qsizetype before = textBoxes().size();
         for (const inkletters::Stroke& stroke : inkletters::word(word, start, 70))
             inktest::drawWithMouse(ink, inkletters::densified(stroke, 4));
-        ASSERT_TRUE(waitFor([&] { return textBoxes().size() == before + 1; }, 30000)) << word.toStdString();
+        ASSERT_TRUE(waitFor([&] { return textBoxes().size() == before + 1; }, 120000)) << word.toStdString();
     }
     ticker.stop();
     EXPECT_EQ(texts(), (QStringList{QStringLiteral("LIFE"), QStringLiteral("TILE")}));

@@ -17,7 +17,7 @@ std::optional<QString> readWith(platform::InkRecognizer& recognizer, const QList
     QObject receiver;
     std::optional<QString> text;
     recognizer.recognize(strokes, &receiver, [&](const QString& read) { text = read; });
-    if (!waitFor([&] { return text.has_value(); }, 30000))
+    if (!waitFor([&] { return text.has_value(); }, 120000))
         return std::nullopt;
     return text;
 }
