@@ -26,7 +26,7 @@ public:
     QString resourceFolderPath() const override { return resources; }
     QString documentFolderPath() const override { return resources; }
     void insertImageWithData(const QByteArray&) override {}
-    QVariantMap mediaInfoWithUUID(const QString&) override { return {}; }
+    QVariantMap mediaInfoForDraggedItem(const QString&) override { return {}; }
 };
 
 struct Setting {

@@ -9,6 +9,7 @@
 #include "platform/Delayed.h"
 #include "platform/LocalizedString.h"
 #include "platform/UndoManager.h"
+#include "platform/gui/Pasteboard.h"
 
 namespace {
 
@@ -33,6 +34,17 @@ constexpr LayerOrderCommand kLayerOrderCommands[] = {
 
 void QLCanvasView::addViewCommands()
 {
+    // The page, clipped to its interior, as PDF on the clipboard.
+    addCommand(QStringLiteral("copyDrawing:"), [this](const void*) {
+        if (mDrawing == nullptr)
+            return;
+        const bool clips = mDrawing->clipsDrawingToInterior();
+        mDrawing->setClipsDrawingToInterior(true);
+        platform::Pasteboard& clipboard = platform::Pasteboard::general();
+        clipboard.declareTypes({platform::kPasteboardTypePDF});
+        clipboard.setData(mDrawing->pdf(), platform::kPasteboardTypePDF);
+        mDrawing->setClipsDrawingToInterior(clips);
+    });
     addCommand(QStringLiteral("toggleSnapToGrid:"), [this](const void*) {
         if (mDrawing != nullptr)
             mDrawing->setSnapsToGrid(!mDrawing->snapsToGrid());

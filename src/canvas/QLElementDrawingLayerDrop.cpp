@@ -88,12 +88,14 @@ bool QLElementDrawingLayer::concludeDragOperation(const platform::Pasteboard& pa
         if (identifier.isNull())
             return false;
         QLLessonServices* lesson = lessonServices();
-        addWidgetMedia(lesson != nullptr ? lesson->mediaInfoWithUUID(identifier) : QVariantMap(), point);
+        addWidgetMedia(lesson != nullptr ? lesson->mediaInfoForDraggedItem(identifier) : QVariantMap(), point);
     } else if (type == QLDragPropertyLists::kBankBoardType) {
         addBankObjectFromPasteBoard(pasteboard, point);
     } else if (pasteboard.types().contains(platform::kPasteboardTypeFileNames)) {
+        // Each file that makes an object marks the lesson; one that makes none leaves it as it was.
         for (const QString& file : localFilesOfPasteboard(pasteboard))
             addFile(file, point);
+        return true;
     }
     markDocumentChanged();
     return true;

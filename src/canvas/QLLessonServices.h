@@ -26,10 +26,11 @@ public:
     virtual QString documentFolderPath() const = 0;
     // Writes the picture data to a file of the lesson and adds it at the page centre.
     virtual void insertImageWithData(const QByteArray& data) = 0;
-    // The media-info dictionary ("MediaPath", "MediaTypeValue", "Id") of the bank item of
-    // the secondary toolbar on show; empty when no bank toolbar is shown or it has no such
-    // item. Shown from play mode, the multimedia bank switches the lesson to authoring.
-    virtual QVariantMap mediaInfoWithUUID(const QString& identifier) = 0;
+    // The media-info dictionary ("MediaPath", "MediaTypeValue", "Id") of the dragged bank
+    // item, from the bank of the secondary toolbar on show; empty when no bank toolbar is
+    // shown or it has no such item. Shown from play mode, the multimedia bank switches the
+    // lesson to authoring.
+    virtual QVariantMap mediaInfoForDraggedItem(const QString& identifier) = 0;
     // The state machine is in its storyboard state.
     virtual bool isStoryBoardState() const { return false; }
     // The side panel shows the page list: its item of the active page is drawn again.

@@ -1,5 +1,6 @@
 #include "ImportFixture.h"
 #include "canvas/QLCanvasView.h"
+#include "platform/gui/Pasteboard.h"
 #include "support/WaitFor.h"
 
 #include <QElapsedTimer>
@@ -60,6 +61,17 @@ TEST_F(CanvasViewThumbnails, NoneWhileAPenDrawsOrForAnotherPagesObject)
     clock.start();
     waitFor([&clock] { return clock.elapsed() > 150; });
     EXPECT_EQ(f.document.sidePanelReloads, 0);
+}
+
+TEST_F(CanvasViewThumbnails, CopyDrawingPutsThePageClippedToItsInteriorOnTheClipboardAsPdf)
+{
+    f.page->setClipsDrawingToInterior(false);
+    view->perform(QStringLiteral("copyDrawing:"));
+    platform::Pasteboard& clipboard = platform::Pasteboard::general();
+    EXPECT_EQ(clipboard.types(), QStringList{platform::kPasteboardTypePDF});
+    EXPECT_TRUE(clipboard.dataForType(platform::kPasteboardTypePDF).startsWith("%PDF"));
+    EXPECT_FALSE(f.page->clipsDrawingToInterior());
+    clipboard.declareTypes({});
 }
 
 TEST_F(CanvasViewThumbnails, TheViewOrdersLayersAndTogglesSnapping)

@@ -26,7 +26,7 @@ public:
     QString resourceFolderPath() const override { return resources; }
     QString documentFolderPath() const override { return folder; }
     void insertImageWithData(const QByteArray& data) override { insertedImages.append(data); }
-    QVariantMap mediaInfoWithUUID(const QString& identifier) override { return media.value(identifier); }
+    QVariantMap mediaInfoForDraggedItem(const QString& identifier) override { return media.value(identifier); }
     bool isStoryBoardState() const override { return storyBoard; }
     void reloadSidePanelItemForActivePage() override { ++sidePanelReloads; }
 };

@@ -155,6 +155,14 @@ TEST_F(PasteAndDrop, ADroppedUriListAddsItsLocalFilesOnly)
     EXPECT_EQ(f.layer->topObject()->location(), QPointF(300, 200));
 }
 
+TEST_F(PasteAndDrop, ADroppedFileThatMakesNoObjectLeavesTheLessonUnchanged)
+{
+    const QString file = f.outsideFile(QStringLiteral("notes.xyz"), "x");
+    f.layer->concludeDragOperation(*board({{platform::kPasteboardTypeFileNames, uriList({file})}}), QPointF(300, 200), false);
+    EXPECT_EQ(f.layer->countObjects(), 0);
+    EXPECT_EQ(f.document.changes, 0);
+}
+
 TEST_F(PasteAndDrop, DroppedRichTextWithoutAUriListAddsNothing)
 {
     f.layer->concludeDragOperation(
