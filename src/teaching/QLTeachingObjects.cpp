@@ -90,6 +90,11 @@ std::shared_ptr<QLDrawableElement> QLTeachingObjects::makeBankCard(const QLBankC
     return card;
 }
 
+std::shared_ptr<QLDrawableElement> QLTeachingObjects::cardWithString(const QString& data, int bankType, int bankSubType)
+{
+    return makeBankCard(QLBankCardValues{data, bankType, bankSubType});
+}
+
 std::optional<QLNumberGridValues> QLTeachingObjects::numberGridValues(const QLDrawableElement& object) const
 {
     return valuesOf<QLDrawableNumberGrid>(object);
@@ -151,4 +156,5 @@ void registerTeachingSubsystem(platform::ArchiveRegistry& registry)
     static QLTeachingObjects maker;
     addTeachingClasses(registry);
     QLTeachingObjectMaker::setShared(&maker);
+    QLBankCardMaker::setShared(&maker);
 }

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "canvas/QLLessonServices.h"
 #include "factory/QLTeachingObjectMaker.h"
 
 namespace platform {
 class ArchiveRegistry;
 }
 
-// The page factory's maker of maths widgets, labels and bank cards. Widget values that
-// cannot be drawn (a step <= 0, an end not above the start, no divisions, more than
-// kQLMaximumWidgetLabels numbers) make a widget without picture or labels, and are logged.
-class QLTeachingObjects : public QLTeachingObjectMaker {
+// The page factory's maker of maths widgets, labels and bank cards, and the canvas's maker
+// of dropped bank cards. Widget values that cannot be drawn (a step <= 0, an end not above
+// the start, no divisions, more than kQLMaximumWidgetLabels numbers) make a widget without
+// picture or labels, and are logged.
+class QLTeachingObjects : public QLTeachingObjectMaker, public QLBankCardMaker {
 public:
+    std::shared_ptr<QLDrawableElement> cardWithString(const QString& data, int bankType, int bankSubType) override;
+
     std::shared_ptr<QLDrawableElement> makeNumberGrid(const QLNumberGridValues& values) const override;
     std::shared_ptr<QLDrawableElement> makeNumberLine(const QLNumberLineValues& values) const override;
     std::shared_ptr<QLDrawableElement> makeGraph(const QLGraphValues& values) const override;
@@ -29,5 +33,5 @@ public:
 // The teaching tools' classes for archives.
 void addTeachingClasses(platform::ArchiveRegistry& registry);
 // What the program registers at start-up: the classes for archives, and the maker for the
-// page factory.
+// page factory and the canvas.
 void registerTeachingSubsystem(platform::ArchiveRegistry& registry);
