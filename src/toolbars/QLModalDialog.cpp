@@ -24,7 +24,12 @@ int runModalAlert(QLViewController& content)
 
 void showGeneralAlert(const QString& key)
 {
+    showGeneralAlertWithDescription(platform::localizedString(key));
+}
+
+void showGeneralAlertWithDescription(const QString& description)
+{
     QLGeneralAlertViewController alert;
-    alert.setDescription(platform::localizedString(key));
+    alert.setDescription(description);
     runModalAlert(alert);
 }

@@ -12,3 +12,5 @@ int runModalDialog(QLViewController& content, const QString& title);
 int runModalAlert(QLViewController& content);
 // A general alert telling the localised text of the key.
 void showGeneralAlert(const QString& key);
+// A general alert telling the text as it is.
+void showGeneralAlertWithDescription(const QString& description);
