@@ -3,10 +3,12 @@
 #include "canvas/QLCanvasClasses.h"
 #include "canvas/QLElementOwnerLayer.h"
 #include "factory/QLFactoryDocument.h"
+#include "media/QLMovieFileProbe.h"
 #include "media/QLTextToSpeechController.h"
 #include "model/QLDeletionQueue.h"
 #include "platform/ArchiveRegistry.h"
 #include "platform/Delayed.h"
+#include "platform/DistributedCenter.h"
 #include "platform/QuitSignals.h"
 #include "platform/UserDefaults.h"
 #include "platform/gui/DocumentController.h"
@@ -18,12 +20,14 @@
 #include "shell/QLApplicationMenu.h"
 #include "shell/QLHotKeyCommands.h"
 #include "shell/QLPreferences.h"
+#include "shell/QLScreenCaptureBridge.h"
 #include "shell/QLSavingDocument.h"
 #include "shell/QLSoftwareUpdateController.h"
 #include "shell/QLSplashScreenView.h"
 #include "shell/QLUDocument.h"
 #include "teaching/QLTeachingObjects.h"
 #include "teaching/QLTextParserProvider.h"
+#include "toolbars/QLGeneralAlertPresenter.h"
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLSettingsViewController.h"
 #include "toolbars/QLTokenFactory.h"
@@ -79,6 +83,7 @@ QLApplicationDelegate::QLApplicationDelegate(platform::UserDefaults& defaults) :
     gDelegate = this;
     addCommands();
     QLPreferenceStore::setShared(this);
+    mCaptureBridge = std::make_unique<QLScreenCaptureBridge>(platform::DistributedCenter::defaultCenter());
 }
 
 QLApplicationDelegate::~QLApplicationDelegate()
@@ -107,6 +112,9 @@ void QLApplicationDelegate::applicationWillFinishLaunching()
     QLTextToSpeechController::sharedController();
     // Lessons write text boxes through the text tools' parser.
     QLTextParserProvider::registerWithFactory();
+    // Dropped movies are checked by it; the canvas's alerts show as general alerts.
+    QLMovieFileProbe::registerWithCanvas();
+    QLGeneralAlertPresenter::registerWithCanvas();
     QLFactoryDocument::setCurrentDocumentProvider([]() -> QLFactoryDocument* { return currentLesson(); });
     QLControlsDocument::setCurrentDocumentProvider([]() -> QLControlsDocument* { return currentLesson(); });
     showSplashScreen();

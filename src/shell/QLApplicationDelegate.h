@@ -18,6 +18,7 @@
 #include "shell/QLSplashScreenView.h"
 
 class QLApplicationMenu;
+class QLScreenCaptureBridge;
 class QLDialogController;
 class QLMainWindowController;
 class QLSettingsViewController;
@@ -151,5 +152,6 @@ private:
     std::unique_ptr<QLDialogController> mDialogController;
     std::unique_ptr<QLSoftwareUpdateController> mSoftwareUpdateController;
     platform::ObserverToken mHotKeyObserver;
+    std::unique_ptr<QLScreenCaptureBridge> mCaptureBridge;
     std::thread mFontMeasuring;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/QLLessonServices.h"
 #include "factory/QLDocumentSettings.h"
 #include "factory/QLFactoryDocument.h"
 #include "hubmenu/QLHubMenuActions.h"
@@ -48,6 +49,7 @@ class UndoManager;
 class QLUDocument : public QObject,
                     public QLSavingDocument,
                     public QLFactoryDocument,
+                    public QLLessonServices,
                     public QLControlsDocument,
                     public QLToolbarDocument,
                     public QLSettingsDocument,
@@ -244,6 +246,20 @@ public:
     void setIsDocumentBackgroundSet(bool set) override { mIsDocumentBackgroundSet = set; }
     QVariantMap mediaInfoWithUUID(const QString&) const override { return {}; }
 
+    // QLLessonServices (QLUDocumentContent.cpp): what placing outside content on a page asks.
+    QString resourceFolderPath() const override;
+    QString documentFolderPath() const override;
+    // Image data of a format Qt reads within the allocation limit goes through a PNG file
+    // in the private temporary root onto the centre of the active page, then the file is
+    // removed; other data adds nothing.
+    void insertImageWithData(const QByteArray& data) override;
+    // No media banks yet: nothing, so a dragged bank item is told missing.
+    QVariantMap mediaInfoForDraggedItem(const QString&) override { return {}; }
+    bool isStoryBoardState() const override;
+    void reloadSidePanelItemForActivePage() override;
+    // The clipboard's picture inserted as image data; nothing without one.
+    void insertScreenshot();
+
     // QLControlsDocument
     void acceleratorMenuDismissed() override {}
     void setActiveTool(int toolId) override { setActiveTool(quint32(toolId)); }
@@ -369,6 +385,8 @@ public:
     void addSelectedObjectsToMediaBank(const QList<std::shared_ptr<QLDrawableElement>>& objects);
 
 private:
+    // The picture through a PNG file onto the centre of the active page.
+    void insertImage(const QImage& image);
     // The lesson's views, moved into its main window.
     QWidget* makeDocumentView();
     void showQuilloraMainWindow(QWidget* documentView);
