@@ -13,10 +13,13 @@
 // settings-page: the settings window on that tab; recenttool: the text strip's spelling
 // button (it enters the recent tools and pulses); spellcheck, tagging: those dialogs with
 // sample contents; ink: the handwriting tool, and the capitals "LIFE" written on its overlay
-// half a second later; wait: nothing for a turn. "arabic" before the steps starts with
+// half a second later; wait: nothing for a turn; drop: a picture file, a sound file, a
+// word and a bank card dropped onto the page. "arabic" before the steps starts with
 // Arabic as the preferred language.
 
 #include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLCanvasView.h"
+#include "canvas/QLDragPropertyLists.h"
 #include "canvas/QLElementOwnerLayer.h"
 #include "drawables/QLDrawableShape.h"
 #include "drawables/QLTextShape.h"
@@ -46,12 +49,21 @@
 #include "support/InkLetters.h"
 #include "uicontrols/QLToolbarButton.h"
 
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPainter>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
@@ -87,6 +99,57 @@ void writeOnInkView(QLUDocument& lesson)
             QCoreApplication::sendEvent(ink, &event);
         }
     }
+}
+
+// A drag entering the view and dropped at the point, as another program's drag arrives.
+void dropOnto(QWidget* view, const QMimeData& data, QPoint at)
+{
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &drop);
+}
+
+void dropFile(QWidget* view, const QString& path, QPoint at)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    dropOnto(view, data, at);
+}
+
+// A picture, a sound, a word and a card dropped across the page.
+void dropContent(QLCanvasView* view)
+{
+    static QTemporaryDir folder;
+    const QString picture = QDir(folder.path()).filePath(QStringLiteral("sunrise.png"));
+    QImage image(320, 200, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, 200);
+    sky.setColorAt(0, QColor(70, 130, 200));
+    sky.setColorAt(1, QColor(250, 200, 120));
+    painter.fillRect(image.rect(), sky);
+    painter.setBrush(QColor(255, 220, 60));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(160, 170), 60, 60);
+    painter.fillRect(QRect(0, 170, 320, 30), QColor(60, 140, 70));
+    painter.end();
+    image.save(picture, "PNG");
+    const QString sound = QDir(folder.path()).filePath(QStringLiteral("birdsong.mp3"));
+    QFile file(sound);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("ID3 birdsong");
+    file.close();
+    const QPoint centre = view->rect().center();
+    dropFile(view, picture, centre + QPoint(-150, -60));
+    dropFile(view, sound, centre + QPoint(200, -60));
+    QMimeData word;
+    word.setText(QStringLiteral("Sunrise"));
+    dropOnto(view, word, centre + QPoint(-260, 120));
+    QMimeData card;
+    card.setData(QLDragPropertyLists::kBankBoardType, QLDragPropertyLists::bankCardData({1, 3, QStringLiteral("ing")}));
+    dropOnto(view, card, centre + QPoint(120, 110));
 }
 
 QWidget* stepTarget(QLToolbarController& toolbars, const QString& step)
@@ -244,6 +307,8 @@ int main(int argc, char** argv)
                 QTimer::singleShot(0, step == QLatin1String("spellcheck") ? runSpellCheckDialog : runTaggingDialog);
                 return;
             }
+            if (step == QLatin1String("drop"))
+                return dropContent(lesson->canvasView());
             if (step == QLatin1String("sidepanel"))
                 return click(lesson->sidePanelButton());
             if (step == QLatin1String("nextgroup")) {
