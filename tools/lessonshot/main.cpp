@@ -36,6 +36,7 @@
 #include "shell/QLStoryBoardState.h"
 #include "shell/QLStoryBoardViewController.h"
 #include "shell/QLUDocument.h"
+#include "support/InkLetters.h"
 #include "support/UpdateServer.h"
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLModalDialog.h"
@@ -46,7 +47,6 @@
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarController.h"
 #include "uicontrols/QLMainViewController.h"
-#include "support/InkLetters.h"
 #include "uicontrols/QLToolbarButton.h"
 
 #include <QDir>
