@@ -29,6 +29,7 @@
 #include "teaching/QLTextParserProvider.h"
 #include "toolbars/QLGeneralAlertPresenter.h"
 #include "toolbars/QLGeneralSettingsManager.h"
+#include "toolbars/QLMultimediaSettingsManager.h"
 #include "toolbars/QLSettingsViewController.h"
 #include "toolbars/QLTokenFactory.h"
 #include "uicontrols/QLControlsDocument.h"
@@ -108,8 +109,9 @@ void QLApplicationDelegate::applicationWillFinishLaunching()
     readPreference();
     QLTokenFactory::registerWithCanvas();
     QLElementOwnerLayer::setObjectRegistry(&objectRegistry());
-    // Text boxes read aloud through it.
-    QLTextToSpeechController::sharedController();
+    // Text boxes read aloud through it, in the voice of the multimedia settings.
+    QLTextToSpeechController::sharedController().setVoiceSource(
+        [] { return QLMultimediaSettingsManager::sharedManager().voiceNameIdentifier(); });
     // Lessons write text boxes through the text tools' parser.
     QLTextParserProvider::registerWithFactory();
     // Dropped movies are checked by it; the canvas's alerts show as general alerts.

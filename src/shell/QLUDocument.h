@@ -223,6 +223,26 @@ public:
     void setOpacity(double value) { mOpacity = value; }
     QLTextAttributeState& textState() { return mTextState; }
     const QLTextAttributeState& textState() const { return mTextState; }
+    // The text toolbar's states as text boxes read and write them.
+    bool isBold() const override { return mTextState.isBold; }
+    void setIsBold(bool on) override { mTextState.isBold = on; }
+    bool isItalic() const override { return mTextState.isItalic; }
+    void setIsItalic(bool on) override { mTextState.isItalic = on; }
+    bool isUnderline() const override { return mTextState.isUnderline; }
+    void setIsUnderline(bool on) override { mTextState.isUnderline = on; }
+    void setIsBoldEnabled(bool on) override { mTextState.isBoldEnabled = on; }
+    void setIsItalicEnabled(bool on) override { mTextState.isItalicEnabled = on; }
+    bool isSuperscriptActive() const override { return mTextState.isSuperscriptActive; }
+    void setIsSuperscriptActive(bool on) override { mTextState.isSuperscriptActive = on; }
+    bool isSubscriptActive() const override { return mTextState.isSubscriptActive; }
+    void setIsSubscriptActive(bool on) override { mTextState.isSubscriptActive = on; }
+    void setIsNoBulletEnabled(bool enabled) override { mTextState.isNoBulletEnabled = enabled; }
+    // Discs until a bullet kind is chosen.
+    QString selectedBulletFormat() const override
+    {
+        return mTextState.selectedBulletFormat.isEmpty() ? QLCanvasDocument::selectedBulletFormat()
+                                                         : mTextState.selectedBulletFormat;
+    }
     QString currentFontName() const override { return mCurrentFontName; }
     void setCurrentFontName(const QString& name) override;
     int currentFontSize() const override { return mCurrentFontSize; }

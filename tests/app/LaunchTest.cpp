@@ -2,6 +2,7 @@
 #include "canvas/QLCanvasView.h"
 #include "factory/QLDocumentFactory.h"
 #include "factory/QLDocumentRenderer.h"
+#include "media/QLTextToSpeechController.h"
 #include "platform/UserDefaults.h"
 #include "platform/gui/Screen.h"
 #include "shell/QLApplicationDelegate.h"
@@ -11,6 +12,7 @@
 #include "support/AppHarness.h"
 #include "support/WaitFor.h"
 #include "toolbars/QLGeneralSettingsManager.h"
+#include "toolbars/QLMultimediaSettingsManager.h"
 #include "uicontrols/QLMainWindow.h"
 #include "uicontrols/QLMainWindowController.h"
 #include "uicontrols/QLStartScreenButtons.h"
@@ -96,6 +98,25 @@ TEST(Launch, TheFontWindowSizeIsMeasuredAfterTheSplashShows)
               QLApplicationDelegate::calculateFontWindowWidth());
     EXPECT_EQ(QLGeneralSettingsManager::sharedManager().fontWindowSize().height(), 0);
     ASSERT_TRUE(app.waitForLessons(1));
+}
+
+TEST(Launch, TextIsReadAloudInTheVoiceOfTheMultimediaSettings)
+{
+    AppHarness app;
+    app.launchToStartScreen();
+    QLTextToSpeechController& speech = QLTextToSpeechController::sharedController();
+    speech.setSynthesizerMaker([](const QString& voice) {
+        return std::make_unique<platform::SpeechSynthesizer>(voice, platform::SpeechSynthesizer::Output::Silent);
+    });
+    for (const QString& voice : {QStringLiteral("de"), QString()}) {
+        QLMultimediaSettingsManager::sharedManager().setVoiceNameIdentifier(voice);
+        speech.setStringData(QStringLiteral("a"));
+        speech.startSpeaking();
+        ASSERT_NE(speech.speechSynthesizer(), nullptr);
+        EXPECT_EQ(speech.speechSynthesizer()->voice(), voice);
+        speech.stopSpeaking();
+    }
+    speech.setSynthesizerMaker([](const QString& voice) { return std::make_unique<platform::SpeechSynthesizer>(voice); });
 }
 
 TEST(Launch, CommandLineFilesOpenBeforeTheStartStepAndNoNewLessonFollows)

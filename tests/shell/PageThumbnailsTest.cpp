@@ -1,5 +1,7 @@
 #include "PageBrowserFixture.h"
 
+#include "canvas/QLElementOwnerLayer.h"
+#include "drawables/QLTextShape.h"
 #include "shell/QLPageThumbnailMaker.h"
 
 namespace {
@@ -42,6 +44,28 @@ TEST_F(PageThumbnails, APictureOfAPageEditedMeanwhileIsDropped)
     page.undoManager()->registerUndo(&page, [] {});
     QTRY_COMPARE_WITH_TIMEOUT(maker.pendingCount(), 0, 5000);
     EXPECT_TRUE(page.thumbNailImage().isNull());
+}
+
+TEST_F(PageThumbnails, AThumbnailMadeAsideShowsTheTextOfTheBoxes)
+{
+    QLUDocument* lesson = lessonOf(1);
+    clearThumbnails(*lesson);
+    const QLCanvasPageRef page = lesson->canvasRenderer()->pageAtIndex(0);
+    auto box = std::make_shared<QLTextShape>();
+    box->initWithRect(QRectF(QPointF(0, 0), page->drawingSize()));
+    QTextCharFormat large;
+    large.setFontPointSize(200);
+    box->setTextData(QLRichText::fromPlainText(QStringLiteral("MMMM\nMMMM"), large));
+    dynamic_cast<QLElementOwnerLayer&>(*page->activeLayer()).addObject(box);
+    page->setThumbNailImage(QImage());
+    QLPageThumbnailMaker::shared().requestThumbnail(page);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->thumbNailImage().isNull(), 5000);
+    const QImage thumbnail = page->thumbNailImage();
+    int dark = 0;
+    for (int y = 0; y < thumbnail.height(); ++y)
+        for (int x = 0; x < thumbnail.width(); ++x)
+            dark += qGray(thumbnail.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(dark, thumbnail.width() * thumbnail.height() / 20);
 }
 
 TEST_F(PageThumbnails, PagesWithAThumbnailAreNotRenderedAgain)
