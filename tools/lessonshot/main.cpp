@@ -14,9 +14,11 @@
 // button (it enters the recent tools and pulses); spellcheck, tagging: those dialogs with
 // sample contents; ink: the handwriting tool, and the capitals "LIFE" written on its overlay
 // half a second later; wait: nothing for a turn; drop: a picture file, a sound file, a
-// word and a bank card dropped onto the page. "arabic" before the steps starts with
+// word and a bank card dropped onto the page; textbox: a text box typed, bulleted and
+// turned (TextBoxStep.cpp). "arabic" before the steps starts with
 // Arabic as the preferred language.
 
+#include "TextBoxStep.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLDragPropertyLists.h"
@@ -309,6 +311,8 @@ int main(int argc, char** argv)
             }
             if (step == QLatin1String("drop"))
                 return dropContent(lesson->canvasView());
+            if (step == QLatin1String("textbox"))
+                return typeTurnedTextBox(*lesson);
             if (step == QLatin1String("sidepanel"))
                 return click(lesson->sidePanelButton());
             if (step == QLatin1String("nextgroup")) {
