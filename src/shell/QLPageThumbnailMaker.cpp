@@ -1,10 +1,24 @@
 #include "shell/QLPageThumbnailMaker.h"
 
 #include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLElementOwnerLayer.h"
+#include "drawables/QLTextShape.h"
 #include "factory/QLDocumentRenderer.h"
 #include "platform/UndoManager.h"
 
 namespace {
+
+// The text of a box belongs to the main thread; on a worker a box draws only the picture
+// made here.
+void renderTextPictures(const QList<std::shared_ptr<QLDrawableElement>>& objects)
+{
+    for (const std::shared_ptr<QLDrawableElement>& object : objects) {
+        if (auto* box = dynamic_cast<QLTextShape*>(object.get()))
+            box->renderToTexture();
+        if (auto* shape = dynamic_cast<QLDrawableShape*>(object.get()))
+            renderTextPictures(shape->groupObjects());
+    }
+}
 
 constexpr double kThumbnailSide = 200.0;
 constexpr int kWorkerCount = 2;
@@ -65,6 +79,9 @@ void QLPageThumbnailMaker::takeNextSnapshot()
         return;
     }
     const std::shared_ptr<QLCanvasDrawing> copy = QLDocumentRenderer::archivedCopyOfPage(*page);
+    if (copy != nullptr)
+        if (const auto* layer = dynamic_cast<const QLElementOwnerLayer*>(copy->activeLayer()))
+            renderTextPictures(layer->objects());
     mWorkers.start([this, key, copy] {
         QImage image;
         if (copy != nullptr) {
