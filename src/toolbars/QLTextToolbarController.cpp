@@ -273,10 +273,11 @@ void QLTextToolbarController::updateCurrentFontName(const platform::Notification
     if (mDocument == nullptr || !isAboutDocument(note, &mDocument->canvasDocument()))
         return;
     const QString name = mDocument->canvasDocument().currentFontName();
-    const QVariantList& entries = mFontPopUp->popUpButtonDataSource();
-    const int entry = std::max(0, int(entries.indexOf(name)));
+    // A family that is not installed (the lessons' default Arial, drawn by a substitute)
+    // selects no entry and still shows its own name.
+    const int entry = int(mFontPopUp->popUpButtonDataSource().indexOf(name));
     mFontPopUp->selectIndex(entry);
-    mFontPopUp->setTitle(name.isEmpty() ? QString() : mFontPopUp->entryText(entry));
+    mFontPopUp->setTitle(name);
 }
 
 void QLTextToolbarController::selectedFontSize()

@@ -66,6 +66,19 @@ TEST_F(TextToolbar, SizesFollowTheOwnLessonMixedShowsNothingUnknownShows18)
     EXPECT_EQ(sizes->title(), QStringLiteral("36"));
 }
 
+TEST_F(TextToolbar, TheLessonsFontShowsItsNameInstalledOrNot)
+{
+    QLPopUpButton* fonts = toolbar.fontPopUp();
+    toolbar.setDefaultFontValues();
+    const QString installed = toolbar.availableFontNames().last();
+    document.setCurrentFontName(installed);
+    EXPECT_EQ(fonts->title(), installed);
+    EXPECT_EQ(fonts->entryText(fonts->currentSelectedDataSourceIndex()), installed);
+    document.setCurrentFontName(QStringLiteral("No Such Family"));
+    EXPECT_EQ(fonts->title(), QStringLiteral("No Such Family"));
+    EXPECT_EQ(fonts->currentSelectedDataSourceIndex(), -1);
+}
+
 TEST_F(TextToolbar, ASizeNotOfferedLoadsAsTheFirstEntry)
 {
     QLGeneralSettingsManager::sharedManager().setFontSize(22);
