@@ -66,9 +66,9 @@ void QLTextShape::startEditingInView(QLTextEditorHost* host, int mouseClickedVal
 
 void QLTextShape::endEditing()
 {
+    // The host may remove this very box: it lives until this call returns.
+    const std::shared_ptr<QLDrawableElement> keepAlive = weakSelf().lock();
     if (mEditor != nullptr) {
-        // The host may remove this very box.
-        const std::shared_ptr<QLDrawableElement> keepAlive = weakSelf().lock();
         updateBIUStateForText();
         QLTextEditorHost& host = mEditor->host();
         mEditor->setTextDelegate(nullptr);
