@@ -63,6 +63,14 @@ Qt::Alignment qtAlignment(int alignment)
     }
 }
 
+// The size of the text set in the family at the point size.
+QSizeF sizeOfText(const QString& text, const QString& fontName, int fontSize)
+{
+    QFont font(fontName);
+    font.setPointSizeF(fontSize);
+    return QFontMetricsF(font).size(0, text);
+}
+
 }  // namespace
 
 bool QLElementDrawingLayer::concludeDragOperation(const platform::Pasteboard& pasteboard, QPointF point,
@@ -182,9 +190,7 @@ void QLElementDrawingLayer::takeDraggedWordFromWallet(const QString& word)
 std::shared_ptr<QLTextShape> QLElementDrawingLayer::droppedTextBox(const QString& text, QPointF point) const
 {
     const auto [fontName, fontSize] = documentFontOr(QStringLiteral("Helvetica"), 20);
-    QFont font(fontName);
-    font.setPointSizeF(fontSize);
-    const QSizeF measured = QFontMetricsF(font).size(0, text);
+    const QSizeF measured = sizeOfText(text, fontName, fontSize);
     const std::shared_ptr<QLTextShape> box = QLTextShape::textShapeWithString(
         text, QRectF(point, QSizeF(measured.width() + kDroppedTextWidthPadding, measured.height() + kDroppedTextHeightPadding)));
     box->setElementType(kQLElementTypeTextShape);
@@ -229,9 +235,7 @@ void QLElementDrawingLayer::createTextShapeAtPoint(QPointF point, const QVariant
         return;
     }
     const auto [fontName, fontSize] = documentFontOr(QStringLiteral("Helvetica"), 20);
-    QFont font(fontName);
-    font.setPointSizeF(fontSize);
-    const QSizeF measured = QFontMetricsF(font).size(0, text);
+    const QSizeF measured = sizeOfText(text, fontName, fontSize);
     auto box = std::make_shared<QLAutoResizableTextShape>();
     box->initWithRect(QRectF(point, measured + QSizeF(kInkTextPadding, kInkTextPadding)));
     box->setElementType(kQLElementTypeTextShape);
