@@ -3,7 +3,7 @@
 // Beside it, in the same run, the raw geometry of the same drag: the strokes as plain point
 // arrays, a bounding-box reject, then the width hit on the segment pairs whose boxes meet,
 // stopping at the first stroke hit as the eraser does. Counters: mean and slowest event
-// in ms, and the strokes cut.
+// in ms, the strokes cut, and the slowest press (where the eraser gathers the strokes).
 
 #include "BenchStrokePage.h"
 
@@ -45,12 +45,14 @@ void BM_EraserDrag(benchmark::State& state)
         std::vector<double> eventMs;
         QElapsedTimer clock;
         int handed = 0;
+        double pressMs = 0;
         script.setHook([&](const platform::TrackedEvent&) {
-            if (handed++ > 0)
-                eventMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+            (handed++ > 0 ? eventMs.emplace_back() : pressMs) = double(clock.nsecsElapsed()) / 1e6;
             clock.restart();
         });
+        clock.start();
         eraser->mouseDownAtPoint(eraserPoint(0), 0, platform::MouseEvent{});
+        state.counters["max_press_ms"] = std::max(state.counters["max_press_ms"].value, pressMs);
         int cuts = 0;
         for (const QLDrawableRef& stroke : strokes)
             cuts += s.layer->containsObject(stroke.get()) ? 0 : 1;

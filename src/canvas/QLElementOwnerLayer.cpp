@@ -15,13 +15,29 @@
 #include "platform/gui/MouseEvent.h"
 #include "platform/gui/RectRules.h"
 
-#include <QSet>
-
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr double kObjectSnapTolerance = 2.0;
+
+// The objects' addresses in order, for telling quickly which of a layer's objects are among
+// them.
+std::vector<const QLDrawableElement*> sortedAddresses(const QList<QLDrawableRef>& objects)
+{
+    std::vector<const QLDrawableElement*> addresses;
+    addresses.reserve(size_t(objects.size()));
+    for (const QLDrawableRef& object : objects)
+        addresses.push_back(object.get());
+    std::sort(addresses.begin(), addresses.end());
+    return addresses;
+}
+
+bool isAmong(const std::vector<const QLDrawableElement*>& sorted, const QLDrawableElement* object)
+{
+    return std::binary_search(sorted.begin(), sorted.end(), object);
+}
 
 }  // namespace
 
@@ -138,13 +154,10 @@ QList<QLDrawableRef> QLElementOwnerLayer::objectsAtIndexesInSet(const QLIndexSet
 
 QLIndexSet QLElementOwnerLayer::indexSetForObjectsInArray(const QList<QLDrawableRef>& objects) const
 {
-    QSet<const QLDrawableElement*> wanted;
-    wanted.reserve(objects.size());
-    for (const QLDrawableRef& object : objects)
-        wanted.insert(object.get());
+    const std::vector<const QLDrawableElement*> wanted = sortedAddresses(objects);
     QLIndexSet result;
     for (qsizetype index = 0; index < mObjects.size(); ++index)
-        if (wanted.contains(mObjects.at(index).get()))
+        if (isAmong(wanted, mObjects.at(index).get()))
             result.insert(result.end(), index);
     return result;
 }
@@ -171,14 +184,11 @@ QList<QLDrawableRef> QLElementOwnerLayer::objectsInRect(const QRectF& rect) cons
 
 void QLElementOwnerLayer::requireObjectsNotHeld(const QList<QLDrawableRef>& objects) const
 {
-    QSet<const QLDrawableElement*> adding;
-    adding.reserve(objects.size());
-    for (const QLDrawableRef& object : objects) {
+    for (const QLDrawableRef& object : objects)
         QL_PRECONDITION(object != nullptr);
-        adding.insert(object.get());
-    }
+    const std::vector<const QLDrawableElement*> adding = sortedAddresses(objects);
     for (const QLDrawableRef& held : mObjects)
-        QL_PRECONDITION(!adding.contains(held.get()));
+        QL_PRECONDITION(!isAmong(adding, held.get()));
 }
 
 void QLElementOwnerLayer::adopt(const QLDrawableRef& object)
@@ -274,18 +284,20 @@ void QLElementOwnerLayer::addObjectsAtIndexesInSet(const QList<QLDrawableRef>& o
     // Negative indexes put their objects at the front, each before the one before it.
     for (; index != indexes.cend() && *index < 0; ++index, ++object)
         mObjects.prepend(*object);
-    // The rest rise, so each object lands at its index, or at the end once the list runs out.
-    QList<QLDrawableRef> merged;
-    merged.reserve(mObjects.size() + objects.size());
-    qsizetype kept = 0;
-    for (; object != objects.cend(); ++index, ++object) {
-        while (kept < mObjects.size() && merged.size() < *index)
-            merged.append(std::move(mObjects[kept++]));
-        merged.append(*object);
+    // The rest rise, so each object lands at its index, or at the end once the list runs
+    // out: the list grows by them, and from the top down its objects move up to make room.
+    std::vector<qsizetype> places;
+    for (qsizetype held = mObjects.size(); index != indexes.cend(); ++index, ++held)
+        places.push_back(std::min(*index, held));
+    qsizetype from = mObjects.size();
+    mObjects.resize(from + qsizetype(places.size()));
+    QLDrawableRef* list = mObjects.data();
+    for (qsizetype to = mObjects.size() - 1, next = qsizetype(places.size()) - 1; next >= 0; --to) {
+        if (to == places[size_t(next)])
+            list[to] = object[next--];
+        else
+            list[to] = std::move(list[--from]);
     }
-    while (kept < mObjects.size())
-        merged.append(std::move(mObjects[kept++]));
-    mObjects = std::move(merged);
     for (const QLDrawableRef& added : objects)
         adopt(added);
     // The undo step removes the objects from where they landed, which differs from the
@@ -333,16 +345,20 @@ void QLElementOwnerLayer::removeObjectsAtIndexesInSet(const QLIndexSet& indexes)
     registerUndo<QLElementOwnerLayer>([removed, indexes](QLElementOwnerLayer& self) {
         self.addObjectsAtIndexesInSet(removed, indexes);
     });
-    QList<QLDrawableRef> kept;
-    kept.reserve(mObjects.size() - qsizetype(indexes.size()));
+    // The others close up in place.
     auto next = indexes.cbegin();
-    for (qsizetype index = 0; index < mObjects.size(); ++index) {
-        if (next != indexes.cend() && *next == index)
+    auto kept = mObjects.begin();
+    qsizetype index = 0;
+    for (auto object = mObjects.begin(); object != mObjects.end(); ++object, ++index) {
+        if (next != indexes.cend() && *next == index) {
             ++next;
-        else
-            kept.append(mObjects.at(index));
+            continue;
+        }
+        if (kept != object)
+            *kept = std::move(*object);
+        ++kept;
     }
-    mObjects = std::move(kept);
+    mObjects.erase(kept, mObjects.end());
     for (const QLDrawableRef& object : removed)
         object->refresh();
     if (!removed.isEmpty())

@@ -4,6 +4,7 @@
 #include "drawables/QLDrawableOwner.h"
 #include "drawables/QLDrawablePage.h"
 #include "drawables/QLDrawableParent.h"
+#include "drawables/QLGeometryGeneration.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
 #include "platform/LocalizedString.h"
@@ -145,6 +146,7 @@ void QLDrawableElement::setOwner(QLDrawableOwner* owner)
         return;
     mOwnerRef = sharedReference(owner, dynamic_cast<platform::Archivable*>(owner));
     mOwner = owner;
+    QLGeometryGeneration::advance();
 }
 
 QLDrawableParent* QLDrawableElement::parent() const
@@ -165,6 +167,7 @@ void QLDrawableElement::setParent(QLDrawableParent* newParent)
     });
     mParentRef = sharedReference(newParent, dynamic_cast<platform::Archivable*>(newParent));
     mParent = newParent;
+    QLGeometryGeneration::advance();
 }
 
 QLDrawablePage* QLDrawableElement::drawing() const
@@ -454,7 +457,11 @@ void QLDrawableElement::refresh()
     // Only a layer that a view shows redraws the area; objects being built or on a page not
     // shown skip measuring it.
     QRectF area;
-    if (const QLDrawableOwner* layer = owner(); layer != nullptr && layer->isShown()) {
+    const QLDrawableOwner* layer = owner();
+    // Every change of an object on a layer is shown through here.
+    if (layer != nullptr)
+        QLGeometryGeneration::advance();
+    if (layer != nullptr && layer->isShown()) {
         area = visibleBoundsWithRespectToLayer();
         if (mElementType == kQLElementTypeLineWithStartArrow)
             area.adjust(-kSelectionOffset, -kSelectionOffset, kSelectionOffset, kSelectionOffset);

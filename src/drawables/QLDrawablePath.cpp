@@ -3,6 +3,7 @@
 #include "drawables/QLDrawablePage.h"
 #include "drawables/QLDrawableParent.h"
 #include "drawables/QLDrawableShape.h"
+#include "drawables/QLStrokeAreaIndex.h"
 #include "geometry/BezierPathEditing.h"
 #include "geometry/BezierPathMeasuring.h"
 #include "geometry/PathGeometry.h"
@@ -45,6 +46,8 @@ QLDrawablePath::QLDrawablePath()
     addCommand(QStringLiteral("smoothPath:"), [this](const void*) { nameUndo(QStringLiteral("Smooth Path")); });
     addCommand(QStringLiteral("smoothPathMore:"), [this](const void*) { nameUndo(QStringLiteral("Smooth More")); });
 }
+
+QLDrawablePath::~QLDrawablePath() = default;
 
 bool QLDrawablePath::validateMenuItem(platform::MenuItem& item)
 {

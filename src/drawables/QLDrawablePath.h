@@ -4,10 +4,13 @@
 
 #include <QImage>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QLDrawableShape;
+class QLStrokeAreaIndex;
 class QLStrokeHost;
 
 namespace platform {
@@ -43,6 +46,7 @@ public:
     // "smoothPath:" and "smoothPathMore:", enabled while the object is unlocked ("breakApart:"
     // only for several sub-paths).
     QLDrawablePath();
+    ~QLDrawablePath() override;
     static std::shared_ptr<QLDrawablePath> drawablePathWithPath(const platform::BezierPath& path);
 
     // The editing mode and the path; smoothing and path type keep their defaults.
@@ -154,8 +158,9 @@ public:
     // Replaces the stroke by its pieces outside the eraser's widened path, in its place in
     // the stacking order; a stroke the eraser does not meet stays. Returns false.
     bool eraseObject(const std::shared_ptr<QLDrawableElement>& stroke, QPointF point);
-    // The layer's free-hand strokes, bottom to top, whose drawn area grown by both widths
-    // meets the segments the eraser's path took last; only these can be cut.
+    // The layer's free-hand strokes, bottom to top, whose drawn area grown by both widths,
+    // then one of whose segment boxes, meets the segments the eraser's path took last (all
+    // of its segments when a stroke changed since); only these can be cut.
     std::vector<std::shared_ptr<QLDrawableElement>> strokesTheEraserMayMeet() const;
 
 protected:
@@ -184,12 +189,15 @@ private:
         bool alongColumn = false;
     };
     std::optional<QRectF> addFreehandPoint(QPointF point, FreehandRun& run);
-    // The box of the eraser path's segments the last event added.
-    QRectF eraserBoundsOfLastEvent() const;
+    // Hands the visitor the strokes strokesTheEraserMayMeet lists until it answers true.
+    using StrokeVisitor = std::function<bool(const std::shared_ptr<QLDrawableElement>&)>;
+    void visitStrokesTheEraserMayMeet(const platform::BezierPath& eraser, const StrokeVisitor& visitor) const;
     void nameUndo(const QString& key) const;
 
     platform::BezierPath mPathToDraw;
     mutable QImage mHitBitmap;
+    // The strokes an eraser drag may cut, while it runs.
+    mutable std::unique_ptr<QLStrokeAreaIndex> mStrokeAreas;
     int mEditPathMode = 0;
     float mFreehandEpsilon = 2.0f;
     int mPathType = 0;

@@ -4,6 +4,7 @@
 #include "drawables/QLDrawablePath.h"
 #include "drawables/QLDrawableOwner.h"
 #include "drawables/QLGroupHost.h"
+#include "drawables/QLStrokeAreaIndex.h"
 #include "drawables/QLStrokeHost.h"
 #include "geometry/BezierPathMeasuring.h"
 #include "geometry/PathPointMoving.h"
@@ -293,6 +294,9 @@ void QLDrawablePath::freehandCreateLoop(QPointF point)
     const bool erasing = isEraser(penType());
     const double grow = strokeWidth();
     FreehandRun run{point};
+    // The strokes an eraser may cut are gathered at the press; its drag events look them up.
+    if (erasing && host != nullptr)
+        mStrokeAreas = std::make_unique<QLStrokeAreaIndex>(host->hostedObjects(), *this);
     std::optional<QRectF> changed;
     bool redraw = true;
     EventTracker tracker;
@@ -336,6 +340,7 @@ void QLDrawablePath::freehandCreateLoop(QPointF point)
             changed.reset();
         }
     }
+    mStrokeAreas.reset();
     mEditPathMode = kEditExistingPath;
     refresh();
     endPressWithMouseUp(tracker, host, event);

@@ -4,92 +4,41 @@
 #include "drawables/QLDrawablePath.h"
 #include "drawables/QLDrawableShape.h"
 #include "drawables/QLGroupHost.h"
+#include "drawables/QLStrokeAreaIndex.h"
 #include "drawables/QLStrokeHost.h"
 #include "geometry/PathCutting.h"
-#include "geometry/StrokeWidthHit.h"
 
 #include <algorithm>
 #include <set>
 
 using platform::BezierPath;
 
-namespace {
-
-bool isCuttable(const QLDrawableElement& object)
+void QLDrawablePath::visitStrokesTheEraserMayMeet(const BezierPath& eraser, const StrokeVisitor& visitor) const
 {
-    return object.elementType() == kQLElementTypeFreehand && object.penType() != QLatin1String("Eraser");
-}
-
-// Whether the stroke's drawn area, grown by both widths, meets the eraser's path: strokes
-// it does not meet cannot be cut, and their paths are never built.
-bool mayMeet(const QLDrawableElement& stroke, const QRectF& eraserBounds, double eraserWidth)
-{
-    const double grow = stroke.strokeWidth() + kWidenedStrokeFactor * eraserWidth + 1.0;
-    const QRectF area = stroke.visibleBoundsWithRespectToLayer().adjusted(-grow, -grow, grow, grow);
-    // Closed intervals: the eraser's box of a straight run has no width or height.
-    return area.left() <= eraserBounds.right() && eraserBounds.left() <= area.right()
-           && area.top() <= eraserBounds.bottom() && eraserBounds.top() <= area.bottom();
-}
-
-// Whether a segment of the stroke, its box grown by the reach, meets the area.
-bool anySegmentMeets(const BezierPath& stroke, const QRectF& area, double reach)
-{
-    QPointF current;
-    for (const BezierPath::Element& element : stroke.elements()) {
-        if (element.type == BezierPath::ElementType::MoveTo || element.type == BezierPath::ElementType::Close) {
-            current = element.endPoint();
-            continue;
-        }
-        double left = current.x();
-        double right = left;
-        double top = current.y();
-        double bottom = top;
-        for (int i = 0; i < element.pointCount(); ++i) {
-            left = std::min(left, element.points[i].x());
-            right = std::max(right, element.points[i].x());
-            top = std::min(top, element.points[i].y());
-            bottom = std::max(bottom, element.points[i].y());
-        }
-        if (left - reach <= area.right() && area.left() <= right + reach && top - reach <= area.bottom()
-            && area.top() <= bottom + reach)
-            return true;
-        current = element.endPoint();
+    const QLStrokeHost* host = strokeHost();
+    if (host == nullptr || mPathToDraw.isEmpty())
+        return;
+    // Before this event the eraser's path met no stroke (else it would have cut one and
+    // started again), so while the strokes stay as they were only the segments the event
+    // added can meet one: at most two, after a jog. Strokes changed since must meet none of
+    // its segments.
+    int fromSegment = std::max(1, mPathToDraw.elementCount() - 2);
+    if (mStrokeAreas == nullptr || !mStrokeAreas->isCurrent()) {
+        mStrokeAreas = std::make_unique<QLStrokeAreaIndex>(host->hostedObjects(), *this);
+        fromSegment = 1;
     }
-    return false;
-}
-
-}  // namespace
-
-// Before this event the eraser's path met no stroke (else it would have cut one and started
-// again), so only the segments the event added can meet one: at most two, after a jog, so
-// the last three points.
-QRectF QLDrawablePath::eraserBoundsOfLastEvent() const
-{
-    const int count = mPathToDraw.elementCount();
-    if (count == 0)
-        return {};
-    QPointF low = mPathToDraw.elementAt(count - 1).endPoint();
-    QPointF high = low;
-    for (int i = std::max(0, count - 3); i < count - 1; ++i) {
-        const QPointF p = mPathToDraw.elementAt(i).endPoint();
-        low = QPointF(std::min(low.x(), p.x()), std::min(low.y(), p.y()));
-        high = QPointF(std::max(high.x(), p.x()), std::max(high.y(), p.y()));
-    }
-    return QRectF(low, high);
+    mStrokeAreas->visitStrokesNearSegments(eraser, fromSegment, visitor);
 }
 
 std::vector<std::shared_ptr<QLDrawableElement>> QLDrawablePath::strokesTheEraserMayMeet() const
 {
+    BezierPath eraser = mPathToDraw;
+    eraser.setLineWidth(strokeWidth());
     std::vector<std::shared_ptr<QLDrawableElement>> strokes;
-    const QLStrokeHost* host = strokeHost();
-    if (host == nullptr)
-        return strokes;
-    if (mPathToDraw.isEmpty())
-        return strokes;
-    const QRectF eraserBounds = eraserBoundsOfLastEvent();
-    for (const std::shared_ptr<QLDrawableElement>& object : host->hostedObjects())
-        if (object.get() != this && isCuttable(*object) && mayMeet(*object, eraserBounds, strokeWidth()))
-            strokes.push_back(object);
+    visitStrokesTheEraserMayMeet(eraser, [&strokes](const std::shared_ptr<QLDrawableElement>& stroke) {
+        strokes.push_back(stroke);
+        return false;
+    });
     return strokes;
 }
 
@@ -97,21 +46,21 @@ void QLDrawablePath::eraseIntersectingLinesAtPoint(QPointF point)
 {
     BezierPath eraser = mPathToDraw;
     eraser.setLineWidth(strokeWidth());
-    const QRectF lastSegments = eraserBoundsOfLastEvent();
-    for (const std::shared_ptr<QLDrawableElement>& stroke : strokesTheEraserMayMeet()) {
+    std::shared_ptr<QLDrawableElement> met;
+    visitStrokesTheEraserMayMeet(eraser, [&](const std::shared_ptr<QLDrawableElement>& stroke) {
         BezierPath target = stroke->renderingPath();
         target.setLineWidth(stroke->strokeWidth());
-        // Then by segment boxes, before the exact test builds its own view of both paths.
-        const double reach = stroke->strokeWidth() + kWidenedStrokeFactor * strokeWidth() + 1.0;
-        if (!anySegmentMeets(target, lastSegments, reach) || !isIntersectsWithPath(eraser, target))
-            continue;
-        eraseObject(stroke, point);
-        // The eraser starts again where it cut, so one event cuts one stroke.
-        mPathToDraw.removeAllPoints();
-        mPathToDraw.moveTo(point);
-        invalidateCache();
+        if (isIntersectsWithPath(eraser, target))
+            met = stroke;
+        return met != nullptr;
+    });
+    if (met == nullptr)
         return;
-    }
+    eraseObject(met, point);
+    // The eraser starts again where it cut, so one event cuts one stroke.
+    mPathToDraw.removeAllPoints();
+    mPathToDraw.moveTo(point);
+    invalidateCache();
 }
 
 bool QLDrawablePath::eraseObject(const std::shared_ptr<QLDrawableElement>& stroke, QPointF)
@@ -140,8 +89,12 @@ bool QLDrawablePath::eraseObject(const std::shared_ptr<QLDrawableElement>& strok
         indexes.insert(index + shapes.size());
         shapes.append(shape);
     }
+    const bool indexed = mStrokeAreas != nullptr && mStrokeAreas->isCurrent();
     if (!shapes.isEmpty())
         host->addObjectsAtIndexesInSet(shapes, indexes);
     host->removeHostedObject(stroke.get());
+    // The index follows a cut that took place; it is made again after any other change.
+    if (indexed && host->indexOfObject(stroke.get()) < 0)
+        mStrokeAreas->replaceStroke(stroke.get(), shapes);
     return false;
 }

@@ -1,6 +1,7 @@
 #include "drawables/QLDrawableShape.h"
 
 #include "drawables/QLDrawableOwner.h"
+#include "drawables/QLGeometryGeneration.h"
 #include "drawables/QLDrawablePage.h"
 #include "drawables/QLDrawableParent.h"
 #include "drawables/XtHotspot.h"
@@ -514,6 +515,8 @@ void QLDrawableShape::resetBoundingBoxAndRotation()
 
 void QLDrawableShape::invalidateHitCache()
 {
+    if (owner() != nullptr)
+        QLGeometryGeneration::advance();
     mHitBitmap = QImage();
     mCachedBounds = QRectF();
     mGeometry.reset();

@@ -41,9 +41,19 @@ QRectF slackBox(const std::array<QPointF, 4>& points, int count)
     return box.adjusted(-grow, -grow, grow, grow);
 }
 
-bool boxesMeet(const QRectF& a, const QRectF& b)
+Segment segmentAt(const SubpathWalker& walker, bool withWidths, double width)
 {
-    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+    Segment s;
+    s.index = walker.segmentIndex();
+    s.curve = walker.isCurve();
+    s.closesSubpath = walker.closesSubpath();
+    s.polynomial = walker.polynomial();
+    s.box = slackBox(walker.points(), s.curve ? 4 : 2);
+    if (withWidths && !s.curve) {
+        s.strokeBox = strokeSegmentBounds(s.polynomial.a, s.polynomial.b, width);
+        s.widenedBox = widenedStrokeSegmentBounds(s.polynomial.a, s.polynomial.b, width);
+    }
+    return s;
 }
 
 // The segments of the first sub-path, or none when it cannot be walked.
@@ -53,19 +63,8 @@ std::vector<Segment> firstSubpathSegments(const BezierPath& path, bool withWidth
     SubpathWalker walker;
     if (!isUsableForIntersections(path) || !walker.start(path, 0, false))
         return segments;
-    while (walker.next()) {
-        Segment s;
-        s.index = walker.segmentIndex();
-        s.curve = walker.isCurve();
-        s.closesSubpath = walker.closesSubpath();
-        s.polynomial = walker.polynomial();
-        s.box = slackBox(walker.points(), s.curve ? 4 : 2);
-        if (withWidths && !s.curve) {
-            s.strokeBox = strokeSegmentBounds(s.polynomial.a, s.polynomial.b, path.lineWidth());
-            s.widenedBox = widenedStrokeSegmentBounds(s.polynomial.a, s.polynomial.b, path.lineWidth());
-        }
-        segments.push_back(s);
-    }
+    while (walker.next())
+        segments.push_back(segmentAt(walker, withWidths, path.lineWidth()));
     return segments;
 }
 
@@ -75,18 +74,18 @@ void meetSegments(const Segment& r, const Segment& o, bool withWidths, double rW
 {
     if (!r.curve && !o.curve) {
         if (withWidths) {
-            if (!boxesMeet(r.strokeBox, o.widenedBox))
+            if (!BoxesMeet(r.strokeBox, o.widenedBox))
                 return;
             if (const std::optional<SegmentMeeting> hit = strokeWidthHit(r.polynomial.a, r.polynomial.b, rWidth,
                                                                           o.polynomial.a, o.polynomial.b, oWidth))
                 out.append(*hit);
             return;
         }
-        if (boxesMeet(r.box, o.box))
+        if (BoxesMeet(r.box, o.box))
             intersectionsBetweenLineAndLine(r.polynomial, o.polynomial, out);
         return;
     }
-    if (!boxesMeet(r.box, o.box))
+    if (!BoxesMeet(r.box, o.box))
         return;
     if (!r.curve) {
         const qsizetype from = out.size();
@@ -184,6 +183,22 @@ IntersectionList collect(const BezierPath& path, const BezierPath& other, bool w
 }
 
 }  // namespace
+
+std::vector<QRectF> widthMeetingBoxes(const BezierPath& path, bool asOther, int fromSegment)
+{
+    std::vector<QRectF> boxes;
+    SubpathWalker walker;
+    if (!isUsableForIntersections(path) || !walker.start(path, 0, false))
+        return boxes;
+    while (walker.next()) {
+        if (walker.segmentIndex() < fromSegment)
+            continue;
+        const Segment s = segmentAt(walker, true, path.lineWidth());
+        // meetSegments compares a straight pair by its stroke boxes, any other pair by the slack boxes.
+        boxes.push_back(s.curve ? s.box : s.box.united(asOther ? s.widenedBox : s.strokeBox));
+    }
+    return boxes;
+}
 
 IntersectionList allIntersectionsWithPath(const BezierPath& path, const BezierPath& other)
 {

@@ -4,8 +4,10 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 
 #include <optional>
+#include <vector>
 
 // Where two paths meet, measured on the first sub-path of each. Paths that cannot be walked
 // (no leading move, fewer than two elements) or hold unusable coordinates meet nowhere.
@@ -42,6 +44,11 @@ IntersectionList allIntersectionsWithPathWithWidth(const platform::BezierPath& p
 // The first meeting allIntersectionsWithPathWithWidth would find, searching no further.
 std::optional<IntersectionRecord> firstIntersectionWithPathWithWidth(const platform::BezierPath& path,
                                                                      const platform::BezierPath& other);
+// For each segment of the first sub-path from the one at element fromSegment on, a box
+// outside which allIntersectionsWithPathWithWidth finds no meeting of that segment with
+// another path's segment: for the path asked, or for the other path (asOther). Segments
+// whose boxes are apart do not meet; none for a path that cannot be walked.
+std::vector<QRectF> widthMeetingBoxes(const platform::BezierPath& path, bool asOther, int fromSegment = 1);
 // The meeting of the line from lineStart to lineEnd with the first sub-path (closed
 // implicitly) nearest to the line's start; its crossingPoint lies on the line.
 std::optional<IntersectionRecord> firstIntersectionWithLine(const platform::BezierPath& path, QPointF lineStart,

@@ -20,3 +20,9 @@ QRectF BoundsOfPoints(const QPointF* points, int count);
 // Whether the point lies in the rectangle grown by the margin on every side, edges
 // included; also for a rectangle of no width or height.
 bool RectContainsPointWithin(const QRectF& r, QPointF p, double margin);
+// Whether two boxes (not flipped) meet, edges included: the box of a straight run along an
+// axis has no width or height.
+inline bool BoxesMeet(const QRectF& a, const QRectF& b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}

@@ -158,4 +158,88 @@ TEST_F(Eraser, TheStrokesItSkipsAreNeverOnesItWouldCut)
     }
 }
 
+// A stroke comes under the eraser's first segment once that segment is drawn, moved there
+// or added, while the eraser's later segments run elsewhere.
+TEST_F(Eraser, AStrokeMovedOrAddedAfterItsFirstEventIsStillCut)
+{
+    for (const bool added : {false, true}) {
+        SCOPED_TRACE(added ? "added" : "moved");
+        layer->objects.clear();
+        const auto target = stroke(QPointF(50, added ? 50 : 300), QPointF(150, added ? 50 : 300));
+        if (!added)
+            layer->add(target);
+        int handed = 0;
+        script.setHook([&](const platform::TrackedEvent&) {
+            if (++handed != 2)
+                return;
+            if (added)
+                layer->add(target);
+            else
+                target->moveByX(0, -250);
+        });
+        erase({QPointF(100, 0), QPointF(100, 100), QPointF(300, 100)});
+        EXPECT_FALSE(layer->objects.contains(target));
+        EXPECT_EQ(layer->objects.size(), 2);
+    }
+}
+
+// The same strokes on a second layer, erased by the rule itself: at each event every stroke
+// in order against the eraser's whole path, the first that meets it cut.
+TEST_F(Eraser, PruningChangesNoResult)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> coordinate(0, 300);
+    std::uniform_real_distribution<double> length(3, 25);
+    std::bernoulli_distribution forward;
+    const auto step = [&] { return forward(random) ? length(random) : -length(random); };
+    FakePage rulePage;
+    rulePage.undo.disableUndoRegistration();
+    const auto ruleLayer = std::make_shared<FakeStrokeLayer>();
+    ruleLayer->page = &rulePage;
+    QList<std::shared_ptr<QLDrawableElement>> strokes;
+    for (int i = 0; i < 150; ++i) {
+        const QPointF from(coordinate(random), coordinate(random));
+        const QPointF to = from + 2 * QPointF(step(), step());
+        strokes.append(layer->add(stroke(from, to)));
+        ruleLayer->add(stroke(from, to));
+    }
+    QList<QPointF> drag{QPointF(150, 150)};
+    for (int i = 0; i < 80; ++i)
+        drag.append(drag.last() + QPointF(step(), step()));
+
+    auto rule = std::make_shared<QLDrawablePath>();
+    rule->setPenType(QStringLiteral("Eraser"));
+    rule->setStrokeWidth(10);
+    ruleLayer->add(rule);
+    BezierPath path;
+    path.moveTo(drag.first());
+    for (qsizetype i = 1; i < drag.size(); ++i) {
+        path.lineTo(drag[i]);
+        rule->setPath(path);
+        BezierPath eraserPath = path;
+        eraserPath.setLineWidth(10);
+        for (const auto& object : QList(ruleLayer->objects)) {
+            if (object->elementType() != kQLElementTypeFreehand || object->penType() == QStringLiteral("Eraser"))
+                continue;
+            BezierPath target = object->renderingPath();
+            target.setLineWidth(object->strokeWidth());
+            if (isIntersectsWithPath(eraserPath, target)) {
+                rule->eraseObject(object, drag[i]);
+                path = BezierPath();
+                path.moveTo(drag[i]);
+                break;
+            }
+        }
+    }
+    ruleLayer->removeHostedObject(rule.get());
+
+    erase(drag);
+    // Many strokes were cut.
+    const auto gone = [this](const auto& original) { return !layer->objects.contains(original); };
+    EXPECT_GT(std::count_if(strokes.begin(), strokes.end(), gone), 20);
+    ASSERT_EQ(layer->objects.size(), ruleLayer->objects.size());
+    for (qsizetype i = 0; i < layer->objects.size(); ++i)
+        EXPECT_EQ(layer->objects[i]->renderingPath(), ruleLayer->objects[i]->renderingPath()) << i;
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "geometry/PathGeometry.h"
 #include "geometry/PathIntersections.h"
 #include "geometry/PathOrientation.h"
+#include "geometry/RectFunctions.h"
 #include "geometry/SegmentIntersections.h"
 
 #include <QStringList>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -146,6 +148,77 @@ struct CubicCase {
     QList<double> roots;
     QList<int> multiplicities;
 };
+
+// Short strokes of lines and curves, with widths, at random: wherever some segment's meeting
+// boxes meet the other's, the pair may meet; where none do, it never does.
+TEST(PathIntersections, PathsWhoseMeetingBoxesAreApartNeverMeet)
+{
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> coordinate(0, 60);
+    std::uniform_real_distribution<double> step(-12, 12);
+    std::uniform_int_distribution<int> width(0, 12);
+    const auto stroke = [&] {
+        BezierPath path;
+        QPointF p(coordinate(random), coordinate(random));
+        path.moveTo(p);
+        for (int i = 0; i < 4; ++i) {
+            const QPointF next = p + QPointF(step(random), step(random));
+            if (i == 2)
+                path.curveTo(next, p + QPointF(step(random), step(random)), next + QPointF(step(random), step(random)));
+            else
+                path.lineTo(i == 1 ? QPointF(next.x(), p.y()) : next);
+            p = path.elementAt(path.elementCount() - 1).endPoint();
+        }
+        path.setLineWidth(width(random));
+        return path;
+    };
+    int apart = 0;
+    int met = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        const BezierPath path = stroke();
+        const BezierPath other = stroke();
+        bool boxesMeet = false;
+        for (const QRectF& a : widthMeetingBoxes(path, false))
+            for (const QRectF& b : widthMeetingBoxes(other, true))
+                boxesMeet = boxesMeet || BoxesMeet(a, b);
+        const bool meet = !allIntersectionsWithPathWithWidth(path, other).isEmpty();
+        if (!boxesMeet) {
+            EXPECT_FALSE(meet) << trial;
+        }
+        apart += boxesMeet ? 0 : 1;
+        met += meet ? 1 : 0;
+    }
+    // Both kinds of pair were tried.
+    EXPECT_GT(apart, 300);
+    EXPECT_GT(met, 300);
+}
+
+TEST(PathIntersections, MeetingBoxesStartAtTheSegmentAskedForAndAreNoneForAnUnusablePath)
+{
+    BezierPath path;
+    path.moveTo(QPointF(0, 0));
+    path.lineTo(QPointF(10, 0));
+    path.lineTo(QPointF(10, 10));
+    path.setLineWidth(4);
+    // A box round the segment by the reach, with a little slack.
+    const auto expectRound = [](const QRectF& box, QPointF from, QPointF to, double reach) {
+        const QRectF exact = QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach);
+        EXPECT_TRUE(box.contains(exact));
+        EXPECT_TRUE(exact.adjusted(-0.1, -0.1, 0.1, 0.1).contains(box));
+    };
+    const std::vector<QRectF> all = widthMeetingBoxes(path, false);
+    ASSERT_EQ(all.size(), 2u);
+    // The stroke box: half the width round the line.
+    expectRound(all[0], QPointF(0, 0), QPointF(10, 0), 2);
+    expectRound(all[1], QPointF(10, 0), QPointF(10, 10), 2);
+    const std::vector<QRectF> last = widthMeetingBoxes(path, false, 2);
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0], all[1]);
+    // As the other path, widened one and a half times.
+    expectRound(widthMeetingBoxes(path, true)[0], QPointF(0, 0), QPointF(10, 0), 3);
+    path.lineTo(QPointF(std::nan(""), 0));
+    EXPECT_TRUE(widthMeetingBoxes(path, false).empty());
+}
 
 TEST(CubicEquation, RootsAndMultiplicities)
 {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace platform {
 
@@ -19,6 +20,40 @@ constexpr double kQuarterCircle = 0.5522847498307936;
 bool samePoint(QPointF a, QPointF b)
 {
     return a.x() == b.x() && a.y() == b.y();
+}
+
+// QPainterPath drops points beyond these.
+bool isPainterCoordinate(double c)
+{
+    return std::isfinite(c) && std::abs(c) < 1e128;
+}
+
+// The box of a path of moves and lines as QPainterPath finds it, without building one: its
+// points, less each move that the next move replaces. None for a path with a curve, without
+// a leading move or with a point QPainterPath drops; it has its own rules for those.
+std::optional<QRectF> straightPathBox(const QList<BezierPath::Element>& elements)
+{
+    using Type = BezierPath::ElementType;
+    if (elements.isEmpty() || elements.first().type != Type::MoveTo)
+        return std::nullopt;
+    QPointF low;
+    QPointF high;
+    bool any = false;
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        const BezierPath::Element& e = elements[i];
+        if (e.type == Type::CurveTo)
+            return std::nullopt;
+        const bool replaced = e.type == Type::MoveTo && i + 1 < elements.size() && elements[i + 1].type == Type::MoveTo;
+        if (e.type == Type::Close || replaced)
+            continue;
+        const QPointF p = e.points[0];
+        if (!isPainterCoordinate(p.x()) || !isPainterCoordinate(p.y()))
+            return std::nullopt;
+        low = any ? QPointF(std::min(low.x(), p.x()), std::min(low.y(), p.y())) : p;
+        high = any ? QPointF(std::max(high.x(), p.x()), std::max(high.y(), p.y())) : p;
+        any = true;
+    }
+    return QRectF(low, high);
 }
 
 }  // namespace
@@ -192,12 +227,20 @@ void BezierPath::setLineDash(const QList<double>& pattern, double phase)
 
 QRectF BezierPath::bounds() const
 {
-    return mElements.isEmpty() ? QRectF() : toQPainterPath().boundingRect();
+    if (mElements.isEmpty())
+        return {};
+    if (const std::optional<QRectF> box = straightPathBox(mElements))
+        return *box;
+    return toQPainterPath().boundingRect();
 }
 
 QRectF BezierPath::controlPointBounds() const
 {
-    return mElements.isEmpty() ? QRectF() : toQPainterPath().controlPointRect();
+    if (mElements.isEmpty())
+        return {};
+    if (const std::optional<QRectF> box = straightPathBox(mElements))
+        return *box;
+    return toQPainterPath().controlPointRect();
 }
 
 bool BezierPath::contains(QPointF point) const

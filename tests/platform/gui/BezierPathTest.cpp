@@ -56,6 +56,40 @@ TEST(BezierPath, BoundsAreTightControlPointBoundsAreNot)
     EXPECT_EQ(wide.bounds(), QRectF(0, 0, 100, 0));
 }
 
+// Paths of moves and lines are measured without a painter path; the boxes are the same.
+TEST(BezierPath, BoundsOfStraightPathsAreThoseOfThePainterPath)
+{
+    const double nan = std::nan("");
+    const auto path = [](std::initializer_list<std::pair<Type, QPointF>> elements) {
+        BezierPath p;
+        for (const auto& [type, point] : elements) {
+            if (type == Type::MoveTo)
+                p.moveTo(point);
+            else if (type == Type::LineTo)
+                p.lineTo(point);
+            else
+                p.close();
+        }
+        return p;
+    };
+    const QList<BezierPath> cases = {
+        path({{Type::MoveTo, {3, 4}}}),
+        path({{Type::MoveTo, {3, 4}}, {Type::LineTo, {-1, 9}}, {Type::LineTo, {7, 2}}}),
+        // A move the next move replaces does not count.
+        path({{Type::MoveTo, {-50, -50}}, {Type::MoveTo, {3, 4}}, {Type::LineTo, {5, 6}}}),
+        path({{Type::MoveTo, {0, 0}}, {Type::LineTo, {5, 0}}, {Type::Close, {}}, {Type::LineTo, {2, -3}},
+              {Type::MoveTo, {9, 9}}}),
+        path({{Type::LineTo, {5, 6}}, {Type::LineTo, {7, 8}}}),
+        path({{Type::MoveTo, {1, 1}}, {Type::LineTo, {nan, 2}}, {Type::LineTo, {4, 4}}}),
+        path({{Type::MoveTo, {1, 1}}, {Type::LineTo, {1e200, 2}}, {Type::LineTo, {4, 4}}}),
+    };
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cases[i].bounds(), cases[i].toQPainterPath().boundingRect());
+        EXPECT_EQ(cases[i].controlPointBounds(), cases[i].toQPainterPath().controlPointRect());
+    }
+}
+
 TEST(BezierPath, ContainsFollowsTheWindingRule)
 {
     BezierPath ring = BezierPath::rect(QRectF(0, 0, 100, 100));
