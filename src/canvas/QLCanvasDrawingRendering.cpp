@@ -4,6 +4,7 @@
 
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLDrawingView.h"
+#include "canvas/QLPageThumbnail.h"
 #include "geometry/ColorAdditions.h"
 #include "geometry/QLKnob.h"
 #include "platform/gui/GraphicsContext.h"
@@ -40,6 +41,41 @@ void prepareForImage(QPainter& painter)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
+// The size rounded; empty when no image of it can be made.
+QSize imageSize(QSizeF size)
+{
+    const double w = std::round(size.width());
+    const double h = std::round(size.height());
+    if (!(w >= 1 && h >= 1 && w <= kMaxImageSide && h <= kMaxImageSide))
+        return {};
+    return QSize(int(w), int(h));
+}
+
+double thumbnailScale(const QLCanvasDrawing& page)
+{
+    const QSizeF size = page.drawingSize();
+    const double longer = std::max(size.width(), size.height());
+    return longer > 0 ? kThumbnailSide / longer : 0.0;
+}
+
+QSizeF thumbnailSize(const QLCanvasDrawing& page)
+{
+    return page.drawingSize() * thumbnailScale(page);
+}
+
+// The paper, the background image and the active layer's objects at the thumbnail's scale,
+// into a device of the size.
+void drawThumbnail(QLCanvasDrawing& page, QPainter& painter, QSize size)
+{
+    const double s = thumbnailScale(page);
+    prepareForImage(painter);
+    platform::GraphicsContext context(painter, platform::DrawingDevice::Image);
+    painter.fillRect(QRectF(QPointF(0, 0), size), paintedPaper(page.paperColour()));
+    page.drawBackgroundWithScale(s);
+    painter.scale(s, s);
+    if (QLDrawingLayer* layer = page.activeLayer())
+        layer->drawObjectsForCreatingImage();
+}
 
 }  // namespace
 
@@ -205,20 +241,30 @@ qsizetype QLCanvasDrawing::indexOfHighestOpaqueLayer() const
 
 void QLCanvasDrawing::createThumbNailImage()
 {
-    const double longer = std::max(mSize.width(), mSize.height());
-    const double s = longer > 0 ? kThumbnailSide / longer : 0.0;
-    QImage image = transparentImage(mSize * s);
+    QImage image = transparentImage(thumbnailSize(*this));
     if (!image.isNull()) {
         QPainter painter(&image);
-        prepareForImage(painter);
-        platform::GraphicsContext context(painter, platform::DrawingDevice::Image);
-        painter.fillRect(QRectF(QPointF(0, 0), image.size()), paintedPaper(mPaperColour));
-        drawBackgroundWithScale(s);
-        painter.scale(s, s);
-        if (mActive != nullptr)
-            mActive->drawObjectsForCreatingImage();
+        drawThumbnail(*this, painter, image.size());
     }
     setThumbNailImage(image);
+}
+
+QLPaintRecording recordPageThumbnail(QLCanvasDrawing& page)
+{
+    const QSize size = imageSize(thumbnailSize(page));
+    if (size.isEmpty())
+        return {};
+    return QLPaintRecording::record(size, [&](QPainter& painter) { drawThumbnail(page, painter, size); });
+}
+
+QImage paintPageThumbnail(const QLPaintRecording& recording)
+{
+    QImage image = QLCanvasDrawing::transparentImage(recording.size());
+    if (!image.isNull()) {
+        QPainter painter(&image);
+        recording.replay(painter);
+    }
+    return image;
 }
 
 QImage QLCanvasDrawing::createImage()
@@ -262,11 +308,10 @@ float QLCanvasDrawing::calculateNewScaleForPaperSize(QSizeF paperSize) const
 
 QImage QLCanvasDrawing::transparentImage(QSizeF size)
 {
-    const double w = std::round(size.width());
-    const double h = std::round(size.height());
-    if (!(w >= 1 && h >= 1 && w <= kMaxImageSide && h <= kMaxImageSide))
+    const QSize rounded = imageSize(size);
+    if (rounded.isEmpty())
         return {};
-    QImage image(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
+    QImage image(rounded, QImage::Format_ARGB32_Premultiplied);
     if (!image.isNull())
         image.fill(Qt::transparent);
     return image;

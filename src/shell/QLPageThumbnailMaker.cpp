@@ -1,27 +1,17 @@
 #include "shell/QLPageThumbnailMaker.h"
 
 #include "canvas/QLCanvasDrawing.h"
-#include "canvas/QLElementOwnerLayer.h"
-#include "drawables/QLTextShape.h"
-#include "factory/QLDocumentRenderer.h"
+#include "canvas/QLPageThumbnail.h"
 #include "platform/UndoManager.h"
+
+#include <QElapsedTimer>
 
 namespace {
 
-// The text of a box belongs to the main thread; on a worker a box draws only the picture
-// made here.
-void renderTextPictures(const QList<std::shared_ptr<QLDrawableElement>>& objects)
-{
-    for (const std::shared_ptr<QLDrawableElement>& object : objects) {
-        if (auto* box = dynamic_cast<QLTextShape*>(object.get()))
-            box->renderToTexture();
-        if (auto* shape = dynamic_cast<QLDrawableShape*>(object.get()))
-            renderTextPictures(shape->groupObjects());
-    }
-}
-
 constexpr double kThumbnailSide = 200.0;
 constexpr int kWorkerCount = 2;
+// The main thread records pages for up to a frame's time a turn.
+constexpr qint64 kTurnNs = 16'000'000;
 
 }  // namespace
 
@@ -63,31 +53,29 @@ void QLPageThumbnailMaker::requestThumbnail(const std::shared_ptr<QLCanvasDrawin
     mPending.insert(key, {page, stampOf(*page)});
     mWaiting.append(key);
     if (mWaiting.size() == 1)
-        QMetaObject::invokeMethod(this, &QLPageThumbnailMaker::takeNextSnapshot, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &QLPageThumbnailMaker::takeSnapshots, Qt::QueuedConnection);
 }
 
-void QLPageThumbnailMaker::takeNextSnapshot()
+void QLPageThumbnailMaker::takeSnapshots()
 {
-    if (mWaiting.isEmpty())
-        return;
-    const QLCanvasDrawing* key = mWaiting.takeFirst();
+    QElapsedTimer turn;
+    turn.start();
+    while (!mWaiting.isEmpty() && turn.nsecsElapsed() < kTurnNs)
+        takeSnapshot(mWaiting.takeFirst());
     if (!mWaiting.isEmpty())
-        QMetaObject::invokeMethod(this, &QLPageThumbnailMaker::takeNextSnapshot, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &QLPageThumbnailMaker::takeSnapshots, Qt::QueuedConnection);
+}
+
+void QLPageThumbnailMaker::takeSnapshot(const QLCanvasDrawing* key)
+{
     const std::shared_ptr<QLCanvasDrawing> page = mPending.value(key).page.lock();
     if (page == nullptr || !page->thumbNailImage().isNull() || !(stampOf(*page) == mPending.value(key).stamp)) {
         mPending.remove(key);
         return;
     }
-    const std::shared_ptr<QLCanvasDrawing> copy = QLDocumentRenderer::archivedCopyOfPage(*page);
-    if (copy != nullptr)
-        if (const auto* layer = dynamic_cast<const QLElementOwnerLayer*>(copy->activeLayer()))
-            renderTextPictures(layer->objects());
-    mWorkers.start([this, key, copy] {
-        QImage image;
-        if (copy != nullptr) {
-            copy->createThumbNailImage();
-            image = copy->thumbNailImage();
-        }
+    const auto recording = std::make_shared<const QLPaintRecording>(recordPageThumbnail(*page));
+    mWorkers.start([this, key, recording] {
+        const QImage image = paintPageThumbnail(*recording);
         QMetaObject::invokeMethod(this, [this, key, image] { receive(key, image); }, Qt::QueuedConnection);
     });
 }

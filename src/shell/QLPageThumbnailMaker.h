@@ -11,10 +11,11 @@
 
 class QLCanvasDrawing;
 
-// Makes the thumbnails that pages lack, away from the main thread. The worker draws an
-// in-memory copy of the page (its archive's object graph, pictures shared, not encoded),
-// which it owns alone; the live page is never read there. The picture comes back by a queued call and is kept only when the page is still
-// without a thumbnail and unedited since the copy was taken.
+// Makes the thumbnails that pages lack, away from the main thread. The main thread records
+// what the page's thumbnail draws (paths, outlines of text, shared pictures) and a worker
+// paints that recording; the live page is never read there. The picture comes back by a
+// queued call and is kept only when the page is still without a thumbnail and unedited
+// since it was recorded.
 class QLPageThumbnailMaker : public QObject {
     Q_OBJECT
 public:
@@ -22,9 +23,9 @@ public:
 
     // A plain sheet of the page's proportions, shown until the thumbnail is made.
     static QImage placeholderForPage(const QLCanvasDrawing& page);
-    // Has the page's thumbnail made unless it is being made. The copy for the worker is
-    // taken on a later turn of the event loop, one page a turn, so that the browser shows
-    // its placeholders first.
+    // Has the page's thumbnail made unless it is being made. The page is recorded for the
+    // worker on a later turn of the event loop, pages for up to a frame's time a turn, so
+    // that the browser shows its placeholders first and stays responsive.
     void requestThumbnail(const std::shared_ptr<QLCanvasDrawing>& page);
     // The thumbnails asked for so far, and those still being made.
     int requestCount() const { return mRequests; }
@@ -55,11 +56,12 @@ private:
     QLPageThumbnailMaker();
     static EditStamp stampOf(const QLCanvasDrawing& page);
     void receive(const QLCanvasDrawing* key, const QImage& image);
-    void takeNextSnapshot();
+    void takeSnapshots();
+    void takeSnapshot(const QLCanvasDrawing* key);
 
     QThreadPool mWorkers;
     QHash<const QLCanvasDrawing*, Request> mPending;
-    // Asked for, not yet copied, in order.
+    // Asked for, not yet recorded, in order.
     QList<const QLCanvasDrawing*> mWaiting;
     int mRequests = 0;
 };

@@ -36,6 +36,8 @@ QAbstractButton* groupButton(QWidget* parent, const char* picture)
 QLStoryBoardView::QLStoryBoardView(QLStoryBoardViewController& controller) : mController(controller)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // It covers the canvas: a thumbnail drawn again does not draw the page beneath again.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     mLeftStrip = new QLDragResponderView(0, QLStoryBoardViewController::kAutoScrollIntervalMs, true, this);
     mRightStrip = new QLDragResponderView(1, QLStoryBoardViewController::kAutoScrollIntervalMs, true, this);
     for (QLDragResponderView* strip : {mLeftStrip, mRightStrip})
@@ -54,6 +56,12 @@ const QImage& QLStoryBoardView::defaultBackgroundImage()
     static const QImage image = QLUIToolsResourceManager::sharedManager().loadImageNamed(
         QString::fromLatin1(kBackgroundImage), QStringLiteral("png"));
     return image;
+}
+
+void QLStoryBoardView::reloadCell(int cell)
+{
+    if (cell >= 0 && cell < mItemViews.size())
+        mItemViews[cell]->setItem(mController.cells()[size_t(cell)]);
 }
 
 void QLStoryBoardView::reload()
@@ -85,8 +93,13 @@ bool QLStoryBoardView::eventFilter(QObject* watched, QEvent* event)
 
 void QLStoryBoardView::paintEvent(QPaintEvent*)
 {
+    if (const QImage& background = defaultBackgroundImage(); mBackground.size() != size() && !background.isNull())
+        mBackground = background.scaled(size()).convertToFormat(QImage::Format_RGB32);
     QPainter painter(this);
-    painter.drawImage(rect(), defaultBackgroundImage());
+    if (mBackground.size() == size())
+        painter.drawImage(0, 0, mBackground);
+    else
+        painter.fillRect(rect(), palette().window());
 }
 
 void QLStoryBoardView::resizeEvent(QResizeEvent*)

@@ -27,6 +27,8 @@ public:
     QLDragResponderView* rightStrip() const { return mRightStrip; }
     // Shows the controller's cells and scroll state.
     void reload();
+    // Shows the controller's cell again, the others untouched.
+    void reloadCell(int cell);
     // The picture drawn stretched behind the grid; made once per process.
     static const QImage& defaultBackgroundImage();
 
@@ -42,6 +44,8 @@ protected:
 
 private:
     QLStoryBoardViewController& mController;
+    // The background picture at the view's size, made again when the size changes.
+    QImage mBackground;
     QList<QLThumbnailItemView*> mItemViews;
     QAbstractButton* mPrevious = nullptr;
     QAbstractButton* mNext = nullptr;

@@ -180,7 +180,8 @@ void QLStoryBoardViewController::page(int by)
 
 void QLStoryBoardViewController::showThumbnail(const QString& pageID)
 {
-    for (QLStoryBoardBrowserItem& item : mCells) {
+    for (size_t cell = 0; cell < mCells.size(); ++cell) {
+        QLStoryBoardBrowserItem& item = mCells[cell];
         if (item.hideView || item.mediaIdentifier != pageID || dataSource() == nullptr)
             continue;
         if (const std::optional<QLStoryBoardItemProperties> properties =
@@ -189,6 +190,6 @@ void QLStoryBoardViewController::showThumbnail(const QString& pageID)
             item.needsThumbnail = properties->isPlaceholder;
         }
         if (mView != nullptr)
-            mView->reload();
+            mView->reloadCell(int(cell));
     }
 }

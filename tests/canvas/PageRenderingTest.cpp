@@ -1,4 +1,5 @@
 #include "CanvasFakes.h"
+#include "canvas/QLPageThumbnail.h"
 #include "drawables/QLDrawableShape.h"
 #include "geometry/QLKnob.h"
 #include "platform/gui/GraphicsContext.h"
@@ -7,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +264,27 @@ TEST_F(PageWithObjects, PageImagesShowTheVisibleObjects)
         fixture.page->drawRectInView(QRectF(0, 0, 400, 300), nullptr);
     }
     expectObjects(screen, 1.0);
+}
+
+TEST_F(PageWithObjects, ItsThumbnailRecordingPaintsTheThumbnailOnAnotherThreadAfterThePageChanged)
+{
+    const QLPaintRecording recording = recordPageThumbnail(*fixture.page);
+    fixture.page->createThumbNailImage();
+    const QImage bare = fixture.page->thumbNailImage();
+    fixture.layer->removeAllObjects();
+    fixture.page->setPaperColour(Color(1, 1, 0));
+    QImage replayed;
+    std::thread worker([&] { replayed = paintPageThumbnail(recording); });
+    worker.join();
+    ASSERT_EQ(replayed.size(), bare.size());
+    EXPECT_TRUE(near(replayed.pixelColor(55, 45), QColor(0, 0, 255)));
+    EXPECT_TRUE(near(replayed.pixelColor(100, 110), QColor(0, 153, 0)));
+    int differing = 0;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x)
+            differing += near(replayed.pixelColor(x, y), bare.pixelColor(x, y)) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(paintPageThumbnail(recordPageThumbnail(*QLCanvasDrawing::create(QSizeF(0, 0)))).isNull());
 }
 
 TEST_F(PageWithObjects, APdfOfThePageHasItsShapesAndLines)

@@ -3,6 +3,13 @@
 #include "canvas/QLElementOwnerLayer.h"
 #include "drawables/QLTextShape.h"
 #include "shell/QLPageThumbnailMaker.h"
+#include "shell/QLStoryBoardView.h"
+#include "shell/QLThumbnailImageView.h"
+#include "shell/QLThumbnailItemView.h"
+#include "uicontrols/QLMainWindow.h"
+#include "uicontrols/QLMainWindowController.h"
+
+#include <QTest>
 
 namespace {
 
@@ -66,6 +73,45 @@ TEST_F(PageThumbnails, AThumbnailMadeAsideShowsTheTextOfTheBoxes)
         for (int x = 0; x < thumbnail.width(); ++x)
             dark += qGray(thumbnail.pixel(x, y)) < 128 ? 1 : 0;
     EXPECT_GT(dark, thumbnail.width() * thumbnail.height() / 20);
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(PageThumbnails, AThumbnailThatArrivesRedrawsItsCellAloneAndNotTheCanvasBeneath)
+{
+    // Pages of the factory, each with an Id of its own.
+    QLUDocument* lesson = lessonWithPages(3);
+    lesson->mainWindowController()->window()->resize(1000, 700);
+    lesson->viewStoryboardMode();
+    QTRY_COMPARE_WITH_TIMEOUT(QLPageThumbnailMaker::shared().pendingCount(), 0, 5000);
+    const QList<QLThumbnailItemView*> cells = dynamic_cast<QLStoryBoardView&>(*gridOf(*lesson).view()).itemViews();
+    QTRY_VERIFY(cells[1]->imageView()->isVisible());
+    QTest::qWait(50);
+    PaintCounter canvas(lesson->canvasView());
+    std::vector<std::unique_ptr<PaintCounter>> pictures;
+    for (QLThumbnailItemView* cell : cells)
+        pictures.push_back(std::make_unique<PaintCounter>(cell->imageView()));
+
+    const QLCanvasPageRef page = lesson->canvasRenderer()->pageAtIndex(1);
+    page->setThumbNailImage(QImage());
+    QLPageThumbnailMaker::shared().requestThumbnail(page);
+    QTRY_VERIFY_WITH_TIMEOUT(pictures[1]->paints > 0, 5000);
+    QTest::qWait(50);
+    EXPECT_EQ(canvas.paints, 0);
+    EXPECT_EQ(pictures[0]->paints, 0);
+    EXPECT_EQ(pictures[2]->paints, 0);
 }
 
 TEST_F(PageThumbnails, PagesWithAThumbnailAreNotRenderedAgain)

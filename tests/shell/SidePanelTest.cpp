@@ -1,9 +1,12 @@
 #include "PageBrowserFixture.h"
 
 #include "canvas/QLCanvasView.h"
+#include "canvas/QLElementOwnerLayer.h"
+#include "drawables/QLDrawableShape.h"
 #include "platform/UserDefaults.h"
 #include "platform/gui/Screen.h"
 #include "factory/QLDocumentFactory.h"
+#include "shell/QLPageThumbnailMaker.h"
 #include "shell/QLSidePanelView.h"
 #include "support/TempDir.h"
 #include "uicontrols/QLMainWindowController.h"
@@ -172,6 +175,51 @@ TEST_F(SidePanel, TheNextPageControlOnTheLastPageAddsAfterTheSelectedThumbnail)
     EXPECT_EQ(column.selectedItemIndex(), 2);
     EXPECT_EQ(lesson->canvasRenderer()->indexOfActivePage(), 2);
     EXPECT_TRUE(lesson->docUndoManager()->canUndo());
+}
+
+// The pictures of the column's rows, told apart by their cache keys.
+QList<qint64> rowPictures(const QLSidePanelController& column)
+{
+    QList<qint64> keys;
+    for (const QLStoryBoardBrowserItem& item : column.dataSourceArray())
+        keys << item.icon.cacheKey();
+    return keys;
+}
+
+// A dark block drawn onto the page's object layer, as a pen or a drop would add it.
+void drawOn(QLCanvasDrawing& page)
+{
+    auto block = std::make_shared<QLDrawableShape>();
+    block->initWithRect(QRectF(QPointF(0, 0), page.drawingSize()));
+    block->setCanFillPath(true);
+    block->setFillColor(platform::Color(0, 0, 0));
+    page.firstLayerOfClass<QLElementOwnerLayer>()->addObject(block);
+}
+
+TEST_F(SidePanel, DrawingOnTheActivePageRenewsItsRowAloneAndNoneOfAnotherLesson)
+{
+    QLUDocument* other = openColumn(2);
+    QLUDocument* lesson = openColumn(3);
+    QLSidePanelController& column = columnOf(*lesson);
+    column.selectItemAtIndex(1);
+    QTRY_COMPARE_WITH_TIMEOUT(QLPageThumbnailMaker::shared().pendingCount(), 0, 5000);
+    const QList<qint64> before = rowPictures(column);
+
+    QLCanvasDrawing& stranger = *other->canvasRenderer()->activeCanvasPage();
+    const qint64 strangerBefore = stranger.thumbNailImage().cacheKey();
+    drawOn(stranger);
+    QTRY_VERIFY_WITH_TIMEOUT(stranger.thumbNailImage().cacheKey() != strangerBefore, 2000);
+    EXPECT_EQ(rowPictures(column), before);
+
+    QLCanvasDrawing& page = *lesson->canvasRenderer()->pageAtIndex(1);
+    drawOn(page);
+    QTRY_VERIFY_WITH_TIMEOUT(rowPictures(column).at(1) != before.at(1), 2000);
+    const QList<qint64> after = rowPictures(column);
+    EXPECT_EQ(after.at(1), page.thumbNailImage().cacheKey());
+    EXPECT_EQ(after.at(0), before.at(0));
+    EXPECT_EQ(after.at(2), before.at(2));
+    const QImage picture = column.dataSourceArray().at(1).icon;
+    EXPECT_LT(qGray(picture.pixel(picture.width() / 2, picture.height() / 2)), 64);
 }
 
 struct PagesChangeRow {
