@@ -24,7 +24,7 @@ namespace {
 constexpr int kBackgroundAllocationLimitMB = 256;
 
 // The user's full name with each word capitalised.
-QString draughterName()
+QString readDraughterName()
 {
     QString name;
     if (const passwd* entry = getpwuid(getuid())) {
@@ -39,6 +39,13 @@ QString draughterName()
         wordStart = c.isSpace();
     }
     return result;
+}
+
+// The user's name is looked up once: every new page carries it.
+const QString& draughterName()
+{
+    static const QString name = readDraughterName();
+    return name;
 }
 
 QHash<QString, QSizeF>& registeredPaperSizes()

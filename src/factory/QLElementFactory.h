@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <string_view>
+
 // The outlines of the built-in shapes and the point-list codec of lesson files.
 //
 // Unit outlines lie in the unit square (-0.5, -0.5, 1, 1), y growing downwards; a shape maps
@@ -103,6 +105,10 @@ public:
     // retracing along horizontal and vertical runs left out.
     platform::BezierPath freehandPathForPointsinString(const QString& points, const QRectF& rect,
                                                        int strokeWidth) const;
+    // The same two readings of a text as the model holds it.
+    platform::BezierPath pathForPointText(std::string_view points, const QRectF& rect) const;
+    platform::BezierPath freehandPathForPointText(std::string_view points, const QRectF& rect,
+                                                  int strokeWidth) const;
 
     // Three decimals in the C locale.
     static QString pointText(QPointF point, bool first);

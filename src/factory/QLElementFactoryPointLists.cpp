@@ -7,11 +7,46 @@
 #include <charconv>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 using platform::BezierPath;
 
 namespace {
+
+// A plain decimal of at most seven digits ("-12", "0.5", "100.000"): read as an exact float
+// integer over an exact power of ten, so that the one float division rounds it as from_chars
+// does. False for anything else (an exponent, more digits, no digits), left to from_chars.
+bool readShortDecimal(const char* begin, const char* end, float& value)
+{
+    static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    constexpr int kMostDigits = 7;
+    const char* at = begin;
+    const bool negative = at != end && *at == '-';
+    if (negative)
+        ++at;
+    std::uint32_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; at != end; ++at) {
+        if (*at >= '0' && *at <= '9') {
+            if (++count > kMostDigits)
+                return false;
+            digits = digits * 10 + std::uint32_t(*at - '0');
+            decimals += point ? 1 : 0;
+        } else if (*at == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (count == 0 || (at != end && (*at == 'e' || *at == 'E')))
+        return false;
+    const float magnitude = float(digits) / kPowersOfTen[decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
 
 // The leading number of a field as the platform reads a float: spaces skipped, the number
 // read up to the first character that cannot continue it; 0 when there is none or it is not
@@ -23,6 +58,8 @@ float fieldValue(const char* begin, const char* end)
     if (begin != end && *begin == '+')
         ++begin;
     float value = 0.0f;
+    if (readShortDecimal(begin, end, value))
+        return value;
     const auto result = std::from_chars(begin, end, value);
     if (result.ec != std::errc() || !std::isfinite(value))
         return 0.0f;
@@ -30,12 +67,12 @@ float fieldValue(const char* begin, const char* end)
 }
 
 // The fields of the text split at every comma.
-std::vector<float> fieldValues(const QString& text)
+std::vector<float> fieldValues(std::string_view text)
 {
-    const QByteArray bytes = text.toLatin1();
     std::vector<float> values;
-    const char* field = bytes.constData();
-    const char* end = field + bytes.size();
+    values.reserve(text.size() / 6 + 1);
+    const char* field = text.data();
+    const char* end = field + text.size();
     for (const char* at = field;; ++at) {
         if (at == end || *at == ',') {
             values.push_back(fieldValue(field, at));
@@ -45,6 +82,12 @@ std::vector<float> fieldValues(const QString& text)
         }
     }
     return values;
+}
+
+// Points texts are ASCII; any other character reads as no digit either way.
+std::string_view latin1(const QByteArray& bytes)
+{
+    return std::string_view(bytes.constData(), std::size_t(bytes.size()));
 }
 
 // Stored through a float: the optimiser may not keep the extra precision of a double.
@@ -160,6 +203,11 @@ QString QLElementFactory::pointsAsStringForFreeHandPath(const BezierPath& path, 
 
 BezierPath QLElementFactory::pathForPointsinString(const QString& points, const QRectF& rect) const
 {
+    return pathForPointText(latin1(points.toLatin1()), rect);
+}
+
+BezierPath QLElementFactory::pathForPointText(std::string_view points, const QRectF& rect) const
+{
     const std::vector<float> values = fieldValues(points);
     const float originX = float(rect.x());
     const float originY = float(rect.y());
@@ -176,6 +224,12 @@ BezierPath QLElementFactory::pathForPointsinString(const QString& points, const 
 
 BezierPath QLElementFactory::freehandPathForPointsinString(const QString& points, const QRectF& rect,
                                                            int strokeWidth) const
+{
+    return freehandPathForPointText(latin1(points.toLatin1()), rect, strokeWidth);
+}
+
+BezierPath QLElementFactory::freehandPathForPointText(std::string_view points, const QRectF& rect,
+                                                      int strokeWidth) const
 {
     const std::vector<float> values = fieldValues(points);
     const double shift = (1 - strokeWidth) * 0.5;

@@ -212,8 +212,8 @@ std::shared_ptr<QLDrawableElement> QLPageFactory::lineFromQLLine(const QLElement
     const QPointF pointsOrigin = factory.considerTopAndLeft()
         ? -QPointF(rect.x() + rect.width() / 2, rect.y() + rect.height() / 2)
         : box.topLeft();
-    const platform::BezierPath path = factory.pathForPointsinString(
-        platform::toQString(model->pointsInString()->pointsAsString()), QRectF(pointsOrigin, QSizeF()));
+    const platform::BezierPath path =
+        factory.pathForPointText(model->pointsInString()->text(), QRectF(pointsOrigin, QSizeF()));
 
     const auto shape = QLDrawableShape::drawableShapeWithPath(
         path, colorWithHexColorString(platform::toQString(strokeColorTextOf(*model))), 1.0);
@@ -266,8 +266,8 @@ std::shared_ptr<QLDrawableElement> QLPageFactory::freehandDrawingFromQLDrawing(c
     if (model == nullptr)
         return nullptr;
     const float width = strokeWidthOf(*model);
-    platform::BezierPath path = QLElementFactory::sharedElementFactory().freehandPathForPointsinString(
-        platform::toQString(model->points()->pointsInString()), rect, int(width));
+    platform::BezierPath path =
+        QLElementFactory::sharedElementFactory().freehandPathForPointText(model->points()->text(), rect, int(width));
     path.setLineWidth(width);
     path.setLineCapStyle(platform::BezierPath::LineCap::Round);
     path.setLineJoinStyle(platform::BezierPath::LineJoin::Round);

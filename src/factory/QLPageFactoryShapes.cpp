@@ -91,8 +91,7 @@ std::unique_ptr<Element> pointListElementFromObject(const QLDrawableElement& obj
 std::shared_ptr<QLDrawableShape> shapeFromPointList(const QLPolygonShape& element, const QRectF& rect, float width)
 {
     platform::BezierPath path =
-        QLElementFactory::sharedElementFactory().pathForPointsinString(
-            QString::fromStdString(element.points()->pointsInString()), rect);
+        QLElementFactory::sharedElementFactory().pathForPointText(element.points()->text(), rect);
     path.setLineWidth(width);
     path.close();
     const auto shape = QLDrawableShape::drawableShapeWithPath(

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <optional>
+#include <random>
+#include <string>
+#include <vector>
 
 using platform::BezierPath;
 using testsupport::UserLocale;
@@ -79,6 +84,35 @@ TEST_P(PointList, ReadingAddsTheOriginAndLeavesThePathOpen)
         if (!path.isEmpty()) {
             EXPECT_NE(path.elements().last().type, BezierPath::ElementType::Close);
         }
+    }
+}
+
+// Each number reads as from_chars reads it, whichever way the reader takes.
+TEST_P(PointList, NumbersReadAsFromCharsReadsThem)
+{
+    std::vector<std::string> numbers = {"0", "-0", "5.", ".5", "-.5", "0.1", "0.3", "1023.125", "9999999",
+                                        "99999.99", "0.0000001", "12345678", "1234567.8", "3.4e2", "1e-3",
+                                        "16777217", "-8388609", "0.1234567", "000000.1", "-7.0000001"};
+    std::mt19937 generator(7);
+    for (int index = 0; index < 2000; ++index) {
+        char text[32];
+        const int decimals = int(generator() % 8);
+        const double value = double(generator() % 20000000) / std::pow(10.0, double(generator() % 9));
+        const auto written =
+            std::to_chars(text, text + sizeof text, generator() % 2 ? -value : value, std::chars_format::fixed, decimals);
+        numbers.emplace_back(text, written.ptr);
+    }
+    std::string text;
+    for (const std::string& number : numbers)
+        text += number + "," + number + ",";
+    text += "0,0";
+    const BezierPath path = factory().pathForPointText(text, QRectF());
+    ASSERT_EQ(path.elementCount(), int(numbers.size()) + 1);
+    for (std::size_t index = 0; index < numbers.size(); ++index) {
+        SCOPED_TRACE(numbers[index]);
+        float expected = 0;
+        std::from_chars(numbers[index].data(), numbers[index].data() + numbers[index].size(), expected);
+        EXPECT_EQ(path.elementAt(int(index)).points[0].x(), double(expected));
     }
 }
 
