@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 
 const QString kDocumentsFolder = QStringLiteral("Halvern/Quillora");
 constexpr int kThumbnailQuality = 40;
+const QString kThumbnailsFolder = QStringLiteral("thumbnails");
 
 fs::path toPath(const QString& path)
 {
@@ -77,10 +78,12 @@ bool writeJPEG(const QImage& image, const QString& path)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-// <folder>/<page Id>.jpg; empty without a folder.
+// <folder>/<page Id>.jpg; empty without a folder or when the Id cannot name a file there.
 QString thumbnailPathIn(const QString& folder, const QLCanvasDrawing& page)
 {
-    return folder.isEmpty() ? folder : folder + QLatin1Char('/') + page.pageID() + QStringLiteral(".jpg");
+    if (folder.isEmpty() || !isPlainName(page.pageID()))
+        return QString();
+    return folder + QLatin1Char('/') + page.pageID() + QStringLiteral(".jpg");
 }
 
 // The image in the file at the path; null when there is none or it does not read.
@@ -129,7 +132,7 @@ QString QLDocumentFactory::pathForCurrentDocumentResource() const
 
 QString QLDocumentFactory::pathForCurrentDocumentThumbnails() const
 {
-    return subfolder(QStringLiteral("thumbnails"));
+    return subfolder(kThumbnailsFolder);
 }
 
 QString QLDocumentFactory::pathForCurrentDocumentContentFile() const
@@ -148,10 +151,14 @@ bool QLDocumentFactory::saveThumbNailImageToDiskforDrawing(const QLCanvasDrawing
     const QImage image = page.thumbNailImage();
     if (image.isNull())
         return false;
-    const QString path = thumbnailPathForDrawing(page);
+    // A thumbnail still in its file needs no folder made: the file is looked for where it lies.
     const auto onDisk = mThumbnailsOnDisk.constFind(page.pageID());
-    if (!path.isEmpty() && onDisk != mThumbnailsOnDisk.cend() && *onDisk == image.cacheKey() && QFile::exists(path))
+    const QString folder = documentFolder();
+    const QString known =
+        folder.isEmpty() ? folder : thumbnailPathIn(folder + QLatin1Char('/') + kThumbnailsFolder, page);
+    if (!known.isEmpty() && onDisk != mThumbnailsOnDisk.cend() && *onDisk == image.cacheKey() && QFile::exists(known))
         return true;
+    const QString path = thumbnailPathForDrawing(page);
     if (!writeJPEG(image, path))
         return false;
     mThumbnailsOnDisk.insert(page.pageID(), image.cacheKey());
@@ -175,7 +182,7 @@ void QLDocumentFactory::readThumbNailImagesFromDisk(const QList<QLCanvasPageRef>
     std::vector<QString> paths;
     paths.reserve(std::size_t(pages.size()));
     for (const QLCanvasPageRef& page : pages)
-        paths.push_back(isPlainName(page->pageID()) ? thumbnailPathIn(folder, *page) : QString());
+        paths.push_back(thumbnailPathIn(folder, *page));
     std::vector<QImage> images(paths.size());
     QSemaphore decoded;
     for (std::size_t index = 0; index < paths.size(); ++index)

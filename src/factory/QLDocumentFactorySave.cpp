@@ -124,6 +124,8 @@ bool QLDocumentFactory::saveDocument(const QLDocumentRenderer& renderer, const Q
         model.getQuillora()->setDocumentBackgroundImage(&background);
     }
     ParseStateChain states(model);
+    // Made a real folder once; the pages' unchanged thumbnails are then only looked for.
+    pathForCurrentDocumentThumbnails();
     bool everyPageCopied = true;
     for (qsizetype index = 0; index < renderer.pageCount(); ++index) {
         const QLCanvasDrawing& page = *renderer.pageAtIndex(index);

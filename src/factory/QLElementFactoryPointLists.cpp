@@ -105,6 +105,30 @@ void appendNumber(std::string& text, double value)
     text.append(buffer, result.ptr);
 }
 
+// The same text of a float, without the general conversion: a float times 1000 is exact in a
+// double (24 and 7 significant bits), so rounding that to a whole number, ties to even, rounds
+// as to_chars rounds the exact value. Values too large for that, and NaN, take the general way.
+void appendNumber(std::string& text, float value)
+{
+    const double thousandths = double(value) * 1000.0;
+    if (!(std::fabs(thousandths) < 1e15)) {
+        appendNumber(text, double(value));
+        return;
+    }
+    const auto whole = std::uint64_t(std::fabs(std::nearbyint(thousandths)));
+    char buffer[32];
+    char* at = buffer;
+    if (std::signbit(value))
+        *at++ = '-';
+    at = std::to_chars(at, buffer + sizeof buffer, whole / 1000).ptr;
+    const auto fraction = unsigned(whole % 1000);
+    *at++ = '.';
+    *at++ = char('0' + fraction / 100);
+    *at++ = char('0' + fraction / 10 % 10);
+    *at++ = char('0' + fraction % 10);
+    text.append(buffer, at);
+}
+
 }  // namespace
 
 QString QLElementFactory::pointText(QPointF point, bool first)

@@ -116,6 +116,31 @@ TEST_P(PointList, NumbersReadAsFromCharsReadsThem)
     }
 }
 
+// Each written number is to_chars's three decimals of the float, ties and signs included.
+TEST_P(PointList, NumbersAreWrittenAsToCharsWritesThem)
+{
+    std::vector<float> values = {0.0f, -0.0f, 0.0625f, 0.1875f, -0.0625f, 2.0005f, 0.0004f, -0.0004f, 1e-30f,
+                                 999.9995f, 1e11f, 4e12f, -3e14f, 1e20f, 16777216.0f, 0.3f, -1023.125f};
+    std::mt19937 generator(11);
+    for (int index = 0; index < 3000; ++index) {
+        const float magnitude = std::ldexp(float(generator() % 16777216) / 16777216.0f, int(generator() % 40) - 10);
+        values.push_back(generator() % 2 ? -magnitude : magnitude);
+    }
+    BezierPath path;
+    for (float value : values)
+        path.moveTo(QPointF(value, 0));
+    const std::string written = factory().pointsAsStringForFreeHandPath(path, QRectF(), 1).toStdString();
+    std::string expected;
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        char text[64];
+        for (double number : {double(values[index]), 0.0}) {
+            const auto end = std::to_chars(text, text + sizeof text, number, std::chars_format::fixed, 3).ptr;
+            expected += (expected.empty() ? "" : ",") + std::string(text, end);
+        }
+    }
+    EXPECT_EQ(written, expected);
+}
+
 TEST_P(PointList, FreehandPointsMoveByHalfTheWidth)
 {
     const BezierPath path = factory().freehandPathForPointsinString("10,10,20,30", QRectF(), 3);
