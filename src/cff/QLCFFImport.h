@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cff/QLCFFPointText.h"
 #include "cff/QLCFFResourceFolder.h"
 #include "iwb/IWBTypes.h"
 #include "model/QLList.h"
@@ -8,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QLBackgroundImage;
@@ -43,12 +45,14 @@ public:
     // The path of the media file's copy in the lesson's resources folder.
     std::string getResource(const std::string& path);
 
-    void applyElementProperties(QLElement* element, IWBHandle handle);
+    // An element placed by its points takes its place and size from the box of their text.
+    void applyElementProperties(QLElement* element, IWBHandle handle,
+                                const std::optional<QLCFFPointText::Box>& pointBox = std::nullopt);
     // Copies the stroke's colour into the model stroke; the width, 1 when not set.
     float getStroke(IWBHandle stroke, QLStroke* modelStroke);
     void applyLock(IWBHandle handle, QLElement* element);
     void applyHighlight(IWBHandle handle, QLElement* element);
-    void applySizeLocation(QLElement* element, const std::string& points);
+    void applySizeLocation(QLElement* element, const QLCFFPointText::Box& box);
     void applyAdjustedSizeLocation(QLElement* element, IWBHandle handle);
 
     QLElement* createOval(IWBHandle handle);
@@ -56,8 +60,9 @@ public:
     QLElement* createPolyLine(IWBHandle handle);
     QLElement* createMedia(IWBHandle handle);
     void setDashAndCap(IWBHandle handle, QLLine* line);
-    static std::string updatePolylinePoints(IWBHandle polyline);
-    void updatePointsForPolyLine(IWBHandle polyline, QLLine* line);
+    static QLCFFPointText::List updatePolylinePoints(IWBHandle polyline);
+    // The box of the line's points.
+    std::optional<QLCFFPointText::Box> updatePointsForPolyLine(IWBHandle polyline, QLLine* line);
 
     QLElement* convertFromCFFTextArea(IWBHandle handle);
     // Copies a library text style onto a "Paragraph", "Run" or "List".

@@ -29,19 +29,17 @@ bool isNoneColour(IWBHandle colour)
     return IWB_ColourGetRed(colour) == QLCFFUtility::getColorValue();
 }
 
-// The model's point text of an element placed by its points; null for the others.
-const QLAttribute* pointSource(QLElement* element, IWBHandle handle)
+// Whether the element is placed by its points: lines, drawings, and shapes but rectangles
+// that the file did not hold as polylines.
+bool isPlacedByPoints(QLElement* element, IWBHandle handle)
 {
-    if (auto* line = dynamic_cast<QLLine*>(element))
-        return line->pointsInString();
-    if (auto* drawing = dynamic_cast<QLDrawing*>(element))
-        return drawing->points();
-    auto* polygon = dynamic_cast<QLPolygonShape*>(element);
-    if (!polygon)
-        return nullptr;
+    if (dynamic_cast<QLLine*>(element) || dynamic_cast<QLDrawing*>(element))
+        return true;
+    if (!dynamic_cast<QLPolygonShape*>(element))
+        return false;
     auto* cyclic = dynamic_cast<QLCyclicPolygon*>(element);
     bool rectangle = cyclic && cyclic->sides()->sidesAsString() == "4";
-    return rectangle && IWB_ElementGetType(handle) != IWBTypePolyline ? nullptr : polygon->points();
+    return !rectangle || IWB_ElementGetType(handle) == IWBTypePolyline;
 }
 
 // The stroke width below which Width and Height do not fall: shapes' and lines'.
@@ -55,7 +53,8 @@ float strokeFloor(QLElement* element)
 
 }  // namespace
 
-void QLCFFImport::applyElementProperties(QLElement* element, IWBHandle handle)
+void QLCFFImport::applyElementProperties(QLElement* element, IWBHandle handle,
+                                         const std::optional<QLCFFPointText::Box>& pointBox)
 {
     if (auto* shape = dynamic_cast<QLShape*>(element)) {
         IWBHandle colour = IWB_ElementGetColour(handle);
@@ -76,10 +75,10 @@ void QLCFFImport::applyElementProperties(QLElement* element, IWBHandle handle)
         float opacity = IWB_ImageGetOpacity(handle);
         element->opacityElement()->setOpacity(opacity >= 0 ? QLCFFPointText::text(opacity) : "1.0");
     }
-    if (const QLAttribute* points = pointSource(element, handle))
-        applySizeLocation(element, points->text());
-    else
+    if (!isPlacedByPoints(element, handle))
         applyAdjustedSizeLocation(element, handle);
+    else if (pointBox)
+        applySizeLocation(element, *pointBox);
     if (element->name() == QLElementNameSpace::drawing)
         applyHighlight(handle, element);
     applyLock(handle, element);
@@ -113,22 +112,12 @@ void QLCFFImport::applyHighlight(IWBHandle handle, QLElement* element)
     element->opacityElement()->setOpacity(QLCFFPointText::text(opacity * 0.5f));
 }
 
-void QLCFFImport::applySizeLocation(QLElement* element, const std::string& points)
+void QLCFFImport::applySizeLocation(QLElement* element, const QLCFFPointText::Box& box)
 {
-    std::vector<float> numbers = QLCFFPointText::numbers(points);
-    if (numbers.size() < 2)
-        return;
-    float minX = numbers[0], maxX = numbers[0], minY = numbers[1], maxY = numbers[1];
-    for (std::size_t index = 0; index + 1 < numbers.size(); index += 2) {
-        minX = std::min(minX, numbers[index]);
-        maxX = std::max(maxX, numbers[index]);
-        minY = std::min(minY, numbers[index + 1]);
-        maxY = std::max(maxY, numbers[index + 1]);
-    }
-    element->leftElement()->setLeft(QLCFFPointText::text(double(minX) - mViewBox.left()));
-    element->topElement()->setTop(QLCFFPointText::text(double(minY) - mViewBox.top()));
-    float width = maxX - minX;
-    float height = maxY - minY;
+    element->leftElement()->setLeft(QLCFFPointText::text(double(box.minX) - mViewBox.left()));
+    element->topElement()->setTop(QLCFFPointText::text(double(box.minY) - mViewBox.top()));
+    float width = box.maxX - box.minX;
+    float height = box.maxY - box.minY;
     float floor = strokeFloor(element);
     element->widthElement()->setWidth(QLCFFPointText::text(std::max(width, floor)));
     element->heightElement()->setHeight(QLCFFPointText::text(std::max(height, floor)));

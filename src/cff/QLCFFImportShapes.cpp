@@ -24,9 +24,6 @@
 
 namespace {
 
-// Room for one point's "x,y," in a point text, so that it seldom grows.
-constexpr std::size_t kPointTextBytes = 12;
-
 struct ClosedShape {
     int points;
     std::function<QLPolygonShape*()> make;
@@ -77,11 +74,6 @@ bool isHead(int shape)
     return shape >= 2 && shape <= 4;
 }
 
-std::string pointText(float x, float y)
-{
-    return QLCFFUtility::PointsCombine(QLCFFPointText::text(x), QLCFFPointText::text(y));
-}
-
 }  // namespace
 
 QLElement* QLCFFImport::createOval(IWBHandle handle)
@@ -98,10 +90,12 @@ QLElement* QLCFFImport::createLine(IWBHandle handle)
     auto* line = new QLLine;
     IWBHandle start = IWB_LineGetStart(handle);
     IWBHandle end = IWB_LineGetEnd(handle);
-    line->setPointsInString(QLCFFUtility::PointsCombine(pointText(IWB_PointGetX(start), IWB_PointGetY(start)),
-                                                        pointText(IWB_PointGetX(end), IWB_PointGetY(end))));
+    QLCFFPointText::List points(2);
+    points.add(IWB_PointGetX(start), IWB_PointGetY(start));
+    points.add(IWB_PointGetX(end), IWB_PointGetY(end));
+    line->setPointsInString(std::move(points.text()));
     setDashAndCap(handle, line);
-    applyElementProperties(line, handle);
+    applyElementProperties(line, handle, points.box());
     return line;
 }
 
@@ -119,6 +113,7 @@ void QLCFFImport::setDashAndCap(IWBHandle handle, QLLine* line)
 QLElement* QLCFFImport::createPolyLine(IWBHandle handle)
 {
     QLElement* element = nullptr;
+    std::optional<QLCFFPointText::Box> box;
     if (IWB_ElementGetType(handle) == IWBTypeRectangle) {
         float x = IWB_ElementGetLocationX(handle);
         float y = IWB_ElementGetLocationY(handle);
@@ -126,8 +121,12 @@ QLElement* QLCFFImport::createPolyLine(IWBHandle handle)
         float bottom = y + IWB_ElementGetHeight(handle);
         auto* rectangle = new QLCyclicPolygon;
         rectangle->setSides("4");
-        rectangle->setPoints(pointText(x, y) + "," + pointText(right, y) + "," + pointText(right, bottom) + ","
-                             + pointText(x, bottom));
+        QLCFFPointText::List corners(4);
+        corners.add(x, y);
+        corners.add(right, y);
+        corners.add(right, bottom);
+        corners.add(x, bottom);
+        rectangle->setPoints(corners.text());
         element = rectangle;
     } else if (IWB_ElementGetType(handle) == IWBTypePolyline) {
         int count = IWB_ArrayGetCount(IWB_PolylinePointsGet(handle));
@@ -139,45 +138,45 @@ QLElement* QLCFFImport::createPolyLine(IWBHandle handle)
             if (shape == std::end(kClosedShapes))
                 return nullptr;
             QLPolygonShape* polygon = shape->make();
-            polygon->setPoints(updatePolylinePoints(handle));
+            QLCFFPointText::List points = updatePolylinePoints(handle);
+            polygon->setPoints(std::move(points.text()));
+            box = points.box();
             element = polygon;
         } else if (IWB_PolylineIsFreehand(handle) == IWBTriStateTrue) {
             auto* drawing = new QLDrawing;
             drawing->setPenType("Normal");
-            drawing->setPoints(updatePolylinePoints(handle));
+            QLCFFPointText::List points = updatePolylinePoints(handle);
+            drawing->setPoints(std::move(points.text()));
+            box = points.box();
             element = drawing;
         } else {
             auto* line = new QLLine;
-            updatePointsForPolyLine(handle, line);
+            box = updatePointsForPolyLine(handle, line);
             element = line;
         }
     } else {
         return nullptr;
     }
-    applyElementProperties(element, handle);
+    applyElementProperties(element, handle, box);
     return element;
 }
 
-std::string QLCFFImport::updatePolylinePoints(IWBHandle polyline)
+QLCFFPointText::List QLCFFImport::updatePolylinePoints(IWBHandle polyline)
 {
     IWBHandle points = IWB_PolylinePointsGet(polyline);
     int count = IWB_ArrayGetCount(points);
-    std::string text;
-    text.reserve(std::size_t(std::max(count, 0)) * kPointTextBytes);
+    QLCFFPointText::List list(std::size_t(std::max(count, 0)));
     for (int index = 0; index < count; ++index) {
         IWBHandle point = IWB_ArrayGetAtIndex(points, index);
-        if (index > 0)
-            text += ',';
-        QLCFFPointText::append(text, IWB_PointGetX(point));
-        text += ',';
-        QLCFFPointText::append(text, IWB_PointGetY(point));
+        list.add(IWB_PointGetX(point), IWB_PointGetY(point));
     }
-    return text;
+    return list;
 }
 
-void QLCFFImport::updatePointsForPolyLine(IWBHandle polyline, QLLine* line)
+std::optional<QLCFFPointText::Box> QLCFFImport::updatePointsForPolyLine(IWBHandle polyline, QLLine* line)
 {
-    line->setPointsInString(updatePolylinePoints(polyline));
+    QLCFFPointText::List list = updatePolylinePoints(polyline);
+    line->setPointsInString(std::move(list.text()));
     IWBHandle points = IWB_PolylinePointsGet(polyline);
     int count = IWB_ArrayGetCount(points);
     if (count == 4) {
@@ -186,6 +185,7 @@ void QLCFFImport::updatePointsForPolyLine(IWBHandle polyline, QLLine* line)
         bool upright = IWB_PointGetX(IWB_ArrayGetAtIndex(points, 1)) == IWB_PointGetX(IWB_ArrayGetAtIndex(points, 2));
         line->setLineType(upright ? QLLineTypeNameSpace::rightAngle : QLLineTypeNameSpace::callout);
     }
+    return list.box();
 }
 
 QLElement* QLCFFImport::createMedia(IWBHandle handle)

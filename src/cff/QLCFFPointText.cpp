@@ -2,7 +2,9 @@
 
 #include "iwb/IWBNumberText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -66,4 +68,36 @@ std::string QLCFFPointText::text(double value)
     std::string text;
     IWBP_AppendNumber(text, value);
     return text;
+}
+
+QLCFFPointText::List::List(std::size_t pairs)
+{
+    // "x,y," of a short point.
+    constexpr std::size_t kPairBytes = 12;
+    mText.reserve(pairs * kPairBytes);
+}
+
+float QLCFFPointText::List::appendNumber(float value)
+{
+    const std::size_t start = mText.size();
+    append(mText, value);
+    // Whole numbers below a million are written as their digits, which read back as the value.
+    if (value == std::trunc(value) && std::fabs(value) < 1e6f)
+        return value;
+    return numberAtStart(std::string_view(mText).substr(start));
+}
+
+void QLCFFPointText::List::add(float x, float y)
+{
+    if (mBox)
+        mText += ',';
+    const float readX = appendNumber(x);
+    mText += ',';
+    const float readY = appendNumber(y);
+    if (!mBox)
+        mBox = Box{readX, readY, readX, readY};
+    mBox->minX = std::min(mBox->minX, readX);
+    mBox->maxX = std::max(mBox->maxX, readX);
+    mBox->minY = std::min(mBox->minY, readY);
+    mBox->maxY = std::max(mBox->maxY, readY);
 }

@@ -3,6 +3,7 @@
 // Point lists ("x1,y1,x2,y2,...") and numbers read and written without a string stream per number:
 // the same texts as the model's fromString<float> and toString<float> give.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,5 +18,32 @@ std::vector<float> numbers(std::string_view text);
 void append(std::string& text, float value);
 // The number as printf's "%g" writes it (toString<double> and, widened, toString<float>).
 std::string text(double value);
+
+// The smallest and largest x and y of a point text's pairs.
+struct Box {
+    float minX = 0;
+    float minY = 0;
+    float maxX = 0;
+    float maxY = 0;
+};
+
+// A point text made pair by pair, "x1,y1,x2,y2,...", each number as append writes it, with
+// the box of the numbers as numbers() reads them back from the text: the text need not be
+// read again.
+class List {
+public:
+    explicit List(std::size_t pairs);
+    void add(float x, float y);
+    std::string& text() { return mText; }
+    // None before the first pair.
+    const std::optional<Box>& box() const { return mBox; }
+
+private:
+    // Appends the number and gives it back as numbers() reads it.
+    float appendNumber(float value);
+
+    std::string mText;
+    std::optional<Box> mBox;
+};
 
 }  // namespace QLCFFPointText

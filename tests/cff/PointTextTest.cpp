@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -34,6 +35,42 @@ TEST(PointTextTest, NumbersGoInAsTheModelReadsThem)
         EXPECT_EQ(numbers[index], expected) << parts[index];
         EXPECT_EQ(std::signbit(numbers[index]), std::signbit(expected)) << parts[index];
     }
+}
+
+// A list made pair by pair is the text of its numbers, and its box is that of the numbers
+// read back from the text, rounded as the text holds them.
+TEST(PointTextTest, AListKeepsTheBoxOfItsText)
+{
+    const std::pair<float, float> pairs[] = {{3.0f, 4.0f},         {-12.5f, 1e7f},           {0.1f, 2.0f / 3},
+                                             {123456.789f, -0.0f}, {1234567.0f, 9.87654e-5f}, {-3.0f, 5.5f},
+                                             {999999.0f, -999999.0f}, {1e6f, -1e6f}};
+    QLCFFPointText::List list(std::size(pairs));
+    EXPECT_FALSE(list.box());
+    std::string expected;
+    for (const auto& [x, y] : pairs) {
+        list.add(x, y);
+        if (!expected.empty())
+            expected += ',';
+        QLCFFPointText::append(expected, x);
+        expected += ',';
+        QLCFFPointText::append(expected, y);
+    }
+    EXPECT_EQ(list.text(), expected);
+    const std::vector<float> numbers = QLCFFPointText::numbers(expected);
+    ASSERT_TRUE(list.box());
+    float minX = numbers[0], maxX = numbers[0], minY = numbers[1], maxY = numbers[1];
+    for (std::size_t index = 0; index + 1 < numbers.size(); index += 2) {
+        minX = std::min(minX, numbers[index]);
+        maxX = std::max(maxX, numbers[index]);
+        minY = std::min(minY, numbers[index + 1]);
+        maxY = std::max(maxY, numbers[index + 1]);
+    }
+    EXPECT_EQ(list.box()->minX, minX);
+    EXPECT_EQ(list.box()->maxX, maxX);
+    EXPECT_EQ(list.box()->minY, minY);
+    EXPECT_EQ(list.box()->maxY, maxY);
+    // The rounded numbers, not the values given.
+    EXPECT_EQ(list.box()->maxX, 1.23457e6f);
 }
 
 }  // namespace
