@@ -12,7 +12,9 @@
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLMultimediaSettingsManager.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
 #include <QUuid>
 
 namespace testsupport {
@@ -49,6 +51,10 @@ AppHarness::~AppHarness()
     platform::DocumentController::sharedDocumentController().removeAllDocuments();
     QLApplication::sharedApplication()->setDelegate(nullptr);
     mDelegate.reset();
+    // A quit leaves Qt quitting, so that every later event loop (a pen's tracking loop too) ends at once;
+    // the application's own loop clears that for the tests that follow.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 void AppHarness::launch()

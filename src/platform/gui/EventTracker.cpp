@@ -157,8 +157,11 @@ TrackedEvent EventTracker::nextEventMatchingMask(TrackedEventMask mask)
                 s_script->mEvents.pop_front();
             }
         }
-        while (d->queue.empty() && !d->cancelled)
-            d->loop.exec();
+        // A quitting application runs no more loops (exec answers -1 at once): end the tracking.
+        while (d->queue.empty() && !d->cancelled) {
+            if (d->loop.exec() < 0)
+                d->cancelled = true;
+        }
         if (d->queue.empty()) {
             d->lastWasPress = false;
             return {TrackedEvent::Kind::Cancelled, d->last};

@@ -101,6 +101,18 @@ TEST(EventTracker, HidingTheViewsWindowEndsTheLoop)
     EXPECT_FALSE(EventTracker::feed(MouseEvent{MouseEvent::Kind::Up, QPointF(), 1, {}}));
 }
 
+TEST(EventTracker, TheApplicationQuittingEndsTheLoop)
+{
+    QWidget view;
+    EventTracker::FeedingScope feeding(&view);
+    EventTracker tracker;
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    EXPECT_EQ(tracker.nextEventMatchingMask(kMouse).kind, Kind::Cancelled);
+    // The application's own loop clears the quitting state for the tests that follow.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 TEST(EventTracker, DestroyingTheViewEndsTheLoop)
 {
     auto* view = new QWidget;
