@@ -9,6 +9,7 @@
 
 class QKeyEvent;
 class QLDrawingView;
+class QPrinter;
 
 // What a page asks of the lesson document that shows it, its text state included. The
 // application shell's document implements it; the answers here are those of a document with no state.
@@ -51,6 +52,8 @@ public:
     virtual bool isSplitScreen() const { return false; }
     // A key that no selection takes (page turning in the side panel).
     virtual void handleKeyEvent(const QKeyEvent&) {}
+    // The settings the lesson prints with; null when it has none.
+    virtual const QPrinter* printInfo() const { return nullptr; }
 
     // The eye dropper: whether it is chosen, for which colour control (0 fill, else stroke),
     // and the colour it read.

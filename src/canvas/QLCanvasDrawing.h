@@ -135,6 +135,8 @@ public:
     // Ignored for null units or a zero factor.
     void setDrawingUnits(const QString& units, float pointsPerUnit);
     QString abbreviatedDrawingUnits() const;
+    // The rulers of every view start at the left and top margins and measure in the units.
+    void synchronizeRulersWithUnits(const QString& units);
 
     // Snapping hooks: the page has no grid or guides of its own.
     bool snapsToGrid() const { return mSnapsToGrid; }

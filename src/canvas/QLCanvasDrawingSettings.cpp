@@ -173,6 +173,12 @@ void QLCanvasDrawing::setDrawingUnits(const QString& units, float pointsPerUnit)
     post(kQLDrawingUnitsDidChange);
 }
 
+void QLCanvasDrawing::synchronizeRulersWithUnits(const QString& units)
+{
+    for (QLDrawingView* view : mViews)
+        view->synchronizeRulers(mLeftMargin, mTopMargin, units);
+}
+
 QString QLCanvasDrawing::abbreviatedDrawingUnits() const
 {
     static const QHash<QString, QString> abbreviations = {

@@ -75,6 +75,7 @@ void QLCanvasView::setIsPageActive(bool active)
         if (QLElementDrawingLayer* layer = elementLayer())
             layer->deselectAll();
     }
+    takeRulers();
     update();
 }
 
@@ -86,6 +87,7 @@ void QLCanvasView::setDrawing(QLCanvasDrawing* drawing)
     if (drawing != mDrawing)
         platform::EventTracker::cancelFor(this);
     mDrawing = drawing;
+    takeRulers();
     update();
 }
 

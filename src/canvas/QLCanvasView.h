@@ -12,6 +12,7 @@
 
 class QLDrawingLayer;
 class QLElementDrawingLayer;
+class QPrinter;
 
 // In-place text editing began or ended in the view; the sender is the view.
 inline const QString kQLDrawingViewDidBeginTextEditing = QStringLiteral("kQLDrawingViewDidBeginTextEditing");
@@ -85,6 +86,12 @@ public:
     QLElementViewContainer* containerView() const override;
     void setFrame(const QRectF& frame) override;
     QLTextEditorHost* textEditorHost() override { return this; }
+    void synchronizeRulers(double horizontalOffset, double verticalOffset, const QString& units) override;
+
+    // The print settings held while page breaks are asked for (only the menu title shows
+    // them; page breaks are not drawn); null when none.
+    const QPrinter* pageBreakInfo() const { return mPageBreakPrintInfo; }
+    void setPageBreakInfo(const QPrinter* printInfo) { mPageBreakPrintInfo = printInfo; }
 
     // QLTextEditorHost: one editor at a time, over the page; keys go to it while it is open.
     using QLTextEditorHost::editText;
@@ -136,6 +143,8 @@ private:
     // The sender is the changed object.
     void createThumNail(const void* sender);
     void placeContainerView();
+    // The enclosing scroll view's rulers measure this view when its page is the active one.
+    void takeRulers();
 
     QLCanvasDrawing* mDrawing = nullptr;
     int mPreviousPartcode = 0;
@@ -149,4 +158,6 @@ private:
     // Owned by the view; a child of the view's parent, which may free it first.
     QPointer<QLContainerView> mContainerView;
     platform::ObserverToken mDrawableChanges;
+    // The lesson's print settings, which outlive the view.
+    const QPrinter* mPageBreakPrintInfo = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "platform/LocalizedString.h"
 #include "platform/UndoManager.h"
 #include "platform/gui/Pasteboard.h"
+#include "platform/gui/ScrollView.h"
 
 namespace {
 
@@ -44,6 +45,17 @@ void QLCanvasView::addViewCommands()
         clipboard.declareTypes({platform::kPasteboardTypePDF});
         clipboard.setData(mDrawing->pdf(), platform::kPasteboardTypePDF);
         mDrawing->setClipsDrawingToInterior(clips);
+    });
+    addCommand(QStringLiteral("toggleRuler:"), [this](const void*) {
+        platform::ScrollView* scroll = platform::ScrollView::enclosingScrollView(this);
+        if (scroll == nullptr)
+            return;
+        scroll->setRulersVisible(!scroll->rulersVisible());
+        takeRulers();
+    });
+    addCommand(QStringLiteral("toggleShowPageBreaks:"), [this](const void*) {
+        const QLCanvasDocument* lesson = mDrawing != nullptr ? mDrawing->document() : nullptr;
+        setPageBreakInfo(mPageBreakPrintInfo == nullptr && lesson != nullptr ? lesson->printInfo() : nullptr);
     });
     addCommand(QStringLiteral("toggleSnapToGrid:"), [this](const void*) {
         if (mDrawing != nullptr)
@@ -94,6 +106,17 @@ bool QLCanvasView::ownValidation(platform::MenuItem& item) const
     }
     if (command == QLatin1String("toggleSnapToGuides:")) {
         item.state = mDrawing->snapsToGuides() ? 1 : 0;
+        return true;
+    }
+    if (command == QLatin1String("toggleRuler:")) {
+        const platform::ScrollView* scroll = platform::ScrollView::enclosingScrollView(this);
+        const bool shown = scroll != nullptr && scroll->rulersVisible();
+        item.title = platform::localizedString(shown ? QStringLiteral("Hide Rulers") : QStringLiteral("Show Rulers"));
+        return true;
+    }
+    if (command == QLatin1String("toggleShowPageBreaks:")) {
+        item.title = platform::localizedString(mPageBreakPrintInfo != nullptr ? QStringLiteral("Hide Page Breaks")
+                                                                               : QStringLiteral("Show Page Breaks"));
         return true;
     }
     return false;

@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
 
 class QImage;
 
@@ -47,4 +48,7 @@ public:
     virtual QLElementViewContainer* containerView() const { return nullptr; }
     // The host of text boxes' in-place editors; null when the view has none.
     virtual QLTextEditorHost* textEditorHost() { return nullptr; }
+    // The rulers of the view's enclosing scroll view measure the view: zero at the offsets
+    // (page points), in the units.
+    virtual void synchronizeRulers(double /*horizontalOffset*/, double /*verticalOffset*/, const QString& /*units*/) {}
 };

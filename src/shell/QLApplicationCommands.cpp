@@ -2,6 +2,7 @@
 
 #include "shell/QLApplicationDelegate.h"
 
+#include "canvas/QLCanvasView.h"
 #include "hubmenu/QLHubMenuViewController.h"
 #include "model/QLAppSettings.h"
 #include "platform/gui/DesktopOpener.h"
@@ -47,6 +48,14 @@ QLHubMenuViewController* hubMenuOf(QLUDocument* lesson)
     return toolbars != nullptr ? toolbars->getHubMenuViewController() : nullptr;
 }
 
+// View menu commands of the active canvas view.
+const QStringList kCanvasViewCommands = {QStringLiteral("toggleRuler:"), QStringLiteral("toggleShowPageBreaks:")};
+
+QLCanvasView* activeCanvasViewOf(QLUDocument* lesson)
+{
+    return lesson != nullptr ? dynamic_cast<QLCanvasView*>(lesson->activeCanvasView()) : nullptr;
+}
+
 const QStringList kMainToolbarCommands = {
     QStringLiteral("performUndo:"), QStringLiteral("performRedo:"),   QStringLiteral("performCut:"),
     QStringLiteral("performCopy:"), QStringLiteral("performPaste:"), QStringLiteral("performDelete:"),
@@ -60,6 +69,12 @@ void QLApplicationDelegate::addCommands()
         addCommand(command, [](const void* sender) {
             if (QLUDocument* lesson = currentLesson())
                 lesson->performMainToolbarActionForTag(tagOf(sender));
+        });
+    }
+    for (const QString& command : kCanvasViewCommands) {
+        addCommand(command, [command](const void* sender) {
+            if (QLCanvasView* view = activeCanvasViewOf(currentLesson()))
+                view->perform(command, sender);
         });
     }
     addCommand(QStringLiteral("printDocument:"), [](const void*) {
@@ -103,6 +118,10 @@ bool QLApplicationDelegate::validateMenuItem(platform::MenuItem& item)
     if (item.command == QLatin1String("switchViewModes:")) {
         const QLHubMenuViewController* hubMenu = hubMenuOf(lesson);
         return hubMenu != nullptr && hubMenu->validateMenuItemFor(item.tag);
+    }
+    if (kCanvasViewCommands.contains(item.command)) {
+        QLCanvasView* view = activeCanvasViewOf(lesson);
+        return view != nullptr && view->validate(item.command, item);
     }
     if (kMainToolbarCommands.contains(item.command) || item.command == QLatin1String("printDocument:"))
         return lesson != nullptr && lesson->validateMainToolbarItemWithTag(item.tag);

@@ -45,6 +45,9 @@ const std::vector<QLApplicationMenu::Row>& QLApplicationMenu::table()
         {"View", "Side Panel", "switchViewModes:", 6, nullptr},
         {"View", "Full Screen", "switchViewModes:", 4, nullptr},
         {"View", nullptr, nullptr, 0, nullptr},
+        {"View", "Show Rulers", "toggleRuler:", 0, nullptr},
+        {"View", "Show Page Breaks", "toggleShowPageBreaks:", 0, nullptr},
+        {"View", nullptr, nullptr, 0, nullptr},
         {"View", "Glass Mode", "switchViewModes:", 7, nullptr},
         {"View", "Spotlight Mode", "switchViewModes:", 8, nullptr},
         {"Window", "Minimise", "minimizeWindow:", 0, "Ctrl+M"},
@@ -115,6 +118,8 @@ void QLApplicationMenu::validate(QMenu& menu)
         platform::MenuItem item;
         item.tag = action->property(kTagProperty).toInt();
         action->setEnabled(mTarget.validate(command, item));
+        if (!item.title.isEmpty())
+            action->setText(item.title);
     }
 }
 

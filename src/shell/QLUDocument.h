@@ -200,6 +200,8 @@ public:
     bool isFreehandDrawing() const override { return mFreehandDrawing; }
     void setIsFreehandDrawing(bool drawing) override { mFreehandDrawing = drawing; }
     QLDrawingView* activeCanvasView() const override;
+    // The print settings every lesson shares.
+    const QPrinter* printInfo() const override;
     std::optional<platform::Color> fillColor() const override { return mFillColor; }
     void setFillColor(const std::optional<platform::Color>& colour) override;
     std::optional<platform::Color> strokeColor() const override { return mStrokeColor; }

@@ -69,6 +69,11 @@ bool QLUDocument::saveAllPagesAsPDF(const QString& path)
         .savePDFToLocation(path);
 }
 
+const QPrinter* QLUDocument::printInfo() const
+{
+    return &QLPrintInfo::sharedPrintInfo();
+}
+
 bool QLUDocument::printShowingPrintPanel(bool)
 {
     if (mCanvasRenderer == nullptr)

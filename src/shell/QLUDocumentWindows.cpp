@@ -13,6 +13,7 @@
 #include "platform/Delayed.h"
 #include "platform/PreferredLanguage.h"
 #include "platform/gui/Document.h"
+#include "platform/gui/ScrollView.h"
 #include "shell/QLApplicationDelegate.h"
 #include "shell/QLEditState.h"
 #include "shell/QLSidePanelState.h"
@@ -27,7 +28,6 @@
 
 #include <QDebug>
 #include <QEvent>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -93,11 +93,10 @@ QWidget* QLUDocument::makeDocumentView()
     mSidePanelButton = button;
     if (platform::isArabicPreferredLanguage())
         updateImage(button);
-    mCanvasScrollView = new QWidget(area);
-    auto* layout = new QVBoxLayout(mCanvasScrollView);
-    layout->setContentsMargins(0, 0, 0, 0);
-    mCanvasViewParentView = new QLCanvasHolderView(mCanvasScrollView);
-    layout->addWidget(mCanvasViewParentView);
+    auto* scroll = new platform::ScrollView(area);
+    mCanvasScrollView = scroll;
+    mCanvasViewParentView = new QLCanvasHolderView(scroll);
+    scroll->setDocumentView(mCanvasViewParentView);
     mCanvasView = new QLCanvasView(mCanvasViewParentView);
     mCanvasViewRight = new QLCanvasView(mCanvasViewParentView);
     makeToolbarController(view, area);

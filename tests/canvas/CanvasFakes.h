@@ -105,6 +105,8 @@ public:
     int fontSizeBeforeEmpty() const override { return fontSizeWhenEmptied; }
     bool isApplyActionsToGroupedObjects(bool) override { return carryActions; }
     void actionErrorMessage(int type, int result) override { actionErrors.append({type, result}); }
+    const QPrinter* print = nullptr;
+    const QPrinter* printInfo() const override { return print; }
 };
 
 class FakeWallet : public QLWordWalletService {

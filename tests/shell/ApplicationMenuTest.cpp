@@ -1,6 +1,9 @@
 #include "DelegateFixture.h"
 
+#include "canvas/QLCanvasView.h"
 #include "platform/gui/DesktopOpener.h"
+#include "platform/gui/RulerView.h"
+#include "platform/gui/ScrollView.h"
 #include "shell/QLApplicationMenu.h"
 #include "shell/QLBaseState.h"
 #include "shell/QLEditState.h"
@@ -150,6 +153,27 @@ TEST_F(ApplicationMenu, TheViewItemsAskAndSwitchTheLessonsViewModes)
             action->trigger();
     EXPECT_TRUE(lesson->isInFullScreenMode());
     EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(ApplicationMenu, TheViewMenuShowsAndHidesTheRulersAndPageBreaksOfTheActivePage)
+{
+    QLUDocument* lesson = QLUDocument::newDocument();
+    QMenuBar* bar = barOf(lesson->mainWindowController());
+    QMenu& view = *menuTitled(*bar, "View");
+    auto* scroll = dynamic_cast<platform::ScrollView*>(lesson->canvasScrollView());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(enabledItems(view).at("Show Rulers"));
+    EXPECT_TRUE(enabledItems(view).at("Show Page Breaks"));
+    QLApplicationMenu::actionForCommand(*bar, "toggleRuler:")->trigger();
+    QLApplicationMenu::actionForCommand(*bar, "toggleShowPageBreaks:")->trigger();
+    EXPECT_TRUE(scroll->rulersVisible());
+    EXPECT_EQ(scroll->horizontalRulerView()->clientView(), lesson->canvasView());
+    const std::map<QString, bool> shown = enabledItems(view);
+    EXPECT_TRUE(shown.at("Hide Rulers"));
+    EXPECT_TRUE(shown.at("Hide Page Breaks"));
+    QLApplicationMenu::actionForCommand(*bar, "toggleRuler:")->trigger();
+    EXPECT_FALSE(scroll->rulersVisible());
+    EXPECT_TRUE(enabledItems(view).count("Show Rulers"));
 }
 
 class UserGuide : public ApplicationMenu {

@@ -6,8 +6,8 @@
 // screen with the update dialog, asked of a scripted service on 127.0.0.1.
 // Steps: a main toolbar tag (1 drawing tools, 2 text, 4 widgets, ...), or pens, shapes,
 // lines, drawer: the palette or drawer of the shown strip; or savequestion, savepanel: the
-// lesson edited, then New (the save question) or Save As (the save panel); menu: the
-// lesson window's File menu opened; pages12: the lesson gets twelve pages, each with a
+// lesson edited, then New (the save question) or Save As (the save panel); menu, viewmenu:
+// the lesson window's File or View menu opened; rulers: View's Show Rulers chosen; pages12: the lesson gets twelve pages, each with a
 // coloured ring and its number, without thumbnails (as after an IWB open); sidepanel: the
 // side-panel button; nextgroup: the storyboard's next group; settings-general,
 // settings-page: the settings window on that tab; recenttool: the text strip's spelling
@@ -31,6 +31,7 @@
 #include "platform/gui/DocumentController.h"
 #include "shell/QLApplication.h"
 #include "shell/QLApplicationDelegate.h"
+#include "shell/QLApplicationMenu.h"
 #include "shell/QLInkView.h"
 #include "shell/QLSOAPRequest.h"
 #include "shell/QLSplashScreenController.h"
@@ -287,10 +288,16 @@ int main(int argc, char** argv)
     for (const QString& step : steps) {
         QTimer::singleShot(delay, [step] {
             auto* lesson = dynamic_cast<QLUDocument*>(platform::DocumentController::sharedDocumentController().currentDocument());
-            if (step == QLatin1String("menu")) {
-                auto* bar = qobject_cast<QMenuBar*>(lesson->mainWindowController()->mainViewController()->menuBar());
-                if (bar != nullptr && !bar->actions().isEmpty())
-                    bar->actions().at(1)->menu()->popup(bar->mapToGlobal(bar->actionGeometry(bar->actions().at(1)).bottomLeft()));
+            auto* bar = qobject_cast<QMenuBar*>(lesson->mainWindowController()->mainViewController()->menuBar());
+            if ((step == QLatin1String("menu") || step == QLatin1String("viewmenu")) && bar != nullptr) {
+                const int index = step == QLatin1String("menu") ? 1 : 3;
+                if (bar->actions().size() > index)
+                    bar->actions().at(index)->menu()->popup(bar->mapToGlobal(bar->actionGeometry(bar->actions().at(index)).bottomLeft()));
+                return;
+            }
+            if (step == QLatin1String("rulers") && bar != nullptr) {
+                if (QAction* rulers = QLApplicationMenu::actionForCommand(*bar, QStringLiteral("toggleRuler:")))
+                    rulers->trigger();
                 return;
             }
             if (step == QLatin1String("savequestion") || step == QLatin1String("savepanel")) {

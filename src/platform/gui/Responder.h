@@ -12,6 +12,8 @@ namespace platform {
 struct MenuItem {
     QString command;
     int state = 0;  // 0 off, 1 on
+    // A title the validation chose; empty keeps the item's own.
+    QString title;
     int tag = 0;
     double floatValue = 0.0;
 };
