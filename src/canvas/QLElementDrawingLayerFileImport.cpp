@@ -221,8 +221,15 @@ void QLElementDrawingLayer::addSavedSelection(const QString& path, QPointF point
         showErrorAlert();
         return;
     }
+    // New ids, and the labels and action targets among the objects follow them.
+    QHash<QString, QString> renewedIds;
     for (const QLDrawableRef& object : objects) {
-        object->setElementID(platform::toQString(QLUtility::CreateNewUUID()));
+        const QString renewed = platform::toQString(QLUtility::CreateNewUUID());
+        renewedIds.insert(object->elementID(), renewed);
+        object->setElementID(renewed);
+    }
+    for (const QLDrawableRef& object : objects) {
+        object->renewElementReferences(renewedIds);
         addObject(object);
     }
     recordSelectionForUndo();

@@ -85,6 +85,12 @@ void QLDrawableElement::copyInto(QLDrawableElement& copy) const
     copy.setEffect(mEffect ? mEffect->copy() : nullptr);
 }
 
+void QLDrawableElement::renewElementReferences(const QHash<QString, QString>& renewedIds)
+{
+    if (mBehavior != nullptr)
+        mBehavior->renewTargetElementId(renewedIds);
+}
+
 QString QLDrawableElement::archiveClassName() const
 {
     return QStringLiteral("QLDrawableElement");

@@ -173,6 +173,9 @@ public:
 
     QLElementAction* behavior() const { return mBehavior.get(); }
     void setBehavior(std::shared_ptr<QLElementAction> behavior);
+    // Objects that got new element ids (old id to new): what this object names of them
+    // (its action's target, a widget's labels, a group's members' references) follows.
+    virtual void renewElementReferences(const QHash<QString, QString>& renewedIds);
     QLElementEffect* effect() const { return mEffect.get(); }
     // Targets the new effect at this object and applies it.
     void setEffect(std::shared_ptr<QLElementEffect> effect);

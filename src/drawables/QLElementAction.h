@@ -2,6 +2,9 @@
 
 #include "platform/Archivable.h"
 
+#include <QHash>
+#include <QString>
+
 #include <memory>
 
 class QLDrawableElement;
@@ -19,4 +22,6 @@ public:
     virtual void revealHiddenObject() = 0;
     // Same class, action type and current object.
     virtual std::shared_ptr<QLElementAction> copy() const = 0;
+    // An action aimed at another object follows it to its new element id (old id to new).
+    virtual void renewTargetElementId(const QHash<QString, QString>&) {}
 };

@@ -241,6 +241,13 @@ void QLShapeGroup::setOwner(QLDrawableOwner* newOwner)
         member->setOwner(newOwner);
 }
 
+void QLShapeGroup::renewElementReferences(const QHash<QString, QString>& renewedIds)
+{
+    QLDrawableShape::renewElementReferences(renewedIds);
+    for (const auto& member : mObjects)
+        member->renewElementReferences(renewedIds);
+}
+
 void QLShapeGroup::invalidateHitCache()
 {
     QLDrawableShape::invalidateHitCache();

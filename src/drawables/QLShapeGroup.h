@@ -69,6 +69,7 @@ public:
     void setFillColor(const std::optional<platform::Color>& color) override;
     void setStrokeColor(const std::optional<platform::Color>& color) override;
     void setOwner(QLDrawableOwner* owner) override;
+    void renewElementReferences(const QHash<QString, QString>& renewedIds) override;
     void invalidateHitCache() override;
 
     void drawContent() const override;

@@ -12,6 +12,10 @@ public:
 
     QString targetElementId() const { return mTargetElementId; }
     void setTargetElementId(const QString& identifier) { mTargetElementId = identifier; }
+    void renewTargetElementId(const QHash<QString, QString>& renewedIds) override
+    {
+        mTargetElementId = renewedIds.value(mTargetElementId, mTargetElementId);
+    }
 
     void encodeWithCoder(platform::KeyedArchiver& coder) const override;
     void initWithCoder(platform::KeyedUnarchiver& coder) override;

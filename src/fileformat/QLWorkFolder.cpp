@@ -34,6 +34,27 @@ bool isInsidePrivateTemporaryRoot(const std::string& folder)
 
 }  // namespace
 
+bool mergeResourceFolders(const std::string& from, const std::string& to)
+{
+    std::error_code error;
+    const fs::path source = fs::path(from) / "resources";
+    const fs::path target = fs::path(to) / "resources";
+    if (!fs::is_directory(fs::symlink_status(source, error)))
+        return true;
+    bool copied = true;
+    for (fs::recursive_directory_iterator entry(source, error), end; !error && entry != end; entry.increment(error)) {
+        if (!entry->is_regular_file(error) || entry->is_symlink(error))
+            continue;
+        const fs::path place = target / fs::relative(entry->path(), source, error);
+        std::error_code fileError;
+        if (fs::exists(fs::symlink_status(place, fileError)))
+            continue;
+        fs::create_directories(place.parent_path(), fileError);
+        copied = fs::copy_file(entry->path(), place, fs::copy_options::none, fileError) && copied;
+    }
+    return copied && !error;
+}
+
 bool emptyWorkFolder(const std::string& folder)
 {
     if (!isInsidePrivateTemporaryRoot(folder))

@@ -132,18 +132,40 @@ std::string previewPathBeside(const std::string& packagePath)
 
 }  // namespace
 
+namespace {
+
+// The unpacked content.xml of the work folder, its resource paths in the document folder.
+QLPackageReading readUnpacked(const std::string& workFolder, const std::string& documentFolder)
+{
+    auto document = std::make_unique<QLDocument>();
+    document->setDocumentPath(documentFolder);
+    QLParseOutcome parsed = document->initializeForParsing(inFolder(workFolder, kContentFileName).c_str());
+    if (parsed != QLParseOutcome::read)
+        return readingFailed(kParseOutcomes[std::size_t(parsed)]);
+    return {std::move(document), QLPackageReadOutcome::read};
+}
+
+}  // namespace
+
 QLPackageReading QLXMLManager::readQLNXFileCreateDocument(std::string packagePath, std::string workFolder)
 {
     if (!emptyWorkFolder(workFolder))
         return readingFailed(QLPackageReadOutcome::workFolderRefused);
     if (unzipFile(packagePath.c_str(), workFolder.c_str()) != 0)
         return readingFailed(QLPackageReadOutcome::notUnpacked);
-    auto document = std::make_unique<QLDocument>();
-    document->setDocumentPath(workFolder);
-    QLParseOutcome parsed = document->initializeForParsing(inFolder(workFolder, kContentFileName).c_str());
-    if (parsed != QLParseOutcome::read)
-        return readingFailed(kParseOutcomes[std::size_t(parsed)]);
-    return {std::move(document), QLPackageReadOutcome::read};
+    return readUnpacked(workFolder, workFolder);
+}
+
+QLPackageReading QLXMLManager::readQLEFileIntoFolder(const std::string& packagePath, const std::string& scratchFolder,
+                                                     const std::string& documentFolder)
+{
+    if (!emptyWorkFolder(scratchFolder))
+        return readingFailed(QLPackageReadOutcome::workFolderRefused);
+    if (unzipFile(packagePath.c_str(), scratchFolder.c_str()) != 0)
+        return readingFailed(QLPackageReadOutcome::notUnpacked);
+    if (!mergeResourceFolders(scratchFolder, documentFolder))
+        return readingFailed(QLPackageReadOutcome::notUnpacked);
+    return readUnpacked(scratchFolder, documentFolder);
 }
 
 bool QLXMLManager::saveQLNXFile(QLDocument* document, std::string packagePath, std::string workFolder)

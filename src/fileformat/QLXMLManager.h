@@ -12,7 +12,7 @@ class QLPackageWriter;
 enum class QLPackageReadOutcome {
     read,
     workFolderRefused,  // not a folder inside the private temporary root, or not emptied
-    notUnpacked,        // not a zip archive, or an entry could not be unpacked whole
+    notUnpacked,        // not a zip archive, or an entry could not be unpacked (or merged) whole
     contentMissing,     // no content.xml in it
     notWellFormed,      // content.xml is not well-formed XML
     notALesson,         // its root is no lesson root
@@ -37,6 +37,12 @@ public:
     // Empties the work folder, unpacks the package into it and reads content.xml. Any outcome
     // but `read` comes without a document and logs "An Error has occured in Quillora".
     static QLPackageReading readQLNXFileCreateDocument(std::string packagePath, std::string workFolder);
+    // A saved selection to be placed in an open lesson: unpacked into the scratch folder (as
+    // the work folder above), its resources copied into the lesson's folder without replacing
+    // any file there, and content.xml read with its paths in the lesson's folder. The
+    // lesson's own files are never removed.
+    static QLPackageReading readQLEFileIntoFolder(const std::string& packagePath, const std::string& scratchFolder,
+                                                  const std::string& documentFolder);
 
     // Writes the document as a lesson package. The package is replaced only by a sound archive
     // (content.xml written, every entry it holds whole, the archive closed); otherwise the

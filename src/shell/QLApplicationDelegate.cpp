@@ -3,6 +3,7 @@
 #include "canvas/QLCanvasClasses.h"
 #include "canvas/QLElementOwnerLayer.h"
 #include "factory/QLFactoryDocument.h"
+#include "factory/QLSavedSelectionFile.h"
 #include "media/QLMovieFileProbe.h"
 #include "media/QLTextToSpeechController.h"
 #include "model/QLDeletionQueue.h"
@@ -116,6 +117,7 @@ void QLApplicationDelegate::applicationWillFinishLaunching()
     QLTextParserProvider::registerWithFactory();
     // Dropped movies are checked by it; the canvas's alerts show as general alerts.
     QLMovieFileProbe::registerWithCanvas();
+    QLSavedSelectionFile::registerWithCanvas();
     QLGeneralAlertPresenter::registerWithCanvas();
     QLFactoryDocument::setCurrentDocumentProvider([]() -> QLFactoryDocument* { return currentLesson(); });
     QLControlsDocument::setCurrentDocumentProvider([]() -> QLControlsDocument* { return currentLesson(); });

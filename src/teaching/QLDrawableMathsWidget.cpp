@@ -49,6 +49,14 @@ QImage QLDrawableMathsWidget::renderedImage(QSize pixels) const
     return createImage(pixels);
 }
 
+void QLDrawableMathsWidget::renewElementReferences(const QHash<QString, QString>& renewedIds)
+{
+    QLImageShape::renewElementReferences(renewedIds);
+    if (mChildIds.has_value())
+        for (QString& identifier : *mChildIds)
+            identifier = renewedIds.value(identifier, identifier);
+}
+
 void QLDrawableMathsWidget::setSize(QSizeF size)
 {
     QLImageShape::setSize(size);

@@ -48,6 +48,7 @@ public:
     // Null until set (not known yet).
     const std::optional<QStringList>& childerenIDArray() const { return mChildIds; }
     void setChilderenIDArray(const std::optional<QStringList>& ids) { mChildIds = ids; }
+    void renewElementReferences(const QHash<QString, QString>& renewedIds) override;
     QImage thumbnail() const { return mThumbnail; }
     void setThumbnail(const QImage& thumbnail) { mThumbnail = thumbnail; }
     QString tooltip() const { return mTooltip; }

@@ -176,6 +176,26 @@ TEST_F(MediaItems, ANativeWidgetAtAnIndexBeyondTheListIsAppended)
     EXPECT_EQ(f.layer->topObject(), made.labels.last());
 }
 
+TEST_F(MediaItems, SavedSelectionObjectsGetNewIdsAndWhatTheyNameOfEachOtherFollows)
+{
+    auto named = std::make_shared<QLDrawableShape>();
+    named->initWithRect(QRectF(0, 0, 20, 20));
+    named->setElementID(QStringLiteral("label"));
+    auto naming = std::make_shared<NamingShape>();
+    naming->initWithRect(QRectF(40, 0, 20, 20));
+    naming->setElementID(QStringLiteral("widget"));
+    naming->named = QStringLiteral("label");
+    auto outsider = std::make_shared<NamingShape>();
+    outsider->initWithRect(QRectF(80, 0, 20, 20));
+    outsider->named = QStringLiteral("elsewhere");
+    f.savedSelections.given = {named, naming, outsider};
+    f.layer->addWidgetMedia(item(6, f.outsideFile(QStringLiteral("part.qle"), "x")), QPointF(300, 300));
+    EXPECT_NE(named->elementID(), QStringLiteral("label"));
+    EXPECT_NE(naming->elementID(), QStringLiteral("widget"));
+    EXPECT_EQ(naming->named, named->elementID());
+    EXPECT_EQ(outsider->named, QStringLiteral("elsewhere"));
+}
+
 TEST_F(MediaItems, SavedSelectionsArriveAsOneObjectOrOneTemporaryGroup)
 {
     const QString file = f.outsideFile(QStringLiteral("part.qle"), "x");

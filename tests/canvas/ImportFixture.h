@@ -75,10 +75,23 @@ struct FakeWizards : QLNativeWidgetWizards {
     }
 };
 
+// A shape that names another object by its element id, as a label list or an action does.
+struct NamingShape : QLDrawableShape {
+    QString named;
+    void renewElementReferences(const QHash<QString, QString>& renewedIds) override
+    {
+        named = renewedIds.value(named, named);
+    }
+};
+
 struct FakeSavedSelections : QLSavedSelectionReader {
     int count = 1;
+    // Objects given instead of count shapes when not empty.
+    QList<std::shared_ptr<QLDrawableElement>> given;
     QList<std::shared_ptr<QLDrawableElement>> objectsOfSavedSelection(const QString&, const QString&) override
     {
+        if (!given.isEmpty())
+            return given;
         QList<std::shared_ptr<QLDrawableElement>> objects;
         for (int i = 0; i < count; ++i) {
             auto shape = std::make_shared<QLDrawableShape>();
