@@ -6,6 +6,7 @@
 #include "teaching/QLDrawableGraph.h"
 #include "teaching/QLDrawableNumberGrid.h"
 #include "teaching/QLDrawableNumberLine.h"
+#include "teaching/QLNativeWidgetPlacement.h"
 #include "teaching/QLTextLabel.h"
 
 #include <QtGlobal>
@@ -157,4 +158,5 @@ void registerTeachingSubsystem(platform::ArchiveRegistry& registry)
     addTeachingClasses(registry);
     QLTeachingObjectMaker::setShared(&maker);
     QLBankCardMaker::setShared(&maker);
+    QLNativeWidgetPlacement::registerWithCanvas();
 }

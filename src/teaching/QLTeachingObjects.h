@@ -32,6 +32,6 @@ public:
 
 // The teaching tools' classes for archives.
 void addTeachingClasses(platform::ArchiveRegistry& registry);
-// What the program registers at start-up: the classes for archives, and the maker for the
-// page factory and the canvas.
+// What the program registers at start-up: the classes for archives, the maker for the
+// page factory and the canvas, and the maths widgets' wizards for the canvas.
 void registerTeachingSubsystem(platform::ArchiveRegistry& registry);
