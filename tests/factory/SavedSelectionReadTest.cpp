@@ -47,6 +47,8 @@ struct SavedSelectionRead : ::testing::Test {
     QLSavedSelectionFile reader;
     QString selection;
     QString lessonFolder;
+    // The picture's entry in the package ("resources/<folder id>/harbour.png").
+    std::string pictureEntry;
 
     void SetUp() override
     {
@@ -59,6 +61,10 @@ struct SavedSelectionRead : ::testing::Test {
                                                     package)
                          .empty());
         selection = QString::fromStdString(package);
+        for (const auto& [name, bytes] : factorytest::packagedEntries(package))
+            if (name.rfind("resources/", 0) == 0)
+                pictureEntry = name;
+        ASSERT_FALSE(pictureEntry.empty());
     }
     QString inLesson(const std::string& relative) const
     {
@@ -76,7 +82,7 @@ TEST_F(SavedSelectionRead, TheObjectsComeInPageCoordinatesWithTheirPicturesCopie
     auto* picture = dynamic_cast<QLImageShape*>(objects.at(0).get());
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->elementID(), QStringLiteral("picture"));
-    EXPECT_EQ(picture->resourcePath(), inLesson("resources/" + kPicture));
+    EXPECT_EQ(picture->resourcePath(), inLesson(pictureEntry));
     EXPECT_TRUE(QFileInfo(picture->resourcePath()).isFile());
     EXPECT_EQ(picture->location(), QPointF(120, 65));
     EXPECT_EQ(objects.at(1)->location(), QPointF(30, 50));
@@ -88,12 +94,12 @@ TEST_F(SavedSelectionRead, TheLessonsOwnFilesStayAsTheyWere)
 {
     writeFile(inLesson("content.xml"), "the lesson's content");
     writeFile(inLesson("thumbnails/p.jpg"), "the lesson's thumbnail");
-    writeFile(inLesson("resources/" + kPicture), "the lesson's own picture");
+    writeFile(inLesson(pictureEntry), "the lesson's own picture");
     const QList<std::shared_ptr<QLDrawableElement>> objects = reader.objectsOfSavedSelection(selection, lessonFolder);
     EXPECT_EQ(objects.size(), 1);  // the lesson's picture does not read: only the ring
     EXPECT_EQ(contentsOf(inLesson("content.xml")), "the lesson's content");
     EXPECT_EQ(contentsOf(inLesson("thumbnails/p.jpg")), "the lesson's thumbnail");
-    EXPECT_EQ(contentsOf(inLesson("resources/" + kPicture)), "the lesson's own picture");
+    EXPECT_EQ(contentsOf(inLesson(pictureEntry)), "the lesson's own picture");
 }
 
 TEST_F(SavedSelectionRead, NothingFromAFileThatDoesNotReadOrWithoutALessonFolder)
