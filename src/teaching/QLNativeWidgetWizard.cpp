@@ -1,20 +1,14 @@
 #include "teaching/QLNativeWidgetWizard.h"
 
 #include "platform/LocalizedString.h"
-#include "teaching/QLDrawableFractions.h"
-#include "teaching/QLDrawableGraph.h"
-#include "teaching/QLDrawableNumberGrid.h"
-#include "teaching/QLDrawableNumberLine.h"
+#include "teaching/QLDrawableMathsWidget.h"
+#include "teaching/QLTeachingObjects.h"
 
 namespace {
 
-template <class Widget, class Values>
-std::shared_ptr<QLDrawableMathsWidget> widgetWith(const Values& values)
+std::shared_ptr<QLDrawableMathsWidget> asWidget(const std::shared_ptr<QLDrawableElement>& made)
 {
-    auto widget = std::make_shared<Widget>();
-    widget->initWithRect(QRectF());
-    widget->setValues(values);
-    return widget;
+    return std::dynamic_pointer_cast<QLDrawableMathsWidget>(made);
 }
 
 struct WizardKind {
@@ -24,7 +18,7 @@ struct WizardKind {
 };
 
 const WizardKind kKinds[] = {
-    {kQLWidgetTypeFraction, "Fractions", [] { return widgetWith<QLDrawableFractions>(QLFractionValues{0, 1, 2}); }},
+    {kQLWidgetTypeFraction, "Fractions", [] { return asWidget(QLTeachingObjects().makeFraction(QLFractionValues{0, 1, 2})); }},
     {kQLWidgetTypeGraph, "Graphs",
      [] {
          QLGraphValues blank;
@@ -32,12 +26,12 @@ const WizardKind kKinds[] = {
          blank.stepX = blank.stepY = 1;
          blank.divisionsX = blank.divisionsY = 1;
          blank.hideLabels = blank.hideNumbers = true;
-         return widgetWith<QLDrawableGraph>(blank);
+         return asWidget(QLTeachingObjects().makeGraph(blank));
      }},
     {kQLWidgetTypeNumberGrid, "Number grids",
-     [] { return widgetWith<QLDrawableNumberGrid>(QLNumberGridValues{1, 1, 10, 10, false, std::nullopt}); }},
+     [] { return asWidget(QLTeachingObjects().makeNumberGrid(QLNumberGridValues{1, 1, 10, 10, false, std::nullopt})); }},
     {kQLWidgetTypeNumberLine, "Number lines",
-     [] { return widgetWith<QLDrawableNumberLine>(QLNumberLineValues{-10, 10, 1, false, std::nullopt}); }},
+     [] { return asWidget(QLTeachingObjects().makeNumberLine(QLNumberLineValues{-10, 10, 1, false, std::nullopt})); }},
 };
 
 const WizardKind* kindOf(int type)
