@@ -3,11 +3,14 @@
 #include "drawables/QLTextDocumentState.h"
 #include "platform/gui/Color.h"
 
+#include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QKeyEvent;
+class QLDrawableElement;
 class QLDrawingView;
 class QPrinter;
 
@@ -50,6 +53,10 @@ public:
     virtual void setActiveTool(quint32) {}
     // Two pages are shown side by side.
     virtual bool isSplitScreen() const { return false; }
+    // The toggle of the last press of a text tool: true when read-with-me is to start.
+    virtual bool state() const { return false; }
+    // Saves the objects as a content file into the user's media bank.
+    virtual void addSelectedObjectsToMediaBank(const QList<std::shared_ptr<QLDrawableElement>>&) {}
     // A key that no selection takes (page turning in the side panel).
     virtual void handleKeyEvent(const QKeyEvent&) {}
     // The settings the lesson prints with; null when it has none.

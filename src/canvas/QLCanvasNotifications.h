@@ -28,6 +28,9 @@ inline const QString kQLLayerDidReorderObjects = QStringLiteral("kQLLayerDidReor
 // The class-wide drawing tool is about to change / changed; the sender is the layer.
 inline const QString kQLLayerWillChangeToolNotification = QStringLiteral("kQLLayerWillChangeToolNotification");
 inline const QString kQLLayerDidChangeToolNotification = QStringLiteral("kQLLayerDidChangeToolNotification");
+// Posted by the toolbars after every main, general-properties and text tool action; the
+// tag under "object" of the user information.
+inline const QString kToolBarSelectionToolIsChanged = QStringLiteral("ToolBarSlectionToolIsChanged");
 // In-place text editing is to end; any sender.
 inline const QString kQLEndTextEditing = QStringLiteral("QLEndTextEditing");
 

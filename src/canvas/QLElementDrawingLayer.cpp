@@ -44,6 +44,7 @@ QLElementDrawingLayer::QLElementDrawingLayer()
 {
     addSelectionCommands();
     addAlignmentCommands();
+    addTextCommands();
     makeRenderingCacheAndFade();
 }
 
@@ -52,6 +53,7 @@ void QLElementDrawingLayer::initWithDrawing(QLCanvasDrawing* drawing)
 {
     QLElementOwnerLayer::initWithDrawing(drawing);
     observeDrawing();
+    observeEndOfTextEditing();
 }
 
 void QLElementDrawingLayer::observeDrawing()

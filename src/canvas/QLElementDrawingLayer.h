@@ -3,6 +3,7 @@
 #include "canvas/QLElementOwnerLayer.h"
 #include "canvas/QLLessonServices.h"
 #include "canvas/QLSelectionSet.h"
+#include "canvas/QLTeachingPanels.h"
 #include "drawables/QLRichText.h"
 #include "platform/NotificationCenter.h"
 
@@ -15,10 +16,13 @@
 #include <optional>
 
 class QLCanvasDocument;
+class QLElementAction;
+class QLElementEffect;
 class QLLayerRenderCache;
 class QLObjectFade;
 class QLShapeGroup;
 class QLTextShape;
+class QTextEdit;
 
 // The selection layer: which of the layer's objects are selected, how the selection
 // changes (posting kQLLayerSelectionDidChange with the page's document as sender) and is
@@ -310,6 +314,58 @@ public:
     // The existing local files (no folders) of the pasteboard's URL list.
     static QStringList localFilesOfPasteboard(const platform::Pasteboard& pasteboard);
 
+    // Text commands; each is also performed by its command name ("performedTextActionForTag:"
+    // with the tag of its sender, "startSpellChecking:", "convertToText:" ...).
+    // The text toolbar's tags 3010-3058; other tags are ignored. The style tags go to the
+    // selected text boxes and labels (a temporary group's members) that answer them.
+    void performedTextActionForTag(int tag);
+    // Every available text box leaves in-place editing; also on kQLEndTextEditing.
+    void endEditingActiveText();
+    // The selected text boxes, or every box of the page when nothing is selected.
+    void startSpellChecking();
+    void readSelectedText();
+    void readSingleWord();
+    void switchOffSpeech();
+    // Nothing while read-with-me is the tool; else it stops and the layer stops listening
+    // for tool changes.
+    void resetReadWithMe();
+    // Opens the panel in its shared window; nothing while that window is on screen.
+    void openTeachingPanel(QLTeachingPanel panel);
+    // Text boxes among the visible selection (a temporary group's members).
+    int countSelectedTextObjects() const;
+    // An available object is a text box.
+    bool containsTextShape() const;
+    // A selected object, or a member of a selected temporary group, is a text box (or label).
+    bool isTextShapeSelected() const;
+    bool isTextOrLabelShapeSelected() const;
+    // Selected growing boxes become fixed boxes with the lesson's previous text border, and
+    // fixed boxes growing ones; other objects stay.
+    void convertToTextBox() { convertTextBoxes(true); }
+    void convertToText() { convertTextBoxes(false); }
+    // Pastes into the text typed in the editor: text through the text readers in the lesson's
+    // font (Arial 24 where it has none) and text colour; a picture goes onto the page.
+    void pasteInTextField(QTextEdit& editor, const platform::Pasteboard& pasteboard);
+    void pasteWithAttributedString(const QLRichText& text, QTextEdit& editor);
+
+    // Effects and actions of the selection (a temporary group's members). Copies of the
+    // effect go to the objects that take one; null for the action removes the actions, an
+    // action that hid an object bringing it back first.
+    void applyEffectToSelectedObjects(const QLElementEffect& effect);
+    void applyBehaviorToSelectedObjects(const QLElementAction* action);
+    // The first object's effect (action) when all share it; null otherwise.
+    QLElementEffect* getEffectOfSelectedObjects() const;
+    QLElementAction* getActionOfSelectedObjects() const;
+    // A selected object, or a member of a selected group, has an effect or an action.
+    bool isObjectsHasEffect() const;
+    bool selectionContainsObjectsWithBehavior() const;
+    // The picture of the topmost selected object that takes effects; null when none.
+    QImage getPreviewImageForEffect() const;
+    // The toolbars the selected objects (a temporary group's members) ask for, as bits.
+    int toolBarItemType() const;
+    void addToMediaBankButtonAction();
+    // A widget's label identifiers, once: the labels over the widget, bottom to top.
+    void computeChilderenIDArray(const QLDrawableRef& widget);
+
     // The shared form of an object held by this layer or one of its groups; null when none.
     static QLDrawableRef refFor(QLDrawableElement* object);
 
@@ -345,6 +401,17 @@ private:
     void addDroppedTextBox(const QString& text, QPointF point);
     // The selected text box, or one inside a selected temporary group; null when none.
     QLTextShape* selectedTextBox() const;
+    // The first selected object of the kind, a selected temporary group's members looked into.
+    QLDrawableElement* firstSelectedObjectOf(bool (*kind)(const QLDrawableElement&)) const;
+    // The colour, else the previous one, else black, when not clear.
+    static platform::Color firstShownColour(const std::optional<platform::Color>& colour,
+                                            const std::optional<platform::Color>& previous);
+    platform::Color pastedTextColour() const;
+    void addTextCommands();
+    void observeEndOfTextEditing();
+    void sendToSelectedTextObjects(const QString& command, const void* argument);
+    void convertTextBoxes(bool toFixed);
+    QLDrawableRef convertedTextBox(const QLTextShape& box, bool toFixed, bool keepOffset) const;
     void dropSymbol(const QString& symbol, QPointF point);
     bool insertSymbolIntoShape(QLTextShape& shape, const QString& spaced, QPointF point);
     void rearrangeSelection(const std::function<void(const QList<QLDrawableRef>&)>& arrange, const QString& actionName);
@@ -375,4 +442,6 @@ private:
     std::unique_ptr<QObject> mDelayedCalls = std::make_unique<QObject>();
     platform::ObserverToken mSizeObserver;
     platform::ObserverToken mMarginsObserver;
+    platform::ObserverToken mEndTextEditingObserver;
+    platform::ObserverToken mReadWithMeResetObserver;
 };

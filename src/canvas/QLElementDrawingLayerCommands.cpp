@@ -114,6 +114,7 @@ void QLElementDrawingLayer::addSelectionCommands()
     add("flipHorizontally:", [this] { flipWithType(0); });
     add("flipVertically:", [this] { flipWithType(1); });
     addCommand(QStringLiteral("joinPaths:"), [this](const void* sender) { joinPaths(senderTag(sender)); });
+    add("addToMediaBankButtonAction:", [this] { addToMediaBankButtonAction(); });
 }
 
 void QLElementDrawingLayer::selectAsOneUnit(const QList<QLDrawableRef>& objects)

@@ -33,17 +33,6 @@ bool isClear(const std::optional<platform::Color>& colour)
     return !colour || colour->alpha() == 0.0f;
 }
 
-// The colour, else the previous one, else black, when not clear.
-platform::Color firstShownColour(const std::optional<platform::Color>& colour,
-                                 const std::optional<platform::Color>& previous)
-{
-    if (!isClear(colour))
-        return *colour;
-    if (!isClear(previous))
-        return *previous;
-    return platform::Color::blackColor();
-}
-
 platform::Color withAlpha(const platform::Color& colour, double alpha)
 {
     return platform::Color(colour.red(), colour.green(), colour.blue(), float(alpha));
@@ -187,6 +176,16 @@ void QLElementDrawingLayer::takeDraggedWordFromWallet(const QString& word)
     });
 }
 
+platform::Color QLElementDrawingLayer::firstShownColour(const std::optional<platform::Color>& colour,
+                                                       const std::optional<platform::Color>& previous)
+{
+    if (!isClear(colour))
+        return *colour;
+    if (!isClear(previous))
+        return *previous;
+    return platform::Color::blackColor();
+}
+
 std::shared_ptr<QLTextShape> QLElementDrawingLayer::droppedTextBox(const QString& text, QPointF point) const
 {
     const auto [fontName, fontSize] = documentFontOr(QStringLiteral("Helvetica"), 20);
@@ -210,21 +209,6 @@ void QLElementDrawingLayer::addDroppedTextBox(const QString& text, QPointF point
                                   lesson->opacity()));
     box->setFillColor(withAlpha(firstShownColour(lesson->textFillColor(), lesson->previousTextFillColor()),
                                 lesson->opacity()));
-}
-
-QLTextShape* QLElementDrawingLayer::selectedTextBox() const
-{
-    for (const QLDrawableRef& object : selection()) {
-        if (object->elementType() == kQLElementTypeTextShape)
-            return dynamic_cast<QLTextShape*>(object.get());
-        const auto* group = dynamic_cast<const QLDrawableShape*>(object.get());
-        if (group == nullptr || !object->groupedTemporarly())
-            continue;
-        for (const QLDrawableRef& member : group->groupObjects())
-            if (member->elementType() == kQLElementTypeTextShape)
-                return dynamic_cast<QLTextShape*>(member.get());
-    }
-    return nullptr;
 }
 
 void QLElementDrawingLayer::createTextShapeAtPoint(QPointF point, const QVariantMap& info)

@@ -1,4 +1,5 @@
-// Pasting content other than canvas objects: pictures, their files and text.
+// Pasting content other than canvas objects: pictures, their files and text, onto the page
+// or into the text being edited.
 
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLCanvasDrawing.h"
@@ -13,6 +14,8 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QUrl>
 
 namespace {
@@ -55,7 +58,15 @@ std::pair<QString, int> QLElementDrawingLayer::documentFontOr(const QString& nam
     const QLCanvasDocument* lesson = document();
     const QString current = lesson != nullptr ? lesson->currentFontName() : QString();
     const int currentSize = lesson != nullptr ? lesson->currentFontSize() : -1;
-    return {current.isEmpty() ? name : current, currentSize == -1 ? size : currentSize};
+    // A fresh lesson has no size (0); mixed sizes are -1.
+    return {current.isEmpty() ? name : current, currentSize <= 0 ? size : currentSize};
+}
+
+platform::Color QLElementDrawingLayer::pastedTextColour() const
+{
+    // Clear text would not show: the text takes black then.
+    const QLCanvasDocument* lesson = document();
+    return firstShownColour(lesson != nullptr ? lesson->textFillColor() : std::nullopt, std::nullopt);
 }
 
 void QLElementDrawingLayer::addContentFromPasteboard(const platform::Pasteboard& pasteboard, double dx, double dy)
@@ -96,12 +107,8 @@ void QLElementDrawingLayer::createAutoResizeTextBoxWithAttributedString(QLRichTe
     QLCanvasDrawing* page = drawing();
     if (page == nullptr)
         return;
-    const QLCanvasDocument* lesson = document();
     const auto [fontName, fontSize] = documentFontOr(QStringLiteral("Arial"), 24);
-    // Clear text would not show: the text takes black then.
-    std::optional<platform::Color> colour = lesson != nullptr ? lesson->textFillColor() : std::nullopt;
-    if (!colour || *colour == platform::Color::clearColor())
-        colour = platform::Color::blackColor();
+    const platform::Color colour = pastedTextColour();
 
     auto box = std::make_shared<QLAutoResizableTextShape>();
     box->initWithRect(QRectF(page->drawingSize().width() / 2, page->drawingSize().height() / 2, kPastedTextBoxSide,
@@ -115,4 +122,38 @@ void QLElementDrawingLayer::createAutoResizeTextBoxWithAttributedString(QLRichTe
     box->resetAutoResizeTextWithCanvasView(page->textEditorHost());
     addObject(box);
     refreshAllObjects();
+}
+
+void QLElementDrawingLayer::pasteInTextField(QTextEdit& editor, const platform::Pasteboard& pasteboard)
+{
+    if (lockedOrHidden())
+        return;
+    // Text boxes keep no pictures: a picture goes onto the page instead.
+    if (!isTextType(pasteboard.availableTypeFromArray(pasteTypes()))
+        && QLImageShape::imageShapeWithPasteboard(pasteboard) != nullptr) {
+        addContentFromPasteboard(pasteboard, 0, 0);
+        return;
+    }
+    if (const std::optional<QLRichText> text = QLTextImport::fromPasteboard(pasteboard))
+        pasteWithAttributedString(*text, editor);
+    else
+        editor.paste();
+}
+
+void QLElementDrawingLayer::pasteWithAttributedString(const QLRichText& text, QTextEdit& editor)
+{
+    const auto [fontName, fontSize] = documentFontOr(QStringLiteral("Arial"), 24);
+    QTextDocument styled;
+    text.replaceContents(styled);
+    QTextCursor all(&styled);
+    all.select(QTextCursor::Document);
+    QTextCharFormat format;
+    QFont font(fontName);
+    font.setPointSizeF(fontSize);
+    format.setFont(font);
+    format.setForeground(pastedTextColour().toQColor());
+    all.mergeCharFormat(format);
+    QTextCursor insertion = editor.textCursor();
+    QLRichText::fromDocument(styled).insertAt(insertion);
+    editor.setTextCursor(insertion);
 }

@@ -4,7 +4,13 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+// A toolbar wish for bold, italic or underline, sent with "setBoldState:", "setItalicState:"
+// and "setUnderlineState:" to every selected text object; a text box ignores the same
+// object sent twice.
+using QLTextStateNumber = std::shared_ptr<const bool>;
 
 // The text state of the lesson document that shows a page: the font and colours new text
 // takes, and the text toolbar's states, which text boxes read and write. The answers here
@@ -54,6 +60,7 @@ public:
     virtual void setCurrentTextAlignment(int) {}
     // A marker format ("{decimal}", "{disc}", ...).
     virtual QString selectedBulletFormat() const { return QStringLiteral("{disc}"); }
+    virtual void setSelectedBulletFormat(const QString&) {}
     virtual void setIsNoBulletEnabled(bool) {}
     // Handwriting is read into text boxes.
     virtual bool isInkMode() const { return false; }

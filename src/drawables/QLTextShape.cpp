@@ -319,8 +319,13 @@ void QLTextShape::addTextCommands()
                                             QStringLiteral("alignCenter:"), QStringLiteral("alignJustified:")};
     for (int code = 0; code < 4; ++code)
         addCommand(alignments[code], [this, code](const void*) { align(code); });
-    addCommand(QStringLiteral("superscript:"), [this](const void*) { applySuperScript(); });
-    addCommand(QStringLiteral("subscript:"), [this](const void*) { applySubscript(); });
+    addCommand(QStringLiteral("applySuperScript:"), [this](const void*) { applySuperScript(); });
+    addCommand(QStringLiteral("applySubscript:"), [this](const void*) { applySubscript(); });
+    const auto state = [](const void* sender) { return *static_cast<const StateNumber*>(sender); };
+    addCommand(QStringLiteral("setBoldState:"), [this, state](const void* sender) { setBoldState(state(sender)); });
+    addCommand(QStringLiteral("setItalicState:"), [this, state](const void* sender) { setItalicState(state(sender)); });
+    addCommand(QStringLiteral("setUnderlineState:"),
+               [this, state](const void* sender) { setUnderlineState(state(sender)); });
     addCommand(QStringLiteral("removeCapitals:"), [this](const void*) { removeCapitals(); });
     addCommand(QStringLiteral("removePunctuation:"), [this](const void*) { removePunctuation(); });
     addCommand(QStringLiteral("applyBulletsToText:"), [this](const void*) { applyBulletsToText(); });

@@ -3,6 +3,7 @@
 #include "drawables/QLDrawableShape.h"
 #include "drawables/QLRichText.h"
 #include "drawables/QLTextAttributes.h"
+#include "drawables/QLTextDocumentState.h"
 #include "drawables/QLTextEditView.h"
 #include "drawables/QLTextEditorHost.h"
 #include "drawables/QLTextRange.h"
@@ -14,7 +15,6 @@
 #include <memory>
 #include <mutex>
 
-class QLTextDocumentState;
 class QTextDocument;
 
 namespace platform {
@@ -47,9 +47,7 @@ public:
     static constexpr quint32 kToolReadWord = 3027;
     static constexpr quint32 kToolCloze = 3050;
     static constexpr quint32 kToolReadWithMe = 3054;
-    // A toolbar wish for bold, italic or underline; the same object sent twice is ignored
-    // the second time.
-    using StateNumber = std::shared_ptr<const bool>;
+    using StateNumber = QLTextStateNumber;
 
     QLTextShape();
     ~QLTextShape() override;

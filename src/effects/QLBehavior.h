@@ -18,6 +18,8 @@ public:
     // reports failure.
     int executeAction() override { return 0; }
     void revealHiddenObject() override {}
+    // An action of the same kind aimed at the same target; the type code is not compared.
+    virtual bool isEqualBehavior(const QLBehavior&) const { return false; }
 
     void encodeWithCoder(platform::KeyedArchiver& coder) const override;
     void initWithCoder(platform::KeyedUnarchiver& coder) override;

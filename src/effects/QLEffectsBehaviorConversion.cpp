@@ -6,6 +6,7 @@
 #include "effects/QLEffect.h"
 #include "effects/QLEffectConversionTable.h"
 #include "effects/QLEffectsClasses.h"
+#include "effects/QLEffectsSelectionRules.h"
 #include "factory/QLFactoryDocument.h"
 #include "model/QLBehaviorModel.h"
 #include "model/QLBehaviors.h"
@@ -58,6 +59,8 @@ void QLEffectsBehaviorConversion::setBehaviorsForElement(const QLDrawableElement
 void registerEffectsSubsystem(platform::ArchiveRegistry& registry)
 {
     static QLEffectsBehaviorConversion conversion;
+    static QLEffectsSelectionRules rules;
     addEffectsClasses(registry);
     QLBehaviorConversion::setShared(&conversion);
+    QLSelectionEffectRules::setShared(&rules);
 }

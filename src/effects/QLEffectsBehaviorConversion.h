@@ -16,6 +16,6 @@ public:
     void setBehaviorsForElement(const QLDrawableElement& shape, QLElement& element) const override;
 };
 
-// What the program registers at start-up: the effect and action classes for archives, and
-// this conversion for the page factory.
+// What the program registers at start-up: the effect and action classes for archives, this
+// conversion for the page factory and the selection's effect rules for the canvas.
 void registerEffectsSubsystem(platform::ArchiveRegistry& registry);

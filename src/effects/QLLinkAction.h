@@ -15,6 +15,8 @@ public:
     void setActionTarget(const QString& target) { mActionTarget = target; }
     QString linkedPageId() const { return mLinkedPageId; }
     void setLinkedPageId(const QString& pageId) { mLinkedPageId = pageId; }
+    // Another link to the same target (case kept), else to the same page (case ignored).
+    bool isEqualBehavior(const QLBehavior& other) const override;
 
     QString archiveClassName() const override { return QStringLiteral("QLLinkAction"); }
     std::shared_ptr<QLElementAction> copy() const override { return copyOf(*this); }

@@ -1,8 +1,29 @@
 #include "effects/QLTargetedActions.h"
 
+#include "canvas/QLElementDrawingToolLayer.h"
 #include "effects/QLActionTypes.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
+
+#include <typeinfo>
+
+bool QLTargetedAction::isEqualBehavior(const QLBehavior& other) const
+{
+    const auto* targeted = dynamic_cast<const QLTargetedAction*>(&other);
+    if (targeted == nullptr || typeid(*targeted) != typeid(*this) || mTargetElementId.isNull()
+        || targeted->mTargetElementId.isNull())
+        return false;
+    return mTargetElementId.compare(targeted->mTargetElementId, Qt::CaseInsensitive) == 0;
+}
+
+std::shared_ptr<QLDrawableElement> QLTargetedAction::targetObject() const
+{
+    const std::shared_ptr<QLDrawableElement> carrier = currentElement();
+    if (mTargetElementId.isNull() || mTargetElementId.compare(kSelfTargetId, Qt::CaseInsensitive) == 0)
+        return carrier;
+    const auto* layer = carrier != nullptr ? dynamic_cast<const QLElementDrawingToolLayer*>(carrier->owner()) : nullptr;
+    return layer != nullptr ? layer->elementWithId(mTargetElementId) : nullptr;
+}
 
 void QLTargetedAction::encodeWithCoder(platform::KeyedArchiver& coder) const
 {
@@ -19,3 +40,10 @@ void QLTargetedAction::initWithCoder(platform::KeyedUnarchiver& coder)
 QLShowHideAction::QLShowHideAction() : QLTargetedAction(kQLActionHideReveal) {}
 
 QLObjectOrderAction::QLObjectOrderAction() : QLTargetedAction(kQLActionSendForward) {}
+
+void QLShowHideAction::revealHiddenObject()
+{
+    const std::shared_ptr<QLDrawableElement> target = targetObject();
+    if (target != nullptr && target->opacity() <= 0)
+        target->setOpacityValue(1.0);
+}

@@ -16,6 +16,11 @@ public:
     {
         mTargetElementId = renewedIds.value(mTargetElementId, mTargetElementId);
     }
+    // Same class, both ids set and equal ignoring case.
+    bool isEqualBehavior(const QLBehavior& other) const override;
+    // The object of the id on the carrying object's page, or the carrying object itself for
+    // the all-zero or no id; null when there is none.
+    std::shared_ptr<QLDrawableElement> targetObject() const;
 
     void encodeWithCoder(platform::KeyedArchiver& coder) const override;
     void initWithCoder(platform::KeyedUnarchiver& coder) override;
@@ -40,6 +45,8 @@ public:
 class QLShowHideAction : public QLTargetedAction {
 public:
     QLShowHideAction();
+    // A hidden target (opacity 0 or less) is shown again, undoably.
+    void revealHiddenObject() override;
     QString archiveClassName() const override { return QStringLiteral("QLShowHideAction"); }
     std::shared_ptr<QLElementAction> copy() const override { return copyOf(*this); }
 };

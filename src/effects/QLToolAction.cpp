@@ -32,6 +32,12 @@ int QLToolAction::getToolModeActionTypeForString(const QString& name)
     return 0;
 }
 
+bool QLToolAction::isEqualBehavior(const QLBehavior& other) const
+{
+    const auto* tool = dynamic_cast<const QLToolAction*>(&other);
+    return tool != nullptr && tool->mToolModeActionType == mToolModeActionType;
+}
+
 void QLToolAction::encodeWithCoder(platform::KeyedArchiver& coder) const
 {
     QLBehavior::encodeWithCoder(coder);

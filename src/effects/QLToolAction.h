@@ -16,6 +16,7 @@ public:
 
     int toolModeActionType() const { return mToolModeActionType; }
     void setToolModeActionType(int type) { mToolModeActionType = type; }
+    bool isEqualBehavior(const QLBehavior& other) const override;
 
     QString archiveClassName() const override { return QStringLiteral("QLToolAction"); }
     std::shared_ptr<QLElementAction> copy() const override { return copyOf(*this); }

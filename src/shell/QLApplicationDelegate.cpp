@@ -23,6 +23,7 @@
 #include "shell/QLPreferences.h"
 #include "shell/QLScreenCaptureBridge.h"
 #include "shell/QLSavingDocument.h"
+#include "shell/QLSharedPanelWindows.h"
 #include "shell/QLSoftwareUpdateController.h"
 #include "shell/QLSplashScreenView.h"
 #include "shell/QLUDocument.h"
@@ -119,6 +120,8 @@ void QLApplicationDelegate::applicationWillFinishLaunching()
     QLMovieFileProbe::registerWithCanvas();
     QLSavedSelectionFile::registerWithCanvas();
     QLGeneralAlertPresenter::registerWithCanvas();
+    // The text toolbar's teaching panels open in the shared panel windows.
+    QLSharedPanelWindows::registerWithCanvas();
     QLFactoryDocument::setCurrentDocumentProvider([]() -> QLFactoryDocument* { return currentLesson(); });
     QLControlsDocument::setCurrentDocumentProvider([]() -> QLControlsDocument* { return currentLesson(); });
     showSplashScreen();

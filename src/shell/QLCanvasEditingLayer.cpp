@@ -1,25 +1,12 @@
 #include "shell/QLCanvasEditingLayer.h"
 
-#include "canvas/QLCanvasNotifications.h"
 #include "canvas/QLElementDrawingLayer.h"
-#include "platform/NotificationCenter.h"
+#include "platform/gui/Pasteboard.h"
 #include "platform/gui/Responder.h"
 
 #include <QTextEdit>
 
 namespace {
-
-constexpr int kTextLabelElementType = 33;
-
-bool isTextBox(const QLDrawableElement& object)
-{
-    return object.elementType() == kQLElementTypeTextShape;
-}
-
-bool isTextOrLabel(const QLDrawableElement& object)
-{
-    return isTextBox(object) || object.elementType() == kTextLabelElementType;
-}
 
 bool removable(const QLDrawableElement& object)
 {
@@ -65,32 +52,17 @@ bool QLCanvasEditingLayer::hasSelectedObjects() const
 
 bool QLCanvasEditingLayer::isTextOrLabelShapeSelected() const
 {
-    if (mLayer == nullptr)
-        return false;
-    for (const QLDrawableRef& object : mLayer->selection())
-        if (isTextOrLabel(*object))
-            return true;
-    return false;
+    return mLayer != nullptr && mLayer->isTextOrLabelShapeSelected();
 }
 
 bool QLCanvasEditingLayer::isTextShapeSelected() const
 {
-    if (mLayer == nullptr)
-        return false;
-    for (const QLDrawableRef& object : mLayer->selection())
-        if (isTextBox(*object))
-            return true;
-    return false;
+    return mLayer != nullptr && mLayer->isTextShapeSelected();
 }
 
 bool QLCanvasEditingLayer::containsTextShape() const
 {
-    if (mLayer == nullptr)
-        return false;
-    for (const QLDrawableRef& object : mLayer->objects())
-        if (isTextBox(*object))
-            return true;
-    return false;
+    return mLayer != nullptr && mLayer->containsTextShape();
 }
 
 qsizetype QLCanvasEditingLayer::countOfFirstLevelSelectedObjects() const
@@ -166,10 +138,8 @@ void QLCanvasEditingLayer::perform(const QString& command)
 
 void QLCanvasEditingLayer::pasteInTextField(QWidget* textEditor)
 {
-    if (mLayer == nullptr || mLayer->lockedOrHidden())
-        return;
-    if (auto* editor = qobject_cast<QTextEdit*>(textEditor))
-        editor->paste();
+    if (auto* editor = qobject_cast<QTextEdit*>(textEditor); editor != nullptr && mLayer != nullptr)
+        mLayer->pasteInTextField(*editor, platform::Pasteboard::general());
 }
 
 void QLCanvasEditingLayer::performedTextActionForTag(int tag)
@@ -184,7 +154,8 @@ void QLCanvasEditingLayer::performedTextActionForTag(int tag)
 
 void QLCanvasEditingLayer::endEditingActiveText()
 {
-    platform::NotificationCenter::defaultCenter().post(kQLEndTextEditing, mLayer);
+    if (mLayer != nullptr)
+        mLayer->endEditingActiveText();
 }
 
 void QLCanvasEditingLayer::setSelectionShouldHideDuringDrag(bool hide)

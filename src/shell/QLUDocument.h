@@ -245,6 +245,7 @@ public:
         return mTextState.selectedBulletFormat.isEmpty() ? QLCanvasDocument::selectedBulletFormat()
                                                          : mTextState.selectedBulletFormat;
     }
+    void setSelectedBulletFormat(const QString& format) override { mTextState.selectedBulletFormat = format; }
     QString currentFontName() const override { return mCurrentFontName; }
     void setCurrentFontName(const QString& name) override;
     int currentFontSize() const override { return mCurrentFontSize; }
@@ -382,7 +383,7 @@ public:
     // Ends the typing on the active page, so the text reaches its object.
     void resignFromTextShape();
     // The toggle of the last press of a drawing or text tool: NO after a second press.
-    bool state() const { return mState; }
+    bool state() const override { return mState; }
     void setState(bool state) { mState = state; }
     int zoomCount() const { return mZoomCount; }
     void setZoomCount(int count) { mZoomCount = count; }
@@ -404,7 +405,7 @@ public:
     // The objects as a saved selection in a new folder of the custom media bank, named by a
     // new UUID, in the file of the UUID's first group with the extension qle; handed to the
     // multimedia toolbar when written. A refused save leaves no folder behind.
-    void addSelectedObjectsToMediaBank(const QList<std::shared_ptr<QLDrawableElement>>& objects);
+    void addSelectedObjectsToMediaBank(const QList<std::shared_ptr<QLDrawableElement>>& objects) override;
 
 private:
     // The picture through a PNG file onto the centre of the active page.

@@ -33,12 +33,8 @@ int QLUDocument::currentToolbarIdentifier() const
 
 int QLUDocument::selectionToolBarItemType() const
 {
-    int type = 0;
-    if (const QLElementDrawingLayer* layer = activeElementLayer()) {
-        for (const QLDrawableRef& object : layer->selectedAvailableObjectsForGrouping())
-            type |= object->toolBarItemType();
-    }
-    return type;
+    const QLElementDrawingLayer* layer = activeElementLayer();
+    return layer != nullptr ? layer->toolBarItemType() : 0;
 }
 
 int QLUDocument::selectionColourKind() const
@@ -54,11 +50,7 @@ int QLUDocument::selectionColourKind() const
 
 bool QLUDocument::isObjectsHasEffect() const
 {
-    if (const QLElementDrawingLayer* layer = activeElementLayer()) {
-        for (const QLDrawableRef& object : layer->selectedAvailableObjectsForGrouping())
-            if (object->effect() != nullptr)
-                return true;
-    }
-    return false;
+    const QLElementDrawingLayer* layer = activeElementLayer();
+    return layer != nullptr && layer->isObjectsHasEffect();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/QLLabelledWidget.h"
 #include "drawables/QLImageShape.h"
 #include "teaching/QLWidgetLayouts.h"
 
@@ -25,7 +26,7 @@ inline constexpr int kQLWidgetTypeNumberLine = 4;
 // identifier only; the labels are ordinary page objects. A widget whose values it cannot
 // draw has no picture and makes no labels. Main thread, except drawImage, which the page's
 // cache renderer may call (the picture is swapped under the image object's lock).
-class QLDrawableMathsWidget : public QLImageShape {
+class QLDrawableMathsWidget : public QLImageShape, public QLLabelledWidget {
 public:
     virtual int type() const = 0;
     // A new widget of the same class and values, without geometry, identifier, label
@@ -46,8 +47,8 @@ public:
     QSizeF originalSize() const { return mOriginalSize; }
     void setOriginalSize(QSizeF size) { mOriginalSize = size; }
     // Null until set (not known yet).
-    const std::optional<QStringList>& childerenIDArray() const { return mChildIds; }
-    void setChilderenIDArray(const std::optional<QStringList>& ids) { mChildIds = ids; }
+    const std::optional<QStringList>& childerenIDArray() const override { return mChildIds; }
+    void setChilderenIDArray(const std::optional<QStringList>& ids) override { mChildIds = ids; }
     void renewElementReferences(const QHash<QString, QString>& renewedIds) override;
     QImage thumbnail() const { return mThumbnail; }
     void setThumbnail(const QImage& thumbnail) { mThumbnail = thumbnail; }

@@ -35,6 +35,16 @@ QLTextLabel::QLTextLabel()
 {
     setCanFillPath(false);
     setElementType(kQLElementTypeWidgetLabel);
+    // The text toolbar's wishes, as a text box takes them.
+    const auto add = [this](const char* command, void (QLTextLabel::*set)(bool)) {
+        addCommand(QString::fromLatin1(command), [this, set](const void* sender) {
+            if (const QLTextStateNumber& wish = *static_cast<const QLTextStateNumber*>(sender))
+                (this->*set)(*wish);
+        });
+    };
+    add("setBoldState:", &QLTextLabel::setBold);
+    add("setItalicState:", &QLTextLabel::setItalic);
+    add("setUnderlineState:", &QLTextLabel::setUnderline);
 }
 
 std::shared_ptr<QLDrawableElement> QLTextLabel::copy() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/QLCanvasNotifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/gui/Color.h"
 #include "toolbars/QLDocumentAttributeNotifications.h"
@@ -18,8 +19,6 @@ inline const QString kDocumentModeChangedNotification = QStringLiteral("Document
 // Posted when the floating windows are ordered out, and by the text toolbar for the tools
 // that open a bank or wallet of their own: the text drawer's toggle shows closed.
 inline const QString kChangeTextToolPopUpButtonImageToClose = QStringLiteral("changeTextToolPopUpButtonImageToClose");
-// Posted after every main, general-properties and text tool action; the tag as object.
-inline const QString kToolBarSelectionToolIsChanged = QStringLiteral("ToolBarSlectionToolIsChanged");
 
 // The user info that names the lesson an attribute notification is about.
 inline QVariantMap documentUserInfo(const QLCanvasDocument* document)

@@ -69,6 +69,11 @@ public:
     int previousWidth = 2;
     bool carryActions = true;
     QList<QPair<int, int>> actionErrors;
+    bool bold = false;
+    bool readWithMeRequested = false;
+    int textAlignment = 0;
+    QString bulletFormat;
+    QList<std::shared_ptr<QLDrawableElement>> mediaBankObjects;
 
     void updateChangeCount(int change) override { changes += change == kChangeDone ? 1 : 0; }
     int currentDocumentMode() const override { return mode; }
@@ -107,6 +112,15 @@ public:
     void actionErrorMessage(int type, int result) override { actionErrors.append({type, result}); }
     const QPrinter* print = nullptr;
     const QPrinter* printInfo() const override { return print; }
+    bool isBold() const override { return bold; }
+    bool state() const override { return readWithMeRequested; }
+    void setActiveTool(quint32 t) override { tool = t; }
+    void setCurrentTextAlignment(int alignment) override { textAlignment = alignment; }
+    void setSelectedBulletFormat(const QString& format) override { bulletFormat = format; }
+    void addSelectedObjectsToMediaBank(const QList<std::shared_ptr<QLDrawableElement>>& objects) override
+    {
+        mediaBankObjects = objects;
+    }
 };
 
 class FakeWallet : public QLWordWalletService {

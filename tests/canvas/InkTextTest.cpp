@@ -48,6 +48,31 @@ TEST_F(InkText, AGrowingBoxAtThePointInTheLessonsFontOrHelvetica20)
     EXPECT_EQ(second->currentFontSize(), 36);
 }
 
+TEST_F(InkText, ALessonWithoutAFontOrSizeGivesHelvetica20)
+{
+    struct Case {
+        QString name;
+        int size;
+        QString expectedName;
+        int expectedSize;
+    };
+    const QString helvetica = QStringLiteral("Helvetica");
+    const QString serif = QStringLiteral("Liberation Serif");
+    // A fresh lesson has size 0; mixed sizes are -1.
+    const Case cases[] = {
+        {QString(), 0, helvetica, 20}, {QString(), -1, helvetica, 20}, {serif, 0, serif, 20}, {QString(), 36, helvetica, 36}};
+    for (const Case& c : cases) {
+        f.document.fontName = c.name;
+        f.document.fontSize = c.size;
+        f.layer->removeAllObjects();
+        write(QStringLiteral("cat"), {10, 10});
+        auto* box = dynamic_cast<QLTextShape*>(f.layer->topObject().get());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->currentFontName(), c.expectedName) << c.size;
+        EXPECT_EQ(box->currentFontSize(), c.expectedSize) << c.size;
+    }
+}
+
 TEST_F(InkText, TheTextColourFallsBackToThePreviousThenBlackWithTheLessonsOpacity)
 {
     const Color red(1, 0, 0), green(0, 1, 0);
@@ -57,6 +82,7 @@ TEST_F(InkText, TheTextColourFallsBackToThePreviousThenBlackWithTheLessonsOpacit
     };
     const Case cases[] = {
         {std::nullopt, std::nullopt, Color::blackColor()},
+        {Color::clearColor(), Color::clearColor(), Color::blackColor()},
         {Color::clearColor(), green, green},
         {red, green, red},
     };
