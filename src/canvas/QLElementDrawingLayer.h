@@ -385,6 +385,8 @@ private:
     QList<QLDrawableRef> selectedInStackingOrder(bool visibleOnly) const;
     static void drawObject(const QLDrawableElement& object, bool selected);
     void makeRenderingCacheAndFade();
+    // A command that does not read its sender.
+    void addSenderlessCommand(const char* command, std::function<void()> action);
     void addSelectionCommands();
     void addAlignmentCommands();
     QLLessonServices* lessonServices() const;

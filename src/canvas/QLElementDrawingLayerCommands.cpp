@@ -81,40 +81,47 @@ int senderTag(const void* sender)
 
 }  // namespace
 
+void QLElementDrawingLayer::addSenderlessCommand(const char* command, std::function<void()> action)
+{
+    addCommand(QString::fromLatin1(command), [action = std::move(action)](const void*) { action(); });
+}
+
 void QLElementDrawingLayer::addSelectionCommands()
 {
-    const auto add = [this](const char* command, std::function<void()> action) {
-        addCommand(QString::fromLatin1(command), [action = std::move(action)](const void*) { action(); });
-    };
-    add("copy:", [this] { copySelection(); });
-    add("cut:", [this] { cutSelection(); });
-    add("paste:", [this] { pasteSelection(); });
-    add("duplicate:", [this] { duplicate(); });
-    add("delete:", [this] { deleteSelection(); });
-    add("deleteForward:", [this] { deleteSelection(); });
-    add("deleteBackward:", [this] { deleteSelection(); });
-    add("selectAll:", [this] { selectAllNamingUndo(); });
-    add("selectNone:", [this] { selectNoneNamingUndo(); });
+    addSenderlessCommand("copy:", [this] { copySelection(); });
+    addSenderlessCommand("cut:", [this] { cutSelection(); });
+    addSenderlessCommand("paste:", [this] { pasteSelection(); });
+    addSenderlessCommand("duplicate:", [this] { duplicate(); });
+    addSenderlessCommand("delete:", [this] { deleteSelection(); });
+    addSenderlessCommand("deleteForward:", [this] { deleteSelection(); });
+    addSenderlessCommand("deleteBackward:", [this] { deleteSelection(); });
+    addSenderlessCommand("selectAll:", [this] { selectAllNamingUndo(); });
+    addSenderlessCommand("selectNone:", [this] { selectNoneNamingUndo(); });
     for (const Nudge& nudge : kNudges)
-        add(nudge.command, [this, nudge] { this->nudge(nudge.dx, nudge.dy, QString::fromLatin1(nudge.name)); });
+        addSenderlessCommand(nudge.command,
+                             [this, nudge] { this->nudge(nudge.dx, nudge.dy, QString::fromLatin1(nudge.name)); });
     for (const OrderCommand& order : kOrderCommands)
-        add(order.command, [this, order] {
+        addSenderlessCommand(order.command, [this, order] {
             changeOrderWithOperation(order.operation, order.reverse, QString::fromLatin1(order.operationName));
         });
     for (const SingleOrderCommand& order : kSingleOrderCommands)
-        add(order.command, [this, order] { changeOrderOfSingleSelection(order.operation, QString::fromLatin1(order.name)); });
-    add("groupObjects:", [this] { groupObjects(); });
-    add("groupObjectsTemporarly:", [this] { groupObjectsTemporarly(); });
-    add("unGroupObject:", [this] { unGroupObject(); });
+        addSenderlessCommand(order.command, [this, order] {
+            changeOrderOfSingleSelection(order.operation, QString::fromLatin1(order.name));
+        });
+    addSenderlessCommand("groupObjects:", [this] { groupObjects(); });
+    addSenderlessCommand("groupObjectsTemporarly:", [this] { groupObjectsTemporarly(); });
+    addSenderlessCommand("unGroupObject:", [this] { unGroupObject(); });
     for (const LockCommand& lock : kLockCommands)
-        add(lock.command, [this, lock] { setLockStateOfSelection(lock.lockState, QString::fromLatin1(lock.name)); });
-    add("hideObject:", [this] { hideObject(); });
-    add("showObject:", [this] { showObject(); });
-    add("revealHiddenObjects:", [this] { revealHiddenObjects(); });
-    add("flipHorizontally:", [this] { flipWithType(0); });
-    add("flipVertically:", [this] { flipWithType(1); });
+        addSenderlessCommand(lock.command, [this, lock] {
+            setLockStateOfSelection(lock.lockState, QString::fromLatin1(lock.name));
+        });
+    addSenderlessCommand("hideObject:", [this] { hideObject(); });
+    addSenderlessCommand("showObject:", [this] { showObject(); });
+    addSenderlessCommand("revealHiddenObjects:", [this] { revealHiddenObjects(); });
+    addSenderlessCommand("flipHorizontally:", [this] { flipWithType(0); });
+    addSenderlessCommand("flipVertically:", [this] { flipWithType(1); });
     addCommand(QStringLiteral("joinPaths:"), [this](const void* sender) { joinPaths(senderTag(sender)); });
-    add("addToMediaBankButtonAction:", [this] { addToMediaBankButtonAction(); });
+    addSenderlessCommand("addToMediaBankButtonAction:", [this] { addToMediaBankButtonAction(); });
 }
 
 void QLElementDrawingLayer::selectAsOneUnit(const QList<QLDrawableRef>& objects)

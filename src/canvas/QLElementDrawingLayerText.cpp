@@ -103,20 +103,17 @@ void stopSpeaking()
 
 void QLElementDrawingLayer::addTextCommands()
 {
-    const auto add = [this](const char* command, std::function<void()> action) {
-        addCommand(QString::fromLatin1(command), [action = std::move(action)](const void*) { action(); });
-    };
     addCommand(QStringLiteral("performedTextActionForTag:"), [this](const void* sender) {
         if (sender != nullptr)
             performedTextActionForTag(static_cast<const platform::MenuItem*>(sender)->tag);
     });
-    add("startSpellChecking:", [this] { startSpellChecking(); });
-    add("readSingleWord:", [this] { readSingleWord(); });
-    add("readSelectedText:", [this] { readSelectedText(); });
-    add("switchOffSpeech:", [this] { switchOffSpeech(); });
-    add("resetReadWithMe:", [this] { resetReadWithMe(); });
-    add("convertToTextBox:", [this] { convertToTextBox(); });
-    add("convertToText:", [this] { convertToText(); });
+    addSenderlessCommand("startSpellChecking:", [this] { startSpellChecking(); });
+    addSenderlessCommand("readSingleWord:", [this] { readSingleWord(); });
+    addSenderlessCommand("readSelectedText:", [this] { readSelectedText(); });
+    addSenderlessCommand("switchOffSpeech:", [this] { switchOffSpeech(); });
+    addSenderlessCommand("resetReadWithMe:", [this] { resetReadWithMe(); });
+    addSenderlessCommand("convertToTextBox:", [this] { convertToTextBox(); });
+    addSenderlessCommand("convertToText:", [this] { convertToText(); });
 }
 
 void QLElementDrawingLayer::observeEndOfTextEditing()

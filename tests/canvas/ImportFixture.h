@@ -7,6 +7,7 @@
 #include "canvas/QLLessonServices.h"
 #include "drawables/QLAlertPresenter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,6 +31,18 @@ public:
     bool isStoryBoardState() const override { return storyBoard; }
     void reloadSidePanelItemForActivePage() override { ++sidePanelReloads; }
 };
+
+// A small red picture as PNG data.
+inline QByteArray pngData()
+{
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return data;
+}
 
 struct FakeAlerts : QLAlertPresenter {
     QStringList shown;

@@ -17,17 +17,6 @@ namespace {
 
 using platform::Color;
 
-QByteArray pngData()
-{
-    QImage image(8, 8, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return data;
-}
-
 QByteArray objectArchive(const QList<QLDrawableRef>& objects)
 {
     QList<const platform::Archivable*> roots;

@@ -3,7 +3,6 @@
 #include "drawables/QLTextShape.h"
 #include "drawables/support/FakeElementParts.h"
 
-#include <QBuffer>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -132,14 +131,8 @@ TEST_F(PasteIntoEditedText, ClearTextTakesBlackAndNoSizeArial24)
 
 TEST_F(PasteIntoEditedText, APictureGoesOntoThePageAndALockedLayerTakesNothing)
 {
-    QImage image(8, 8, QImage::Format_ARGB32);
-    image.fill(Qt::green);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
     pasteboard.declareTypes({QStringLiteral("image/png")});
-    pasteboard.setData(png, QStringLiteral("image/png"));
+    pasteboard.setData(pngData(), QStringLiteral("image/png"));
     f.layer->pasteInTextField(editor, pasteboard);
     EXPECT_TRUE(editor.toPlainText().isEmpty());
     EXPECT_EQ(f.document.insertedImages.size(), 1);
