@@ -321,11 +321,16 @@ void QLTextShape::addTextCommands()
         addCommand(alignments[code], [this, code](const void*) { align(code); });
     addCommand(QStringLiteral("applySuperScript:"), [this](const void*) { applySuperScript(); });
     addCommand(QStringLiteral("applySubscript:"), [this](const void*) { applySubscript(); });
-    const auto state = [](const void* sender) { return *static_cast<const StateNumber*>(sender); };
-    addCommand(QStringLiteral("setBoldState:"), [this, state](const void* sender) { setBoldState(state(sender)); });
-    addCommand(QStringLiteral("setItalicState:"), [this, state](const void* sender) { setItalicState(state(sender)); });
-    addCommand(QStringLiteral("setUnderlineState:"),
-               [this, state](const void* sender) { setUnderlineState(state(sender)); });
+    // The text toolbar's wishes; a sender of another kind cannot come with these commands.
+    const auto wish = [this](const char* command, void (QLTextShape::*set)(StateNumber)) {
+        addCommand(QString::fromLatin1(command), [this, set](const void* sender) {
+            if (sender != nullptr)
+                (this->*set)(*static_cast<const StateNumber*>(sender));
+        });
+    };
+    wish("setBoldState:", &QLTextShape::setBoldState);
+    wish("setItalicState:", &QLTextShape::setItalicState);
+    wish("setUnderlineState:", &QLTextShape::setUnderlineState);
     addCommand(QStringLiteral("removeCapitals:"), [this](const void*) { removeCapitals(); });
     addCommand(QStringLiteral("removePunctuation:"), [this](const void*) { removePunctuation(); });
     addCommand(QStringLiteral("applyBulletsToText:"), [this](const void*) { applyBulletsToText(); });

@@ -38,8 +38,9 @@ QLTextLabel::QLTextLabel()
     // The text toolbar's wishes, as a text box takes them.
     const auto add = [this](const char* command, void (QLTextLabel::*set)(bool)) {
         addCommand(QString::fromLatin1(command), [this, set](const void* sender) {
-            if (const QLTextStateNumber& wish = *static_cast<const QLTextStateNumber*>(sender))
-                (this->*set)(*wish);
+            const auto* wish = static_cast<const QLTextStateNumber*>(sender);
+            if (wish != nullptr && *wish != nullptr)
+                (this->*set)(**wish);
         });
     };
     add("setBoldState:", &QLTextLabel::setBold);
