@@ -60,6 +60,20 @@ TEST(WidgetLabel, SetBoldOnAFamilyWithoutBoldRegistersNoUndo)
     EXPECT_TRUE(layer->page.undo.canUndo());
 }
 
+TEST(WidgetLabel, TakesTheTextToolbarsStyleWishes)
+{
+    auto number = label("7");
+    number->setFontName(QStringLiteral("DejaVu Sans"));
+    const QLTextStateNumber yes = std::make_shared<const bool>(true);
+    const QLTextStateNumber no = std::make_shared<const bool>(false);
+    EXPECT_TRUE(number->perform(QStringLiteral("setUnderlineState:"), &yes));
+    EXPECT_TRUE(number->underline());
+    number->perform(QStringLiteral("setItalicState:"), &no);
+    EXPECT_FALSE(number->italic());
+    number->perform(QStringLiteral("setUnderlineState:"), nullptr);
+    EXPECT_TRUE(number->underline());
+}
+
 TEST(WidgetLabel, DrawnOffTheMainThreadUsesThePictureMadeWhenItChanged)
 {
     auto number = label("42");
