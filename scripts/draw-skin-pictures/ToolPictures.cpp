@@ -591,7 +591,101 @@ void addTool(std::vector<PictureFile>& files, const char* name, int side, const 
     files.push_back({QString::fromLatin1(name) + QStringLiteral(".png"), "png", toolGlyph(side, glyph)});
 }
 
+void groupGlyph(QPainter& p)
+{
+    p.drawRect(QRectF(3, 3, 18, 18));
+    p.drawRect(QRectF(6, 6, 6, 6));
+    p.drawEllipse(QRectF(12, 12, 6, 6));
+}
+
+void fixedTextBox(QPainter& p)
+{
+    p.drawRect(QRectF(3, 4, 18, 16));
+    letters(QStringLiteral("T"), 12)(p);
+}
+
+void growingText(QPainter& p)
+{
+    letters(QStringLiteral("T"), 14)(p);
+    p.drawLine(QPointF(2, 21), QPointF(22, 21));
+    p.drawLine(QPointF(19, 18), QPointF(22, 21));
+    p.drawLine(QPointF(19, 24), QPointF(22, 21));
+}
+
+void gear(QPainter& p)
+{
+    p.drawEllipse(QPointF(12, 12), 3.5, 3.5);
+    p.drawEllipse(QPointF(12, 12), 7, 7);
+    for (int spoke = 0; spoke < 8; ++spoke) {
+        p.save();
+        p.translate(12, 12);
+        p.rotate(spoke * 45);
+        p.drawLine(QPointF(0, -7), QPointF(0, -10));
+        p.restore();
+    }
+}
+
+// A picture with a plus: the selection into the teacher's media.
+void intoMedia(QPainter& p)
+{
+    p.drawRect(QRectF(2, 5, 15, 12));
+    p.drawPolyline(QPolygonF({QPointF(4, 15), QPointF(8, 10), QPointF(11, 13), QPointF(13, 11), QPointF(15, 15)}));
+    p.drawLine(QPointF(19, 14), QPointF(19, 22));
+    p.drawLine(QPointF(15, 18), QPointF(23, 18));
+}
+
+// The pointer with the rays of a click: what the object does when clicked.
+void clickAction(QPainter& p)
+{
+    p.save();
+    p.translate(2, 3);
+    arrowCursor(p);
+    p.restore();
+    p.drawLine(QPointF(5, 3), QPointF(3, 1));
+    p.drawLine(QPointF(12, 3), QPointF(14, 1));
+    p.drawLine(QPointF(4, 9), QPointF(1, 9));
+}
+
+// The tick of a list row, in the accent colour; mirrored for right-to-left lists.
+QImage tick(bool mirrored)
+{
+    return picture(32, [mirrored](QPainter& painter) {
+        if (mirrored)
+            painter.setTransform(QTransform(-1, 0, 0, 1, 32, 0));
+        painter.setPen(line(kAccent, 3.2));
+        painter.drawPolyline(QPolygonF({QPointF(7, 17), QPointF(13, 23), QPointF(25, 9)}));
+    });
+}
+
 }  // namespace
+
+std::vector<PictureFile> contextPictures()
+{
+    std::vector<PictureFile> files;
+    const int cell = 32;
+    const struct {
+        const char* name;
+        Glyph glyph;
+    } glyphs[] = {
+        {"Spelling", letters(QStringLiteral("abc"), 9)},
+        {"LockObjects", [](QPainter& p) { padlockAt(p, false, 0); }},
+        {"GroupObjects", groupGlyph},
+        {"AlignLeft", [](QPainter& p) { align(p, 0); }},
+        {"VerticalReflect", [](QPainter& p) { reflect(p, true); }},
+        {"BringForward", [](QPainter& p) { stack(p, true, false); }},
+        {"Actions", clickAction},
+        {"addtomediabank", intoMedia},
+        {"TexttospeechAccelerator", [](QPainter& p) { speaker(p, 2, false); }},
+        {"convertToTextboxAccelerator", fixedTextBox},
+        {"convertToTextAccelerator", growingText},
+        {"SettingsIcon", gear},
+    };
+    for (const auto& entry : glyphs)
+        addTool(files, entry.name, cell, entry.glyph);
+    files.push_back({QStringLiteral("Tick.png"), "png", tick(false)});
+    files.push_back({QStringLiteral("Tick_Arabic.png"), "png", tick(true)});
+    return files;
+}
 
 std::vector<PictureFile> toolPictures()
 {
@@ -698,11 +792,7 @@ std::vector<PictureFile> toolPictures()
     });
     addTool(files, "UnlockObjects", cell, [](QPainter& p) { padlockAt(p, true, 0); });
     addTool(files, "LockObjects", cell, [](QPainter& p) { padlockAt(p, false, 0); });
-    addTool(files, "GroupObjects", cell, [](QPainter& p) {
-        p.drawRect(QRectF(3, 3, 18, 18));
-        p.drawRect(QRectF(6, 6, 6, 6));
-        p.drawEllipse(QRectF(12, 12, 6, 6));
-    });
+    addTool(files, "GroupObjects", cell, groupGlyph);
     addTool(files, "UnGroupObjects", cell, [](QPainter& p) {
         p.drawRect(QRectF(3, 3, 8, 8));
         p.drawEllipse(QRectF(13, 13, 8, 8));
@@ -726,16 +816,8 @@ std::vector<PictureFile> toolPictures()
         p.drawPath(scribble);
         p.drawLine(QPointF(3, 21), QPointF(21, 21));
     });
-    addTool(files, "TextBox", cell, [](QPainter& p) {
-        p.drawRect(QRectF(3, 4, 18, 16));
-        letters(QStringLiteral("T"), 12)(p);
-    });
-    addTool(files, "CreateAutoResizeText", cell, [](QPainter& p) {
-        letters(QStringLiteral("T"), 14)(p);
-        p.drawLine(QPointF(2, 21), QPointF(22, 21));
-        p.drawLine(QPointF(19, 18), QPointF(22, 21));
-        p.drawLine(QPointF(19, 24), QPointF(22, 21));
-    });
+    addTool(files, "TextBox", cell, fixedTextBox);
+    addTool(files, "CreateAutoResizeText", cell, growingText);
     addTool(files, "TextLeftAlignment", cell, [](QPainter& p) { lines(p, {{3, 21}, {3, 14}, {3, 19}, {3, 12}}); });
     addTool(files, "TextCenterAlignment", cell, [](QPainter& p) { lines(p, {{3, 21}, {7, 17}, {5, 19}, {8, 16}}); });
     addTool(files, "TextRightAlignment", cell, [](QPainter& p) { lines(p, {{3, 21}, {10, 21}, {5, 21}, {12, 21}}); });

@@ -1,6 +1,7 @@
 // Draws the skin pictures of the controls library into a folder, with the resource file
 // that lists them. Run by the build: draw-skin-pictures <output folder> <glyph folder>
-// With --tools it draws the toolbars' pictures instead: draw-skin-pictures --tools <folder>
+// With --tools it draws the toolbars' pictures instead: draw-skin-pictures --tools <folder>;
+// with --context the pictures of an object's accelerator rows (draw-skin-pictures --context <folder>).
 // The glyph folder holds the window-button glyphs as SVG files; every other picture is
 // drawn here. One flat, light look: calm blue plates under white captions, light
 // toolbars and palettes, a dark frame around the page.
@@ -487,13 +488,18 @@ std::vector<Picture> skinPictures(const QDir& glyphs, bool& complete)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc == 3 && QByteArray(argv[1]) == "--tools") {
+    const bool tools = argc == 3 && QByteArray(argv[1]) == "--tools";
+    if (tools || (argc == 3 && QByteArray(argv[1]) == "--context")) {
         const QDir folder(QString::fromLocal8Bit(argv[2]));
         if (!QDir().mkpath(folder.path())) {
             std::fprintf(stderr, "cannot make %s\n", argv[2]);
             return 1;
         }
-        return writePictureFolder(folder, QStringLiteral("QLTools.qrc"), QStringLiteral("/QLTools"), toolPictures()) ? 0 : 1;
+        const bool written = tools ? writePictureFolder(folder, QStringLiteral("QLTools.qrc"), QStringLiteral("/QLTools"),
+                                                        toolPictures())
+                                   : writePictureFolder(folder, QStringLiteral("QLContextPictures.qrc"),
+                                                        QStringLiteral("/Quillora"), contextPictures());
+        return written ? 0 : 1;
     }
     if (argc != 3) {
         std::fprintf(stderr, "usage: draw-skin-pictures <output folder> <glyph folder>\n");

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@ class QKeyEvent;
 class QLDrawableElement;
 class QLDrawingView;
 class QPrinter;
+class QLEffectsToolbarQueries;
 
 // What a page asks of the lesson document that shows it, its text state included. The
 // application shell's document implements it; the answers here are those of a document with no state.
@@ -90,4 +92,10 @@ public:
     // the members (ungrouping); the error of an action that failed with a result.
     virtual bool isApplyActionsToGroupedObjects(bool) { return true; }
     virtual void actionErrorMessage(int, int) {}
+    // The effects and actions toolbar controller: null until it is made; the getter makes it.
+    virtual QLEffectsToolbarQueries* effectsToolbarController() const { return nullptr; }
+    virtual QLEffectsToolbarQueries* getEffectsToolbarController() { return effectsToolbarController(); }
+    // The action kinds, "BehaviorType" 0 to 9 in order with the kind's localised
+    // "BehaviorTitle".
+    virtual QList<QVariantMap> getBehaviors() const { return {}; }
 };

@@ -79,10 +79,13 @@ public:
     double zoomScale() const override { return QLZoomView::zoomScale(); }
     double superviewZoomScale() const override;
     QPointF convertToDrawing(QPointF viewPoint) const override { return mapToBounds(viewPoint); }
+    QPointF convertScreenToDrawing(QPointF screenPoint) const override { return mapToBounds(mapFromGlobal(screenPoint)); }
     void autoscroll(const platform::MouseEvent& event) override;
     bool isCursorSet() const override { return mCursorHasSet; }
     void setIsCursorSet(bool set) override { mCursorHasSet = set; }
     void setPreviousPartCode(int partcode) override { mPreviousPartcode = partcode; }
+    void showCrosshairCursor() override;
+    void cursorUpdate() override;
     QLElementViewContainer* containerView() const override;
     void setFrame(const QRectF& frame) override;
     QLTextEditorHost* textEditorHost() override { return this; }
@@ -108,6 +111,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool event(QEvent* event) override;
@@ -131,7 +135,6 @@ private:
     // Passes the event to the live view under it; true when the live view took it.
     bool sendToInteractiveView(const platform::MouseEvent& event, QEvent::Type type);
     void postMouseLocationInfo(const QString& name, const platform::MouseEvent& event);
-    void cursorUpdate();
     void pushCursor(const QCursor& cursor);
     void popOwnCursor();
     bool layerTakesInput() const;
@@ -153,6 +156,8 @@ private:
     bool mIsObjectDragged = false;
     bool mAutoLayerSelect = true;
     bool mToolCursorPushed = false;
+    // The own cursor is the crosshair of a self-hiding object.
+    bool mCrosshairShown = false;
     QPointF mMouseDownPosition;
     QPointer<QWidget> mTextEditView;
     // Owned by the view; a child of the view's parent, which may free it first.

@@ -13,6 +13,7 @@
 #include "platform/gui/CursorStack.h"
 #include "platform/gui/EventTracker.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -354,6 +355,13 @@ void QLCanvasView::keyReleaseEvent(QKeyEvent* event)
     }
 }
 
+void QLCanvasView::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    if (mIsPageActive && layerTakesInput())
+        activeLayer()->menuForEvent(this);
+}
+
 void QLCanvasView::enterEvent(QEnterEvent* event)
 {
     cursorUpdate();
@@ -372,8 +380,18 @@ void QLCanvasView::leaveEvent(QEvent* event)
     QLZoomView::leaveEvent(event);
 }
 
+void QLCanvasView::showCrosshairCursor()
+{
+    if (mCrosshairShown)
+        return;
+    pushCursor(QCursor(Qt::CrossCursor));
+    mCrosshairShown = true;
+}
+
 void QLCanvasView::cursorUpdate()
 {
+    if (mCrosshairShown)
+        popOwnCursor();
     if (mToolCursorPushed) {
         platform::popCursor();
         mToolCursorPushed = false;
@@ -406,6 +424,7 @@ void QLCanvasView::popOwnCursor()
     if (mCursorHasSet)
         platform::popCursor();
     mCursorHasSet = false;
+    mCrosshairShown = false;
 }
 
 void QLCanvasView::setCursorForPartCode(int partcode)

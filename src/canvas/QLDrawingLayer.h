@@ -107,6 +107,9 @@ public:
     virtual void mouseDragged(const platform::MouseEvent&, QLDrawingView*) {}
     virtual void mouseUp(const platform::MouseEvent& event, QLDrawingView* view);
     virtual void mouseMoved(const platform::MouseEvent&, QLDrawingView*) {}
+    // A context-menu request (a right click, the menu key) in the view; the platform's own
+    // menu is never shown.
+    virtual void menuForEvent(QLDrawingView*) {}
     virtual bool shouldAutoActivateWithEvent(const platform::MouseEvent&) const { return true; }
     bool isAutoscrolling() const { return mAutoScrollTimer != nullptr; }
     // The view of the last mouse-down or -up while the page shows it, else the view being

@@ -35,12 +35,18 @@ public:
     virtual double superviewZoomScale() const { return 1.0; }
     // A mouse event's location (in the view's widget) in page coordinates.
     virtual QPointF convertToDrawing(QPointF viewPoint) const { return viewPoint; }
+    // A screen point (Qt's coordinates) in page coordinates.
+    virtual QPointF convertScreenToDrawing(QPointF screenPoint) const { return screenPoint; }
     // Scrolls towards the event's location when it lies outside the visible area.
     virtual void autoscroll(const platform::MouseEvent&) {}
     // Whether the view has pushed a knob cursor, and the part code it was pushed for.
     virtual bool isCursorSet() const { return false; }
     virtual void setIsCursorSet(bool) {}
     virtual void setPreviousPartCode(int) {}
+    // The crosshair, over an object whose action hides and reveals itself, until
+    // cursorUpdate() brings back the active tool's cursor.
+    virtual void showCrosshairCursor() {}
+    virtual void cursorUpdate() {}
     // Drags the pasteboard's contents out, showing the image over area (drawing
     // coordinates) and sliding it back when the drop is refused; returns when it ends.
     virtual void dragImage(const QImage&, const QRectF&, const platform::MouseEvent&, const platform::Pasteboard&) {}

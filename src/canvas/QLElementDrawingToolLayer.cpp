@@ -6,6 +6,7 @@
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
 #include "platform/NotificationCenter.h"
+#include "platform/gui/Responder.h"
 
 namespace {
 
@@ -20,9 +21,20 @@ std::shared_ptr<QLCanvasTool>& classTool()
 QLElementDrawingToolLayer::QLElementDrawingToolLayer()
     : mStyleSync(std::make_unique<QLSelectionStyleSync>(*this))
 {
+    // The sender's tag is the action type.
+    addCommand(QStringLiteral("applyActionToSelectedObjects:"), [this](const void* sender) {
+        if (sender != nullptr)
+            applyActionToSelectedObjects(static_cast<const platform::MenuItem*>(sender)->tag);
+    });
 }
 
-QLElementDrawingToolLayer::~QLElementDrawingToolLayer() = default;
+QLElementDrawingToolLayer::~QLElementDrawingToolLayer()
+{
+    for (QLAcceleratorPalette* palette :
+         {mTextAuxiallaryController.get(), mCommonAuxiallaryController.get(), mDrawingAuxiallaryController.get()})
+        if (palette != nullptr)
+            palette->stopPolling();
+}
 
 void QLElementDrawingToolLayer::initWithDrawing(QLCanvasDrawing* drawing)
 {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "canvas/QLAcceleratorServices.h"
 #include "canvas/QLElementDrawingLayer.h"
 
+#include <QImage>
+#include <QPoint>
 #include <QPointF>
 #include <QRectF>
 
@@ -12,8 +15,9 @@ class QLSelectionStyleSync;
 
 // The layer every page holds: it routes the mouse to the current tool, to a knob of the
 // selected object, to moving the selection, or to a marquee. The drawing tool is shared
-// by all layers of all documents.
-class QLElementDrawingToolLayer : public QLElementDrawingLayer {
+// by all layers of all documents. It also shows the accelerator of a selected object: its
+// command list and a palette of style controls beside the mouse.
+class QLElementDrawingToolLayer : public QLElementDrawingLayer, public QLAcceleratorItemValidator {
 public:
     // Drag modes of a press.
     enum DraggingMode { kIdle = 0, kMarquee = 1, kMoveSelection = 2, kRunTool = 3, kPressKnob = 4 };
@@ -67,6 +71,38 @@ public:
     // asks; null when none.
     QLDrawableRef objectForPickerPoint(QPointF point) const;
 
+    // Over an object whose hide-or-reveal action works on the object itself, the crosshair;
+    // the active tool's cursor elsewhere.
+    void mouseMoved(const platform::MouseEvent& event, QLDrawingView* view) override;
+
+    // The accelerator, 30 points right of and 20 below the mouse (left of it by 30 and the
+    // palette's width when Arabic comes first); never in play mode. Items perform the
+    // layer's commands by name.
+    void showContextualMenuForElement(QLDrawableElement* object) override;
+    void hideContextualMenuForElement() override;
+    // The accelerator of the single selection when the mouse is over it; nothing while a pen
+    // draws.
+    void menuForEvent(QLDrawingView* view) override;
+    // The screen point of the last accelerator.
+    QPoint contextLocation() const { return mContextLocation; }
+    // Where the accelerator opens for the mouse at the screen point, with a palette that wide.
+    static QPoint contextLocationForMouse(QPoint mouse, qreal paletteWidth, bool arabic);
+    static QLAcceleratorPalette::Kind paletteKindForElement(const QLDrawableElement& object);
+    // The command tree of the object; empty outside authoring mode.
+    QLAcceleratorItems contextualMenuItemsForShape(const QLDrawableRef& object);
+    // One item per action kind, the selection's own kind ticked.
+    QLAcceleratorItems actions();
+    // The tick when the tag is the action type, else a null image.
+    static QImage setIcon(int tag, int actionType);
+    void applyActionToSelectedObjects(int actionType);
+    bool validateItemWithTag(int tag) override;
+    // What an item does when chosen: the layer performs the command by name.
+    virtual void performItemCommand(const QString& command, const void* sender);
+    // A temporary group of text boxes only.
+    static bool isTextShapeGrouped(const QLDrawableElement& object);
+    // A temporary group of growing boxes only, or of bordered fixed boxes only.
+    static bool isTextShapeOfSameClass(const QLDrawableElement& object);
+
     // The lesson's current style and this page's selection kept in step.
     QLSelectionStyleSync& styleSync() const { return *mStyleSync; }
 
@@ -98,6 +134,8 @@ private:
     void selectMarquee();
     void runClickAction(QPointF point);
     void setMarquee(const QRectF& rect);
+    QLAcceleratorPalette* paletteOfKind(QLAcceleratorPalette::Kind kind);
+    bool selectionIsWidgetsOnly() const;
 
     QRectF mMarquee;
     QPointF mAnchor;
@@ -111,4 +149,10 @@ private:
     bool mDisableActionWhileDragging = false;
     QList<QLDrawableRef> mSourceElements;
     std::unique_ptr<QLSelectionStyleSync> mStyleSync;
+    QPoint mContextLocation;
+    std::unique_ptr<QLAcceleratorPalette> mTextAuxiallaryController;
+    std::unique_ptr<QLAcceleratorPalette> mCommonAuxiallaryController;
+    std::unique_ptr<QLAcceleratorPalette> mDrawingAuxiallaryController;
+    // Goes before the palettes whose views its windows show.
+    std::unique_ptr<QLAcceleratorList> mListController;
 };

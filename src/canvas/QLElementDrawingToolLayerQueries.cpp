@@ -4,7 +4,9 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLDrawingView.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "drawables/QLElementAction.h"
 #include "drawables/QLShapeGroup.h"
+#include "platform/UndoManager.h"
 
 #include <algorithm>
 
@@ -13,6 +15,7 @@ namespace {
 constexpr quint32 kSelectTool = 50;
 constexpr quint32 kPlayTool = 51;
 constexpr int kWholeObjectPart = -1;
+constexpr int kHideRevealAction = 2;
 
 }  // namespace
 
@@ -60,4 +63,29 @@ QLDrawableRef QLElementDrawingToolLayer::elementWithId(const QString& elementId)
 QLDrawableRef QLElementDrawingToolLayer::objectForPickerPoint(QPointF point) const
 {
     return hitTest(point);
+}
+
+void QLElementDrawingToolLayer::mouseMoved(const platform::MouseEvent& event, QLDrawingView* view)
+{
+    QLDrawableRef target;
+    {
+        // Hovering changes nothing to undo.
+        platform::UndoManager* undo = undoManager();
+        if (undo != nullptr)
+            undo->disableUndoRegistration();
+        draggingModeForPoint(drawingPoint(event, view), &target);
+        if (undo != nullptr)
+            undo->enableUndoRegistration();
+    }
+    QLElementAction* action = target != nullptr ? target->behavior() : nullptr;
+    if (action != nullptr && action->actionType() == kHideRevealAction) {
+        action->setCurrentElement(target);
+        if (action->isSelfTargetElement()) {
+            if (view != nullptr)
+                view->showCrosshairCursor();
+            return;
+        }
+    }
+    if (view != nullptr)
+        view->cursorUpdate();
 }

@@ -20,6 +20,8 @@ public:
     // 1 when the action did its work.
     virtual int executeAction() = 0;
     virtual void revealHiddenObject() = 0;
+    // A hide-or-reveal action that works on its own object, now hidden.
+    virtual bool isSelfTargetElement() const { return false; }
     // Same class, action type and current object.
     virtual std::shared_ptr<QLElementAction> copy() const = 0;
     // An action aimed at another object follows it to its new element id (old id to new).

@@ -1,6 +1,7 @@
 #include "effects/QLTargetedActions.h"
 
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "drawables/QLDrawableElement.h"
 #include "effects/QLActionTypes.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
@@ -38,6 +39,14 @@ void QLTargetedAction::initWithCoder(platform::KeyedUnarchiver& coder)
 }
 
 QLShowHideAction::QLShowHideAction() : QLTargetedAction(kQLActionHideReveal) {}
+
+bool QLShowHideAction::isSelfTargetElement() const
+{
+    const QString target = targetElementId();
+    const bool self = target.isEmpty() || target.compare(kSelfTargetId, Qt::CaseInsensitive) == 0;
+    const std::shared_ptr<QLDrawableElement> element = currentElement();
+    return self && element != nullptr && element->opacity() == 0.0;
+}
 
 QLObjectOrderAction::QLObjectOrderAction() : QLTargetedAction(kQLActionSendForward) {}
 

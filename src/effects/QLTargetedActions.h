@@ -49,6 +49,8 @@ public:
     void revealHiddenObject() override;
     QString archiveClassName() const override { return QStringLiteral("QLShowHideAction"); }
     std::shared_ptr<QLElementAction> copy() const override { return copyOf(*this); }
+    // No other target (the all-zero or no id) and its own object fully transparent.
+    bool isSelfTargetElement() const override;
 };
 
 // Moves the target one step back (8) or forward (9, the type of a new one).

@@ -29,6 +29,7 @@
 #include "shell/QLUDocument.h"
 #include "teaching/QLTeachingObjects.h"
 #include "teaching/QLTextParserProvider.h"
+#include "toolbars/QLAcceleratorPanelMaker.h"
 #include "toolbars/QLGeneralAlertPresenter.h"
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLMultimediaSettingsManager.h"
@@ -122,6 +123,7 @@ void QLApplicationDelegate::applicationWillFinishLaunching()
     QLGeneralAlertPresenter::registerWithCanvas();
     // The text toolbar's teaching panels open in the shared panel windows.
     QLSharedPanelWindows::registerWithCanvas();
+    QLAcceleratorPanelMaker::registerWithCanvas();
     QLFactoryDocument::setCurrentDocumentProvider([]() -> QLFactoryDocument* { return currentLesson(); });
     QLControlsDocument::setCurrentDocumentProvider([]() -> QLControlsDocument* { return currentLesson(); });
     showSplashScreen();

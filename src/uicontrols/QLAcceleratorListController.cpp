@@ -5,9 +5,6 @@
 #include "uicontrols/QLAcceleratorWC.h"
 #include "uicontrols/QLControlsDocument.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include <algorithm>
 
 namespace {
@@ -37,11 +34,7 @@ QLAcceleratorListController::~QLAcceleratorListController() = default;
 
 platform::Screen QLAcceleratorListController::placementScreen() const
 {
-    if (mPlacementScreen)
-        return *mPlacementScreen;
-    if (const QScreen* screen = QGuiApplication::screenAt(mInitialLocation))
-        return platform::Screen(screen->geometry(), screen->availableGeometry());
-    return platform::Screen::main();
+    return mPlacementScreen ? *mPlacementScreen : platform::Screen::at(mInitialLocation);
 }
 
 QRectF QLAcceleratorListController::bottomLeftFrame(const QWidget* window) const

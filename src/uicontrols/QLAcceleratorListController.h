@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/QLAcceleratorItem.h"
+#include "canvas/QLAcceleratorServices.h"
 #include "platform/gui/Screen.h"
 #include "uicontrols/QLAcceleratorListViewController.h"
 #include "uicontrols/QLFloatingWC.h"
@@ -18,6 +19,7 @@ class QLAcceleratorWC;
 // points under it and a submenu 5 points beside the main list. The windows are created
 // on first need and kept. Placement follows rules given in bottom-left screen coordinates.
 class QLAcceleratorListController : public QObject,
+                                    public QLAcceleratorList,
                                     public AcceleratorListViewControllerDelegate,
                                     public QLFloatingWindowDelegate {
     Q_OBJECT
@@ -30,23 +32,23 @@ public:
     ~QLAcceleratorListController() override;
 
     const QLAcceleratorItems& rootItems() const { return mRootElementList; }
-    void setRootItems(QLAcceleratorItems items) { mRootElementList = std::move(items); }
+    void setRootItems(QLAcceleratorItems items) override { mRootElementList = std::move(items); }
     QLAcceleratorItemValidator* delegate() const { return mDelegate; }
-    void setDelegate(QLAcceleratorItemValidator* delegate) { mDelegate = delegate; }
+    void setDelegate(QLAcceleratorItemValidator* delegate) override { mDelegate = delegate; }
     // The screen point, in Qt's coordinates, for the block's top-left corner.
     QPoint location() const { return mInitialLocation; }
-    void setLocation(const QPoint& location) { mInitialLocation = location; }
+    void setLocation(const QPoint& location) override { mInitialLocation = location; }
     // Bottom-left coordinates, as the lists give it.
     QPointF secondaryMenuLocation() const { return mSecondaryMenuLocation; }
     void setSecondaryMenuLocation(const QPointF& point) override { mSecondaryMenuLocation = point; }
     // The palette shown on top; its giver keeps it.
-    QWidget* auxilaryView() const { return mAuxilaryView; }
-    void setAuxilaryView(QWidget* view) { mAuxilaryView = view; }
+    QWidget* auxilaryView() const override { return mAuxilaryView; }
+    void setAuxilaryView(QWidget* view) override { mAuxilaryView = view; }
     // The screen to place the menu on; by default the one holding the location.
     void setPlacementScreen(const platform::Screen& screen) { mPlacementScreen = screen; }
     platform::Screen placementScreen() const override;
 
-    void showListAccelerator();
+    void showListAccelerator() override;
     void didSelectGroup(const std::shared_ptr<QLAcceleratorItem>& item) override;
     // Closes all three windows and tells the current document the menu was dismissed.
     void hideAcceleratorWindows() override;

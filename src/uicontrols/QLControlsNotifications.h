@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/QLAcceleratorServices.h"
 #include "canvas/QLCanvasNotifications.h"
 
 #include <QString>
@@ -10,8 +11,6 @@ inline const QString kQLFloatingWindowDidOrderOut = QStringLiteral("QLFloatingWi
 // userInfo key of "QLFloatingWindowDidOrderOut": the panel (QObject*) that was ordered out.
 inline const QString kOrderedOutWindowKey = QStringLiteral("window");
 inline const QString kQLWindowOwnerChanged = QStringLiteral("QLWindowOwnerChanged");
-inline const QString kQLSubWindowVisible = QStringLiteral("QLSubWindowVisible");
-inline const QString kWindowVisibleKey = QStringLiteral("windowVisible");
 inline const QString kHideAcceleratorWindow = QStringLiteral("HideAcceleratorWindow");
 inline const QString kLastItemIsSelected = QStringLiteral("lastItemIsSelected");
 // userInfo key carrying the boolean of "lastItemIsSelected" and the key code of the key

@@ -25,6 +25,8 @@ public:
     QSizeF fittedTo;
     double zoom = 1.0;
     int autoscrolls = 0;
+    int crosshairs = 0;
+    int cursorUpdates = 0;
     // What each drag showed and carried.
     struct Drag {
         QImage image;
@@ -42,6 +44,8 @@ public:
     void fitPage(QSizeF size) override { fittedTo = size; }
     double zoomScale() const override { return zoom; }
     void autoscroll(const platform::MouseEvent&) override { ++autoscrolls; }
+    void showCrosshairCursor() override { ++crosshairs; }
+    void cursorUpdate() override { ++cursorUpdates; }
     void dragImage(const QImage& image, const QRectF& area, const platform::MouseEvent&,
                    const platform::Pasteboard& pasteboard) override
     {

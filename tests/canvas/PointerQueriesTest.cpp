@@ -93,3 +93,36 @@ TEST_F(PointerQueries, ElementsAreFoundByIdIgnoringCaseButNotInsideGroups)
     EXPECT_EQ(f.layer->elementWithId(QStringLiteral("INNER")), nullptr);
     EXPECT_EQ(f.layer->objectForPickerPoint({20, 20}), top);
 }
+
+TEST_F(PointerQueries, TheCrosshairOverAnObjectThatHidesAndRevealsItself)
+{
+    // Its own object, hidden: the action's own answer.
+    struct SelfHiding : testsupport::FakeAction {
+        bool isSelfTargetElement() const override { return current.lock() != nullptr; }
+    };
+    auto selfHiding = f.addShape({100, 100, 100, 100});
+    fill(*selfHiding);
+    auto action = std::make_shared<SelfHiding>();
+    action->type = 2;
+    selfHiding->setBehavior(action);
+    auto otherAction = f.addShape({300, 100, 100, 100});
+    fill(*otherAction);
+    auto link = std::make_shared<SelfHiding>();
+    link->type = 4;
+    otherAction->setBehavior(link);
+    FakeView view;
+    platform::MouseEvent event;
+    event.kind = platform::MouseEvent::Kind::Moved;
+
+    event.location = {150, 150};
+    f.layer->mouseMoved(event, &view);
+    EXPECT_EQ(view.crosshairs, 1);
+    EXPECT_EQ(action->current.lock(), selfHiding);
+    for (QPointF elsewhere : {QPointF(350, 150), QPointF(700, 700)}) {
+        event.location = elsewhere;
+        f.layer->mouseMoved(event, &view);
+    }
+    EXPECT_EQ(view.crosshairs, 1);
+    EXPECT_EQ(view.cursorUpdates, 2);
+    EXPECT_EQ(link->current.lock(), nullptr) << "only hide-and-reveal actions are told their object";
+}

@@ -65,6 +65,33 @@ TEST(ActionClasses, ACopyRefersToTheSameObjectAndKeepsItsOwnTarget)
     EXPECT_EQ(order->targetElementId(), QStringLiteral("a-target"));
 }
 
+TEST(ActionClasses, AHideRevealActionTargetsItselfOnlyWithoutATargetOverItsHiddenObject)
+{
+    struct Case {
+        const char* target;
+        double opacity;
+        bool self;
+    };
+    const Case cases[] = {{"00000000-0000-0000-0000-000000000000", 0.0, true},
+                          {"", 0.0, true},
+                          {"00000000-0000-0000-0000-000000000000", 0.5, false},
+                          {"5f0c-another-object", 0.0, false}};
+    for (const Case& c : cases) {
+        auto shape = std::make_shared<QLDrawableShape>();
+        shape->setOpacityValue(c.opacity);
+        QLShowHideAction action;
+        action.setTargetElementId(QString::fromLatin1(c.target));
+        EXPECT_FALSE(action.isSelfTargetElement()) << "without its object";
+        action.setCurrentElement(shape);
+        EXPECT_EQ(action.isSelfTargetElement(), c.self) << c.target << " " << c.opacity;
+    }
+    auto hidden = std::make_shared<QLDrawableShape>();
+    hidden->setOpacityValue(0.0);
+    const auto order = QLBehavior::behaviorWithType(8);
+    order->setCurrentElement(hidden);
+    EXPECT_FALSE(order->isSelfTargetElement());
+}
+
 TEST(ActionClasses, RunningIsNotBuiltAndFails)
 {
     auto shape = std::make_shared<QLDrawableShape>();

@@ -195,6 +195,30 @@ TEST(PathStrokeSegmentsTest, DirectionFreeAndZeroLengthLeftOut)
               "{0.00000,0.00000}{1.00000,0.00000}");
 }
 
+TEST(PathStrokeSegmentsTest, AReversedSegmentGivesTheSameString)
+{
+    BezierPath curve;
+    curve.moveTo({0, 0});
+    curve.curveTo({10, 0}, {3, 5}, {7, 5});
+    // Both ends at one point: the control points decide the direction.
+    BezierPath loop;
+    loop.moveTo({5, 5});
+    loop.curveTo({5, 5}, {0, 10}, {10, 10});
+    BezierPath closed = polyline({{0, 0}, {4, 0}, {4, 3}});
+    closed.close();
+    const struct {
+        const char* name;
+        BezierPath path;
+        int segments;
+    } cases[] = {{"line", polyline({{1.5, 2}, {-7, 3.25}}), 1}, {"curve", curve, 1}, {"loop", loop, 1},
+                 {"closed triangle", closed, 3}};
+    for (const auto& c : cases) {
+        const QHash<QString, int> forward = countedSetOfEncodedStrokeSegments(c.path);
+        EXPECT_EQ(forward.size(), c.segments) << c.name;
+        EXPECT_EQ(countedSetOfEncodedStrokeSegments(c.path.reversed()), forward) << c.name;
+    }
+}
+
 TEST(RoundedRectanglesTest, OutlinesKeepTheRectangle)
 {
     const QRectF rect(10, 20, 100, 50);

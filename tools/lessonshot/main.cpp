@@ -15,9 +15,11 @@
 // sample contents; ink: the handwriting tool, and the capitals "LIFE" written on its overlay
 // half a second later; wait: nothing for a turn; drop: a picture file, a sound file, a
 // word and a bank card dropped onto the page; textbox: a text box typed, bulleted and
-// turned (TextBoxStep.cpp). "arabic" before the steps starts with
-// Arabic as the preferred language.
+// turned (TextBoxStep.cpp); accelerator, accelerator-text: a rectangle, or a bordered text
+// box with its Order submenu, selected and right-clicked (AcceleratorStep.cpp). "arabic"
+// before the steps starts with Arabic as the preferred language.
 
+#include "AcceleratorStep.h"
 #include "TextBoxStep.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
@@ -320,6 +322,9 @@ int main(int argc, char** argv)
                 return dropContent(lesson->canvasView());
             if (step == QLatin1String("textbox"))
                 return typeTurnedTextBox(*lesson);
+            if (step == QLatin1String("accelerator") || step == QLatin1String("accelerator-text"))
+                return step == QLatin1String("accelerator") ? rightClickObject(*lesson, QStringLiteral("shape"), -1)
+                                                            : rightClickObject(*lesson, QStringLiteral("box"), 5);
             if (step == QLatin1String("sidepanel"))
                 return click(lesson->sidePanelButton());
             if (step == QLatin1String("nextgroup")) {

@@ -13,6 +13,13 @@ Screen Screen::main()
     return Screen(fallback, fallback);
 }
 
+Screen Screen::at(const QPointF& point)
+{
+    if (const QScreen* screen = QGuiApplication::screenAt(point.toPoint()))
+        return Screen(screen->geometry(), screen->availableGeometry());
+    return main();
+}
+
 // The flip is its own inverse: y' = top + bottom - (y + height) for the full area.
 static QRectF flipped(const QRectF& frame, const QRectF& rect)
 {

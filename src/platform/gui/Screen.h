@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QRectF>
 
 namespace platform {
@@ -13,6 +14,8 @@ public:
 
     // The primary screen; a 1440 x 900 area when there is none.
     static Screen main();
+    // The screen holding the point; the primary one when none does.
+    static Screen at(const QPointF& point);
 
     QRectF frame() const { return mFrame; }
     QRectF visibleFrame() const { return mVisibleFrame; }

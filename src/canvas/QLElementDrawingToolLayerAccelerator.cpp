@@ -1,0 +1,115 @@
+// The accelerator of a selected object: where it opens, which palette it shows, and the
+// list's windows shown and hidden.
+
+#include "canvas/QLCanvasDocument.h"
+#include "canvas/QLDrawingView.h"
+#include "canvas/QLElementDrawingToolLayer.h"
+#include "drawables/QLImageShape.h"
+#include "drawables/QLInteractiveShape.h"
+#include "drawables/QLShapeGroup.h"
+#include "drawables/QLTextShape.h"
+#include "platform/NotificationCenter.h"
+#include "platform/PreferredLanguage.h"
+#include "platform/gui/Screen.h"
+
+#include <QCursor>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPlayMode = 1;
+constexpr int kLabelType = 33;
+constexpr int kLastShapeType = 23;
+// From the mouse, in bottom-left screen coordinates.
+constexpr QPointF kContextOffset(30, -20);
+// Arabic first: the panel moves left by this and the palette's width.
+constexpr qreal kArabicShift = 60;
+
+bool isCommonType(int type)
+{
+    return (type >= kQLElementTypeImage && type <= 32) || type >= kQLElementTypeVideo;
+}
+
+}  // namespace
+
+QPoint QLElementDrawingToolLayer::contextLocationForMouse(QPoint mouse, qreal paletteWidth, bool arabic)
+{
+    const platform::Screen screen = platform::Screen::at(mouse);
+    QPointF point = screen.toBottomLeft(QRectF(mouse, QSizeF())).topLeft() + kContextOffset;
+    if (arabic)
+        point.rx() -= kArabicShift + paletteWidth;
+    return screen.fromBottomLeft(QRectF(point, QSizeF())).topLeft().toPoint();
+}
+
+QLAcceleratorPalette::Kind QLElementDrawingToolLayer::paletteKindForElement(const QLDrawableElement& object)
+{
+    const int type = object.elementType();
+    if (type == kQLElementTypeTextShape || type == kLabelType)
+        return QLAcceleratorPalette::kText;
+    if (type == kQLElementTypeGroup) {
+        const auto* group = dynamic_cast<const QLShapeGroup*>(&object);
+        const QList<QLDrawableRef> members = group != nullptr ? group->groupObjectswithoutAnySubgroup() : QList<QLDrawableRef>();
+        const auto all = [&members](const auto& test) { return std::all_of(members.cbegin(), members.cend(), test); };
+        if (all([](const QLDrawableRef& m) { return dynamic_cast<const QLTextShape*>(m.get()) != nullptr; }) ||
+            all([](const QLDrawableRef& m) { return m->elementType() == kLabelType; }))
+            return QLAcceleratorPalette::kText;
+        const bool common = std::any_of(members.cbegin(), members.cend(),
+                                        [](const QLDrawableRef& m) { return m->elementType() > kLastShapeType; });
+        return common ? QLAcceleratorPalette::kCommon : QLAcceleratorPalette::kDrawing;
+    }
+    return isCommonType(type) ? QLAcceleratorPalette::kCommon : QLAcceleratorPalette::kDrawing;
+}
+
+QLAcceleratorPalette* QLElementDrawingToolLayer::paletteOfKind(QLAcceleratorPalette::Kind kind)
+{
+    std::unique_ptr<QLAcceleratorPalette>& palette = kind == QLAcceleratorPalette::kText     ? mTextAuxiallaryController
+                                                     : kind == QLAcceleratorPalette::kCommon ? mCommonAuxiallaryController
+                                                                                             : mDrawingAuxiallaryController;
+    if (palette == nullptr)
+        palette = QLAcceleratorMaker::shared()->makePalette(kind);
+    return palette.get();
+}
+
+void QLElementDrawingToolLayer::showContextualMenuForElement(QLDrawableElement* object)
+{
+    QLCanvasDocument* doc = document();
+    const QLDrawableRef shown = refFor(object);
+    QLAcceleratorMaker* maker = QLAcceleratorMaker::shared();
+    if ((doc != nullptr && doc->currentDocumentMode() == kPlayMode) || shown == nullptr || maker == nullptr)
+        return;
+    if (mListController == nullptr)
+        mListController = maker->makeList();
+    QLAcceleratorPalette* palette = paletteOfKind(paletteKindForElement(*shown));
+    palette->setDocument(doc);
+    palette->initializeUIControls();
+    mListController->setAuxilaryView(palette->view());
+    const qreal paletteWidth = palette->view() != nullptr ? palette->view()->width() : 0;
+    mContextLocation = contextLocationForMouse(QCursor::pos(), paletteWidth, platform::isArabicPreferredLanguage());
+    mListController->setLocation(mContextLocation);
+    mListController->setRootItems(contextualMenuItemsForShape(shown));
+    mListController->setDelegate(this);
+    mListController->showListAccelerator();
+    platform::NotificationCenter::defaultCenter().post(kQLSubWindowVisible, this, {{kWindowVisibleKey, false}});
+}
+
+void QLElementDrawingToolLayer::hideContextualMenuForElement()
+{
+    const QLCanvasDocument* doc = document();
+    if ((doc != nullptr && doc->currentDocumentMode() == kPlayMode) || mListController == nullptr)
+        return;
+    mListController->hideAcceleratorWindows();
+}
+
+void QLElementDrawingToolLayer::menuForEvent(QLDrawingView* view)
+{
+    const QLCanvasDocument* doc = document();
+    if (doc != nullptr && doc->isDrawingState())
+        return;
+    if (view == nullptr)
+        view = currentView();
+    const QLDrawableRef single = singleSelection();
+    if (single != nullptr && view != nullptr && single->bounds().contains(view->convertScreenToDrawing(QCursor::pos())))
+        showContextualMenuForElement(single.get());
+}
