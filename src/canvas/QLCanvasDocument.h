@@ -14,7 +14,6 @@ class QKeyEvent;
 class QLDrawableElement;
 class QLDrawingView;
 class QPrinter;
-class QLEffectsToolbarQueries;
 
 // What a page asks of the lesson document that shows it, its text state included. The
 // application shell's document implements it; the answers here are those of a document with no state.
@@ -92,9 +91,8 @@ public:
     // the members (ungrouping); the error of an action that failed with a result.
     virtual bool isApplyActionsToGroupedObjects(bool) { return true; }
     virtual void actionErrorMessage(int, int) {}
-    // The effects and actions toolbar controller: null until it is made; the getter makes it.
-    virtual QLEffectsToolbarQueries* effectsToolbarController() const { return nullptr; }
-    virtual QLEffectsToolbarQueries* getEffectsToolbarController() { return effectsToolbarController(); }
+    // Opens the effects and actions toolbar's dialog of the action kind for the selection.
+    virtual void applyActionToSelectedObjectsWithType(int) {}
     // The action kinds, "BehaviorType" 0 to 9 in order with the kind's localised
     // "BehaviorTitle".
     virtual QList<QVariantMap> getBehaviors() const { return {}; }

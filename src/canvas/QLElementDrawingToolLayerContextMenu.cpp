@@ -3,8 +3,8 @@
 
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLContextItem.h"
-#include "canvas/QLEffectsToolbarQueries.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLSelectionEffectRules.h"
 #include "drawables/QLAutoResizableTextShape.h"
 #include "drawables/QLElementAction.h"
 #include "drawables/QLShapeGroup.h"
@@ -151,9 +151,8 @@ bool QLElementDrawingToolLayer::isTextShapeOfSameClass(const QLDrawableElement& 
 
 bool QLElementDrawingToolLayer::selectionIsWidgetsOnly() const
 {
-    const QLCanvasDocument* doc = document();
-    const QLEffectsToolbarQueries* effects = doc != nullptr ? doc->effectsToolbarController() : nullptr;
-    return effects != nullptr && effects->isWidgetElementsOnly(selectedAvailableObjectsForGrouping());
+    const QLSelectionEffectRules* rules = QLSelectionEffectRules::shared();
+    return rules != nullptr && rules->isWidgetElementsOnly(selectedAvailableObjectsForGrouping());
 }
 
 bool QLElementDrawingToolLayer::validateItemWithTag(int tag)
@@ -200,9 +199,8 @@ QImage QLElementDrawingToolLayer::setIcon(int tag, int actionType)
 
 void QLElementDrawingToolLayer::applyActionToSelectedObjects(int actionType)
 {
-    QLCanvasDocument* doc = document();
-    if (QLEffectsToolbarQueries* effects = doc != nullptr ? doc->getEffectsToolbarController() : nullptr)
-        effects->applyActionToSelectedObjectsWithType(actionType);
+    if (QLCanvasDocument* doc = document())
+        doc->applyActionToSelectedObjectsWithType(actionType);
 }
 
 void QLElementDrawingToolLayer::performItemCommand(const QString& command, const void* sender)
@@ -216,9 +214,9 @@ QLAcceleratorItems QLElementDrawingToolLayer::actions()
     if (doc == nullptr)
         return {};
     const QList<QLDrawableRef> objects = selectedAvailableObjectsForGrouping();
-    const QLEffectsToolbarQueries* effects = doc->getEffectsToolbarController();
+    const QLSelectionEffectRules* rules = QLSelectionEffectRules::shared();
     int common = 0;
-    if (effects != nullptr && !objects.isEmpty() && effects->isAllObjectsHaveSameAction(objects))
+    if (rules != nullptr && !objects.isEmpty() && rules->isAllObjectsHaveSameAction(objects))
         common = objects.first()->behavior() != nullptr ? objects.first()->behavior()->actionType() : 0;
     QLAcceleratorItems items;
     for (const QVariantMap& kind : doc->getBehaviors()) {

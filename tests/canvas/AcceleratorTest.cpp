@@ -1,7 +1,7 @@
 #include "CanvasFakes.h"
 #include "canvas/QLAcceleratorServices.h"
-#include "canvas/QLEffectsToolbarQueries.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLSelectionEffectRules.h"
 #include "drawables/QLAutoResizableTextShape.h"
 #include "drawables/QLShapeGroup.h"
 #include "platform/PreferredLanguage.h"
@@ -72,22 +72,20 @@ struct FakeMaker : QLAcceleratorMaker {
     }
 };
 
-// The effects toolbar's rules for lists of objects.
-struct FakeEffects : QLEffectsToolbarQueries {
-    QList<int> applied;
-
+// The effects toolbar's rules for lists of objects, as far as the accelerator asks them.
+struct FakeRules : QLSelectionEffectRules {
     static int typeOf(const QLDrawableRef& object)
     {
         return object->behavior() != nullptr ? object->behavior()->actionType() : 0;
     }
-    bool isWidgetElementsOnly(const QList<QLDrawableRef>& objects) const override
+    bool isWidgetElementsOnly(const Objects& objects) const override
     {
         return !objects.isEmpty() && std::all_of(objects.cbegin(), objects.cend(), [](const QLDrawableRef& object) {
                    const int type = object->elementType();
                    return (type >= 29 && type <= 33) || type == 53;
                });
     }
-    bool isAllObjectsHaveSameAction(const QList<QLDrawableRef>& objects) const override
+    bool isAllObjectsHaveSameAction(const Objects& objects) const override
     {
         if (objects.isEmpty())
             return false;
@@ -95,12 +93,13 @@ struct FakeEffects : QLEffectsToolbarQueries {
             return object->elementType() != 53 && object->elementType() != 29 && typeOf(object) == typeOf(objects.first());
         });
     }
-    void applyActionToSelectedObjectsWithType(int type) override { applied.append(type); }
+    bool isSelectedObjectsHaveSameEffect(const Objects&) const override { return false; }
+    bool isObjectsWithSameTarget(const Objects&) const override { return false; }
 };
 
 struct AcceleratorDocument : FakeDocument {
-    FakeEffects effects;
-    QLEffectsToolbarQueries* effectsToolbarController() const override { return const_cast<FakeEffects*>(&effects); }
+    QList<int> applied;
+    void applyActionToSelectedObjectsWithType(int type) override { applied.append(type); }
     QList<QVariantMap> getBehaviors() const override
     {
         QList<QVariantMap> kinds;
@@ -137,11 +136,16 @@ public:
     Accelerator()
     {
         QLAcceleratorMaker::setShared(&maker);
+        QLSelectionEffectRules::setShared(&rules);
         page->setUndoManager(undo);
         page->setDocument(&document);
         layer = page->addNewLayer<RecordingLayer>();
     }
-    ~Accelerator() override { QLAcceleratorMaker::setShared(nullptr); }
+    ~Accelerator() override
+    {
+        QLAcceleratorMaker::setShared(nullptr);
+        QLSelectionEffectRules::setShared(nullptr);
+    }
 
     template <class T = QLDrawableShape>
     std::shared_ptr<T> add(int type, const QRectF& frame = QRectF(100, 100, 120, 60))
@@ -184,6 +188,7 @@ public:
     }
 
     FakeMaker maker;
+    FakeRules rules;
     std::shared_ptr<QLCanvasDrawing> page = QLCanvasDrawing::create(QSizeF(1024, 768));
     std::shared_ptr<platform::UndoManager> undo = pageUndoManager();
     AcceleratorDocument document;
@@ -312,7 +317,7 @@ TEST_F(Accelerator, TheActionListTicksTheSelectionsCommonKind)
     // The layer's own command opens the kind's dialog through the effects toolbar.
     platform::MenuItem sender{QStringLiteral("applyActionToSelectedObjects:"), 0, 7};
     layer->perform(sender.command, &sender);
-    EXPECT_EQ(document.effects.applied, QList<int>{7});
+    EXPECT_EQ(document.applied, QList<int>{7});
 }
 
 TEST_F(Accelerator, ValidationAnswersByTag)
