@@ -1,5 +1,6 @@
 #include "toolbars/QLAcceleratorPanelMaker.h"
 
+#include "canvas/QLCanvasDocument.h"
 #include "toolbars/QLAcceleratorPanels.h"
 #include "toolbars/QLToolbarDocument.h"
 #include "uicontrols/QLAcceleratorListController.h"
