@@ -6,6 +6,7 @@
 #include "support/WaitFor.h"
 #include "toolbars/QLAcceleratorPanelMaker.h"
 #include "uicontrols/QLAcceleratorListView.h"
+#include "uicontrols/QLAcceleratorListViewController.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -6,6 +6,7 @@
 #include "drawables/QLTextShape.h"
 #include "shell/QLUDocument.h"
 #include "uicontrols/QLAcceleratorListView.h"
+#include "uicontrols/QLAcceleratorListViewController.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
