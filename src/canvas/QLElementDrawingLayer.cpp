@@ -122,7 +122,7 @@ QLShapeGroup* QLElementDrawingLayer::topTemporaryGroup() const
 {
     if (objects().isEmpty())
         return nullptr;
-    auto* group = dynamic_cast<QLShapeGroup*>(objects().last().get());
+    QLShapeGroup* group = objects().last()->asShapeGroup();
     return group != nullptr && group->groupedTemporarly() ? group : nullptr;
 }
 
@@ -255,10 +255,10 @@ void QLElementDrawingLayer::deselectAll()
 {
     if (selectionNotEmpty()) {
         const auto temporary = std::find_if(objects().cbegin(), objects().cend(), [](const QLDrawableRef& object) {
-            return object->groupedTemporarly() && dynamic_cast<QLShapeGroup*>(object.get()) != nullptr;
+            return object->groupedTemporarly() && object->asShapeGroup() != nullptr;
         });
         if (temporary != objects().cend())
-            static_cast<QLShapeGroup&>(**temporary).ungroupObjects();
+            (*temporary)->asShapeGroup()->ungroupObjects();
         refreshSelectedObjects();
         for (const QLDrawableRef& object : mSelection)
             object->objectIsNoLongerSelected();

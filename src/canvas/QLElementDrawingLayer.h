@@ -121,6 +121,8 @@ public:
     QList<QLDrawableRef> selectedAvailableObjectsForGrouping() const;
     // Visible selected objects, every group replaced by its leaf members.
     QList<QLDrawableRef> selectedAvailableObjectsWithoutConsideringGrouping() const;
+    // Calls the function with each object of that list in its order, without making it.
+    void forEachSelectedLeaf(const std::function<void(const QLDrawableRef&)>& visit) const;
     // Selected objects bottom to top, visible or not; copies when asked.
     QList<QLDrawableRef> selectedObjectsPreservingStackingOrder(bool copies) const;
     QList<QLDrawableRef> duplicatedSelection() const;

@@ -71,7 +71,7 @@ QLDrawableRef QLElementDrawingLayer::hitTest(QPointF point, int* partcode) const
             return answer(object);
         if (mCurrentPartCode == 0)
             continue;
-        if (const auto* group = dynamic_cast<const QLShapeGroup*>(object.get())) {
+        if (const QLShapeGroup* group = object->asShapeGroup()) {
             bool memberHit = false;
             for (const QLDrawableRef& member : group->groupObjectswithoutAnySubgroup()) {
                 memberPart = member->hitPart(point);

@@ -7,7 +7,7 @@ namespace {
 
 const QLShapeGroup* asTemporaryGroup(const QLDrawableRef& object)
 {
-    const auto* group = dynamic_cast<const QLShapeGroup*>(object.get());
+    const QLShapeGroup* group = object->asShapeGroup();
     return group != nullptr && group->groupedTemporarly() ? group : nullptr;
 }
 
@@ -47,10 +47,13 @@ QList<QLDrawableRef> QLElementDrawingLayer::selectedAvailableObjectsForGrouping(
     for (const QLDrawableRef& object : selection()) {
         if (!object->visible())
             continue;
-        if (const QLShapeGroup* group = asTemporaryGroup(object))
-            result.append(group->groupObjects());
-        else
+        const QLShapeGroup* group = asTemporaryGroup(object);
+        if (group == nullptr)
             result.append(object);
+        else if (result.isEmpty())
+            result = group->groupObjects(); // shared, not copied member by member
+        else
+            result.append(group->groupObjects());
     }
     return result;
 }
@@ -58,15 +61,20 @@ QList<QLDrawableRef> QLElementDrawingLayer::selectedAvailableObjectsForGrouping(
 QList<QLDrawableRef> QLElementDrawingLayer::selectedAvailableObjectsWithoutConsideringGrouping() const
 {
     QList<QLDrawableRef> result;
+    forEachSelectedLeaf([&result](const QLDrawableRef& leaf) { result.append(leaf); });
+    return result;
+}
+
+void QLElementDrawingLayer::forEachSelectedLeaf(const std::function<void(const QLDrawableRef&)>& visit) const
+{
     for (const QLDrawableRef& object : selection()) {
         if (!object->visible())
             continue;
-        if (const auto* group = dynamic_cast<const QLShapeGroup*>(object.get()))
-            result.append(group->groupObjectswithoutAnySubgroup());
+        if (const QLShapeGroup* group = object->asShapeGroup())
+            group->forEachLeafMember(visit);
         else
-            result.append(object);
+            visit(object);
     }
-    return result;
 }
 
 QList<QLDrawableRef> QLElementDrawingLayer::selectedObjectsPreservingStackingOrder(bool copies) const

@@ -51,7 +51,7 @@ const PenTools* penToolFor(quint32 id)
 
 QLShapeGroup* asTemporaryGroup(const QLDrawableRef& object)
 {
-    auto* group = dynamic_cast<QLShapeGroup*>(object.get());
+    QLShapeGroup* group = object != nullptr ? object->asShapeGroup() : nullptr;
     return group != nullptr && group->groupedTemporarly() ? group : nullptr;
 }
 

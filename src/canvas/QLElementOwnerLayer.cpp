@@ -219,7 +219,7 @@ void QLElementOwnerLayer::forEachLiveView(const QList<QLDrawableRef>& objects,
     for (const QLDrawableRef& object : objects) {
         if (object->requireRenderingView())
             (container->*message)(object.get());
-        else if (auto* group = dynamic_cast<QLShapeGroup*>(object.get()))
+        else if (QLShapeGroup* group = object->asShapeGroup())
             (group->*groupMessage)();
     }
 }

@@ -93,6 +93,7 @@ public:
     void moveUpObject(const QLDrawableRef& object) { moveObjectToIndex(object, indexOfObject(object.get()) + 1); }
     void refreshAllObjects();
     QLDrawableParent* hostParent() override { return this; }
+    platform::Archivable* parentArchivable() override { return this; }
     void removeHostedObject(const QLDrawableElement* object) override;
 
     // What the tracking loops of path objects ask: locations through the current view, and

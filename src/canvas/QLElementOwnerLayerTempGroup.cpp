@@ -9,7 +9,7 @@ namespace {
 
 QLShapeGroup* temporaryGroup(const QLDrawableRef& object)
 {
-    auto* group = dynamic_cast<QLShapeGroup*>(object.get());
+    QLShapeGroup* group = object->asShapeGroup();
     return group != nullptr && group->groupedTemporarly() ? group : nullptr;
 }
 

@@ -19,7 +19,7 @@ constexpr quint32 kTextTool = 3002;
 
 bool isTextShape(const QLDrawableRef& object)
 {
-    return dynamic_cast<const QLTextShape*>(object.get()) != nullptr;
+    return object != nullptr && object->asTextShape() != nullptr;
 }
 
 bool isTextOrLabelType(const QLDrawableRef& object)
@@ -38,29 +38,30 @@ bool isRealColour(const std::optional<Color>& colour)
     return colour && !isClearColor(*colour);
 }
 
-std::optional<Color> fillOf(const QLDrawableRef& object)
+std::optional<Color> fillOf(const QLDrawableElement& object)
 {
-    if (const auto* text = dynamic_cast<const QLTextShape*>(object.get()))
+    if (const QLTextShape* text = object.asTextShape())
         return text->textColor();
-    return object->fillColor();
+    return object.fillColor();
 }
 
-// The common colour of the objects up to type 25 that have one.
-template<typename ColourOf>
-Color commonColour(const QList<QLDrawableRef>& objects, ColourOf colourOf)
-{
-    std::optional<Color> reference;
-    for (const QLDrawableRef& object : objects) {
-        const std::optional<Color> colour = colourOf(object);
-        if (!colour || object->elementType() > kQLElementTypeTextShape)
-            continue;
-        if (!reference)
-            reference = colour;
-        else if (!(*colour == *reference))
-            return Color::clearColor();
+// The value shared by all the values taken: the first one, unless a later one differs.
+template <class T>
+class Common {
+public:
+    void take(const T& value)
+    {
+        if (!mValue)
+            mValue = value;
+        else if (!(value == *mValue))
+            mMixed = true;
     }
-    return reference.value_or(Color::clearColor());
-}
+    std::optional<T> value() const { return mMixed ? std::nullopt : mValue; }
+
+private:
+    std::optional<T> mValue;
+    bool mMixed = false;
+};
 
 void applyStrokeWidth(QLDrawableElement& object, int width)
 {
@@ -75,6 +76,43 @@ void applyStrokeWidth(QLDrawableElement& object, int width)
 }
 
 }  // namespace
+
+// What the mouse-up write takes from the selected leaf objects (every group opened),
+// gathered in one walk.
+struct QLSelectionStyleSync::LeafStyle {
+    qsizetype count = 0;
+    QLDrawableRef first;
+    bool allText = true;
+
+    void take(const QLDrawableRef& leaf)
+    {
+        if (count++ == 0)
+            first = leaf;
+        const QLTextShape* text = leaf->asTextShape();
+        allText = allText && text != nullptr;
+        // Images, media and widgets have no say in the colours.
+        if (leaf->elementType() <= kQLElementTypeTextShape) {
+            if (const std::optional<Color> colour = leaf->strokeColor())
+                mStroke.take(*colour);
+            if (text != nullptr)
+                mFill.take(text->textColor());
+            else if (const std::optional<Color> colour = leaf->fillColor())
+                mFill.take(*colour);
+        }
+        if (leaf->strokeWidth() != -1)
+            mWidth.take(leaf->strokeWidth());
+    }
+    // Clear when the colours differ or none has one; fill is a text box's text colour.
+    Color stroke() const { return mStroke.value().value_or(Color::clearColor()); }
+    Color fill() const { return mFill.value().value_or(Color::clearColor()); }
+    // -1 when the widths differ or none has one.
+    int width() const { return mWidth.value().value_or(-1); }
+
+private:
+    Common<Color> mStroke;
+    Common<Color> mFill;
+    Common<int> mWidth;
+};
 
 // Removes the observer of one name and adds it again when it ends. The stroke width's
 // observer is added even when it was not there, which is how it first joins.
@@ -282,12 +320,13 @@ void QLSelectionStyleSync::takeStyleFromPressedObject(const QLDrawableRef& selec
     writeStrokeWidth(selection->strokeWidth());
 }
 
-void QLSelectionStyleSync::writePreviousStyle(const QList<QLDrawableRef>& objects, bool allText)
+void QLSelectionStyleSync::writePreviousStyle(const LeafStyle& leaves)
 {
     QLCanvasDocument* doc = mLayer.document();
-    const Color stroke = strokeColorForObjects(objects);
-    const Color fill = fillColorForObjects(objects);
-    const int width = strokeWidthForObjects(objects);
+    const Color stroke = leaves.stroke();
+    const Color fill = leaves.fill();
+    const int width = leaves.width();
+    const bool allText = leaves.allText;
     const QLShapeGroup* group = mLayer.topTemporaryGroup();
     const QList<QLDrawableRef> members = group != nullptr ? group->groupObjects() : QList<QLDrawableRef>();
     const auto fromTop = members.crbegin();
@@ -342,10 +381,10 @@ void QLSelectionStyleSync::writeSelectionStyle()
     QLCanvasDocument* doc = mLayer.document();
     if (doc == nullptr)
         return;
-    // The selection's lists, collected once for the whole write.
-    const QList<QLDrawableRef> objects = mLayer.selectedAvailableObjectsWithoutConsideringGrouping();
+    // The selection, walked once for the whole write.
+    LeafStyle leaves;
+    mLayer.forEachSelectedLeaf([&leaves](const QLDrawableRef& leaf) { leaves.take(leaf); });
     const QList<QLDrawableRef> members = mLayer.selectedAvailableObjectsForGrouping();
-    const bool allText = std::all_of(objects.cbegin(), objects.cend(), isTextShape);
     const QLDrawableRef single = mLayer.singleSelection();
     if (single != nullptr && single->requireRenderingView()) {
         writeStrokeColor(Color::clearColor(), true);
@@ -353,7 +392,7 @@ void QLSelectionStyleSync::writeSelectionStyle()
         writeStrokeColor(Color::clearColor(), false);
         writeFillColor(Color::clearColor(), false);
         writeStrokeWidth(-1);
-    } else if (objects.isEmpty()) {
+    } else if (leaves.count == 0) {
         if (doc->activeTool() == kTextTool || doc->currentToolbarIdentifier() == QLCanvasDocument::kTextToolbar) {
             doc->setTextFillColor(doc->previousTextFillColor());
             doc->setTextStrokeColor(doc->previousTextStrokeColor());
@@ -363,11 +402,11 @@ void QLSelectionStyleSync::writeSelectionStyle()
             doc->setStrokeWidth(doc->previousStrokeWidth());
         }
     } else {
-        if (objects.size() == 1) {
-            const QLDrawableRef& object = objects.first();
+        if (leaves.count == 1) {
+            const QLDrawableRef& object = leaves.first;
             const bool text = isTextShape(object);
             const std::optional<Color> stroke = object->strokeColor();
-            const std::optional<Color> fill = fillOf(object);
+            const std::optional<Color> fill = fillOf(*object);
             if (isRealColour(stroke))
                 text ? doc->setPreviousTextStrokeColor(stroke) : doc->setPreviousStrokeColor(stroke);
             if (isRealColour(fill))
@@ -379,7 +418,7 @@ void QLSelectionStyleSync::writeSelectionStyle()
             writeFillColor(fill, textSelected);
             writeStrokeWidth(object->strokeWidth());
         } else {
-            writePreviousStyle(objects, allText);
+            writePreviousStyle(leaves);
         }
         Suspension suspended(*this, kCurrentOpacityDidChangeNotification);
         doc->setOpacityValue(opacityOfObjects(members));
@@ -391,29 +430,27 @@ void QLSelectionStyleSync::writeSelectionStyle()
     textFontStatusOfTextObjects(members);
 }
 
+QLSelectionStyleSync::LeafStyle QLSelectionStyleSync::styleOf(const QList<QLDrawableRef>& objects)
+{
+    LeafStyle style;
+    for (const QLDrawableRef& object : objects)
+        style.take(object);
+    return style;
+}
+
 Color QLSelectionStyleSync::strokeColorForObjects(const QList<QLDrawableRef>& objects)
 {
-    return commonColour(objects, [](const QLDrawableRef& object) { return object->strokeColor(); });
+    return styleOf(objects).stroke();
 }
 
 Color QLSelectionStyleSync::fillColorForObjects(const QList<QLDrawableRef>& objects)
 {
-    return commonColour(objects, fillOf);
+    return styleOf(objects).fill();
 }
 
 int QLSelectionStyleSync::strokeWidthForObjects(const QList<QLDrawableRef>& objects)
 {
-    int common = -1;
-    for (const QLDrawableRef& object : objects) {
-        const int width = object->strokeWidth();
-        if (width == -1)
-            continue;
-        if (common == -1)
-            common = width;
-        else if (width != common)
-            return -1;
-    }
-    return common;
+    return styleOf(objects).width();
 }
 
 double QLSelectionStyleSync::opacityOfObjects(const QList<QLDrawableRef>& objects)
@@ -426,7 +463,8 @@ double QLSelectionStyleSync::opacityOfObjects(const QList<QLDrawableRef>& object
 
 bool QLSelectionStyleSync::isTextOrLabelAmong(const QList<QLDrawableRef>& objects)
 {
-    return std::any_of(objects.cbegin(), objects.cend(), isTextOrLabelType);
+    return std::any_of(objects.cbegin(), objects.cend(),
+                       [](const QLDrawableRef& object) { return isTextOrLabelType(object); });
 }
 
 void QLSelectionStyleSync::textFontStatusOfTextObjects(const QList<QLDrawableRef>& objects)
@@ -444,7 +482,7 @@ void QLSelectionStyleSync::textFontStatusOfTextObjects(const QList<QLDrawableRef
     for (const QLDrawableRef& object : objects) {
         if (!isTextOrLabelType(object))
             return;
-        const QLTextShape* text = dynamic_cast<const QLTextShape*>(object.get());
+        const QLTextShape* text = object->asTextShape();
         if (text == nullptr)
             continue;
         editing = editing || (object->elementType() == kQLElementTypeTextShape && text->activeEditor() != nullptr);

@@ -48,6 +48,7 @@ public:
 
 private:
     class Suspension;
+    struct LeafStyle;
     using Handler = void (QLSelectionStyleSync::*)(const platform::Notification&);
 
     void observe(const QString& name);
@@ -67,7 +68,8 @@ private:
     void writeStrokeColor(const std::optional<platform::Color>& colour, bool text);
     void writeFillColor(const std::optional<platform::Color>& colour, bool text);
     void writeStrokeWidth(int width);
-    void writePreviousStyle(const QList<QLDrawableRef>& objects, bool allText);
+    void writePreviousStyle(const LeafStyle& leaves);
+    static LeafStyle styleOf(const QList<QLDrawableRef>& objects);
     static bool isTextOrLabelAmong(const QList<QLDrawableRef>& objects);
 
     QLElementDrawingToolLayer& mLayer;

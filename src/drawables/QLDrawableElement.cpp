@@ -171,7 +171,7 @@ void QLDrawableElement::setParent(QLDrawableParent* newParent)
         if (old == nullptr || !oldRef.expired())
             self.setParent(old);
     });
-    mParentRef = sharedReference(newParent, dynamic_cast<platform::Archivable*>(newParent));
+    mParentRef = sharedReference(newParent, newParent != nullptr ? newParent->parentArchivable() : nullptr);
     mParent = newParent;
     QLGeometryGeneration::advance();
 }

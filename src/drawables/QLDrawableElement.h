@@ -25,6 +25,8 @@
 class QLDrawableOwner;
 class QLDrawablePage;
 class QLDrawableParent;
+class QLShapeGroup;
+class QLTextShape;
 
 namespace platform {
 class UndoManager;
@@ -240,6 +242,11 @@ public:
     virtual int toolBarItemType() const { return 0; }
     virtual bool handlesSoftGrouping() const { return false; }
     virtual bool isNativeWidget() const { return false; }
+    // The object as a text shape or a group (their subclasses included), null for any other
+    // kind: what a cast would answer, at the cost of a call.
+    virtual const QLTextShape* asTextShape() const { return nullptr; }
+    virtual QLShapeGroup* asShapeGroup() { return nullptr; }
+    const QLShapeGroup* asShapeGroup() const { return const_cast<QLDrawableElement*>(this)->asShapeGroup(); }
 
     // Repaints the object's area, updates its effect, posts
     // kQLDrawableDidChangeNotification and marks the page's rendering cache stale.

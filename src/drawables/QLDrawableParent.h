@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Archivable.h"
+
 #include <QTransform>
 
 class QLDrawableElement;
@@ -16,4 +18,6 @@ public:
     virtual QTransform contentTransform() const { return {}; }
     // Maps a member's points onto the layer: identity for a layer.
     virtual QTransform renderingTransform() const { return {}; }
+    // The parent as the archivable object its members refer to.
+    virtual platform::Archivable* parentArchivable() { return dynamic_cast<platform::Archivable*>(this); }
 };

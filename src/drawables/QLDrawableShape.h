@@ -271,10 +271,23 @@ private:
     void applyCorrection(double dx, double dy);
     template <std::size_t N>
     std::array<QPointF, N> savedPathPoints() const;
-    QPointF canonicalKnobPoint(int partcode) const;
-    // The same from the selection path already worked out.
-    QPointF knobPoint(int partcode, const QList<platform::BezierPath>& selection) const;
-    QRectF knobRect(int partcode, const QList<platform::BezierPath>& selection) const;
+    // What the knobs are placed from: the selection frame's corners (top-left, top-right,
+    // bottom-right, bottom-left) and its bar, turned with the shape; the shape's turn about
+    // the origin and its inverse; the shape's transform onto the layer for the knobs on the
+    // outline; the view's zoom.
+    struct KnobFrame {
+        std::array<QPointF, 4> corners;
+        QPointF barStart;
+        QPointF barEnd;
+        QTransform turn;
+        QTransform upright;
+        QTransform placed;
+        double scale = 1.0;
+    };
+    KnobFrame knobFrame() const;
+    QPointF canonicalKnobPoint(int partcode, const QTransform& placed) const;
+    QPointF knobPoint(int partcode, const KnobFrame& frame) const;
+    QRectF knobRect(int partcode, const KnobFrame& frame) const;
     void setOperationModeNamingUndo(int mode);
 
     // Bounds and outline kept while the shape's own geometry is unchanged (its setters

@@ -186,28 +186,47 @@ QRectF QLDrawableShape::boundsWithRespectToInitialPosition() const
     BezierPath box = BezierPath::rect(canonicalPathBounds());
     if (mDtransform)
         box = mDtransform->transformBezierPath(box);
-    return box.transformed(transformToInitialPosition()).bounds().adjusted(-k, -k, k, k);
+    box.applyTransform(transformToInitialPosition());
+    return box.bounds().adjusted(-k, -k, k, k);
+}
+
+QLDrawableShape::KnobFrame QLDrawableShape::knobFrame() const
+{
+    const double s = scale();
+    const QRectF f = boundsWithRespectToInitialPosition();
+    const double barLength = s != 0 ? kBarLength / s : kBarLength;
+    const QTransform turn = QTransform::fromTranslate(-mLocation.x(), -mLocation.y())
+        * QTransform().rotateRadians(mRotationAngle) * QTransform::fromTranslate(mLocation.x(), mLocation.y());
+    const double middle = f.x() + f.width() / 2;
+    const QTransform aboutOrigin = QTransform().rotateRadians(mRotationAngle);
+    return KnobFrame{{turn.map(QPointF(f.left(), f.top())), turn.map(QPointF(f.right(), f.top())),
+                      turn.map(QPointF(f.right(), f.bottom())), turn.map(QPointF(f.left(), f.bottom()))},
+                     turn.map(QPointF(middle, f.y())),
+                     turn.map(QPointF(middle, f.y() - barLength)),
+                     aboutOrigin,
+                     aboutOrigin.inverted(),
+                     transformIncludingParent(),
+                     s};
 }
 
 QList<BezierPath> QLDrawableShape::selectionPath() const
 {
-    const double s = scale();
-    const QRectF f = boundsWithRespectToInitialPosition();
-    BezierPath frame = BezierPath::rect(f);
-    const double barLength = s != 0 ? kBarLength / s : kBarLength;
-    BezierPath bar = BezierPath::line(QPointF(f.x() + f.width() / 2, f.y()), QPointF(f.x() + f.width() / 2, f.y() - barLength));
+    const KnobFrame k = knobFrame();
+    const double s = k.scale;
+    BezierPath frame;
+    frame.moveTo(k.corners[0]);
+    for (std::size_t i = 1; i < k.corners.size(); ++i)
+        frame.lineTo(k.corners[i]);
+    frame.close();
+    BezierPath bar = BezierPath::line(k.barStart, k.barEnd);
     frame.setLineDash({s != 0 ? 4 / s : 4, s != 0 ? 2 / s : 2}, 0.0);
     const double lineWidth = s != 0 ? 2 / s : 2;
     frame.setLineWidth(lineWidth);
     bar.setLineWidth(lineWidth);
-    const QTransform turn = QTransform::fromTranslate(-mLocation.x(), -mLocation.y())
-        * QTransform().rotateRadians(mRotationAngle) * QTransform::fromTranslate(mLocation.x(), mLocation.y());
-    frame.applyTransform(turn);
-    bar.applyTransform(turn);
     return {frame, bar};
 }
 
-QPointF QLDrawableShape::canonicalKnobPoint(int partcode) const
+QPointF QLDrawableShape::canonicalKnobPoint(int partcode, const QTransform& placed) const
 {
     const QRectF c = canonicalPathBounds();
     const double cx = c.x() + c.width() / 2;
@@ -231,22 +250,18 @@ QPointF QLDrawableShape::canonicalKnobPoint(int partcode) const
     case kPartRotation: q = QPointF(cx, y0 - 0.1); break;
     default: return QPointF(0, 0);
     }
-    return transformIncludingParent().map(q);
+    return placed.map(q);
 }
 
 QPointF QLDrawableShape::knobPoint(int partcode) const
 {
-    return knobPoint(partcode, selectionPath());
+    return knobPoint(partcode, knobFrame());
 }
 
-QPointF QLDrawableShape::knobPoint(int partcode, const QList<BezierPath>& paths) const
+QPointF QLDrawableShape::knobPoint(int partcode, const KnobFrame& frame) const
 {
-    const QTransform turn = QTransform().rotateRadians(mRotationAngle);
-    const QTransform back = turn.inverted();
     // The frame's corner (or the bar's end) a knob hangs from, turned back upright.
-    const auto upright = [&back](const BezierPath& path, int element) {
-        return back.map(path.elementAt(element).points[0]);
-    };
+    const auto upright = [&frame](QPointF point) { return frame.upright.map(point); };
     QLKnob& knobs = knobsOf(*this);
     knobs.setControlKnobSize(knobSizeFor(partcode));
     const double qx = knobs.controlKnobSize().width() / 4;
@@ -254,35 +269,35 @@ QPointF QLDrawableShape::knobPoint(int partcode, const QList<BezierPath>& paths)
     QPointF c;
     QPointF t;
     switch (partcode) {
-    case kPartTopLeft: c = upright(paths[0], 0); t = QPointF(c.x() - qx, c.y() - qy); break;
-    case kPartTopRight: c = upright(paths[0], 1); t = QPointF(c.x() + qx, c.y() - qy); break;
-    case kPartBottomLeft: c = upright(paths[0], 3); t = QPointF(c.x() - qx, c.y() + qy); break;
-    case kPartBottomRight: c = upright(paths[0], 2); t = QPointF(c.x() + qx, c.y() + qy); break;
-    case kPartRotation: c = t = upright(paths[1], 1); break;
+    case kPartTopLeft: c = upright(frame.corners[0]); t = QPointF(c.x() - qx, c.y() - qy); break;
+    case kPartTopRight: c = upright(frame.corners[1]); t = QPointF(c.x() + qx, c.y() - qy); break;
+    case kPartBottomLeft: c = upright(frame.corners[3]); t = QPointF(c.x() - qx, c.y() + qy); break;
+    case kPartBottomRight: c = upright(frame.corners[2]); t = QPointF(c.x() + qx, c.y() + qy); break;
+    case kPartRotation: c = t = upright(frame.barEnd); break;
     case kPartContextMenu:
-        c = upright(paths[0], 2);
+        c = upright(frame.corners[2]);
         t = QPointF(c.x() + kContextKnobDistance, c.y() - kContextKnobDistance);
         break;
     default: break;
     }
     if (t.x() == 0 && t.y() == 0)
-        return canonicalKnobPoint(partcode);
-    const double s = scale();
+        return canonicalKnobPoint(partcode, frame.placed);
+    const double s = frame.scale;
     if (s != 0)
         t = bisectLineWithRatio(c, t, qy / s, qy - qy / s);
-    return turn.map(t);
+    return frame.turn.map(t);
 }
 
 QRectF QLDrawableShape::knobRect(int partcode) const
 {
-    return knobRect(partcode, selectionPath());
+    return knobRect(partcode, knobFrame());
 }
 
-QRectF QLDrawableShape::knobRect(int partcode, const QList<BezierPath>& paths) const
+QRectF QLDrawableShape::knobRect(int partcode, const KnobFrame& frame) const
 {
-    const QPointF point = knobPoint(partcode, paths);
+    const QPointF point = knobPoint(partcode, frame);
     const QRectF r = knobsOf(*this).controlKnobRectAtPoint(point);
-    const double s = scale();
+    const double s = frame.scale;
     const double dx = (r.width() - r.width() / s) / 2;
     const double dy = (r.height() - r.height() / s) / 2;
     return r.adjusted(dx, dy, -dx, -dy);
@@ -292,10 +307,10 @@ QRectF QLDrawableShape::knobBounds() const
 {
     static constexpr int kParts[] = {kPartLeft, kPartTop, kPartRight, kPartBottom, kPartTopLeft, kPartTopRight,
                                      kPartBottomLeft, kPartBottomRight, kPartOrigin, kPartRotation, kPartContextMenu};
-    const QList<BezierPath> paths = selectionPath();
+    const KnobFrame frame = knobFrame();
     QRectF result;
     for (int part : kParts)
-        result = platform::unionRect(result, knobRect(part, paths));
+        result = platform::unionRect(result, knobRect(part, frame));
     return result;
 }
 
@@ -342,10 +357,10 @@ QList<QPointF> QLDrawableShape::snappingPointsWithOffset(QSizeF offset) const
 {
     static constexpr int kParts[] = {kPartLeft, kPartTop, kPartRight, kPartBottom, kPartTopLeft,
                                      kPartTopRight, kPartBottomLeft, kPartBottomRight, kPartOrigin};
-    const QList<BezierPath> paths = selectionPath();
+    const KnobFrame frame = knobFrame();
     QList<QPointF> points;
     for (int part : kParts)
-        points.append(knobPoint(part, paths) + QPointF(offset.width(), offset.height()));
+        points.append(knobPoint(part, frame) + QPointF(offset.width(), offset.height()));
     return points;
 }
 
@@ -402,12 +417,12 @@ int QLDrawableShape::hitSelectedPart(QPointF point, bool forSnapDetection) const
     const int edge = hitsSelectionLinePartCodeforPoint(point);
     if (edge != -1)
         return edge;
-    const QList<BezierPath> paths = selectionPath();
+    const KnobFrame frame = knobFrame();
     for (int part : {kPartRotation, kPartContextMenu})
-        if (platform::mouseInFlippedRect(point, knobRect(part, paths)))
+        if (platform::mouseInFlippedRect(point, knobRect(part, frame)))
             return part;
     for (int part : {kPartBottomRight, kPartBottomLeft, kPartTopRight, kPartTopLeft}) {
-        QRectF r = knobRect(part, paths);
+        QRectF r = knobRect(part, frame);
         if (forSnapDetection)
             r.adjust(-3, -3, 3, 3);
         if (platform::mouseInFlippedRect(point, r))

@@ -115,16 +115,20 @@ void QLShapeGroup::setGroupObjects(const Members& objects)
 Members QLShapeGroup::groupObjectswithoutAnySubgroup() const
 {
     Members leaves;
-    for (const auto& member : mObjects) {
-        const auto* nested = member->elementType() == kQLElementTypeGroup
-            ? dynamic_cast<const QLShapeGroup*>(member.get())
-            : nullptr;
-        if (nested != nullptr)
-            leaves.append(nested->groupObjectswithoutAnySubgroup());
-        else
-            leaves.append(member);
-    }
+    leaves.reserve(mObjects.size());
+    forEachLeafMember([&leaves](const std::shared_ptr<QLDrawableElement>& leaf) { leaves.append(leaf); });
     return leaves;
+}
+
+void QLShapeGroup::forEachLeafMember(const std::function<void(const std::shared_ptr<QLDrawableElement>&)>& visit) const
+{
+    for (const auto& member : mObjects) {
+        const QLShapeGroup* nested = member->elementType() == kQLElementTypeGroup ? member->asShapeGroup() : nullptr;
+        if (nested != nullptr)
+            nested->forEachLeafMember(visit);
+        else
+            visit(member);
+    }
 }
 
 Members QLShapeGroup::groupSubGroups() const

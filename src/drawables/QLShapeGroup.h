@@ -5,6 +5,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <memory>
 
 class QLElementViewContainer;
@@ -40,6 +41,8 @@ public:
     // Fits the group to the objects and takes them into content space.
     void setGroupObjects(const QList<std::shared_ptr<QLDrawableElement>>& objects);
     QList<std::shared_ptr<QLDrawableElement>> groupObjectswithoutAnySubgroup() const override;
+    // Calls the function with each of those leaf members in order, without listing them.
+    void forEachLeafMember(const std::function<void(const std::shared_ptr<QLDrawableElement>&)>& visit) const;
     // Each nested group followed by its own nested groups.
     QList<std::shared_ptr<QLDrawableElement>> groupSubGroups() const;
     QRectF groupBounds() const { return mBounds; }
@@ -51,8 +54,12 @@ public:
     // off, one selection undo step named "Ungroup". Nothing off a layer.
     void ungroupObjects();
 
+    using QLDrawableElement::asShapeGroup;
+    QLShapeGroup* asShapeGroup() override { return this; }
+
     // Geometry.
     const QLDrawableElement* parentGroup() const override { return this; }
+    platform::Archivable* parentArchivable() override { return this; }
     QTransform contentTransform() const override;
     QTransform renderingTransform() const override;
     QPointF convertPointToContainer(QPointF point) const;

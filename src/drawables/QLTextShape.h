@@ -163,6 +163,7 @@ public:
     void drawSelectedState() const override;
 
     // Shape behaviour.
+    const QLTextShape* asTextShape() const override { return this; }
     int knobMask() const override;
     int toolBarItemType() const override { return 2; }
     bool shouldConsiderFlipConstants() const override { return false; }

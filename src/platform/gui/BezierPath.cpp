@@ -134,6 +134,7 @@ void BezierPath::close()
 
 void BezierPath::appendRect(const QRectF& r)
 {
+    mElements.reserve(mElements.size() + 5);
     moveTo(QPointF(r.left(), r.top()));
     lineTo(QPointF(r.right(), r.top()));
     lineTo(QPointF(r.right(), r.bottom()));
