@@ -13,6 +13,7 @@
 #include "model/QLQuillora.h"
 #include "model/QLShapes.h"
 #include "model/QLStroke.h"
+#include "model/QLStringConversion.h"
 
 #include <memory>
 #include <string>
@@ -39,10 +40,10 @@ struct ModelOutput {
 
 inline void placeElement(QLElement& element, double left, double top, double width, double height)
 {
-    element.leftElement()->setLeft(std::to_string(left));
-    element.topElement()->setTop(std::to_string(top));
-    element.widthElement()->setWidth(std::to_string(width));
-    element.heightElement()->setHeight(std::to_string(height));
+    element.leftElement()->setLeft(toString(left));
+    element.topElement()->setTop(toString(top));
+    element.widthElement()->setWidth(toString(width));
+    element.heightElement()->setHeight(toString(height));
 }
 
 inline void setStroke(QLStrokedElement& element, const std::string& colour, const std::string& width)
@@ -57,8 +58,8 @@ inline std::unique_ptr<QLCyclicPolygon> modelRectangle(double left, double top, 
     auto polygon = std::make_unique<QLCyclicPolygon>();
     polygon->setSides("4");
     placeElement(*polygon, left, top, width, height);
-    polygon->setPoints("0,0," + std::to_string(width) + ",0," + std::to_string(width) + "," +
-                       std::to_string(height) + ",0," + std::to_string(height));
+    polygon->setPoints("0,0," + toString(width) + ",0," + toString(width) + "," +
+                       toString(height) + ",0," + toString(height));
     setStroke(*polygon, "#FF000000", "1");
     return polygon;
 }

@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -12,6 +14,10 @@ std::filesystem::path gRoot;
 
 void setUpPrivateEnvironment()
 {
+    // The user's locale from LC_ALL, LC_* and LANG, as the program's application object
+    // takes it; reported (and a German run failed) when the machine does not have it.
+    if (std::setlocale(LC_ALL, "") == nullptr)
+        std::fprintf(stderr, "test environment: cannot take the locale the environment names\n");
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/qlrun-XXXXXX";
     if (!mkdtemp(pattern.data()))

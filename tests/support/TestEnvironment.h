@@ -4,7 +4,8 @@
 
 namespace testsupport {
 
-// Gives the test process a private HOME, TMPDIR and XDG folders, removed at exit.
+// Gives the test process the user's locale and a private HOME, TMPDIR and XDG folders,
+// removed at exit.
 // Called by the test mains before any test runs.
 void setUpPrivateEnvironment();
 void tearDownPrivateEnvironment();

@@ -16,10 +16,12 @@
 // half a second later; wait: nothing for a turn; drop: a picture file, a sound file, a
 // word and a bank card dropped onto the page; textbox: a text box typed, bulleted and
 // turned (TextBoxStep.cpp); accelerator, accelerator-text: a rectangle, or a bordered text
-// box with its Order submenu, selected and right-clicked (AcceleratorStep.cpp). "arabic"
-// before the steps starts with Arabic as the preferred language.
+// box with its Order submenu, selected and right-clicked (AcceleratorStep.cpp); a lesson file
+// (.qlbk, or a content.xml): that lesson opened; zoom<percent>: the page zoomed
+// (LessonFileStep.cpp). "arabic" before the steps starts with Arabic as the preferred language.
 
 #include "AcceleratorStep.h"
+#include "LessonFileStep.h"
 #include "TextBoxStep.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
@@ -347,8 +349,13 @@ int main(int argc, char** argv)
                 QTimer::singleShot(500, [lesson] { writeOnInkView(*lesson); });
                 return;
             }
-            if (step == QLatin1String("wait"))
+            if (step == QLatin1String("wait") || zoomLesson(*lesson, step))
                 return;
+            if (step.contains(QLatin1Char('.'))) {
+                if (!openLessonFile(*lesson, step))
+                    std::fprintf(stderr, "cannot open %s\n", qPrintable(step));
+                return;
+            }
             click(stepTarget(*lesson->toolbarController(), step));
         });
         delay += 600;
