@@ -147,12 +147,12 @@ void QLRecentTextToolsController::validateTextToolbarItems()
     }
 }
 
-// The bloom of the first version is not drawn: the border alone pulses.
 void QLRecentTextToolsController::animateButton(QLToolbarButton* button)
 {
     platform::cancelDelayed(this, kPulseKey);
     mPulseBorder->setGeometry(button->geometry());
     mPulseBorder->setBorderWidth(kFirstPulseWidth);
+    mPulseBorder->startBloom();
     mPulseBorder->show();
     mPulseBorder->raise();
     for (int second = 1; second <= kPulseSteps; ++second)

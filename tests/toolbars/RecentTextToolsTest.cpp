@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,17 +78,24 @@ TEST_F(RecentTextTools, ASixthToolDropsTheFifthStoresTheListAndPulsesForSixSecon
     EXPECT_EQ(border.geometry(), first->geometry());
     EXPECT_DOUBLE_EQ(border.borderWidth(), QLRecentTextToolsController::kFirstPulseWidth);
     QList<double> steps;
+    double brightestBloom = 0.0;
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(waitFor(
         [&] {
             if (steps.isEmpty() || !qFuzzyCompare(steps.last() + 1, border.borderWidth() + 1))
                 steps << border.borderWidth();
+            brightestBloom = std::max(brightestBloom, border.bloomIntensity());
             return border.borderWidth() == 0.0;
         },
         8000));
     EXPECT_GE(clock.elapsed(), 5900);
     EXPECT_FALSE(border.isVisible());
+    // The white border's bloom swells towards 2 and is gone with the border.
+    EXPECT_GT(brightestBloom, 1.5);
+    EXPECT_LE(brightestBloom, QLPulseBorderView::kMaximumBloom);
+    EXPECT_EQ(border.bloomIntensity(), 0.0);
+    EXPECT_EQ(QLPulseBorderView::kColour, QColor(Qt::white));
     // Each second the border turns thin (0.3) or thick (1.0), in turn.
     ASSERT_GE(steps.size(), 3);
     for (qsizetype index = 1; index + 1 < steps.size(); ++index) {
