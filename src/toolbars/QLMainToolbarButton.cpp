@@ -14,14 +14,7 @@ QLMainToolbarButton::QLMainToolbarButton(int tag, QWidget* parent) : QLToolbarBu
 void QLMainToolbarButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QImage image = currentImage();
-    if (image.cacheKey() != mShownKey) {
-        mShown = QPixmap::fromImage(image);
-        mShownKey = image.cacheKey();
-    }
-    if (!mShown.isNull())
-        painter.drawPixmap(skin::aspectRatioForImage(mShown.size(), rect()), mShown, QRectF(mShown.rect()));
+    mShown.draw(painter, currentImage(), rect(), this);
     if (hasFocus())
         skin::drawFocusRing(painter, QRectF(rect()).adjusted(1, 1, -1, -1));
 }

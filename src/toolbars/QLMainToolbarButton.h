@@ -1,9 +1,8 @@
 #pragma once
 
 #include "toolbars/QLMainToolbarButtonCell.h"
+#include "uicontrols/QLSizedPicture.h"
 #include "uicontrols/QLToolbarButton.h"
-
-#include <QPixmap>
 
 // A HubMenu, mode or clipboard button of the main toolbar, drawn by its own cell.
 class QLMainToolbarButton : public QLToolbarButton {
@@ -26,7 +25,6 @@ protected:
 
 private:
     QLMainToolbarButtonCell mMainCell;
-    // The picture last drawn, ready to draw, and the key of the image it was made from.
-    QPixmap mShown;
-    qint64 mShownKey = 0;
+    // The picture last drawn, ready to draw.
+    QLSizedPicture mShown;
 };

@@ -39,7 +39,11 @@ QLMainToolbarButtonCell::Images QLMainToolbarButtonCell::imagesForTag(int tag)
 
 QImage QLMainToolbarButtonCell::imageFor(int tag, bool pressed) const
 {
-    const Images images = imagesForTag(tag);
+    if (tag != mImagesTag) {
+        mImages = imagesForTag(tag);
+        mImagesTag = tag;
+    }
+    const Images& images = mImages;
     // A pressed HubMenu or clipboard button still shows the pointer over it.
     const bool hoverWhilePressed = tag == 0 || tag == 6;
     if (pressed)

@@ -3,7 +3,7 @@
 #include <QImage>
 
 // The look of the main toolbar's HubMenu, mode and clipboard buttons (tags 0-6): a
-// normal, a hover and a chosen picture by tag, loaded on every draw.
+// normal, a hover and a chosen picture by tag, looked up once per tag.
 class QLMainToolbarButtonCell {
 public:
     struct Images {
@@ -23,4 +23,7 @@ public:
 
 private:
     bool mIsInTrackingMode = false;
+    // The pictures of the tag asked for last.
+    mutable int mImagesTag = -1;
+    mutable Images mImages;
 };

@@ -38,9 +38,8 @@ void QLToolbarButton::widowDidOrderOut(const platform::Notification& note)
 void QLToolbarButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     skin::paintReportingFailures("toolbar button", [&] {
-        mCell->drawInteriorWithFrame(painter, rect(), {isEnabled(), isChecked(), hasFocus(), mTag});
+        mCell->drawInteriorWithFrame(painter, rect(), {isEnabled(), isChecked(), hasFocus(), mTag}, this);
     });
 }
 

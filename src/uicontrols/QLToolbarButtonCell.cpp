@@ -72,7 +72,8 @@ QImage QLToolbarButtonCell::imageForState(const State& state) const
     return mDefaultImage;
 }
 
-void QLToolbarButtonCell::drawInteriorWithFrame(QPainter& painter, const QRectF& frame, const State& state)
+void QLToolbarButtonCell::drawInteriorWithFrame(QPainter& painter, const QRectF& frame, const State& state,
+                                                const QWidget* widget)
 {
     if (mTrackingImage.isNull() || mDefaultImage.isNull() || mNeedsUpdates)
         createImages();
@@ -81,7 +82,7 @@ void QLToolbarButtonCell::drawInteriorWithFrame(QPainter& painter, const QRectF&
         // The chosen image becomes the cell's picture; while needs-updates stays set, the
         // next draw composes from it again.
         mImage = chosen;
-        painter.drawImage(skin::aspectRatioForImage(chosen.size(), frame), chosen);
+        mShown.draw(painter, chosen, frame, widget);
     }
     handOverKeyboard(painter, frame, state);
 }

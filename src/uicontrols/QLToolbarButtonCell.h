@@ -1,9 +1,12 @@
 #pragma once
 
+#include "uicontrols/QLSizedPicture.h"
+
 #include <QImage>
 #include <QRectF>
 
 class QPainter;
+class QWidget;
 
 // Draws a toolbar button: its picture composed on one of three backgrounds (normal,
 // pointer over it, selected), and the keyboard focus ring. The first (tag 999) and last
@@ -45,7 +48,10 @@ public:
 
     // The composed image for the state: selected, tracking or default.
     QImage imageForState(const State& state) const;
-    virtual void drawInteriorWithFrame(QPainter& painter, const QRectF& frame, const State& state);
+    // The widget painted, when there is one, lets the picture be drawn with the toolbar's
+    // pattern beneath it.
+    virtual void drawInteriorWithFrame(QPainter& painter, const QRectF& frame, const State& state,
+                                       const QWidget* widget = nullptr);
 
     static QImage backgroundImage();
     static QImage mouseHoverBackgroundImage();
@@ -58,6 +64,8 @@ private:
     QImage mDefaultImage;
     QImage mTrackingImage;
     QImage mSelectedImage;
+    // The chosen image as last drawn.
+    QLSizedPicture mShown;
     bool mNeedsUpdates = false;
     bool mIsInTrackingMode = false;
     bool mHasActiveState = false;

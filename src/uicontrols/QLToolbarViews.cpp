@@ -23,10 +23,14 @@ void QLToolbarPatternView::setBackgroundPattern(const QImage& pattern)
 void QLToolbarPatternView::paintEvent(QPaintEvent*)
 {
     if (mStretched.size() != size()) {
-        mStretched = QPixmap(size());
-        mStretched.fill(Qt::transparent);
-        QPainter stretching(&mStretched);
+        // An opaque pattern covers the bounds: its picture is opaque too, and draws as a copy.
+        const bool opaque = !mBackgroundPattern.hasAlphaChannel();
+        QImage stretched(size(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        stretched.fill(opaque ? Qt::white : Qt::transparent);
+        QPainter stretching(&stretched);
         skin::drawStretched(stretching, rect(), mBackgroundPattern);
+        stretching.end();
+        mStretched = QPixmap::fromImage(std::move(stretched));
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, mStretched);

@@ -10,6 +10,8 @@ class QLToolbarPatternView : public QWidget {
 public:
     QImage backgroundPattern() const { return mBackgroundPattern; }
     void setBackgroundPattern(const QImage& pattern);
+    // The pattern stretched over the bounds as last drawn (opaque when the pattern is).
+    const QPixmap& stretchedPattern() const { return mStretched; }
 
 protected:
     QLToolbarPatternView(const char* patternName, QWidget* parent);
