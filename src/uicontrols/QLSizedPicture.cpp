@@ -48,7 +48,7 @@ void QLSizedPicture::draw(QPainter& painter, const QImage& picture, const QRectF
         }
         mPictureKey = picture.cacheKey();
         mBackdropKey = backdropKey;
-        mBackdropOffset = widget->pos();
+        mBackdropOffset = backdrop != nullptr ? widget->pos() : QPoint();
         mFrame = frame;
     }
     painter.drawPixmap(backdrop != nullptr ? frame.topLeft() : target.topLeft(), mPixmap);

@@ -95,6 +95,14 @@ TEST_F(GridPalette, FiveItemsFillTheFirstCellsAndCellSixReportsNil)
     EXPECT_EQ(delegate.from, &palette);
 }
 
+TEST_F(GridPalette, CellsDrawTheirToolsPictures)
+{
+    palette.setToolItems(tools(5));
+    const QImage drawn = matrix().grab().toImage();
+    EXPECT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn.size(), matrix().size() * drawn.devicePixelRatio());
+}
+
 TEST_F(GridPalette, CellsPastTheItemsKeepWhatTheyShowed)
 {
     palette.setToolItems(tools(7));
