@@ -43,8 +43,14 @@ std::optional<QRectF> straightPathBox(const QList<BezierPath::Element>& elements
         const BezierPath::Element& e = elements[i];
         if (e.type == Type::CurveTo)
             return std::nullopt;
-        const bool replaced = e.type == Type::MoveTo && i + 1 < elements.size() && elements[i + 1].type == Type::MoveTo;
-        if (e.type == Type::Close || replaced)
+        if (e.type == Type::Close)
+            continue;
+        // A move that the next move replaces; a close between them leaves nothing behind.
+        qsizetype next = i + 1;
+        while (next < elements.size() && elements[next].type == Type::Close)
+            ++next;
+        const bool replaced = e.type == Type::MoveTo && next < elements.size() && elements[next].type == Type::MoveTo;
+        if (replaced)
             continue;
         const QPointF p = e.points[0];
         if (!isPainterCoordinate(p.x()) || !isPainterCoordinate(p.y()))

@@ -77,6 +77,7 @@ TEST(BezierPath, BoundsOfStraightPathsAreThoseOfThePainterPath)
         path({{Type::MoveTo, {3, 4}}, {Type::LineTo, {-1, 9}}, {Type::LineTo, {7, 2}}}),
         // A move the next move replaces does not count.
         path({{Type::MoveTo, {-50, -50}}, {Type::MoveTo, {3, 4}}, {Type::LineTo, {5, 6}}}),
+        path({{Type::MoveTo, {-50, -50}}, {Type::Close, {}}, {Type::MoveTo, {3, 4}}, {Type::LineTo, {5, 6}}}),
         path({{Type::MoveTo, {0, 0}}, {Type::LineTo, {5, 0}}, {Type::Close, {}}, {Type::LineTo, {2, -3}},
               {Type::MoveTo, {9, 9}}}),
         path({{Type::LineTo, {5, 6}}, {Type::LineTo, {7, 8}}}),
