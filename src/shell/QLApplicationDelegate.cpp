@@ -2,6 +2,7 @@
 
 #include "canvas/QLCanvasClasses.h"
 #include "canvas/QLElementOwnerLayer.h"
+#include "effects/QLEffectsBehaviorConversion.h"
 #include "factory/QLFactoryDocument.h"
 #include "factory/QLSavedSelectionFile.h"
 #include "media/QLMovieFileProbe.h"
@@ -61,6 +62,8 @@ const platform::ArchiveRegistry& objectRegistry()
         platform::ArchiveRegistry classes;
         addCanvasClasses(classes);
         registerTeachingSubsystem(classes);
+        // Also lets lessons read and write their objects' effects and actions.
+        registerEffectsSubsystem(classes);
         return classes;
     }();
     return registry;
