@@ -228,7 +228,7 @@ QLAcceleratorItems QLElementDrawingToolLayer::actions()
         item->setTag(type);
         item->setEnabled(true);
         item->setIcon(setIcon(type, common));
-        item->setInvocation([this, sender = platform::MenuItem{QStringLiteral("applyActionToSelectedObjects:"), 0, type}] {
+        item->setInvocation([this, sender = platform::MenuItem{QStringLiteral("applyActionToSelectedObjects:"), 0, {}, type}] {
             performItemCommand(sender.command, &sender);
         });
         items.push_back(std::move(item));

@@ -315,7 +315,7 @@ TEST_F(Accelerator, TheActionListTicksTheSelectionsCommonKind)
     EXPECT_EQ(layer->performed, QStringList{"applyActionToSelectedObjects:"});
     EXPECT_EQ(layer->tagsSent, QList<int>{3});
     // The layer's own command opens the kind's dialog through the effects toolbar.
-    platform::MenuItem sender{QStringLiteral("applyActionToSelectedObjects:"), 0, 7};
+    platform::MenuItem sender{QStringLiteral("applyActionToSelectedObjects:"), 0, {}, 7};
     layer->perform(sender.command, &sender);
     EXPECT_EQ(document.applied, QList<int>{7});
 }
