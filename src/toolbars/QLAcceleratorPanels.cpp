@@ -347,7 +347,7 @@ QLTextAcceleratorVC::QLTextAcceleratorVC()
     connect(mFontTypePopUp, &QLPopUpButton::action, this, &QLTextAcceleratorVC::selectedFontType);
     row()->addWidget(mFontTypePopUp);
     mFontSizePopUp = new QLPopUpButton(view());
-    mFontSizePopUp->setFixedSize(52, 24);
+    mFontSizePopUp->setFixedSize(56, 24);
     connect(mFontSizePopUp, &QLPopUpButton::action, this, &QLTextAcceleratorVC::selectedFontSize);
     row()->addWidget(mFontSizePopUp);
     addColourPickers();
@@ -392,8 +392,13 @@ void QLTextAcceleratorVC::setFontTypePopUp()
     const QSizeF window = QLGeneralSettingsManager::sharedManager().fontWindowSize();
     if (!window.isEmpty())
         mFontTypePopUp->setFontWindowSize(window.toSize());
-    mFontTypePopUp->setDataSource(variants(mFontFamilies), QLPopUpButton::kFontList,
-                                  indexOrFirst(mFontFamilies, document()->canvasDocument().currentFontName()));
+    const QString name = document()->canvasDocument().currentFontName();
+    const int entry = int(mFontFamilies.indexOf(name));
+    mFontTypePopUp->setDataSource(variants(mFontFamilies), QLPopUpButton::kFontList, std::max(0, entry));
+    // As on the text toolbar: a family that is not installed (the lessons' default Arial, drawn
+    // by a substitute) selects no entry and still shows its own name.
+    mFontTypePopUp->selectIndex(entry);
+    mFontTypePopUp->setTitle(name);
 }
 
 void QLTextAcceleratorVC::selectedFontSize()

@@ -84,6 +84,22 @@ TEST(AcceleratorPanels, SizesAndWidthsOutsideTheirListsSelectTheFirstEntry)
     EXPECT_EQ(drawing.lineWidthPopUp()->title(), QStringLiteral("5"));
 }
 
+TEST(AcceleratorPanels, TheLessonsFontShowsItsNameInstalledOrNot)
+{
+    FakeToolbarDocument lesson;
+    QLTextAcceleratorVC text;
+    text.setDocument(&lesson);
+    lesson.fontName = QStringLiteral("No Such Family");
+    text.initializeUIControls();
+    QLPopUpButton* fonts = text.fontTypePopUp();
+    EXPECT_EQ(fonts->title(), QStringLiteral("No Such Family"));
+    EXPECT_EQ(fonts->currentSelectedDataSourceIndex(), -1);
+    lesson.fontName = fonts->popUpButtonDataSource().last().toString();
+    text.initializeUIControls();
+    EXPECT_EQ(fonts->title(), lesson.fontName);
+    EXPECT_EQ(fonts->entryText(fonts->currentSelectedDataSourceIndex()), lesson.fontName);
+}
+
 TEST(AcceleratorPanels, APanelFollowsAColourOnlyAfterOneChoiceAndOnlyForItsLesson)
 {
     FakeToolbarDocument lesson;
