@@ -13,12 +13,11 @@
 namespace {
 
 constexpr int kShowHideAction = 2;
-constexpr int kTextLabelType = 33;
 
 // Free-hand strokes, maths widgets, labels and web widgets take no effect.
 bool takesNoEffect(int type)
 {
-    return type == kQLElementTypeFreehand || (type >= 29 && type <= kTextLabelType) || type == kQLElementTypeWebWidget;
+    return type == kQLElementTypeFreehand || (type >= 29 && type <= kQLElementTypeWidgetLabel) || type == kQLElementTypeWebWidget;
 }
 
 // Maths widgets, Flash and web widgets take no action.
@@ -130,7 +129,7 @@ void QLElementDrawingLayer::computeChilderenIDArray(const QLDrawableRef& widget)
         return;
     QStringList ids;
     for (const QLDrawableRef& object : getSoftGroupableElementsForElement(widget))
-        if (object->elementType() == kTextLabelType)
+        if (object->elementType() == kQLElementTypeWidgetLabel)
             ids.append(object->elementID());
     labelled->setChilderenIDArray(ids);
 }

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kTextLabelType = 33;
-
 bool isTextBox(const QLDrawableElement& object)
 {
     return object.elementType() == kQLElementTypeTextShape;
@@ -25,7 +23,7 @@ bool isTextBox(const QLDrawableElement& object)
 
 bool isTextOrLabel(const QLDrawableElement& object)
 {
-    return isTextBox(object) || object.elementType() == kTextLabelType;
+    return isTextBox(object) || object.elementType() == kQLElementTypeWidgetLabel;
 }
 
 // The tags that only send a command to the selected text objects.

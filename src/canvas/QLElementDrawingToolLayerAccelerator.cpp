@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kPlayMode = 1;
-constexpr int kLabelType = 33;
 constexpr int kLastShapeType = 23;
 // From the mouse, in bottom-left screen coordinates.
 constexpr QPointF kContextOffset(30, -20);
@@ -46,14 +45,14 @@ QPoint QLElementDrawingToolLayer::contextLocationForMouse(QPoint mouse, qreal pa
 QLAcceleratorPalette::Kind QLElementDrawingToolLayer::paletteKindForElement(const QLDrawableElement& object)
 {
     const int type = object.elementType();
-    if (type == kQLElementTypeTextShape || type == kLabelType)
+    if (type == kQLElementTypeTextShape || type == kQLElementTypeWidgetLabel)
         return QLAcceleratorPalette::kText;
     if (type == kQLElementTypeGroup) {
         const auto* group = dynamic_cast<const QLShapeGroup*>(&object);
         const QList<QLDrawableRef> members = group != nullptr ? group->groupObjectswithoutAnySubgroup() : QList<QLDrawableRef>();
         const auto all = [&members](const auto& test) { return std::all_of(members.cbegin(), members.cend(), test); };
         if (all([](const QLDrawableRef& m) { return dynamic_cast<const QLTextShape*>(m.get()) != nullptr; }) ||
-            all([](const QLDrawableRef& m) { return m->elementType() == kLabelType; }))
+            all([](const QLDrawableRef& m) { return m->elementType() == kQLElementTypeWidgetLabel; }))
             return QLAcceleratorPalette::kText;
         const bool common = std::any_of(members.cbegin(), members.cend(),
                                         [](const QLDrawableRef& m) { return m->elementType() > kLastShapeType; });

@@ -14,7 +14,6 @@ using platform::Color;
 
 namespace {
 
-constexpr int kLabelElementType = 33;
 constexpr quint32 kTextTool = 3002;
 
 bool isTextShape(const QLDrawableRef& object)
@@ -24,7 +23,7 @@ bool isTextShape(const QLDrawableRef& object)
 
 bool isTextOrLabelType(const QLDrawableRef& object)
 {
-    return object->elementType() == kQLElementTypeTextShape || object->elementType() == kLabelElementType;
+    return object->elementType() == kQLElementTypeTextShape || object->elementType() == kQLElementTypeWidgetLabel;
 }
 
 // A text box or a label drawn as text: what answers the font messages.

@@ -50,6 +50,8 @@ inline constexpr int kQLElementTypeCallOut = 9;
 inline constexpr int kQLElementTypeFreehand = 10;
 inline constexpr int kQLElementTypeGroup = 24;
 inline constexpr int kQLElementTypeTextShape = 25;
+// The text labels of maths widgets.
+inline constexpr int kQLElementTypeWidgetLabel = 33;
 
 // Metadata keys of the named values; each value is its own name.
 inline const QString kXtPrivateGradientStartPointKey = QStringLiteral("kXtPrivateGradientStartPointKey");

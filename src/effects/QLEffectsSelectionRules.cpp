@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kFraction = 29;
-constexpr int kTextLabel = 33;
 
 int actionTypeOf(const QLDrawableElement& object)
 {
@@ -33,7 +32,7 @@ bool QLEffectsSelectionRules::isWidgetElementsOnly(const Objects& objects) const
 {
     return !objects.isEmpty() && std::all_of(objects.cbegin(), objects.cend(), [](const auto& object) {
         const int type = object->elementType();
-        return (type >= kFraction && type <= kTextLabel) || type == kQLElementTypeWebWidget;
+        return (type >= kFraction && type <= kQLElementTypeWidgetLabel) || type == kQLElementTypeWebWidget;
     });
 }
 

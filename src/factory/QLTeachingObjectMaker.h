@@ -17,7 +17,6 @@ inline constexpr int kQLElementTypeFraction = 29;
 inline constexpr int kQLElementTypeGraph = 30;
 inline constexpr int kQLElementTypeNumberLine = 31;
 inline constexpr int kQLElementTypeNumberGrid = 32;
-inline constexpr int kQLElementTypeWidgetLabel = 33;
 
 // The values of each teaching object that the lesson file carries.
 struct QLNumberGridValues {
