@@ -54,12 +54,6 @@ QStringList QLDialogGeneralSettingsViewController::toolbarLocations()
             platform::localizedString(QStringLiteral("LOCATE_AT_TOP"))};
 }
 
-int QLDialogGeneralSettingsViewController::findIndexInArray(const QStringList& entries, const QString& text)
-{
-    const qsizetype index = entries.indexOf(text);
-    return index < 0 ? 0 : int(index);
-}
-
 QWidget* QLDialogGeneralSettingsViewController::loadView()
 {
     auto* view = new QWidget;

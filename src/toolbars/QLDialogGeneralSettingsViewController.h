@@ -29,8 +29,6 @@ public:
     // The installed families, without the platform's keyboard font.
     static QStringList fontFamilies();
     static QStringList toolbarLocations();
-    // Index of the first entry equal to the text; 0 when none is.
-    static int findIndexInArray(const QStringList& entries, const QString& text);
 
     void setInitialValues();
     bool clickedOK(QWidget* sender) override;

@@ -38,3 +38,9 @@ QVariantList QLSettingsController::variants(const QStringList& texts)
         list << text;
     return list;
 }
+
+int QLSettingsController::findIndexInArray(const QStringList& entries, const QString& text)
+{
+    const qsizetype index = entries.indexOf(text);
+    return index < 0 ? 0 : int(index);
+}

@@ -30,6 +30,8 @@ public:
 
     // A white label on the tab's dark view.
     static QLabel* caption(QWidget* parent, const QString& text, const QRect& frame);
+    // Index of the first entry equal to the text; 0 when none is.
+    static int findIndexInArray(const QStringList& entries, const QString& text);
     // A list of texts as a pop-up button's entries.
     static QVariantList variants(const QStringList& texts);
 

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
 #include <atomic>
@@ -78,6 +79,27 @@ SpeechSynthesizer::SpeechSynthesizer(const QString& voice, Output output)
     : mVoice(voice)
     , mOutput(output)
 {
+}
+
+QList<SpeechSynthesizer::Voice> SpeechSynthesizer::availableVoices()
+{
+    // Read once: the engine's thread reads the same list while it speaks.
+    static const QList<Voice> voices = [] {
+        Engine& e = engine();
+        std::lock_guard guard(e.lock);
+        // Listing needs only the data folder, not a started engine.
+        if (!e.started)
+            espeak_ng_InitializePath(nullptr);
+        QList<Voice> listed;
+        for (const espeak_VOICE** voice = espeak_ListVoices(nullptr); voice != nullptr && *voice != nullptr; ++voice) {
+            // "gmw/en-GB-scotland": the language code after the family is what voices are set by.
+            const QString identifier = QString::fromUtf8((*voice)->identifier).section(QLatin1Char('/'), -1);
+            QString name = QString::fromUtf8((*voice)->name);
+            listed << Voice{identifier, name.replace(QLatin1Char('_'), QLatin1Char(' '))};
+        }
+        return listed;
+    }();
+    return voices;
 }
 
 SpeechSynthesizer::~SpeechSynthesizer()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -15,6 +16,11 @@ public:
     enum class Output { Device, Silent };
     // The character range of a word of the string being spoken.
     using WordCallback = std::function<void(int location, int length)>;
+    // An installed voice: the identifier the constructor takes, and the name shown.
+    struct Voice {
+        QString identifier;
+        QString name;
+    };
 
     // An empty voice is the engine's default.
     explicit SpeechSynthesizer(const QString& voice = QString(), Output output = Output::Device);
@@ -22,6 +28,9 @@ public:
     SpeechSynthesizer& operator=(const SpeechSynthesizer&) = delete;
     // Stops speaking.
     virtual ~SpeechSynthesizer();
+
+    // The engine's voices, in its order; empty when it has no data.
+    static QList<Voice> availableVoices();
 
     QString voice() const { return mVoice; }
     // False when the engine could not start it.

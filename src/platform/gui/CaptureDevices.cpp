@@ -1,0 +1,48 @@
+#include "platform/gui/CaptureDevices.h"
+
+#include <QAudioDevice>
+#include <QCameraDevice>
+#include <QMediaDevices>
+
+namespace platform {
+
+namespace {
+
+class SystemCaptureDevices : public CaptureDevices {
+public:
+    QStringList audioInputNames() const override
+    {
+        QStringList names;
+        for (const QAudioDevice& device : QMediaDevices::audioInputs())
+            names << device.description();
+        return names;
+    }
+    QStringList videoInputNames() const override
+    {
+        QStringList names;
+        for (const QCameraDevice& device : QMediaDevices::videoInputs())
+            names << device.description();
+        return names;
+    }
+};
+
+CaptureDevices*& installed()
+{
+    static CaptureDevices* devices = nullptr;
+    return devices;
+}
+
+}  // namespace
+
+CaptureDevices& CaptureDevices::shared()
+{
+    static SystemCaptureDevices system;
+    return installed() != nullptr ? *installed() : system;
+}
+
+void CaptureDevices::setShared(CaptureDevices* devices)
+{
+    installed() = devices;
+}
+
+}  // namespace platform
