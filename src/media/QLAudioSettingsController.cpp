@@ -102,6 +102,7 @@ QWidget* QLAudioSettingsController::loadView()
     mAudioChannelSettingsTable->setSelectionMode(QAbstractItemView::NoSelection);
     QHeaderView* header = mAudioChannelSettingsTable->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setStretchLastSection(true);
     for (const auto& [column, width] : {std::pair{0, 70}, {1, 160}, {2, 70}, {3, 70}, {4, 50}})
         header->resizeSection(column, width);
 

@@ -79,6 +79,8 @@ QWidget* QLMultimediaSettingsViewController::loadView()
     mAudioPropertiesButton = propertiesButton(90);
     mDefaultVideoDevicePopUp = popUp(tr("Camera"), 150, 270);
     mVideoPropertiesButton = propertiesButton(150);
+    // It opens nothing: usable only once a camera is chosen.
+    mVideoPropertiesButton->setEnabled(false);
 
     connect(mDefaultVoicePopUp, &QLPopUpButton::action, this, &QLMultimediaSettingsViewController::selectedVoiceInPopUp);
     connect(mDefaultAudioDevicePopUp, &QLPopUpButton::action, this,

@@ -10,7 +10,7 @@
 // the lesson window's File or View menu opened; rulers: View's Show Rulers chosen; pages12: the lesson gets twelve pages, each with a
 // coloured ring and its number, without thumbnails (as after an IWB open); sidepanel: the
 // side-panel button; nextgroup: the storyboard's next group; settings-general,
-// settings-page: the settings window on that tab; recenttool: the text strip's spelling
+// settings-page, settings-multimedia: the settings window on that tab; recenttool: the text strip's spelling
 // button (it enters the recent tools and pulses); spellcheck, tagging: those dialogs with
 // sample contents; ink: the handwriting tool, and the capitals "LIFE" written on its overlay
 // half a second later; wait: nothing for a turn; drop: a picture file, a sound file, a
@@ -334,12 +334,15 @@ int main(int argc, char** argv)
                     storyBoard->storyBoardViewController()->showNextButtonClicked();
                 return;
             }
-            if (step == QLatin1String("settings-general") || step == QLatin1String("settings-page")) {
+            if (step.startsWith(QLatin1String("settings-"))) {
                 QTimer::singleShot(200, [lesson, step] {
+                    QLSettingsViewController* settings = lesson->settingsViewController();
                     if (step == QLatin1String("settings-general"))
-                        lesson->settingsViewController()->showGeneralSettings();
+                        settings->showGeneralSettings();
+                    else if (step == QLatin1String("settings-multimedia"))
+                        settings->showMultimediaSettings();
                     else
-                        lesson->settingsViewController()->showPageSettings();
+                        settings->showPageSettings();
                 });
                 lesson->displaySettingsView();
                 return;

@@ -40,4 +40,19 @@ TEST(SpeechSynthesizer, AnUnknownVoiceSpeaksNothing)
     EXPECT_FALSE(speech.isSpeaking());
 }
 
+TEST(SpeechSynthesizer, ListsNamedVoicesThatItSpeaksIn)
+{
+    const QList<platform::SpeechSynthesizer::Voice> voices = platform::SpeechSynthesizer::availableVoices();
+    const auto english = std::find_if(voices.begin(), voices.end(), [](const platform::SpeechSynthesizer::Voice& voice) {
+        return voice.identifier == QLatin1String("en");
+    });
+    ASSERT_NE(english, voices.end());
+    EXPECT_FALSE(english->name.isEmpty());
+    EXPECT_FALSE(english->name.contains(QLatin1Char('_')));
+    // The last voice listed is one the engine can be set to.
+    platform::SpeechSynthesizer speech(voices.constLast().identifier, platform::SpeechSynthesizer::Output::Silent);
+    EXPECT_TRUE(speech.startSpeakingString(QStringLiteral("1")));
+    speech.stopSpeaking();
+}
+
 }  // namespace
