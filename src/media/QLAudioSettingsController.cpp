@@ -2,11 +2,11 @@
 
 #include "media/QLAudioSettings.h"
 #include "platform/Precondition.h"
+#include "uicontrols/QLCaption.h"
 #include "uicontrols/QLPopUpButton.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QSlider>
 #include <QTableWidget>
 
@@ -44,16 +44,6 @@ void fill(QLPopUpButton* popUp, const QStringList& titles, const QString& select
     popUp->setDataSource(entries, QLPopUpButton::kPlainList, std::max(0, int(titles.indexOf(selected))));
 }
 
-QLabel* caption(QWidget* parent, const QString& text, const QRect& frame)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(frame);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(colours);
-    return label;
-}
-
 }  // namespace
 
 const QStringList& QLAudioSettingsController::columnIdentifiers()
@@ -84,7 +74,7 @@ QWidget* QLAudioSettingsController::loadView()
     view->setObjectName(QStringLiteral("QLAudioSettings"));
     view->resize(480, 330);
     const auto popUp = [view](const QString& title, int y) {
-        caption(view, title, QRect(20, y + 2, 120, 24));
+        qlCaption(view, title, QRect(20, y + 2, 120, 24));
         auto* button = new QLPopUpButton(view);
         button->setGeometry(140, y, 320, 26);
         return button;

@@ -1,6 +1,7 @@
 #include "toolbars/QLSettingsController.h"
 
-#include <QLabel>
+#include "uicontrols/QLCaption.h"
+
 #include <QWidget>
 
 QLSettingsController::~QLSettingsController()
@@ -23,12 +24,7 @@ QWidget* QLSettingsController::loadView()
 
 QLabel* QLSettingsController::caption(QWidget* parent, const QString& text, const QRect& frame)
 {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(frame);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(colours);
-    return label;
+    return qlCaption(parent, text, frame);
 }
 
 QVariantList QLSettingsController::variants(const QStringList& texts)

@@ -2,6 +2,7 @@
 #include "media/QLAudioSettingsController.h"
 #include "platform/Precondition.h"
 #include "support/FakeAudioHardware.h"
+#include "support/PopUpEntries.h"
 #include "uicontrols/QLPopUpButton.h"
 
 #include <QCheckBox>
@@ -14,14 +15,7 @@ namespace {
 
 using platform::AudioControl;
 using testsupport::FakeAudioHardware;
-
-QStringList entries(const QLPopUpButton* popUp)
-{
-    QStringList texts;
-    for (int index = 0; index < popUp->popUpButtonDataSource().size(); ++index)
-        texts << popUp->entryText(index);
-    return texts;
-}
+using testsupport::popUpEntries;
 
 class AudioSettingsDialog : public testing::Test {
 protected:
@@ -54,14 +48,14 @@ protected:
 
 TEST_F(AudioSettingsDialog, ShowsTheCurrentDeviceWithItsRatesInNumericOrder)
 {
-    EXPECT_EQ(entries(dialog.inputDevicesPopUp()), (QStringList{QStringLiteral("Line In"), QStringLiteral("USB Microphone")}));
+    EXPECT_EQ(popUpEntries(dialog.inputDevicesPopUp()), (QStringList{QStringLiteral("Line In"), QStringLiteral("USB Microphone")}));
     EXPECT_EQ(dialog.inputDevicesPopUp()->title(), QStringLiteral("USB Microphone"));
-    EXPECT_EQ(entries(dialog.sampleRatePopUp()),
+    EXPECT_EQ(popUpEntries(dialog.sampleRatePopUp()),
               (QStringList{QStringLiteral("8000.000"), QStringLiteral("11025.000"), QStringLiteral("12000.000"),
                            QStringLiteral("16000.000"), QStringLiteral("22050.000"), QStringLiteral("24000.000"),
                            QStringLiteral("32000.000"), QStringLiteral("44100.000"), QStringLiteral("48000.000")}));
     EXPECT_EQ(dialog.sampleRatePopUp()->title(), QStringLiteral("44100.000"));
-    EXPECT_EQ(entries(dialog.bitRatePopUp()), (QStringList{QStringLiteral("2 ch 16 bit"), QStringLiteral("2 ch 24 bit")}));
+    EXPECT_EQ(popUpEntries(dialog.bitRatePopUp()), (QStringList{QStringLiteral("2 ch 16 bit"), QStringLiteral("2 ch 24 bit")}));
     EXPECT_EQ(dialog.bitRatePopUp()->title(), QStringLiteral("2 ch 16 bit"));
     EXPECT_EQ(QLAudioSettingsController::sampleRateComarator(QStringLiteral("8000.000"), QStringLiteral("11025.000")), -1);
     EXPECT_EQ(QLAudioSettingsController::sampleRateComarator(QStringLiteral("48000.000"), QStringLiteral("48000.000")), 0);
@@ -82,7 +76,7 @@ TEST_F(AudioSettingsDialog, ANewRateKeepsTheFormatAndTheDeviceHasTheLastWord)
     EXPECT_EQ(hardware.streams[mDevice * 100].current.sampleRate, 48000);
     EXPECT_EQ(hardware.streams[mDevice * 100].current.bitsPerChannel, 16u);
     EXPECT_EQ(dialog.sampleRatePopUp()->title(), QStringLiteral("48000.000"));
-    EXPECT_EQ(entries(dialog.bitRatePopUp()), QStringList{QStringLiteral("2 ch 16 bit")});
+    EXPECT_EQ(popUpEntries(dialog.bitRatePopUp()), QStringList{QStringLiteral("2 ch 16 bit")});
 }
 
 TEST_F(AudioSettingsDialog, ChannelCellsAreEnabledOnlyForControlsTheChannelHas)
@@ -129,7 +123,7 @@ TEST_F(AudioSettingsDialog, AnotherDeviceIsShownAndAnUnpluggedOneRefillsTheList)
     dialog.inputDevicesPopUp()->popButtonSelectionDidChange(1);
     hardware.devices.removeLast();
     dialog.inputDevicesPopUp()->popButtonSelectionDidChange(1);
-    EXPECT_EQ(entries(dialog.inputDevicesPopUp()), QStringList{QStringLiteral("Line In")});
+    EXPECT_EQ(popUpEntries(dialog.inputDevicesPopUp()), QStringList{QStringLiteral("Line In")});
 }
 
 TEST(AudioSettingsDialogWithoutDevice, ShowsEmptyListsAndIgnoresEdits)

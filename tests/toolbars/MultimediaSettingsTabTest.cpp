@@ -1,6 +1,7 @@
 #include "media/QLAudioSettings.h"
 #include "support/AlertScript.h"
 #include "support/FakeAudioHardware.h"
+#include "support/PopUpEntries.h"
 #include "toolbars/QLMultimediaSettingsManager.h"
 #include "toolbars/QLMultimediaSettingsViewController.h"
 #include "uicontrols/QLButton.h"
@@ -11,14 +12,7 @@
 namespace {
 
 using testsupport::FakeAudioHardware;
-
-QStringList entries(const QLPopUpButton* popUp)
-{
-    QStringList texts;
-    for (int index = 0; index < popUp->popUpButtonDataSource().size(); ++index)
-        texts << popUp->entryText(index);
-    return texts;
-}
+using testsupport::popUpEntries;
 
 class MultimediaSettingsTab : public testing::Test {
 protected:
@@ -46,8 +40,8 @@ TEST_F(MultimediaSettingsTab, WithoutDevicesTheListsReadNoneAndOffAndNoneKeepsTh
     EXPECT_EQ(off(), QStringLiteral("Off (no recording)"));
     stored().setVideoDevice(QStringLiteral("Document Camera"));
     tab.setInitialValues();
-    EXPECT_EQ(entries(tab.audioDevicePopUp()), (QStringList{none(), off()}));
-    EXPECT_EQ(entries(tab.videoDevicePopUp()), (QStringList{none(), off()}));
+    EXPECT_EQ(popUpEntries(tab.audioDevicePopUp()), (QStringList{none(), off()}));
+    EXPECT_EQ(popUpEntries(tab.videoDevicePopUp()), (QStringList{none(), off()}));
     EXPECT_EQ(tab.videoDevicePopUp()->currentSelectedDataSourceIndex(), 0);
     EXPECT_EQ(tab.audioDevice(), none());
     EXPECT_TRUE(tab.audioPropertiesButton()->isEnabled());
@@ -67,7 +61,7 @@ TEST_F(MultimediaSettingsTab, WithNothingStoredTheFirstMicrophoneBecomesTheDefau
     hardware.cameras = {QStringLiteral("Webcam")};
     tab.setInitialValues();
     EXPECT_FALSE(tab.isDirty());
-    EXPECT_EQ(entries(tab.audioDevicePopUp()),
+    EXPECT_EQ(popUpEntries(tab.audioDevicePopUp()),
               (QStringList{QStringLiteral("USB Microphone"), QStringLiteral("Line In"), off()}));
     EXPECT_EQ(tab.audioDevice(), QStringLiteral("USB Microphone"));
     EXPECT_EQ(tab.videoDevice(), QStringLiteral("Webcam"));
@@ -130,7 +124,7 @@ TEST_F(MultimediaSettingsTab, VoicesShowTheirNamesAndAStaleVoiceIsKeptUnlessOneI
     ASSERT_GT(identifiers.size(), 2);
     ASSERT_EQ(names.size(), identifiers.size());
     tab.setInitialValues();
-    EXPECT_EQ(entries(tab.voicePopUp()), names);
+    EXPECT_EQ(popUpEntries(tab.voicePopUp()), names);
     EXPECT_EQ(tab.voiceNameIdentifier(), QLMultimediaSettingsManager::defaultVoiceIdentifier());
     EXPECT_EQ(tab.voicePopUp()->currentSelectedDataSourceIndex(),
               identifiers.indexOf(QLMultimediaSettingsManager::defaultVoiceIdentifier()));

@@ -1,5 +1,7 @@
 #include "platform/gui/AudioInputDevices.h"
 
+#include "platform/RegisteredService.h"
+
 #include "platform/gui/AlsaCaptureMixer.h"
 
 #include <QAudioDevice>
@@ -209,23 +211,18 @@ private:
     AudioObjectID mDefault = 0;
 };
 
-AudioInputDevices*& installed()
-{
-    static AudioInputDevices* devices = nullptr;
-    return devices;
-}
-
 }  // namespace
 
 AudioInputDevices& AudioInputDevices::shared()
 {
     static SystemAudioInputDevices system;
-    return installed() != nullptr ? *installed() : system;
+    AudioInputDevices* installed = RegisteredService<AudioInputDevices>::shared();
+    return installed != nullptr ? *installed : system;
 }
 
 void AudioInputDevices::setShared(AudioInputDevices* devices)
 {
-    installed() = devices;
+    RegisteredService<AudioInputDevices>::setShared(devices);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/gui/CaptureDevices.h"
 
+#include "platform/RegisteredService.h"
+
 #include <QAudioDevice>
 #include <QCameraDevice>
 #include <QMediaDevices>
@@ -26,23 +28,18 @@ public:
     }
 };
 
-CaptureDevices*& installed()
-{
-    static CaptureDevices* devices = nullptr;
-    return devices;
-}
-
 }  // namespace
 
 CaptureDevices& CaptureDevices::shared()
 {
     static SystemCaptureDevices system;
-    return installed() != nullptr ? *installed() : system;
+    CaptureDevices* installed = RegisteredService<CaptureDevices>::shared();
+    return installed != nullptr ? *installed : system;
 }
 
 void CaptureDevices::setShared(CaptureDevices* devices)
 {
-    installed() = devices;
+    RegisteredService<CaptureDevices>::setShared(devices);
 }
 
 }  // namespace platform
