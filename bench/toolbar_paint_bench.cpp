@@ -41,7 +41,8 @@ void BM_RepaintMainToolbar(benchmark::State& state)
 }
 BENCHMARK(BM_RepaintMainToolbar)->Unit(benchmark::kMillisecond);
 
-// The raw cost: the background and every button's picture, drawn from cached pixmaps.
+// The raw cost: the background and every button's picture as the bar shows it, drawn from
+// cached pixmaps.
 void BM_BlitCachedPixmaps(benchmark::State& state)
 {
     Toolbar toolbar;
@@ -49,7 +50,7 @@ void BM_BlitCachedPixmaps(benchmark::State& state)
     QList<std::pair<QPoint, QPixmap>> pictures;
     pictures.append({QPoint(), QPixmap::fromImage(bar->grab().toImage())});
     for (QLToolbarButton* button : bar->findChildren<QLToolbarButton*>())
-        pictures.append({button->pos(), button->grab()});
+        pictures.append({button->pos(), bar->grab(button->geometry())});
     QPixmap target(bar->size());
     for (auto _ : state) {
         for (int repaint = 0; repaint < kRepaints; ++repaint) {

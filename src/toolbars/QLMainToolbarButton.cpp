@@ -11,9 +11,8 @@ QLMainToolbarButton::QLMainToolbarButton(int tag, QWidget* parent) : QLToolbarBu
     setFixedSize(kSide, kSide);
 }
 
-void QLMainToolbarButton::paintEvent(QPaintEvent*)
+void QLMainToolbarButton::drawFace(QPainter& painter)
 {
-    QPainter painter(this);
     mShown.draw(painter, currentImage(), rect(), this);
     if (hasFocus())
         skin::drawFocusRing(painter, QRectF(rect()).adjusted(1, 1, -1, -1));

@@ -15,9 +15,9 @@ public:
     const QLMainToolbarButtonCell& mainCell() const { return mMainCell; }
     // The picture the button shows now.
     QImage currentImage() const { return mMainCell.imageFor(tag(), isChecked()); }
+    void drawFace(QPainter& painter) override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     // A click does not toggle: the toolbar controller sets the pressed state.

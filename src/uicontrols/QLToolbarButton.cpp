@@ -2,6 +2,7 @@
 
 #include "uicontrols/QLControlsNotifications.h"
 #include "uicontrols/QLSkinDrawing.h"
+#include "uicontrols/QLToolbarViews.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -37,7 +38,15 @@ void QLToolbarButton::widowDidOrderOut(const platform::Notification& note)
 
 void QLToolbarButton::paintEvent(QPaintEvent*)
 {
+    const auto* bar = qobject_cast<const QLToolbarPatternView*>(parentWidget());
+    if (bar != nullptr && bar->drawsButtonFaces())
+        return;
     QPainter painter(this);
+    drawFace(painter);
+}
+
+void QLToolbarButton::drawFace(QPainter& painter)
+{
     skin::paintReportingFailures("toolbar button", [&] {
         mCell->drawInteriorWithFrame(painter, rect(), {isEnabled(), isChecked(), hasFocus(), mTag}, this);
     });

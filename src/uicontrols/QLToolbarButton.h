@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QPainter;
+
 // A toolbar button drawn by a QLToolbarButtonCell. Its action (clicked) typically opens a
 // drop window, recorded with setDropWindow: one drop window is open at a time, and a
 // click on a button whose window is open closes every floating window instead.
@@ -27,6 +29,9 @@ public:
     void setDropWindow(QWidget* window) { mDropWindow.set(window); }
 
     QSize sizeHint() const override;
+    // Draws what the button shows (its picture and focus ring) in its own coordinates: from
+    // its paint event, or from its toolbar's when that draws its buttons' faces.
+    virtual void drawFace(QPainter& painter);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

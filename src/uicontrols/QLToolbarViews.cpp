@@ -1,15 +1,18 @@
 #include "uicontrols/QLToolbarViews.h"
 
 #include "uicontrols/QLSkinDrawing.h"
+#include "uicontrols/QLToolbarButton.h"
 #include "uicontrols/QLUIControlsManager.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
-QLToolbarPatternView::QLToolbarPatternView(const char* patternName, QWidget* parent)
+QLToolbarPatternView::QLToolbarPatternView(const char* patternName, QWidget* parent, bool drawsButtonFaces)
     : QWidget(parent),
       mBackgroundPattern(QLUIControlsManager::sharedManager().requireImageNamed(
           QString::fromLatin1(patternName), QStringLiteral("tiff"),
-          "Could not locate and find the main toolbar background pattern image"))
+          "Could not locate and find the main toolbar background pattern image")),
+      mDrawsButtonFaces(drawsButtonFaces)
 {
 }
 
@@ -20,7 +23,7 @@ void QLToolbarPatternView::setBackgroundPattern(const QImage& pattern)
     update();
 }
 
-void QLToolbarPatternView::paintEvent(QPaintEvent*)
+void QLToolbarPatternView::paintEvent(QPaintEvent* event)
 {
     if (mStretched.size() != size()) {
         // An opaque pattern covers the bounds: its picture is opaque too, and draws as a copy.
@@ -34,9 +37,22 @@ void QLToolbarPatternView::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, mStretched);
+    if (mDrawsButtonFaces)
+        drawButtonFaces(painter, event->rect());
 }
 
-QLMainToobarView::QLMainToobarView(QWidget* parent) : QLToolbarPatternView("PrimaryToolbarPattern", parent)
+void QLToolbarPatternView::drawButtonFaces(QPainter& painter, const QRect& dirty) const
+{
+    for (QObject* child : children()) {
+        auto* button = qobject_cast<QLToolbarButton*>(child);
+        if (button == nullptr || button->isHidden() || !dirty.intersects(button->geometry()))
+            continue;
+        painter.setTransform(QTransform::fromTranslate(button->x(), button->y()));
+        button->drawFace(painter);
+    }
+}
+
+QLMainToobarView::QLMainToobarView(QWidget* parent) : QLToolbarPatternView("PrimaryToolbarPattern", parent, true)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

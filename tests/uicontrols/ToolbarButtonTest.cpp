@@ -99,6 +99,19 @@ TEST_F(Toolbar, AnOrderOutFromElsewhereMakesTheButtonForgetItsPalette)
     EXPECT_TRUE(palettes[0].window()->isVisible());
 }
 
+TEST_F(Toolbar, TheMainBarDrawsItsButtonsFacesInTheirState)
+{
+    buttons[1]->setCheckable(true);
+    buttons[1]->cell().setHasActiveState(true);
+    const QRect place = buttons[1]->geometry();
+    const QImage normal = bar.grab(place).toImage();
+    EXPECT_EQ(normal.pixelColor(20, 20), QColor(Qt::darkBlue));
+    buttons[1]->setChecked(true);
+    const QImage chosen = bar.grab(place).toImage();
+    EXPECT_NE(chosen, normal);
+    EXPECT_EQ(chosen.pixelColor(20, 20), QColor(Qt::darkBlue));
+}
+
 struct ImageCase {
     bool enabled;
     bool tracking;
