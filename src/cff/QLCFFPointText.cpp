@@ -49,12 +49,27 @@ std::vector<float> QLCFFPointText::numbers(std::string_view text)
 {
     std::vector<float> values;
     values.reserve(text.size() / 4 + 1);
-    for (std::size_t start = 0;;) {
-        std::size_t comma = text.find(',', start);
-        values.push_back(numberAtStart(text.substr(start, comma == std::string_view::npos ? comma : comma - start)));
-        if (comma == std::string_view::npos)
+    const char* cursor = text.data();
+    const char* const end = cursor + text.size();
+    for (;;) {
+        // Most parts are plain integers, read here in the same pass that finds their comma.
+        const char* part = cursor;
+        bool negative = cursor != end && *cursor == '-';
+        const char* digits = cursor + (negative ? 1 : 0);
+        const char* scan = digits;
+        std::int64_t number = 0;
+        while (scan != end && *scan >= '0' && *scan <= '9' && scan - digits < std::ptrdiff_t(kMostExactDigits))
+            number = number * 10 + (*scan++ - '0');
+        if (scan != digits && (scan == end || *scan == ',')) {
+            values.push_back(negative ? -float(number) : float(number));
+            cursor = scan;
+        } else {
+            cursor = std::find(scan, end, ',');
+            values.push_back(numberAtStart(std::string_view(part, std::size_t(cursor - part))));
+        }
+        if (cursor == end)
             return values;
-        start = comma + 1;
+        ++cursor;
     }
 }
 

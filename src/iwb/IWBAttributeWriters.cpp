@@ -14,16 +14,30 @@
 
 namespace {
 
-std::string numberList(IWBHandle values, const char* separator)
+void appendNumberList(std::string& text, IWBHandle values, const char* separator)
 {
-    std::string text;
     int count = IWBP_FloatArrayGetCount(values);
     for (int index = 0; index < count; ++index) {
         if (index > 0)
             text += separator;
-        text += IWBP_FormatNumber(IWBP_FloatArrayGetAtIndex(values, index));
+        IWBP_AppendNumber(text, IWBP_FloatArrayGetAtIndex(values, index));
     }
-    return text;
+}
+
+// The keyword and the parenthesised numbers of one transformation; nothing for another kind of handle.
+void appendTransformation(std::string& text, IWBHandle transformation)
+{
+    auto* record = IWBP_RecordIf<IWBTransformationRecord>(transformation, IWBTypeTransformation);
+    const char* keyword = record ? IWBP_EnumArrayGetKeyword(IWBTableTransformation, record->kind) : nullptr;
+    if (!keyword || !*keyword)
+        return;
+    int count = record->kind == IWBTransformationRotate ? 3 : 2;
+    text += keyword;
+    for (int index = 0; index < count; ++index) {
+        text += index == 0 ? '(' : ',';
+        IWBP_AppendNumber(text, record->values[index]);
+    }
+    text += ')';
 }
 
 }  // namespace
@@ -36,7 +50,7 @@ void IWBP_WriteStringAttribute(IWBSaveContext& context, const char* name, IWBHan
 
 void IWBP_WriteNumberAttribute(IWBSaveContext& context, const char* name, float value)
 {
-    IWBP_WriteAttribute(context, name, IWBP_FormatNumber(value));
+    IWBP_WritePlainAttribute(context, name, [value](std::string& text) { IWBP_AppendNumber(text, value); });
 }
 
 void IWBP_WriteOptionalNumberAttribute(IWBSaveContext& context, const char* name, float value)
@@ -62,9 +76,15 @@ void IWBP_ColourWrite(IWBHandle colour, const char* colourName, const char* opac
         if (record->red == kIWBNoneChannel)
             return;  // no opacity after "none"
     } else if (record->red != kIWBNotSet) {
-        IWBP_WriteAttribute(context, colourName,
-                            "rgb(" + std::to_string(record->red) + "," + std::to_string(record->green) + ","
-                                + std::to_string(record->blue) + ")");
+        IWBP_WritePlainAttribute(context, colourName, [record](std::string& text) {
+            text += "rgb(";
+            text += std::to_string(record->red);
+            text += ',';
+            text += std::to_string(record->green);
+            text += ',';
+            text += std::to_string(record->blue);
+            text += ')';
+        });
     }
     if (opacityName)
         IWBP_WriteOptionalNumberAttribute(context, opacityName, record->alpha);
@@ -82,7 +102,8 @@ void IWBP_StrokeWrite(IWBHandle stroke, IWBSaveContext& context, bool withJoin)
         IWBP_WriteKeywordAttribute(context, kIWBStrokeLinejoinAttribute, IWBTableLineJoin, record->lineJoin);
     // An empty pattern would not read back.
     if (IWBP_FloatArrayGetCount(record->dashes) > 0)
-        IWBP_WriteAttribute(context, kIWBStrokeDasharrayAttribute, numberList(record->dashes, ", "));
+        IWBP_WritePlainAttribute(context, kIWBStrokeDasharrayAttribute,
+                                 [record](std::string& text) { appendNumberList(text, record->dashes, ", "); });
 }
 
 void IWBP_FontWrite(IWBHandle font, IWBSaveContext& context)
@@ -99,38 +120,34 @@ void IWBP_FontWrite(IWBHandle font, IWBSaveContext& context)
 
 std::string IWBP_TransformationText(IWBHandle transformation)
 {
-    auto* record = IWBP_RecordIf<IWBTransformationRecord>(transformation, IWBTypeTransformation);
-    const char* keyword = record ? IWBP_EnumArrayGetKeyword(IWBTableTransformation, record->kind) : nullptr;
-    if (!keyword || !*keyword)
-        return {};
-    int count = record->kind == IWBTransformationRotate ? 3 : 2;
-    std::string text = keyword;
-    for (int index = 0; index < count; ++index)
-        text += (index == 0 ? "(" : ",") + IWBP_FormatNumber(record->values[index]);
-    return text + ")";
+    std::string text;
+    appendTransformation(text, transformation);
+    return text;
 }
 
 void IWBP_TransformArrayWrite(IWBHandle transformations, IWBSaveContext& context)
 {
-    std::string text;
     int count = IWBP_ArrayGetCount(transformations);
-    for (int index = 0; index < count; ++index) {
-        std::string item = IWBP_TransformationText(IWBP_ArrayGetAtIndex(transformations, index));
-        if (item.empty())
-            continue;
-        if (!text.empty())
-            text += ' ';
-        text += item;
-    }
-    if (!text.empty())
-        IWBP_WriteAttribute(context, kIWBTransformAttribute, text);
+    if (count <= 0)
+        return;
+    IWBP_WritePlainAttribute(context, kIWBTransformAttribute, [&](std::string& text) {
+        const std::size_t valueStart = text.size();
+        for (int index = 0; index < count; ++index) {
+            const std::size_t itemStart = text.size();
+            if (itemStart > valueStart)
+                text += ' ';
+            const std::size_t keywordStart = text.size();
+            appendTransformation(text, IWBP_ArrayGetAtIndex(transformations, index));
+            if (text.size() == keywordStart)
+                text.resize(itemStart);  // no separator before an item that writes nothing
+        }
+    });
 }
 
 void IWBP_TransformWrite(IWBHandle transformation, IWBSaveContext& context)
 {
-    std::string text = IWBP_TransformationText(transformation);
-    if (!text.empty())
-        IWBP_WriteAttribute(context, kIWBTransformAttribute, text);
+    IWBP_WritePlainAttribute(context, kIWBTransformAttribute,
+                             [transformation](std::string& text) { appendTransformation(text, transformation); });
 }
 
 void IWBP_PointWrite(IWBHandle point, const char* xName, const char* yName, IWBSaveContext& context)
@@ -155,18 +172,22 @@ void IWBP_SizeWrite(IWBHandle size, IWBSaveContext& context)
 
 void IWBP_PolylinePointsWrite(IWBHandle points, IWBSaveContext& context)
 {
-    std::string text;
     int count = IWBP_ArrayGetCount(points);
-    for (int index = 0; index < count; ++index) {
-        auto* point = IWBP_RecordIf<IWBPointRecord>(IWBP_ArrayGetAtIndex(points, index), IWBTypePoint);
-        if (!point)
-            continue;
-        if (!text.empty())
-            text += ' ';
-        text += IWBP_FormatNumber(point->x) + "," + IWBP_FormatNumber(point->y);
-    }
-    if (!text.empty())
-        IWBP_WriteAttribute(context, kIWBPointsAttribute, text);
+    if (count <= 0)
+        return;
+    IWBP_WritePlainAttribute(context, kIWBPointsAttribute, [&](std::string& text) {
+        const std::size_t valueStart = text.size();
+        for (int index = 0; index < count; ++index) {
+            auto* point = IWBP_RecordIf<IWBPointRecord>(IWBP_ArrayGetAtIndex(points, index), IWBTypePoint);
+            if (!point)
+                continue;
+            if (text.size() > valueStart)
+                text += ' ';
+            IWBP_AppendNumber(text, point->x);
+            text += ',';
+            IWBP_AppendNumber(text, point->y);
+        }
+    });
 }
 
 void IWBP_ElementAttributesWrite(IWBHandle element, IWBSaveContext& context)

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-constexpr std::string_view kIndent = "  ";
+constexpr std::string_view kIndent = "  ";  // spaces only
 // Room for the text, from the number of library objects (a saved object takes about 25
 // bytes): a text of megabytes that moves as it grows costs more than writing it.
 constexpr std::size_t kBytesPerObject = 32;
@@ -31,8 +31,8 @@ void guarded(IWBSaveContext& context, Write write)
 // One indent per element enclosing the innermost open one.
 void writeIndent(IWBSaveContext& context)
 {
-    for (std::size_t level = 1; level < context.open.size(); ++level)
-        context.text += kIndent;
+    if (context.open.size() > 1)
+        context.text.append((context.open.size() - 1) * kIndent.size(), ' ');
 }
 
 // Ends the innermost start tag if it is still open, before content.
@@ -126,7 +126,7 @@ void IWBP_EndElement(IWBSaveContext& context)
     });
 }
 
-void IWBP_WriteAttribute(IWBSaveContext& context, const char* name, const std::string& value)
+void IWBP_WriteAttribute(IWBSaveContext& context, const char* name, const char* value)
 {
     if (!*name || context.open.empty() || !context.open.back().startTagOpen)
         return;
@@ -134,9 +134,31 @@ void IWBP_WriteAttribute(IWBSaveContext& context, const char* name, const std::s
         context.text += ' ';
         context.text += name;
         context.text += "=\"";
-        appendEscaped(context.text, value.c_str(), kAttributeEscapes);
+        appendEscaped(context.text, value, kAttributeEscapes);
         context.text += '"';
     });
+}
+
+std::size_t IWBP_BeginPlainAttribute(IWBSaveContext& context, const char* name)
+{
+    if (!*name || context.open.empty() || !context.open.back().startTagOpen || context.failed)
+        return 0;
+    std::size_t valueStart = 0;
+    guarded(context, [&] {
+        context.text += ' ';
+        context.text += name;
+        context.text += "=\"";
+        valueStart = context.text.size();
+    });
+    return valueStart;
+}
+
+void IWBP_EndPlainAttribute(IWBSaveContext& context, std::size_t valueStart, std::size_t attributeStart)
+{
+    if (context.text.size() == valueStart)
+        context.text.resize(attributeStart);
+    else
+        guarded(context, [&] { context.text += '"'; });
 }
 
 void IWBP_WriteText(IWBSaveContext& context, const std::string& text)

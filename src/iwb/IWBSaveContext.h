@@ -2,6 +2,7 @@
 
 #include "iwb/IWBTypes.h"
 
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +16,9 @@ enum eIWBWriteMode : int {
     IWBWriteGroupRecords = 2,
 };
 
-// An element whose end tag is still to come.
+// An element whose end tag is still to come; its name is one of the writer's constants.
 struct IWBOpenElement {
-    std::string name;
+    const char* name;
     bool startTagOpen = true;  // attributes may still follow
 };
 
@@ -38,12 +39,42 @@ int IWBP_SaveContextCreate(IWBSaveContext& context, IWBHandle outputPath);
 // Ends the open elements and gives the text; -23 (and an empty text) when writing failed.
 int IWBP_SaveContextFinish(IWBSaveContext& context, std::string_view& xml);
 
-// An empty name writes nothing.
+// An empty name writes nothing; the name outlives the element (a constant).
 void IWBP_StartElement(IWBSaveContext& context, const char* name);
 void IWBP_EndElement(IWBSaveContext& context);
 // Written only while the current start tag is open; the value up to its first NUL, escaped.
-void IWBP_WriteAttribute(IWBSaveContext& context, const char* name, const std::string& value);
+void IWBP_WriteAttribute(IWBSaveContext& context, const char* name, const char* value);
+inline void IWBP_WriteAttribute(IWBSaveContext& context, const char* name, const std::string& value)
+{
+    IWBP_WriteAttribute(context, name, value.c_str());
+}
+// An attribute whose value `append` adds to the text as it stands (numbers and their
+// separators need no escaping); a value left empty takes the attribute back.
+template <typename Append>
+void IWBP_WritePlainAttribute(IWBSaveContext& context, const char* name, Append append);
 // Character content up to its first NUL, escaped.
 void IWBP_WriteText(IWBSaveContext& context, const std::string& text);
 // Bytes written as they are, such as CDATA sections.
 void IWBP_WriteRaw(IWBSaveContext& context, std::string_view bytes);
+
+// The attribute's start when the current start tag is open, and where its value begins; 0 when
+// it cannot be written.
+std::size_t IWBP_BeginPlainAttribute(IWBSaveContext& context, const char* name);
+// Ends the value begun at `valueStart`, or takes the attribute back when the value is empty.
+void IWBP_EndPlainAttribute(IWBSaveContext& context, std::size_t valueStart, std::size_t attributeStart);
+
+template <typename Append>
+void IWBP_WritePlainAttribute(IWBSaveContext& context, const char* name, Append append)
+{
+    std::size_t attributeStart = context.text.size();
+    std::size_t valueStart = IWBP_BeginPlainAttribute(context, name);
+    if (valueStart == 0)
+        return;
+    try {
+        append(context.text);
+    } catch (const std::bad_alloc&) {
+        context.failed = true;
+        return;
+    }
+    IWBP_EndPlainAttribute(context, valueStart, attributeStart);
+}

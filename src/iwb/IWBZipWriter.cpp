@@ -9,6 +9,7 @@
 #include "iwb/IWBString.h"
 #include "iwb/IWBZipOwners.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <ctime>
@@ -33,6 +34,43 @@ int copyIntoEntry(zipFile zip, std::FILE* source)
         if (read < kCopyBufferSize)
             return std::feof(source) ? 0 : IWBErrorFileRead;
     }
+}
+
+bool isEntryNameValid(zipFile zip, const std::string& entryName)
+{
+    return zip && !entryName.empty() && entryName.size() <= PATH_MAX && entryName.find('\0') == std::string::npos;
+}
+
+// A new entry, stored without compression.
+bool openStoredEntry(zipFile zip, const std::string& entryName, const zip_fileinfo& info)
+{
+    return zipOpenNewFileInZip3(zip, entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0, 0, -MAX_WBITS,
+                                DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0)
+           == ZIP_OK;
+}
+
+int closeEntry(zipFile zip, int status)
+{
+    if (zipCloseFileInZip(zip) != ZIP_OK && status == 0)
+        status = IWBErrorZipFileWrite;
+    return status;
+}
+
+// The content entry from the text in memory, dated like the content file just written with it:
+// the same entry as IWBP_ContentFileAdd makes of that file, without reading it back.
+int addContentEntry(zipFile zip, const std::string& contentPath, std::string_view xml)
+{
+    zip_fileinfo info{};
+    IWBP_FileTime(contentPath, &info.tmz_date);
+    if (!openStoredEntry(zip, kIWBContentFileName, info))
+        return IWBErrorZipFileCreate;
+    int status = 0;
+    for (std::size_t offset = 0; offset < xml.size() && status == 0; offset += kCopyBufferSize) {
+        std::size_t length = std::min(kCopyBufferSize, xml.size() - offset);
+        if (zipWriteInFileInZip(zip, xml.data() + offset, unsigned(length)) != ZIP_OK)
+            status = IWBErrorZipFileWrite;
+    }
+    return closeEntry(zip, status);
 }
 
 bool hasResources(const IWBDocumentRecord& document)
@@ -75,7 +113,7 @@ int writeContainer(const IWBDocumentRecord& document, const std::string& outputP
         if (status == 0)
             status = addFileList(zip.get(), document.*IWBP_FileListMember(kind), kind);
     if (status == 0)
-        status = IWBP_ContentFileAdd(zip.get(), contentPath, kIWBContentFileName);
+        status = addContentEntry(zip.get(), contentPath, xml);
     if (zip.close() != ZIP_OK && status == 0)
         status = IWBErrorZipFileWrite;
     return status;
@@ -106,21 +144,16 @@ int IWBP_FileTime(const std::string& path, tm_zip* date)
 
 int IWBP_ContentFileAdd(zipFile zip, const std::string& sourcePath, const std::string& entryName)
 {
-    if (!zip || entryName.empty() || entryName.size() > PATH_MAX || entryName.find('\0') != std::string::npos)
+    if (!isEntryNameValid(zip, entryName))
         return IWBErrorZipFileCreate;
     zip_fileinfo info{};
     IWBP_FileTime(sourcePath, &info.tmz_date);
     IWBFileOwner source(std::fopen(sourcePath.c_str(), "rb"));
     if (!source)
         return IWBErrorFileOpen;
-    if (zipOpenNewFileInZip3(zip, entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0, 0,
-                             -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0)
-        != ZIP_OK)
+    if (!openStoredEntry(zip, entryName, info))
         return IWBErrorZipFileCreate;
-    int status = copyIntoEntry(zip, source.get());
-    if (zipCloseFileInZip(zip) != ZIP_OK && status == 0)
-        status = IWBErrorZipFileWrite;
-    return status;
+    return closeEntry(zip, copyIntoEntry(zip, source.get()));
 }
 
 int IWBP_AddFileToZip(zipFile zip, IWBHandle file, const std::string& folderPrefix)
