@@ -233,8 +233,9 @@ IWBHandle QLCFFExport::createPolyline(const std::string& points)
         return handle;
     std::vector<float> numbers = QLCFFPointText::numbers(points);
     numbers.resize(std::size_t(count) * 2);
-    for (int point = 0; point < count; ++point)
-        IWB_PolylineAddPoint(handle, std::max(numbers[2 * point], 0.0f), std::max(numbers[2 * point + 1], 0.0f));
+    for (float& number : numbers)
+        number = std::max(number, 0.0f);
+    IWBP_PolylineAddPoints(handle, numbers.data(), count);
     return handle;
 }
 

@@ -106,6 +106,9 @@ void IWBP_FreeObject(IWBHandle handle)
 
 void IWBP_FreeObjectTable()
 {
+    for (std::size_t handle = 1; handle < gObjectTable.size(); ++handle)
+        if (gObjectTable[handle])
+            IWBP_PoolFree(gObjectTable[handle], gObjectSizes[handle]);
     std::vector<void*>().swap(gObjectTable);
     std::vector<std::uint32_t>().swap(gObjectSizes);
     IWBP_PoolRelease();

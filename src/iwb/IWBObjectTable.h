@@ -28,6 +28,7 @@ int IWBP_IsSubType(IWBHandle handle, std::int32_t type);
 bool IWBP_TypeFits(std::int32_t stored, std::int32_t requested);
 
 void IWBP_FreeObject(IWBHandle handle);
+// Frees every object still in the table, then the table.
 void IWBP_FreeObjectTable();
 
 // The highest handle issued so far (5 when no table exists) and the slot count.

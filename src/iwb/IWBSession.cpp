@@ -25,10 +25,8 @@ constexpr BufferOwner kBufferOwners[] = {
     {IWBTypeString, IWBP_StringFree},
 };
 
-// For a live object.
-void releaseOwnedBuffers(IWBHandle handle)
+void releaseOwnedBuffers(IWBHandle handle, std::int32_t type)
 {
-    std::int32_t type = static_cast<const IWBObjectRecord*>(IWBP_GetAddress(handle))->type;
     for (const BufferOwner& owner : kBufferOwners)
         if (type == owner.type)
             owner.release(handle);
@@ -77,15 +75,14 @@ int IWB_LibraryInitialize(IWBHandle workingFolder)
 int IWB_LibraryTerminate()
 {
     for (IWBHandle handle = 1;; ++handle) {
-        int state = IWBP_CheckRefFunc(handle, IWBTypeObject);
+        IWBObjectRecord* object = nullptr;
+        int state = IWBP_GetRecord(handle, IWBTypeObject, &object);
         if (state == IWBErrorRefNotAllocated)
             break;
-        if (state != 0)
-            continue;
-        releaseOwnedBuffers(handle);
-        IWBP_FreeObject(handle);
+        if (state == 0)
+            releaseOwnedBuffers(handle, object->type);
     }
-    IWBP_FreeObjectTable();
+    IWBP_FreeObjectTable();  // and every object still in it
     gDocument = {};
     return 0;
 }

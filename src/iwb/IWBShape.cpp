@@ -5,7 +5,11 @@
 #include "iwb/IWBFieldAccess.h"
 #include "iwb/IWBGeometry.h"
 
+#include <algorithm>
+
 namespace {
+
+constexpr int kLeastPointCapacity = 16;  // and the step a point list grows by
 
 struct LineShapes {
     std::int32_t* start;
@@ -151,13 +155,31 @@ IWBHandle IWB_PolylineCreate()
 
 int IWB_PolylineAddPoint(IWBHandle polyline, float x, float y)
 {
+    const float coordinates[] = {x, y};
+    return IWBP_PolylineAddPoints(polyline, coordinates, 1);
+}
+
+int IWBP_PolylineAddPoints(IWBHandle polyline, const float* coordinates, int pairs)
+{
     IWBPolylineRecord* record = nullptr;
     if (int status = IWBP_GetRecord(polyline, IWBTypePolyline, &record))
         return status;
-    IWBHandle point = IWBP_PointCreate(x, y);
-    if (point < 0)
-        return point;
-    return IWBP_ArrayAppendCreating(record->points, point);
+    if (pairs <= 0)
+        return 0;
+    if (record->points == 0) {
+        IWBHandle points = IWBP_ArrayCreate(std::max(pairs, kLeastPointCapacity));
+        if (points < 0)
+            return points;
+        record->points = points;
+    }
+    for (int pair = 0; pair < pairs; ++pair) {
+        IWBHandle point = IWBP_PointCreate(coordinates[2 * pair], coordinates[2 * pair + 1]);
+        if (point < 0)
+            return point;
+        if (int status = IWBP_ArrayAppend(record->points, point))
+            return status;
+    }
+    return 0;
 }
 
 IWBHandle IWB_PolylinePointsGet(IWBHandle polyline)
