@@ -57,9 +57,10 @@ std::vector<float> QLCFFPointText::numbers(std::string_view text)
         bool negative = cursor != end && *cursor == '-';
         const char* digits = cursor + (negative ? 1 : 0);
         const char* scan = digits;
+        const char* const limit = digits + std::min(std::size_t(end - digits), kMostExactDigits);
         std::int64_t number = 0;
-        while (scan != end && *scan >= '0' && *scan <= '9' && scan - digits < std::ptrdiff_t(kMostExactDigits))
-            number = number * 10 + (*scan++ - '0');
+        for (unsigned digit; scan < limit && (digit = unsigned(*scan - '0')) < 10; ++scan)
+            number = number * 10 + digit;
         if (scan != digits && (scan == end || *scan == ',')) {
             values.push_back(negative ? -float(number) : float(number));
             cursor = scan;

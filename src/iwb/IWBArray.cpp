@@ -32,6 +32,13 @@ int IWBP_ArrayInsert(IWBHandle array, IWBHandle item, std::int32_t position)
     return 0;
 }
 
+const IWBHandle* IWBP_ArrayItems(IWBHandle array, std::int32_t& count)
+{
+    auto* record = IWBP_RecordIf<IWBArrayRecord>(array, IWBTypeArray);
+    count = record ? record->slots.count : 0;
+    return record ? record->slots.items : nullptr;
+}
+
 int IWBP_ArrayGetCount(IWBHandle array)
 {
     return IWBP_SlotsCount<IWBArrayRecord>(array, IWBTypeArray);

@@ -2,7 +2,8 @@
 
 #include "iwb/IWBTypes.h"
 
-// Arrays of handles. They grow by the capacity given at creation (16 everywhere).
+// Arrays of handles. They grow by the capacity given at creation (16, or a point list's size
+// when its points come at once).
 
 IWBHandle IWBP_ArrayCreate(std::int32_t capacity);
 int IWBP_ArrayAppend(IWBHandle array, IWBHandle item);
@@ -11,6 +12,9 @@ int IWBP_ArrayInsert(IWBHandle array, IWBHandle item, std::int32_t position);
 int IWBP_ArrayGetCount(IWBHandle array);
 // A negative index comes back as it is; an index at or past the count gives -8.
 IWBHandle IWBP_ArrayGetAtIndex(IWBHandle array, std::int32_t index);
+// The slots in order, and their count in `count`; null and 0 for another kind of handle. Valid
+// until the array changes.
+const IWBHandle* IWBP_ArrayItems(IWBHandle array, std::int32_t& count);
 // Index of the first slot holding the item, or -10.
 int IWBP_ArrayItemIndex(IWBHandle array, IWBHandle item);
 // Removes the first slot holding the item; its former index, or -10.

@@ -172,13 +172,14 @@ void IWBP_SizeWrite(IWBHandle size, IWBSaveContext& context)
 
 void IWBP_PolylinePointsWrite(IWBHandle points, IWBSaveContext& context)
 {
-    int count = IWBP_ArrayGetCount(points);
+    std::int32_t count = 0;
+    const IWBHandle* items = IWBP_ArrayItems(points, count);
     if (count <= 0)
         return;
     IWBP_WritePlainAttribute(context, kIWBPointsAttribute, [&](std::string& text) {
         const std::size_t valueStart = text.size();
-        for (int index = 0; index < count; ++index) {
-            auto* point = IWBP_RecordIf<IWBPointRecord>(IWBP_ArrayGetAtIndex(points, index), IWBTypePoint);
+        for (std::int32_t index = 0; index < count; ++index) {
+            auto* point = IWBP_RecordIf<IWBPointRecord>(items[index], IWBTypePoint);
             if (!point)
                 continue;
             if (text.size() > valueStart)

@@ -31,11 +31,6 @@ bool ensureSlot(IWBHandle handle)
 
 }  // namespace
 
-bool IWBP_TypeFits(std::int32_t stored, std::int32_t requested)
-{
-    return requested == stored || requested == ((requested & stored) & ~0xFF);
-}
-
 IWBHandle IWBP_AllocFunc(std::size_t size, std::int32_t type)
 {
     IWBHandle handle = IWBP_AllocFuncEx(size, type, gObjectCount + 1);

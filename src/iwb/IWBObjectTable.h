@@ -25,7 +25,10 @@ void* IWBP_GetAddress(IWBHandle handle);
 int IWBP_IsSameType(IWBHandle handle, std::int32_t type);
 int IWBP_IsSubType(IWBHandle handle, std::int32_t type);
 // Whether an object of type `stored` fits the requested type.
-bool IWBP_TypeFits(std::int32_t stored, std::int32_t requested);
+inline bool IWBP_TypeFits(std::int32_t stored, std::int32_t requested)
+{
+    return requested == stored || requested == ((requested & stored) & ~0xFF);
+}
 
 void IWBP_FreeObject(IWBHandle handle);
 // Frees every object still in the table, then the table.
