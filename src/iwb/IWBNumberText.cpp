@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr double kLeastGeneralWhole = 1e6;
+
 bool isDigit(char character)
 {
     return character >= '0' && character <= '9';
@@ -27,14 +29,26 @@ const char* skipDigits(const char* cursor)
 
 void IWBP_AppendNumber(std::string& text, double value)
 {
+    // Whole numbers below a million come out as integers in the general form too; their
+    // digits are the cheaper to write. Negative zero keeps its sign there.
+    if (std::fabs(value) < kLeastGeneralWhole) {
+        const long whole = long(value);
+        if (double(whole) == value && !(whole == 0 && std::signbit(value))) {
+            char digits[8];
+            char* start = digits + sizeof digits;
+            unsigned long rest = whole < 0 ? 0ul - (unsigned long)(whole) : (unsigned long)(whole);
+            do {
+                *--start = char('0' + rest % 10);
+                rest /= 10;
+            } while (rest != 0);
+            if (whole < 0)
+                *--start = '-';
+            text.append(start, std::size_t(digits + sizeof digits - start));
+            return;
+        }
+    }
     char buffer[32];
-    char* end = buffer + sizeof buffer;
-    // Whole numbers below a million come out as integers in the general form too; the
-    // integer conversion is the cheaper. Negative zero keeps its sign there.
-    if (value == std::trunc(value) && std::fabs(value) < 1e6 && !(value == 0 && std::signbit(value)))
-        end = std::to_chars(buffer, end, long(value)).ptr;
-    else
-        end = std::to_chars(buffer, end, value, std::chars_format::general, 6).ptr;
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6).ptr;
     text.append(buffer, end);
 }
 

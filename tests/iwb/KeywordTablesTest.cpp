@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -104,6 +105,19 @@ TEST(NumberText, FormatsAsPercentG)
     EXPECT_EQ(IWBP_FormatNumber(-0.25f), "-0.25");
     EXPECT_EQ(IWBP_FormatNumber(1234567), "1.23457e+06");
     EXPECT_EQ(IWBP_FormatNumber(0.00001f), "1e-05");
+}
+
+TEST(NumberText, WholeNumbersAsPercentG)
+{
+    const double values[] = {1, 7, -7, 10, -10, 99, 100, 4096, -4096, 65535, 999999, -999999, 1e6, -1e6,
+                             1e7, -0.0, 0.5, -0.5, 999999.5, 1e-7};
+    for (double value : values) {
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%g", value);
+        std::string text = "x";
+        IWBP_AppendNumber(text, value);
+        EXPECT_EQ(text, std::string("x") + expected) << value;
+    }
 }
 
 struct NumberCase {
