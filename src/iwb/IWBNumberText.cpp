@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
 constexpr double kLeastGeneralWhole = 1e6;
+constexpr std::ptrdiff_t kMostExactDigits = 18;
 
 bool isDigit(char character)
 {
@@ -79,6 +81,15 @@ std::size_t IWBP_ParseNumberPrefix(const char* text, float* out)
             ++exponent;
         if (isDigit(*exponent))
             end = skipDigits(exponent);
+    }
+    if (end == integerEnd && integerEnd - cursor <= kMostExactDigits) {
+        // Digits alone: their integer, exact in 64 bits, rounds as from_chars rounds them.
+        std::int64_t whole = 0;
+        for (const char* digit = cursor; digit != integerEnd; ++digit)
+            whole = whole * 10 + (*digit - '0');
+        double value = *start == '-' ? -double(whole) : double(whole);
+        *out = float(value);
+        return std::size_t(end - text);
     }
     double value = 0;
     // from_chars takes no leading "+".

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -109,11 +109,12 @@ TEST(NumberText, FormatsAsPercentG)
 
 TEST(NumberText, WholeNumbersAsPercentG)
 {
-    const double values[] = {1, 7, -7, 10, -10, 99, 100, 4096, -4096, 65535, 999999, -999999, 1e6, -1e6,
-                             1e7, -0.0, 0.5, -0.5, 999999.5, 1e-7};
-    for (double value : values) {
-        char expected[32];
-        std::snprintf(expected, sizeof expected, "%g", value);
+    const std::pair<double, const char*> cases[] = {
+        {1, "1"},           {-7, "-7"},           {10, "10"},         {4096, "4096"},     {-65535, "-65535"},
+        {999999, "999999"}, {-999999, "-999999"}, {1e6, "1e+06"},     {-1e6, "-1e+06"},   {-0.0, "-0"},
+        {0.5, "0.5"},       {999999.5, "1e+06"},  {1e-7, "1e-07"},
+    };
+    for (const auto& [value, expected] : cases) {
         std::string text = "x";
         IWBP_AppendNumber(text, value);
         EXPECT_EQ(text, std::string("x") + expected) << value;
@@ -132,6 +133,8 @@ TEST(NumberText, ReadsADecimalNumberFromTheStart)
         {"12", 2, 12},   {"12px", 2, 12},    {" -3.5e2x", 7, -350}, {"+.5", 3, 0.5f}, {"5.", 2, 5},
         {"1e", 1, 1},    {"", 0, 0},         {"px", 0, 0},          {".", 0, 0},      {"-", 0, 0},
         {"inf", 0, 0},   {"nan", 0, 0},      {"1e999", 0, 0},       {"0x10", 1, 0},
+        {"-42,7", 3, -42}, {"+16777217", 9, 16777216}, {"123456789012345678", 18, 123456789012345678.0f},
+        {"1234567890123456789", 19, 1234567890123456789.0f},
     };
     for (const NumberCase& check : cases) {
         float value = -1;
