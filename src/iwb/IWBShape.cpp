@@ -161,11 +161,11 @@ int IWB_PolylineAddPoint(IWBHandle polyline, float x, float y)
 
 int IWBP_PolylineAddPoints(IWBHandle polyline, const float* coordinates, int pairs)
 {
+    if (pairs <= 0)
+        return 0;
     IWBPolylineRecord* record = nullptr;
     if (int status = IWBP_GetRecord(polyline, IWBTypePolyline, &record))
         return status;
-    if (pairs <= 0)
-        return 0;
     if (record->points == 0) {
         IWBHandle points = IWBP_ArrayCreate(std::max(pairs, kLeastPointCapacity));
         if (points < 0)

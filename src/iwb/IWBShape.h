@@ -25,7 +25,8 @@ int IWB_LineGetEndShape(IWBHandle element);
 
 IWBHandle IWB_PolylineCreate();
 int IWB_PolylineAddPoint(IWBHandle polyline, float x, float y);
-// The same for `pairs` points given as x1, y1, x2, y2, ...: the point list grows once.
+// The same for `pairs` points given as x1, y1, x2, y2, ... (0 when there are none): the
+// point list grows once.
 int IWBP_PolylineAddPoints(IWBHandle polyline, const float* coordinates, int pairs);
 IWBHandle IWB_PolylinePointsGet(IWBHandle polyline);
 int IWB_PolylineSetClosed(IWBHandle polyline, int closed);

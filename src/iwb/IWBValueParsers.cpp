@@ -112,10 +112,7 @@ int IWBP_PolylineAddPoint(IWBHandle polyline, const char* text)
     std::vector<float> numbers;
     if (!readNumberList(text, numbers) || numbers.size() % 2 != 0)
         return IWBErrorInvalidAttributes;
-    for (std::size_t index = 0; index < numbers.size(); index += 2)
-        if (int status = IWB_PolylineAddPoint(polyline, numbers[index], numbers[index + 1]))
-            return status;
-    return 0;
+    return IWBP_PolylineAddPoints(polyline, numbers.data(), int(numbers.size() / 2));
 }
 
 IWBHandle IWBP_StrokeGetDashPattern(const char* text)
