@@ -91,6 +91,15 @@ int IWBP_IsSubType(IWBHandle handle, std::int32_t type)
     return IWBP_CheckRefFunc(handle, type) == 0 ? 1 : 0;
 }
 
+void IWBP_VisitObjects(void (*visit)(IWBHandle handle, std::int32_t type))
+{
+    if (gObjectCount == kNoTableCount)
+        return;
+    for (IWBHandle handle = 1; handle <= gObjectCount; ++handle)
+        if (auto* object = static_cast<const IWBObjectRecord*>(gObjectTable[std::size_t(handle)]))
+            visit(handle, object->type);
+}
+
 void IWBP_FreeObject(IWBHandle handle)
 {
     if (handle <= 0 || handle > gObjectCount || gObjectCount == kNoTableCount)

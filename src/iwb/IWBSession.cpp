@@ -74,14 +74,7 @@ int IWB_LibraryInitialize(IWBHandle workingFolder)
 
 int IWB_LibraryTerminate()
 {
-    for (IWBHandle handle = 1;; ++handle) {
-        IWBObjectRecord* object = nullptr;
-        int state = IWBP_GetRecord(handle, IWBTypeObject, &object);
-        if (state == IWBErrorRefNotAllocated)
-            break;
-        if (state == 0)
-            releaseOwnedBuffers(handle, object->type);
-    }
+    IWBP_VisitObjects(releaseOwnedBuffers);
     IWBP_FreeObjectTable();  // and every object still in it
     gDocument = {};
     return 0;
