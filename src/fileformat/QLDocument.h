@@ -6,6 +6,7 @@
 #include <libxml/tree.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -207,8 +208,9 @@ private:
 
     // Parses `length` bytes with the reader's handlers; true when they were well-formed.
     bool parseBytes(const char* bytes, int length);
-    // The same over what the context reads.
-    bool parse(QLXmlParserContextOwner context);
+    // The same over what the context reads, or, for a push context, over the rest of
+    // `pushed`, fed to it in pieces.
+    bool parse(QLXmlParserContextOwner context, std::FILE* pushed = nullptr);
     // The frame's stack: the parent becomes the current node and a node named `name` is
     // pushed on top of it.
     void openElement(const std::string& name);

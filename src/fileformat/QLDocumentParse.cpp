@@ -13,7 +13,9 @@
 #include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,30 +41,48 @@ const xmlSAXHandler& readerHandlerTable()
     return table;
 }
 
-// The reading end of a parser fed from a file: libxml2 pulls the bytes in pieces, so the file
-// is never held whole. Read as it stands (no decompression).
-int readFromFile(void* file, char* buffer, int length)
-{
-    return int(std::fread(buffer, 1, std::size_t(length), static_cast<std::FILE*>(file)));
-}
+// Pieces large enough that libxml2 holds each start tag whole, so that it takes its fast
+// path through long attribute values ("Points") instead of growing a copy character by
+// character; small enough that the file is never held whole.
+constexpr std::size_t kPushedPieceBytes = 64 * 1024;
 
-int closeFile(void* file)
-{
-    return std::fclose(static_cast<std::FILE*>(file));
-}
+struct FileClose {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileOwner = std::unique_ptr<std::FILE, FileClose>;
 
-// A parser over the regular file at `path`, no longer than INT_MAX bytes; null otherwise.
-xmlParserCtxt* fileParserContext(const char* path)
+// The regular file at `path`, no longer than INT_MAX bytes; null otherwise.
+FileOwner openContentFile(const char* path)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) > std::uintmax_t(INT_MAX)
         || error)
         return nullptr;
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file)
-        return nullptr;
-    // On failure the context closes the file.
-    return xmlCreateIOParserCtxt(nullptr, nullptr, readFromFile, closeFile, file, XML_CHAR_ENCODING_NONE);
+    return FileOwner(std::fopen(path, "rb"));
+}
+
+// A push parser given the file's first bytes, from which libxml2 tells the encoding.
+xmlParserCtxt* pushParserContext(std::FILE& file)
+{
+    char start[4];
+    const std::size_t read = std::fread(start, 1, sizeof start, &file);
+    return xmlCreatePushParserCtxt(nullptr, nullptr, start, int(read), nullptr);
+}
+
+// Pushes the rest of the file into the parser, as xmlParseDocument's result: 0 when
+// well-formed. Stops early once the document failed or a handler stopped the parser.
+int pushRest(xmlParserCtxt* context, std::FILE& file)
+{
+    std::vector<char> piece(kPushedPieceBytes);
+    for (;;) {
+        const std::size_t read = std::fread(piece.data(), 1, piece.size(), &file);
+        if (std::ferror(&file))
+            return -1;
+        const bool last = read < piece.size();
+        xmlParseChunk(context, piece.data(), int(read), last ? 1 : 0);
+        if (last || !context->wellFormed || context->instate == XML_PARSER_EOF)
+            return context->wellFormed ? 0 : -1;
+    }
 }
 
 void reportParseFailure()
@@ -77,7 +97,7 @@ bool QLDocument::parseBytes(const char* bytes, int length)
     return parse(QLXmlParserContextOwner(xmlCreateMemoryParserCtxt(bytes, length)));
 }
 
-bool QLDocument::parse(QLXmlParserContextOwner context)
+bool QLDocument::parse(QLXmlParserContextOwner context, std::FILE* pushed)
 {
     if (!context)
         return false;
@@ -88,7 +108,7 @@ bool QLDocument::parse(QLXmlParserContextOwner context)
     xmlParserCtxt* enclosing = mParserContext;
     bool enclosingTooDeep = std::exchange(mTooDeep, false);
     mParserContext = context.get();
-    int status = xmlParseDocument(context.get());
+    int status = pushed ? pushRest(context.get(), *pushed) : xmlParseDocument(context.get());
     // A declaration in the internal subset makes libxml2 build a tree to hold it, even
     // without tree callbacks; the parser context does not free it.
     if (context->myDoc) {
@@ -102,12 +122,13 @@ bool QLDocument::parse(QLXmlParserContextOwner context)
 
 QLParseOutcome QLDocument::initializeForParsing(const char* path)
 {
-    QLXmlParserContextOwner context(path ? fileParserContext(path) : nullptr);
+    FileOwner file = path ? openContentFile(path) : nullptr;
+    QLXmlParserContextOwner context(file ? pushParserContext(*file) : nullptr);
     if (!context)
         return QLParseOutcome::missing;
     mRootRead = false;
     mNotALesson = false;
-    bool wellFormed = parse(std::move(context));
+    bool wellFormed = parse(std::move(context), file.get());
     closeElementsAbove(nullptr);
     if (mNotALesson)
         return QLParseOutcome::notALesson;
