@@ -2,6 +2,7 @@
 
 #include "support/TempDir.h"
 
+#include "model/QLDrawing.h"
 #include "model/QLEncoding.h"
 #include "model/QLQuillora.h"
 #include "model/QLVersion.h"
@@ -81,6 +82,27 @@ TEST(ReaderSetup, ReadsTheFileAsItStandsWithoutDecompressingIt)
     CapturedLog log;
     EXPECT_EQ(document.initializeForParsing(path.c_str()), QLParseOutcome::notWellFormed);
     EXPECT_TRUE(pageIds(document).empty());
+}
+
+TEST(ReaderSetup, ReadsValuesLongerThanThePiecesTheFileIsReadIn)
+{
+    std::string points = "0.000,0.000";
+    for (int i = 1; points.size() < 300 * 1024; ++i)
+        points += "," + std::to_string(i) + ".250," + std::to_string(i % 700) + ".500";
+    const std::string drawing = "<Drawing Id=\"d\" Points=\"" + points + "\"/>";
+    const std::string lesson = fileformattest::onePage(drawing + drawing);
+
+    QLDocument document;
+    ASSERT_EQ(parseText(document, lesson), QLParseOutcome::read);
+    for (int index = 0; index < 2; ++index) {
+        auto* read = dynamic_cast<QLDrawing*>(fileformattest::elementAt(fileformattest::pageAt(document, 0), index));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->points()->pointsInString(), points);
+    }
+
+    QLDocument cut;
+    CapturedLog log;
+    EXPECT_EQ(parseText(cut, lesson.substr(0, lesson.size() - 20)), QLParseOutcome::notWellFormed);
 }
 
 TEST(ReaderSetup, PrintsTheParseFailureOnlyForAFileThatIsNotWellFormed)
