@@ -51,39 +51,41 @@ QByteArray KeyedArchiver::archivedData(const ArchiveRegistry& registry,
     return archiver.finish(top);
 }
 
-QCborMap KeyedArchiver::archivedMap(const ArchiveRegistry& registry, const Archivable& root,
-                                    QList<QVariant>& carried)
+std::vector<ArchiveBody> KeyedArchiver::archivedBodies(const ArchiveRegistry& registry, const Archivable& root,
+                                                       QList<QVariant>& carried)
 {
     KeyedArchiver archiver(registry);
     archiver.mCarried = &carried;
-    const QCborValue top = archiver.reference(root);
-    return archiver.finishMap(top);
+    archiver.reference(root);
+    archiver.resolveConditionals();
+    return std::move(archiver.mObjects);
 }
 
 QByteArray KeyedArchiver::finish(const QCborValue& top)
 {
-    return QCborValue(finishMap(top)).toCbor();
+    resolveConditionals();
+    QCborMap archive;
+    archive.insert(fmt::archiverKey(), fmt::archiverName());
+    archive.insert(fmt::versionKey(), fmt::kVersion);
+    QCborArray objects;
+    for (const ArchiveBody& body : mObjects)
+        objects.append(body.toMap());
+    archive.insert(fmt::objectsKey(), objects);
+    archive.insert(fmt::topKey(), top);
+    return QCborValue(archive).toCbor();
 }
 
-QCborMap KeyedArchiver::finishMap(const QCborValue& top)
+void KeyedArchiver::resolveConditionals()
 {
-    for (const PendingConditional& pending : mConditionals) {
-        QCborMap& owner = mObjects[pending.ownerIndex];
+    for (const PendingConditional& pending : std::as_const(mConditionals)) {
+        ArchiveBody& owner = mObjects[size_t(pending.ownerIndex)];
         const auto it = mIndexes.constFind(pending.object);
         if (it == mIndexes.cend())
             owner.remove(pending.key);
         else
             owner.insert(pending.key, QCborValue(fmt::kReferenceTag, *it));
     }
-    QCborMap archive;
-    archive.insert(fmt::archiverKey(), fmt::archiverName());
-    archive.insert(fmt::versionKey(), fmt::kVersion);
-    QCborArray objects;
-    for (const QCborMap& body : std::as_const(mObjects))
-        objects.append(body);
-    archive.insert(fmt::objectsKey(), objects);
-    archive.insert(fmt::topKey(), top);
-    return archive;
+    mConditionals.clear();
 }
 
 QCborValue KeyedArchiver::reference(const Archivable& object)
@@ -91,67 +93,67 @@ QCborValue KeyedArchiver::reference(const Archivable& object)
     const auto known = mIndexes.constFind(&object);
     if (known != mIndexes.cend())
         return QCborValue(fmt::kReferenceTag, *known);
-    const qsizetype index = mObjects.size();
-    mObjects.append(QCborMap());
+    const qsizetype index = qsizetype(mObjects.size());
+    mObjects.emplace_back();
     mIndexes.insert(&object, index);
 
-    QCborMap body;
+    ArchiveBody body;
     body.insert(fmt::classKey(), object.archiveClassName());
     mBodies.push_back(&body);
     mBodyIndexes.push_back(index);
     object.encodeWithCoder(*this);
     mBodies.pop_back();
     mBodyIndexes.pop_back();
-    mObjects[index] = body;
+    mObjects[size_t(index)] = std::move(body);
     return QCborValue(fmt::kReferenceTag, index);
 }
 
-QCborMap& KeyedArchiver::current()
+ArchiveBody& KeyedArchiver::current()
 {
     QL_PRECONDITION(!mBodies.empty());
     return *mBodies.back();
 }
 
-void KeyedArchiver::put(const QString& key, const QCborValue& value)
+void KeyedArchiver::put(QAnyStringView key, const QCborValue& value)
 {
-    QL_PRECONDITION(!key.isEmpty() && !key.startsWith(u'$'));
+    QL_PRECONDITION(!key.isEmpty() && key.front() != u'$');
     current().insert(key, value);
 }
 
-void KeyedArchiver::encodeBool(const QString& key, bool value) { put(key, value); }
-void KeyedArchiver::encodeInt(const QString& key, qint64 value) { put(key, value); }
-void KeyedArchiver::encodeDouble(const QString& key, double value) { put(key, value); }
+void KeyedArchiver::encodeBool(QAnyStringView key, bool value) { put(key, value); }
+void KeyedArchiver::encodeInt(QAnyStringView key, qint64 value) { put(key, value); }
+void KeyedArchiver::encodeDouble(QAnyStringView key, double value) { put(key, value); }
 
-void KeyedArchiver::encodeString(const QString& key, const QString& value)
+void KeyedArchiver::encodeString(QAnyStringView key, const QString& value)
 {
     if (!value.isNull())
         put(key, value);
 }
 
-void KeyedArchiver::encodeBytes(const QString& key, const QByteArray& value) { put(key, value); }
+void KeyedArchiver::encodeBytes(QAnyStringView key, const QByteArray& value) { put(key, value); }
 
-void KeyedArchiver::encodePoint(const QString& key, QPointF value)
+void KeyedArchiver::encodePoint(QAnyStringView key, QPointF value)
 {
     put(key, numbers({value.x(), value.y()}));
 }
 
-void KeyedArchiver::encodeSize(const QString& key, QSizeF value)
+void KeyedArchiver::encodeSize(QAnyStringView key, QSizeF value)
 {
     put(key, numbers({value.width(), value.height()}));
 }
 
-void KeyedArchiver::encodeRect(const QString& key, const QRectF& value)
+void KeyedArchiver::encodeRect(QAnyStringView key, const QRectF& value)
 {
     put(key, numbers({value.x(), value.y(), value.width(), value.height()}));
 }
 
-void KeyedArchiver::encodeVariant(const QString& key, const QVariant& value)
+void KeyedArchiver::encodeVariant(QAnyStringView key, const QVariant& value)
 {
     if (value.isValid())
         put(key, valueFromVariant(value));
 }
 
-void KeyedArchiver::encodeObject(const QString& key, const Archivable* object)
+void KeyedArchiver::encodeObject(QAnyStringView key, const Archivable* object)
 {
     if (object != nullptr) {
         const QCborValue ref = reference(*object);
@@ -159,15 +161,15 @@ void KeyedArchiver::encodeObject(const QString& key, const Archivable* object)
     }
 }
 
-void KeyedArchiver::encodeConditionalObject(const QString& key, const Archivable* object)
+void KeyedArchiver::encodeConditionalObject(QAnyStringView key, const Archivable* object)
 {
     if (object == nullptr)
         return;
     put(key, QCborValue(QCborValue::Null));
-    mConditionals.append({mBodyIndexes.back(), key, object});
+    mConditionals.append({mBodyIndexes.back(), key.toString(), object});
 }
 
-void KeyedArchiver::encodeObjects(const QString& key, const QList<const Archivable*>& objects)
+void KeyedArchiver::encodeObjects(QAnyStringView key, const QList<const Archivable*>& objects)
 {
     QCborArray array;
     for (const Archivable* object : objects) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/ArchiveBody.h"
 #include "platform/ArchiveRegistry.h"
 #include "platform/Archivable.h"
 
+#include <QAnyStringView>
 #include <QByteArray>
-#include <QCborMap>
 #include <QHash>
 #include <QList>
 #include <QPointF>
@@ -25,28 +26,30 @@ public:
     static QByteArray archivedData(const ArchiveRegistry& registry, const Archivable& root);
     static QByteArray archivedData(const ArchiveRegistry& registry,
                                    const QList<const Archivable*>& roots);
-    // The archive of `root` as a CBOR map that stays in memory: registry values are not
-    // encoded but appended to `carried` and referred to by index (see KeyedUnarchiver::archivedCopy).
-    static QCborMap archivedMap(const ArchiveRegistry& registry, const Archivable& root, QList<QVariant>& carried);
+    // The object bodies of the archive of `root`, the root's first, kept in memory: registry
+    // values are not encoded but appended to `carried` and referred to by index (see
+    // KeyedUnarchiver::archivedCopy).
+    static std::vector<ArchiveBody> archivedBodies(const ArchiveRegistry& registry, const Archivable& root,
+                                                   QList<QVariant>& carried);
 
-    void encodeBool(const QString& key, bool value);
-    void encodeInt(const QString& key, qint64 value);
-    void encodeDouble(const QString& key, double value);
+    void encodeBool(QAnyStringView key, bool value);
+    void encodeInt(QAnyStringView key, qint64 value);
+    void encodeDouble(QAnyStringView key, double value);
     // A null string leaves the key out.
-    void encodeString(const QString& key, const QString& value);
-    void encodeBytes(const QString& key, const QByteArray& value);
-    void encodePoint(const QString& key, QPointF value);
-    void encodeSize(const QString& key, QSizeF value);
-    void encodeRect(const QString& key, const QRectF& value);
+    void encodeString(QAnyStringView key, const QString& value);
+    void encodeBytes(QAnyStringView key, const QByteArray& value);
+    void encodePoint(QAnyStringView key, QPointF value);
+    void encodeSize(QAnyStringView key, QSizeF value);
+    void encodeRect(QAnyStringView key, const QRectF& value);
     // Maps, lists, strings, numbers, geometry, dates and the registry's value types;
     // an invalid QVariant leaves the key out.
-    void encodeVariant(const QString& key, const QVariant& value);
+    void encodeVariant(QAnyStringView key, const QVariant& value);
     // A null object leaves the key out.
-    void encodeObject(const QString& key, const Archivable* object);
-    void encodeConditionalObject(const QString& key, const Archivable* object);
-    void encodeObjects(const QString& key, const QList<const Archivable*>& objects);
+    void encodeObject(QAnyStringView key, const Archivable* object);
+    void encodeConditionalObject(QAnyStringView key, const Archivable* object);
+    void encodeObjects(QAnyStringView key, const QList<const Archivable*>& objects);
     template <class T>
-    void encodeObjects(const QString& key, const QList<std::shared_ptr<T>>& objects)
+    void encodeObjects(QAnyStringView key, const QList<std::shared_ptr<T>>& objects)
     {
         QList<const Archivable*> plain;
         plain.reserve(objects.size());
@@ -64,16 +67,16 @@ private:
 
     explicit KeyedArchiver(const ArchiveRegistry& registry);
     QByteArray finish(const QCborValue& top);
-    QCborMap finishMap(const QCborValue& top);
+    void resolveConditionals();
     QCborValue reference(const Archivable& object);
-    QCborMap& current();
-    void put(const QString& key, const QCborValue& value);
+    ArchiveBody& current();
+    void put(QAnyStringView key, const QCborValue& value);
     QCborValue valueFromVariant(const QVariant& value) const;
 
     const ArchiveRegistry& mRegistry;
-    QList<QCborMap> mObjects;
+    std::vector<ArchiveBody> mObjects;
     QHash<const Archivable*, qsizetype> mIndexes;
-    std::vector<QCborMap*> mBodies;
+    std::vector<ArchiveBody*> mBodies;
     std::vector<qsizetype> mBodyIndexes;
     QList<PendingConditional> mConditionals;
     // Set while archiving for a copy in memory.

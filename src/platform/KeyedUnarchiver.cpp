@@ -23,25 +23,18 @@ constexpr int kMaxValueDepth = 64;
 
 }  // namespace
 
-KeyedUnarchiver::KeyedUnarchiver(const ArchiveRegistry& registry, QList<QCborValue> bodies)
+KeyedUnarchiver::KeyedUnarchiver(const ArchiveRegistry& registry, Bodies bodies)
     : mRegistry(registry)
     , mBodies(std::move(bodies))
     , mEntries(static_cast<size_t>(mBodies.size()))
 {
 }
 
-std::optional<QList<QCborValue>> KeyedUnarchiver::readTop(const QByteArray& data, QCborValue& top)
+std::optional<KeyedUnarchiver::Bodies> KeyedUnarchiver::readTop(const QByteArray& data, QCborValue& top)
 {
     QCborParserError error;
     const QCborValue archive = QCborValue::fromCbor(data, &error);
-    if (error.error != QCborError::NoError)
-        return std::nullopt;
-    return readArchive(archive, top);
-}
-
-std::optional<QList<QCborValue>> KeyedUnarchiver::readArchive(const QCborValue& archive, QCborValue& top)
-{
-    if (!archive.isMap())
+    if (error.error != QCborError::NoError || !archive.isMap())
         return std::nullopt;
     const QCborMap map = archive.toMap();
     if (map.value(fmt::archiverKey()) != QCborValue(fmt::archiverName())
@@ -50,10 +43,14 @@ std::optional<QList<QCborValue>> KeyedUnarchiver::readArchive(const QCborValue& 
         return std::nullopt;
     top = map.value(fmt::topKey());
     const QCborArray objects = map.value(fmt::objectsKey()).toArray();
-    QList<QCborValue> bodies;
-    bodies.reserve(objects.size());
-    for (const QCborValue& body : objects)
-        bodies.append(body);
+    Bodies bodies;
+    bodies.reserve(size_t(objects.size()));
+    for (const QCborValue& body : objects) {
+        if (body.isMap())
+            bodies.emplace_back(ArchiveBody::fromMap(body.toMap()));
+        else
+            bodies.emplace_back();
+    }
     return bodies;
 }
 
@@ -81,13 +78,12 @@ std::shared_ptr<Archivable> KeyedUnarchiver::unarchiveRoot(const ArchiveRegistry
 std::shared_ptr<Archivable> KeyedUnarchiver::copyRoot(const ArchiveRegistry& registry, const Archivable& object)
 {
     QList<QVariant> carried;
-    QCborValue top;
-    auto bodies = readArchive(KeyedArchiver::archivedMap(registry, object, carried), top);
-    if (!bodies)
-        return nullptr;
-    KeyedUnarchiver unarchiver(registry, std::move(*bodies));
+    Bodies bodies;
+    for (ArchiveBody& body : KeyedArchiver::archivedBodies(registry, object, carried))
+        bodies.emplace_back(std::move(body));
+    KeyedUnarchiver unarchiver(registry, std::move(bodies));
     unarchiver.mCarried = &carried;
-    return unarchiver.claimRoot(top);
+    return unarchiver.claimRoot(QCborValue(fmt::kReferenceTag, 0));
 }
 
 std::optional<QList<std::shared_ptr<Archivable>>> KeyedUnarchiver::unarchiveRoots(
@@ -118,7 +114,7 @@ std::optional<qsizetype> KeyedUnarchiver::referenceIndex(const QCborValue& value
         return std::nullopt;
     }
     const qint64 index = value.taggedValue().toInteger();
-    if (index < 0 || index >= mBodies.size()) {
+    if (index < 0 || index >= qint64(mBodies.size())) {
         markMalformed();
         return std::nullopt;
     }
@@ -133,20 +129,20 @@ std::shared_ptr<Archivable> KeyedUnarchiver::claim(const QCborValue& reference)
     if (!index)
         return nullptr;
     Entry& entry = mEntries[static_cast<size_t>(*index)];
-    const QCborValue& body = mBodies[*index];
-    if (entry.state != State::Unclaimed || mCurrent.size() >= static_cast<size_t>(kMaxObjectDepth) || !body.isMap()) {
+    const std::optional<ArchiveBody>& body = mBodies[static_cast<size_t>(*index)];
+    if (entry.state != State::Unclaimed || mCurrent.size() >= static_cast<size_t>(kMaxObjectDepth) || !body) {
         markMalformed();
         return nullptr;
     }
-    const QCborValue className = body.toMap().value(fmt::classKey());
-    auto object = className.isString() ? mRegistry.makeObject(className.toString()) : nullptr;
+    const QCborValue* className = body->find(fmt::classKey());
+    auto object = className && className->isString() ? mRegistry.makeObject(className->toString()) : nullptr;
     if (!object) {
         markMalformed();
         return nullptr;
     }
     entry.state = State::InProgress;
     entry.object = object;
-    mCurrent.emplace_back(*index, body.toMap());
+    mCurrent.emplace_back(*index, &*body);
     object->initWithCoder(*this);
     mCurrent.pop_back();
     // The table keeps no reference: the owner holds the object from here on.
@@ -154,19 +150,20 @@ std::shared_ptr<Archivable> KeyedUnarchiver::claim(const QCborValue& reference)
     return object;
 }
 
-QCborValue KeyedUnarchiver::valueFor(const QString& key) const
+QCborValue KeyedUnarchiver::valueFor(QAnyStringView key) const
 {
     QL_PRECONDITION(!mCurrent.empty());
-    return mCurrent.back().second.value(key);
+    const QCborValue* value = mCurrent.back().second->find(key);
+    return value ? *value : QCborValue(QCborValue::Undefined);
 }
 
-bool KeyedUnarchiver::containsValueForKey(const QString& key) const
+bool KeyedUnarchiver::containsValueForKey(QAnyStringView key) const
 {
     QL_PRECONDITION(!mCurrent.empty());
-    return mCurrent.back().second.contains(key);
+    return mCurrent.back().second->find(key) != nullptr;
 }
 
-std::optional<QCborValue> KeyedUnarchiver::valueOfType(const QString& key,
+std::optional<QCborValue> KeyedUnarchiver::valueOfType(QAnyStringView key,
                                                       bool (QCborValue::*isType)() const)
 {
     const QCborValue value = valueFor(key);
@@ -179,19 +176,19 @@ std::optional<QCborValue> KeyedUnarchiver::valueOfType(const QString& key,
     return value;
 }
 
-bool KeyedUnarchiver::decodeBool(const QString& key)
+bool KeyedUnarchiver::decodeBool(QAnyStringView key)
 {
     const auto value = valueOfType(key, &QCborValue::isBool);
     return value && value->toBool();
 }
 
-qint64 KeyedUnarchiver::decodeInt64(const QString& key)
+qint64 KeyedUnarchiver::decodeInt64(QAnyStringView key)
 {
     const auto value = valueOfType(key, &QCborValue::isInteger);
     return value ? value->toInteger() : 0;
 }
 
-int KeyedUnarchiver::decodeInt(const QString& key)
+int KeyedUnarchiver::decodeInt(QAnyStringView key)
 {
     const qint64 value = decodeInt64(key);
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
@@ -228,7 +225,7 @@ std::optional<QList<double>> KeyedUnarchiver::numbers(const QCborValue& value, q
     return result;
 }
 
-std::optional<QList<double>> KeyedUnarchiver::decodeNumbers(const QString& key, qsizetype count)
+std::optional<QList<double>> KeyedUnarchiver::decodeNumbers(QAnyStringView key, qsizetype count)
 {
     const QCborValue value = valueFor(key);
     if (value.isUndefined())
@@ -236,43 +233,43 @@ std::optional<QList<double>> KeyedUnarchiver::decodeNumbers(const QString& key, 
     return numbers(value, count);
 }
 
-double KeyedUnarchiver::decodeDouble(const QString& key)
+double KeyedUnarchiver::decodeDouble(QAnyStringView key)
 {
     const QCborValue value = valueFor(key);
     return value.isUndefined() ? 0.0 : number(value).value_or(0.0);
 }
 
-QString KeyedUnarchiver::decodeString(const QString& key)
+QString KeyedUnarchiver::decodeString(QAnyStringView key)
 {
     const auto value = valueOfType(key, &QCborValue::isString);
     return value ? value->toString() : QString();
 }
 
-QByteArray KeyedUnarchiver::decodeBytes(const QString& key)
+QByteArray KeyedUnarchiver::decodeBytes(QAnyStringView key)
 {
     const auto value = valueOfType(key, &QCborValue::isByteArray);
     return value ? value->toByteArray() : QByteArray();
 }
 
-QPointF KeyedUnarchiver::decodePoint(const QString& key)
+QPointF KeyedUnarchiver::decodePoint(QAnyStringView key)
 {
     const auto n = decodeNumbers(key, 2);
     return n ? QPointF((*n)[0], (*n)[1]) : QPointF();
 }
 
-QSizeF KeyedUnarchiver::decodeSize(const QString& key)
+QSizeF KeyedUnarchiver::decodeSize(QAnyStringView key)
 {
     const auto n = decodeNumbers(key, 2);
     return n ? QSizeF((*n)[0], (*n)[1]) : QSizeF(0, 0);
 }
 
-QRectF KeyedUnarchiver::decodeRect(const QString& key)
+QRectF KeyedUnarchiver::decodeRect(QAnyStringView key)
 {
     const auto n = decodeNumbers(key, 4);
     return n ? QRectF((*n)[0], (*n)[1], (*n)[2], (*n)[3]) : QRectF();
 }
 
-QVariant KeyedUnarchiver::decodeVariant(const QString& key)
+QVariant KeyedUnarchiver::decodeVariant(QAnyStringView key)
 {
     const QCborValue value = valueFor(key);
     if (value.isUndefined())
@@ -280,7 +277,7 @@ QVariant KeyedUnarchiver::decodeVariant(const QString& key)
     return variantFromValue(value, 0);
 }
 
-QVariantMap KeyedUnarchiver::decodeVariantMap(const QString& key)
+QVariantMap KeyedUnarchiver::decodeVariantMap(QAnyStringView key)
 {
     const QVariant value = decodeVariant(key);
     if (!value.isValid())
@@ -292,7 +289,7 @@ QVariantMap KeyedUnarchiver::decodeVariantMap(const QString& key)
     return value.toMap();
 }
 
-QStringList KeyedUnarchiver::decodeStringList(const QString& key)
+QStringList KeyedUnarchiver::decodeStringList(QAnyStringView key)
 {
     const auto value = valueOfType(key, &QCborValue::isArray);
     if (!value)
@@ -413,7 +410,7 @@ QVariant KeyedUnarchiver::namedVariant(const QCborValue& tagged)
     return result;
 }
 
-std::shared_ptr<Archivable> KeyedUnarchiver::decodeOwnedObject(const QString& key)
+std::shared_ptr<Archivable> KeyedUnarchiver::decodeOwnedObject(QAnyStringView key)
 {
     const QCborValue value = valueFor(key);
     if (value.isUndefined())
@@ -421,7 +418,7 @@ std::shared_ptr<Archivable> KeyedUnarchiver::decodeOwnedObject(const QString& ke
     return claim(value);
 }
 
-QList<std::shared_ptr<Archivable>> KeyedUnarchiver::decodeOwnedObjects(const QString& key)
+QList<std::shared_ptr<Archivable>> KeyedUnarchiver::decodeOwnedObjects(QAnyStringView key)
 {
     const auto value = valueOfType(key, &QCborValue::isArray);
     if (!value)
@@ -436,7 +433,7 @@ QList<std::shared_ptr<Archivable>> KeyedUnarchiver::decodeOwnedObjects(const QSt
     return result;
 }
 
-std::shared_ptr<Archivable> KeyedUnarchiver::decodeReferencedOwner(const QString& key)
+std::shared_ptr<Archivable> KeyedUnarchiver::decodeReferencedOwner(QAnyStringView key)
 {
     const QCborValue value = valueFor(key);
     if (value.isUndefined() || mMalformed)

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/ArchiveBody.h"
 #include "platform/ArchiveRegistry.h"
 #include "platform/Archivable.h"
 
+#include <QAnyStringView>
 #include <QByteArray>
-#include <QCborMap>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -61,27 +62,27 @@ public:
         return std::dynamic_pointer_cast<T>(copyRoot(registry, object));
     }
 
-    bool containsValueForKey(const QString& key) const;
+    bool containsValueForKey(QAnyStringView key) const;
 
-    bool decodeBool(const QString& key);
+    bool decodeBool(QAnyStringView key);
     // Integers outside the int range are a fault.
-    int decodeInt(const QString& key);
-    qint64 decodeInt64(const QString& key);
+    int decodeInt(QAnyStringView key);
+    qint64 decodeInt64(QAnyStringView key);
     // Finite numbers only.
-    double decodeDouble(const QString& key);
+    double decodeDouble(QAnyStringView key);
     // Null when the key is missing.
-    QString decodeString(const QString& key);
-    QByteArray decodeBytes(const QString& key);
-    QPointF decodePoint(const QString& key);
-    QSizeF decodeSize(const QString& key);
-    QRectF decodeRect(const QString& key);
+    QString decodeString(QAnyStringView key);
+    QByteArray decodeBytes(QAnyStringView key);
+    QPointF decodePoint(QAnyStringView key);
+    QSizeF decodeSize(QAnyStringView key);
+    QRectF decodeRect(QAnyStringView key);
     // Invalid when the key is missing.
-    QVariant decodeVariant(const QString& key);
-    QVariantMap decodeVariantMap(const QString& key);
-    QStringList decodeStringList(const QString& key);
+    QVariant decodeVariant(QAnyStringView key);
+    QVariantMap decodeVariantMap(QAnyStringView key);
+    QStringList decodeStringList(QAnyStringView key);
     // A value of one registry type; nullopt when missing, a fault when of another type.
     template <class T>
-    std::optional<T> decodeValue(const QString& key)
+    std::optional<T> decodeValue(QAnyStringView key)
     {
         const QVariant value = decodeVariant(key);
         if (!value.isValid())
@@ -94,12 +95,12 @@ public:
     }
 
     template <class T>
-    std::shared_ptr<T> decodeObject(const QString& key)
+    std::shared_ptr<T> decodeObject(QAnyStringView key)
     {
         return typed<T>(decodeOwnedObject(key));
     }
     template <class T>
-    QList<std::shared_ptr<T>> decodeObjects(const QString& key)
+    QList<std::shared_ptr<T>> decodeObjects(QAnyStringView key)
     {
         QList<std::shared_ptr<T>> result;
         for (const auto& object : decodeOwnedObjects(key)) {
@@ -111,7 +112,7 @@ public:
         return result;
     }
     template <class T>
-    std::shared_ptr<T> decodeBackReference(const QString& key)
+    std::shared_ptr<T> decodeBackReference(QAnyStringView key)
     {
         return typed<T>(decodeReferencedOwner(key));
     }
@@ -127,14 +128,16 @@ private:
         std::shared_ptr<Archivable> object;
     };
 
-    KeyedUnarchiver(const ArchiveRegistry& registry, QList<QCborValue> bodies);
+    // A body that is not a map is left empty and makes the archive malformed when claimed.
+    using Bodies = std::vector<std::optional<ArchiveBody>>;
+
+    KeyedUnarchiver(const ArchiveRegistry& registry, Bodies bodies);
     static std::shared_ptr<Archivable> unarchiveRoot(const ArchiveRegistry& registry,
                                                      const QByteArray& data);
     static std::optional<QList<std::shared_ptr<Archivable>>> unarchiveRoots(
         const ArchiveRegistry& registry, const QByteArray& data);
     static std::shared_ptr<Archivable> copyRoot(const ArchiveRegistry& registry, const Archivable& object);
-    static std::optional<QList<QCborValue>> readTop(const QByteArray& data, QCborValue& top);
-    static std::optional<QList<QCborValue>> readArchive(const QCborValue& archive, QCborValue& top);
+    static std::optional<Bodies> readTop(const QByteArray& data, QCborValue& top);
     std::shared_ptr<Archivable> claimRoot(const QCborValue& top);
 
     template <class T>
@@ -148,13 +151,13 @@ private:
         return result;
     }
 
-    QCborValue valueFor(const QString& key) const;
+    QCborValue valueFor(QAnyStringView key) const;
     // The value under the key when it has the type; nullopt when missing (or a fault).
-    std::optional<QCborValue> valueOfType(const QString& key, bool (QCborValue::*isType)() const);
-    std::optional<QList<double>> decodeNumbers(const QString& key, qsizetype count);
-    std::shared_ptr<Archivable> decodeOwnedObject(const QString& key);
-    QList<std::shared_ptr<Archivable>> decodeOwnedObjects(const QString& key);
-    std::shared_ptr<Archivable> decodeReferencedOwner(const QString& key);
+    std::optional<QCborValue> valueOfType(QAnyStringView key, bool (QCborValue::*isType)() const);
+    std::optional<QList<double>> decodeNumbers(QAnyStringView key, qsizetype count);
+    std::shared_ptr<Archivable> decodeOwnedObject(QAnyStringView key);
+    QList<std::shared_ptr<Archivable>> decodeOwnedObjects(QAnyStringView key);
+    std::shared_ptr<Archivable> decodeReferencedOwner(QAnyStringView key);
     std::optional<qsizetype> referenceIndex(const QCborValue& value);
     std::shared_ptr<Archivable> claim(const QCborValue& reference);
     std::optional<double> number(const QCborValue& value);
@@ -164,10 +167,10 @@ private:
     QVariant carriedVariant(const QCborValue& index);
 
     const ArchiveRegistry& mRegistry;
-    QList<QCborValue> mBodies;
+    Bodies mBodies;
     std::vector<Entry> mEntries;
     // The bodies being decoded, innermost last, with their indexes.
-    std::vector<std::pair<qsizetype, QCborMap>> mCurrent;
+    std::vector<std::pair<qsizetype, const ArchiveBody*>> mCurrent;
     bool mMalformed = false;
     // The values handed over by an archive made in memory; null for one read from bytes.
     const QList<QVariant>* mCarried = nullptr;

@@ -1,0 +1,143 @@
+#include "platform/ArchiveBody.h"
+
+#include <type_traits>
+
+namespace platform {
+
+namespace {
+
+unsigned unitValue(QChar unit) { return unit.unicode(); }
+unsigned unitValue(char unit) { return static_cast<unsigned char>(unit); }
+
+template <class Units>
+bool isAscii(const Units& units)
+{
+    for (auto unit : units)
+        if (unitValue(unit) >= 0x80)
+            return false;
+    return true;
+}
+
+// Below 0x80 a UTF-16 or Latin-1 unit is the UTF-8 byte of the same text, so the key's
+// units are its UTF-8 unless it is UTF-16 or Latin-1 beyond ASCII.
+template <class Use>
+auto withUtf8Units(QAnyStringView key, Use use)
+{
+    return key.visit([&key, &use](auto view) {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QStringView>) {
+            if (isAscii(view))
+                return use(view);
+        } else if constexpr (std::is_same_v<View, QLatin1StringView>) {
+            if (isAscii(view))
+                return use(view);
+        } else {
+            return use(view);
+        }
+        return use(QUtf8StringView(key.toString().toStdString()));
+    });
+}
+
+}  // namespace
+
+// FNV-1a over the key's UTF-8 bytes whatever the view's encoding.
+size_t ArchiveBody::hashOf(QAnyStringView key)
+{
+    return withUtf8Units(key, [](auto units) {
+        size_t hash = 14695981039346656037ull;
+        for (auto unit : units)
+            hash = (hash ^ unitValue(unit)) * 1099511628211ull;
+        return hash;
+    });
+}
+
+size_t ArchiveBody::slotOf(QAnyStringView key, size_t hash) const
+{
+    const size_t mask = mSlots.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::int32_t index = mSlots[slot];
+        if (index == kEmpty)
+            return slot;
+        const Entry& entry = mEntries[size_t(index)];
+        if (entry.hash == hash && QAnyStringView::equal(QUtf8StringView(entry.key), key))
+            return slot;
+    }
+}
+
+void ArchiveBody::rebuildSlots(size_t count)
+{
+    size_t capacity = kFirstCapacity;
+    while (capacity < 2 * count)
+        capacity *= 2;
+    mSlots.assign(capacity, kEmpty);
+    const size_t mask = capacity - 1;
+    for (size_t index = 0; index < mEntries.size(); ++index) {
+        size_t slot = mEntries[index].hash & mask;
+        while (mSlots[slot] != kEmpty)
+            slot = (slot + 1) & mask;
+        mSlots[slot] = std::int32_t(index);
+    }
+}
+
+void ArchiveBody::insert(QAnyStringView key, QCborValue value)
+{
+    if (mSlots.empty())
+        mEntries.reserve(kFirstCapacity / 2);
+    if (2 * (mEntries.size() + 1) > mSlots.size())
+        rebuildSlots(mEntries.size() + 1);
+    const size_t hash = hashOf(key);
+    const size_t slot = slotOf(key, hash);
+    if (mSlots[slot] != kEmpty) {
+        mEntries[size_t(mSlots[slot])].value = std::move(value);
+        return;
+    }
+    mSlots[slot] = std::int32_t(mEntries.size());
+    std::string bytes = withUtf8Units(key, [](auto units) {
+        std::string copy;
+        copy.reserve(size_t(units.size()));
+        for (auto unit : units)
+            copy.push_back(char(unitValue(unit)));
+        return copy;
+    });
+    mEntries.push_back({std::move(bytes), hash, std::move(value)});
+}
+
+void ArchiveBody::remove(QAnyStringView key)
+{
+    if (mSlots.empty())
+        return;
+    const size_t slot = slotOf(key, hashOf(key));
+    if (mSlots[slot] == kEmpty)
+        return;
+    mEntries.erase(mEntries.begin() + mSlots[slot]);
+    rebuildSlots(mEntries.size());
+}
+
+const QCborValue* ArchiveBody::find(QAnyStringView key) const
+{
+    if (mSlots.empty())
+        return nullptr;
+    const std::int32_t index = mSlots[slotOf(key, hashOf(key))];
+    return index == kEmpty ? nullptr : &mEntries[size_t(index)].value;
+}
+
+ArchiveBody ArchiveBody::fromMap(const QCborMap& map)
+{
+    ArchiveBody body;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const QCborValue key = it.key();
+        if (key.isString() && body.find(key.toString()) == nullptr)
+            body.insert(key.toString(), it.value());
+    }
+    return body;
+}
+
+QCborMap ArchiveBody::toMap() const
+{
+    QCborMap map;
+    for (const Entry& entry : mEntries)
+        map.insert(QString::fromStdString(entry.key), entry.value);
+    return map;
+}
+
+}  // namespace platform
