@@ -1,5 +1,6 @@
 #include "fileformat/QLXMLManager.h"
 
+#include "fileformat/QLContentWriter.h"
 #include "fileformat/QLDocument.h"
 #include "fileformat/QLPackageWriter.h"
 #include "fileformat/QLReaderLog.h"
@@ -55,7 +56,7 @@ static_assert(std::size(kParseOutcomes) == std::size_t(QLParseOutcome::notALesso
 bool writeContentFile(xmlDoc* made, const std::string& path)
 {
     QLXmlDocumentOwner tree(made);
-    return tree && xmlSaveFormatFile(path.c_str(), tree.get(), 1) > 0;
+    return tree && writeContentTree(tree.get(), path);
 }
 
 bool addMediaFile(QLPackageWriter& package, const std::string& path, const std::string& folderId)

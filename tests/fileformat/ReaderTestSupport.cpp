@@ -1,6 +1,7 @@
 #include "ReaderTestSupport.h"
 
 #include "support/TempDir.h"
+#include "fileformat/QLContentWriter.h"
 
 #include "model/QLXmlOwners.h"
 #include "platform/StandardFolders.h"
@@ -80,8 +81,7 @@ std::string savedContent(QLDocument& document, bool selection)
     QLXmlDocumentOwner tree(selection ? document.createXMLDocumentForQLE() : document.createXMLDocument());
     testsupport::TempDir folder;
     std::string path = (folder / "content.xml").string();
-    int written = xmlSaveFormatFile(path.c_str(), tree.get(), 1);
-    return written > 0 ? testsupport::readFile(path) : std::string();
+    return writeContentTree(tree.get(), path) ? testsupport::readFile(path) : std::string();
 }
 
 std::string withoutFolderIds(const std::string& content)

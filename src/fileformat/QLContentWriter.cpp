@@ -1,0 +1,237 @@
+#include "fileformat/QLContentWriter.h"
+
+#include <libxml/parserInternals.h>
+#include <libxml/xmlsave.h>
+
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+
+namespace {
+
+// libxml2 indents two spaces a level, at most 30 levels.
+constexpr int kMaxIndentLevels = 30;
+
+const char* text(const xmlChar* value)
+{
+    return reinterpret_cast<const char*>(value);
+}
+
+bool isUtf8(const xmlChar* encoding)
+{
+    return encoding && (strcasecmp(text(encoding), "UTF-8") == 0 || strcasecmp(text(encoding), "UTF8") == 0);
+}
+
+constexpr const char* attributeReplacement(unsigned char byte)
+{
+    switch (byte) {
+    case '\n': return "&#10;";
+    case '\r': return "&#13;";
+    case '\t': return "&#9;";
+    case '"': return "&quot;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '&': return "&amp;";
+    default: return nullptr;
+    }
+}
+
+constexpr const char* contentReplacement(unsigned char byte)
+{
+    switch (byte) {
+    case '\r': return "&#13;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '&': return "&amp;";
+    default: return nullptr;
+    }
+}
+
+// The bytes a replacement names, and the end of the text, marked for a quick scan.
+struct Escapes {
+    using Replacement = const char* (*)(unsigned char);
+    explicit constexpr Escapes(Replacement replacement)
+        : replace(replacement)
+    {
+        marked[0] = true;
+        for (int byte = 1; byte < 256; ++byte)
+            marked[byte] = replacement((unsigned char)byte) != nullptr;
+    }
+    Replacement replace;
+    bool marked[256] = {};
+};
+
+constexpr Escapes kAttributeEscapes(attributeReplacement);
+constexpr Escapes kContentEscapes(contentReplacement);
+
+// Copies `value`, writing each marked byte's replacement.
+void appendEscaped(std::string& out, const char* value, const Escapes& escapes)
+{
+    const auto* at = reinterpret_cast<const unsigned char*>(value);
+    while (true) {
+        const unsigned char* run = at;
+        while (!escapes.marked[*at])
+            ++at;
+        out.append(reinterpret_cast<const char*>(run), size_t(at - run));
+        if (*at == '\0')
+            return;
+        out.append(escapes.replace(*at));
+        ++at;
+    }
+}
+
+// A CDATA section, split where its text holds "]]>".
+void appendCData(std::string& out, const char* value)
+{
+    if (value == nullptr || *value == '\0') {
+        out.append("<![CDATA[]]>");
+        return;
+    }
+    const char* start = value;
+    const char* end = value;
+    for (; *end != '\0'; ++end) {
+        if (end[0] == ']' && end[1] == ']' && end[2] == '>') {
+            end += 2;
+            out.append("<![CDATA[").append(start, size_t(end - start)).append("]]>");
+            start = end;
+        }
+    }
+    if (start != end)
+        out.append("<![CDATA[").append(start).append("]]>");
+}
+
+void appendIndent(std::string& out, int level)
+{
+    out.append(size_t(2 * (level > kMaxIndentLevels ? kMaxIndentLevels : level)), ' ');
+}
+
+bool appendAttributes(std::string& out, const xmlNode* element)
+{
+    for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next) {
+        if (attribute->ns != nullptr)
+            return false;
+        out.append(" ").append(text(attribute->name)).append("=\"");
+        for (const xmlNode* part = attribute->children; part; part = part->next) {
+            if (part->type != XML_TEXT_NODE)
+                return false;
+            if (part->content)
+                appendEscaped(out, text(part->content), kAttributeEscapes);
+        }
+        out.append("\"");
+    }
+    return true;
+}
+
+bool isKnownNode(const xmlNode* node)
+{
+    switch (node->type) {
+    case XML_ELEMENT_NODE:
+        return node->ns == nullptr && node->nsDef == nullptr;
+    case XML_TEXT_NODE:
+        return node->name != xmlStringTextNoenc;
+    case XML_CDATA_SECTION_NODE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// libxml2's walk: an element holding text is written without added line breaks or
+// indentation, down to its end tag.
+bool appendTree(std::string& out, const xmlNode* root)
+{
+    int level = 0;
+    bool format = true;
+    const xmlNode* unformatted = nullptr;
+    const xmlNode* cur = root;
+    while (true) {
+        if (!isKnownNode(cur))
+            return false;
+        if (cur->type == XML_ELEMENT_NODE) {
+            if (cur != root && format)
+                appendIndent(out, level);
+            out.append("<").append(text(cur->name));
+            if (!appendAttributes(out, cur))
+                return false;
+            if (cur->children == nullptr) {
+                out.append("/>");
+            } else {
+                for (const xmlNode* child = cur->children; format && child; child = child->next)
+                    if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE
+                        || child->type == XML_ENTITY_REF_NODE) {
+                        format = false;
+                        unformatted = cur;
+                    }
+                out.append(format ? ">\n" : ">");
+                ++level;
+                cur = cur->children;
+                continue;
+            }
+        } else if (cur->type == XML_TEXT_NODE) {
+            if (cur->content)
+                appendEscaped(out, text(cur->content), kContentEscapes);
+        } else {
+            appendCData(out, text(cur->content));
+        }
+        while (true) {
+            if (cur == root)
+                return true;
+            if (format)
+                out.append("\n");
+            if (cur->next != nullptr) {
+                cur = cur->next;
+                break;
+            }
+            cur = cur->parent;
+            if (level > 0)
+                --level;
+            if (format)
+                appendIndent(out, level);
+            out.append("</").append(text(cur->name)).append(">");
+            if (cur == unformatted) {
+                format = true;
+                unformatted = nullptr;
+            }
+        }
+    }
+}
+
+bool writeWhole(const std::string& content, const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
+
+bool formattedContentText(const xmlDoc* tree, std::string& out)
+{
+    out.clear();
+    // libxml2 quotes a version holding '"' with apostrophes.
+    if (!tree || !isUtf8(tree->encoding) || tree->standalone >= 0
+        || (tree->version && std::strchr(text(tree->version), '"')))
+        return false;
+    out.append("<?xml version=\"").append(tree->version ? text(tree->version) : "1.0");
+    out.append("\" encoding=\"").append(text(tree->encoding)).append("\"?>\n");
+    for (const xmlNode* child = tree->children; child; child = child->next) {
+        if (!appendTree(out, child)) {
+            out.clear();
+            return false;
+        }
+        out.append("\n");
+    }
+    return true;
+}
+
+bool writeContentTree(xmlDoc* tree, const std::string& path)
+{
+    if (!tree)
+        return false;
+    std::string content;
+    if (!formattedContentText(tree, content))
+        return xmlSaveFormatFile(path.c_str(), tree, 1) > 0;
+    return writeWhole(content, path);
+}
