@@ -93,11 +93,14 @@ void ArchiveBody::insert(QAnyStringView key, QCborValue value)
     }
     mSlots[slot] = std::int32_t(mEntries.size());
     std::string bytes = withUtf8Units(key, [](auto units) {
-        std::string copy;
-        copy.reserve(size_t(units.size()));
-        for (auto unit : units)
-            copy.push_back(char(unitValue(unit)));
-        return copy;
+        if constexpr (std::is_same_v<decltype(units), QStringView>) {
+            std::string copy(size_t(units.size()), '\0');
+            for (qsizetype i = 0; i < units.size(); ++i)
+                copy[size_t(i)] = char(units[i].unicode());
+            return copy;
+        } else {
+            return std::string(units.data(), size_t(units.size()));
+        }
     });
     mEntries.push_back({std::move(bytes), hash, std::move(value)});
 }
