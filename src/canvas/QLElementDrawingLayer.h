@@ -311,6 +311,12 @@ public:
     // The widget centred on the point with its labels just above it, at the index (any
     // index outside the list appends).
     void addNativeWidget(const QLNativeWidgetWizards::Widget& widget, QPointF point, qsizetype index);
+    // The widget's wizard on a copy of it: the changed widget laid out around the widget's
+    // location with new labels; an empty widget when the user cancels.
+    QLNativeWidgetWizards::Widget editNativeWidget(const QLDrawableRef& widget);
+    // Each widget of the layer through its wizard in turn: a changed one and its new labels
+    // take its place in the stacking order, its old labels going; one undo step.
+    void changeSettingsOfNativeWidget(const QList<QLDrawableRef>& widgets);
     // 1 fractions, 2 graph, 3 number grid, 4 number line; 0 for any other identifier.
     static int nativeWidgetTypeForIdentifier(const QString& identifier);
     // The existing local files (no folders) of the pasteboard's URL list.

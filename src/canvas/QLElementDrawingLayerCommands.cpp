@@ -122,6 +122,11 @@ void QLElementDrawingLayer::addSelectionCommands()
     addSenderlessCommand("flipVertically:", [this] { flipWithType(1); });
     addCommand(QStringLiteral("joinPaths:"), [this](const void* sender) { joinPaths(senderTag(sender)); });
     addSenderlessCommand("addToMediaBankButtonAction:", [this] { addToMediaBankButtonAction(); });
+    // The accelerator sends the widgets concerned (const QList<QLDrawableRef>*).
+    addCommand(QStringLiteral("changeSettingsOfNativeWidget:"), [this](const void* sender) {
+        if (sender != nullptr)
+            changeSettingsOfNativeWidget(*static_cast<const QList<QLDrawableRef>*>(sender));
+    });
 }
 
 void QLElementDrawingLayer::selectAsOneUnit(const QList<QLDrawableRef>& objects)

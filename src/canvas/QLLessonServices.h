@@ -65,6 +65,9 @@ public:
     virtual ~QLNativeWidgetWizards() = default;
     // Shows the wizard of the type; an empty widget when the user cancels.
     virtual Widget nativeWidgetOfType(int type, QPointF centre, QSizeF pageSize) = 0;
+    // Shows the wizard of the widget's type on a copy of it and gives back the changed
+    // copy; an empty widget when the user cancels or no wizard knows the widget.
+    virtual Widget editNativeWidget(const QLDrawableElement& widget, QPointF centre, QSizeF pageSize) = 0;
 };
 
 // Saved selections: the canvas objects of the first page of a saved-selection file, its

@@ -16,6 +16,15 @@ QLNativeWidgetWizards::Widget QLNativeWidgetPlacement::nativeWidgetOfType(int ty
     return wizard != nullptr ? layOut(wizard->nativeWidget(), centre, pageSize) : Widget();
 }
 
+QLNativeWidgetWizards::Widget QLNativeWidgetPlacement::editNativeWidget(const QLDrawableElement& widget, QPointF centre,
+                                                                        QSizeF pageSize)
+{
+    const auto* maths = dynamic_cast<const QLDrawableMathsWidget*>(&widget);
+    const std::unique_ptr<QLNativeWidgetWizard> wizard =
+        maths != nullptr ? QLNativeWidgetWizardFactory::wizardForNativeWidget(maths->type()) : nullptr;
+    return wizard != nullptr ? layOut(wizard->editWidget(*maths), centre, pageSize) : Widget();
+}
+
 QLNativeWidgetWizards::Widget QLNativeWidgetPlacement::layOut(const std::shared_ptr<QLDrawableMathsWidget>& widget,
                                                               QPointF centre, QSizeF pageSize)
 {

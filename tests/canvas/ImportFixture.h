@@ -66,25 +66,36 @@ struct FakeCards : QLBankCardMaker {
     }
 };
 
+// Makes 300 x 60 widgets of type 31 with two labels below them; knows only widgets of
+// type 31 when editing.
 struct FakeWizards : QLNativeWidgetWizards {
     QList<int> asked;
+    QList<const QLDrawableElement*> edited;
     bool cancels = false;
     Widget nativeWidgetOfType(int type, QPointF centre, QSizeF) override
     {
         asked.append(type);
         if (cancels)
             return {};
-        auto widget = std::make_shared<QLDrawableShape>();
+        auto widget = std::make_shared<LabelledWidget>();
         widget->setElementType(31);
         widget->initWithRect(QRectF(0, 0, 300, 60));
         Widget made{widget, {}};
+        QStringList ids;
         for (int i = 0; i < 2; ++i) {
             auto label = std::make_shared<QLDrawableShape>();
             label->setElementType(33);
             label->initWithRect(QRectF(centre.x() - 150 + 300 * i, centre.y() + 40, 20, 20));
             made.labels.append(label);
+            ids.append(label->elementID());
         }
+        widget->setChilderenIDArray(ids);
         return made;
+    }
+    Widget editNativeWidget(const QLDrawableElement& widget, QPointF centre, QSizeF pageSize) override
+    {
+        edited.append(&widget);
+        return widget.elementType() == 31 ? nativeWidgetOfType(4, centre, pageSize) : Widget();
     }
 };
 

@@ -5,10 +5,21 @@
 #include "CanvasFakes.h"
 #include "canvas/QLCanvasNotifications.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLLabelledWidget.h"
 #include "drawables/QLDrawableShape.h"
 #include "drawables/QLShapeGroup.h"
 
 using Objects = QList<QLDrawableRef>;
+
+// A maths widget whose labels are objects of their own.
+class LabelledWidget : public QLDrawableShape, public QLLabelledWidget {
+public:
+    bool isNativeWidget() const override { return true; }
+    bool handlesSoftGrouping() const override { return true; }
+    const std::optional<QStringList>& childerenIDArray() const override { return ids; }
+    void setChilderenIDArray(const std::optional<QStringList>& list) override { ids = list; }
+    std::optional<QStringList> ids;
+};
 
 struct SelectionFixture {
     std::shared_ptr<QLCanvasDrawing> page = QLCanvasDrawing::create(QSizeF(1024, 768));

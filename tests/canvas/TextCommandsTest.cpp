@@ -1,7 +1,6 @@
 #include "SelectionFixture.h"
 #include "canvas/QLCanvasHolderView.h"
 #include "canvas/QLCanvasView.h"
-#include "canvas/QLLabelledWidget.h"
 #include "canvas/QLTeachingPanels.h"
 #include "drawables/QLTextShape.h"
 #include "drawables/QLTextToolServices.h"
@@ -343,15 +342,6 @@ TEST_F(TextCommands, TheEndOfTextEditingIsHeardFromAnySender)
     platform::NotificationCenter::defaultCenter().post(kQLEndTextEditing, view);
     EXPECT_FALSE(first->isEditState());
 }
-
-// A widget whose labels are objects of their own.
-class LabelledWidget : public QLDrawableShape, public QLLabelledWidget {
-public:
-    bool handlesSoftGrouping() const override { return true; }
-    const std::optional<QStringList>& childerenIDArray() const override { return ids; }
-    void setChilderenIDArray(const std::optional<QStringList>& list) override { ids = list; }
-    std::optional<QStringList> ids;
-};
 
 TEST_F(TextCommands, AWidgetCollectsItsLabelsIdsOnce)
 {

@@ -1,4 +1,5 @@
 #include "canvas/QLLessonServices.h"
+#include "drawables/QLDrawableShape.h"
 #include "support/AlertScript.h"
 #include "teaching/QLDrawableFractions.h"
 #include "teaching/QLDrawableNumberLine.h"
@@ -85,6 +86,42 @@ TEST(WidgetWizards, APlacedNumberLineComesAtItsSizeWithItsLabelsNamed)
     auto fraction = QLNativeWidgetWizard(kQLWidgetTypeFraction).defaultWidget();
     EXPECT_TRUE(QLNativeWidgetPlacement::layOut(fraction, QPointF(500, 400), page).labels.isEmpty());
     EXPECT_EQ(QLNativeWidgetPlacement::layOut(nullptr, QPointF(), page).widget, nullptr);
+}
+
+TEST(WidgetWizards, AChangeOfSettingsGivesTheChangedCopyLaidOutOnlyForMathsWidgets)
+{
+    AlertScript script({QStringLiteral("ok:"), QStringLiteral("ok:"), QStringLiteral("cancel:")});
+    QLNativeWidgetPlacement placement;
+    const QSizeF page(1024, 768);
+    auto line = QLNativeWidgetWizard(kQLWidgetTypeNumberLine).defaultWidget();
+    line->initWithRect(QRectF(10, 10, 200, 40));
+    const QLNativeWidgetWizards::Widget changed = placement.editNativeWidget(*line, QPointF(500, 400), page);
+    ASSERT_NE(changed.widget, nullptr);
+    EXPECT_NE(changed.widget, line);
+    const auto* changedLine = dynamic_cast<const QLDrawableMathsWidget*>(changed.widget.get());
+    ASSERT_NE(changedLine, nullptr);
+    EXPECT_TRUE(changedLine->isEqualToWidget(*line));
+    EXPECT_EQ(changed.widget->size(), line->defaultSizeForPageSize(page));
+    EXPECT_FALSE(changed.labels.isEmpty());
+    EXPECT_EQ(line->size(), QSizeF(200, 40));
+
+    QLDrawableFractions fraction;
+    fraction.initWithRect(QRectF(10, 10, 100, 133));
+    fraction.setValues({2, 3, 4});
+    const QLNativeWidgetWizards::Widget changedFraction = placement.editNativeWidget(fraction, QPointF(), page);
+    ASSERT_NE(changedFraction.widget, nullptr);
+    const auto* changedParts = dynamic_cast<const QLDrawableFractions*>(changedFraction.widget.get());
+    ASSERT_NE(changedParts, nullptr);
+    EXPECT_EQ(changedParts->size(), changedParts->originalSize());
+    EXPECT_EQ(changedParts->values().numerator, 3);
+    EXPECT_TRUE(changedFraction.labels.isEmpty());
+
+    QLDrawableShape rectangle;
+    rectangle.initWithRect(QRectF(0, 0, 50, 50));
+    EXPECT_EQ(placement.editNativeWidget(rectangle, QPointF(), page).widget, nullptr);
+    EXPECT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(placement.editNativeWidget(fraction, QPointF(), page).widget, nullptr);
+    EXPECT_EQ(script.shown().size(), 3);
 }
 
 }  // namespace
