@@ -416,6 +416,9 @@ private:
     // The colour, else the previous one, else black, when not clear.
     static platform::Color firstShownColour(const std::optional<platform::Color>& colour,
                                             const std::optional<platform::Color>& previous);
+    // The lesson's text fill shown: its own, else the previous one, else black (also
+    // without a lesson).
+    platform::Color shownTextFillColour() const;
     platform::Color pastedTextColour() const;
     void addTextCommands();
     void observeEndOfTextEditing();

@@ -186,6 +186,13 @@ platform::Color QLElementDrawingLayer::firstShownColour(const std::optional<plat
     return platform::Color::blackColor();
 }
 
+platform::Color QLElementDrawingLayer::shownTextFillColour() const
+{
+    const QLCanvasDocument* lesson = document();
+    return lesson != nullptr ? firstShownColour(lesson->textFillColor(), lesson->previousTextFillColor())
+                             : platform::Color::blackColor();
+}
+
 std::shared_ptr<QLTextShape> QLElementDrawingLayer::droppedTextBox(const QString& text, QPointF point) const
 {
     const auto [fontName, fontSize] = documentFontOr(QStringLiteral("Helvetica"), 20);
@@ -207,8 +214,7 @@ void QLElementDrawingLayer::addDroppedTextBox(const QString& text, QPointF point
         return;
     box->setStrokeColor(withAlpha(firstShownColour(lesson->textStrokeColor(), lesson->previousTextStrokeColor()),
                                   lesson->opacity()));
-    box->setFillColor(withAlpha(firstShownColour(lesson->textFillColor(), lesson->previousTextFillColor()),
-                                lesson->opacity()));
+    box->setFillColor(withAlpha(shownTextFillColour(), lesson->opacity()));
 }
 
 void QLElementDrawingLayer::createTextShapeAtPoint(QPointF point, const QVariantMap& info)
@@ -224,10 +230,7 @@ void QLElementDrawingLayer::createTextShapeAtPoint(QPointF point, const QVariant
     box->initWithRect(QRectF(point, measured + QSizeF(kInkTextPadding, kInkTextPadding)));
     box->setElementType(kQLElementTypeTextShape);
     const QLCanvasDocument* lesson = document();
-    const platform::Color colour = withAlpha(
-        lesson != nullptr ? firstShownColour(lesson->textFillColor(), lesson->previousTextFillColor())
-                          : platform::Color::blackColor(),
-        lesson != nullptr ? lesson->opacity() : 1.0);
+    const platform::Color colour = withAlpha(shownTextFillColour(), lesson != nullptr ? lesson->opacity() : 1.0);
     if (info.value(kTextShapeStringValueKey).typeId() == QMetaType::QString)
         box->setText(text);
     box->setCurrentFontName(fontName);
@@ -251,9 +254,7 @@ void QLElementDrawingLayer::dropSymbol(const QString& symbol, QPointF point)
     const std::shared_ptr<QLTextShape> box = droppedTextBox(symbol, point);
     addObject(box);
     box->setStrokeColor(std::nullopt);
-    const QLCanvasDocument* lesson = document();
-    box->setFillColor(lesson != nullptr ? firstShownColour(lesson->textFillColor(), lesson->previousTextFillColor())
-                                        : platform::Color::blackColor());
+    box->setFillColor(shownTextFillColour());
 }
 
 bool QLElementDrawingLayer::insertSymbolIntoShape(QLTextShape& shape, const QString& spaced, QPointF point)
