@@ -39,13 +39,6 @@ void type(QWidget& editor, const QString& text)
     QCoreApplication::processEvents();
 }
 
-// The superscript button of the text toolbar as the box obeys it.
-void pressSuperscript(QLUDocument& lesson, QLTextShape& box)
-{
-    lesson.didSelectTextTool(kSuperscriptTag);
-    box.applySuperScript();
-}
-
 }  // namespace
 
 void typeTurnedTextBox(QLUDocument& lesson)
@@ -64,13 +57,13 @@ void typeTurnedTextBox(QLUDocument& lesson)
         return;
     editor->setFocus();
     type(*editor, QStringLiteral("Shapes\nSquares\nArea = a"));
-    pressSuperscript(lesson, *box);
+    lesson.didSelectTextTool(kSuperscriptTag);
     type(*editor, QStringLiteral("2"));
-    pressSuperscript(lesson, *box);
+    lesson.didSelectTextTool(kSuperscriptTag);
     type(*editor, QStringLiteral(" + b"));
-    pressSuperscript(lesson, *box);
+    lesson.didSelectTextTool(kSuperscriptTag);
     type(*editor, QStringLiteral("2"));
-    pressSuperscript(lesson, *box);
+    lesson.didSelectTextTool(kSuperscriptTag);
 
     QTextCursor all = editor->textCursor();
     all.select(QTextCursor::Document);
