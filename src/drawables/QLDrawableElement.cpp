@@ -171,6 +171,17 @@ void QLDrawableElement::setParent(QLDrawableParent* newParent)
         if (old == nullptr || !oldRef.expired())
             self.setParent(old);
     });
+    assignParent(newParent);
+}
+
+void QLDrawableElement::setParentLink(const ParentLink& link)
+{
+    if (link.parent == nullptr || !link.ref.expired())
+        assignParent(link.parent);
+}
+
+void QLDrawableElement::assignParent(QLDrawableParent* newParent)
+{
     mParentRef = sharedReference(newParent, newParent != nullptr ? newParent->parentArchivable() : nullptr);
     mParent = newParent;
     QLGeometryGeneration::advance();

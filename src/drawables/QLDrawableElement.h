@@ -97,6 +97,14 @@ public:
     virtual void setOwner(QLDrawableOwner* owner);
     QLDrawableParent* parent() const;
     void setParent(QLDrawableParent* parent);
+    // The parent with what tells whether it still lives; set back without an undo step, a
+    // parent that is gone is not.
+    struct ParentLink {
+        QLDrawableParent* parent = nullptr;
+        std::weak_ptr<platform::Archivable> ref;
+    };
+    ParentLink parentLink() const { return {mParent, mParentRef}; }
+    void setParentLink(const ParentLink& link);
     QLDrawablePage* drawing() const;
     platform::UndoManager* undoManager() const;
     bool selected() const;
@@ -342,6 +350,7 @@ private:
     void setPointInOwnSpace(QPointF point, const QString& key);
     QPointF pointFromOwnSpace(const QString& key) const;
     void registerUndoStep(std::function<void(QLDrawableElement&)> step) const;
+    void assignParent(QLDrawableParent* parent);
     void addDiagnosticToggle(const QString& command, bool QLDrawableElement::*flag);
 
     QLDrawableOwner* mOwner = nullptr;

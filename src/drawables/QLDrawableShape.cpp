@@ -515,6 +515,7 @@ void QLDrawableShape::resetBoundingBoxAndRotation()
 
 void QLDrawableShape::invalidateHitCache()
 {
+    ++mGeometryChanges;
     if (owner() != nullptr)
         QLGeometryGeneration::advance();
     mHitBitmap = QImage();

@@ -159,6 +159,20 @@ public:
     virtual void invalidateHitCache();
     void invalidateAllCaches() { invalidateHitCache(); }
 
+    // Where the shape stood on its parent and what was worked out there, kept while a group
+    // holds it: taken before it joins, held once it is inside. Leaving the group unchanged
+    // (nothing dropped its caches since) puts it back there with that geometry.
+    struct Standing;
+    Standing standing() const;
+    void holdStanding(Standing standing);
+    // Moves the shape back where it stood (moveToPoint) with the geometry worked out there;
+    // false, and nothing done, when the shape changed since it was held or its parent is
+    // another. The held standing goes in any case.
+    bool returnToStanding();
+    // Adopting its own outline would give the shape back as it is: no distortion, no flips,
+    // no offset, and a canonical path that fills the unit square.
+    bool fitsItsOutline() const;
+
     // Hit testing through a one-byte-per-pixel bitmap of the content.
     QImage pathBitmap() const override;
     virtual bool pointHitsPath(QPointF point) const;
@@ -307,6 +321,18 @@ private:
         std::optional<QRectF> visibleBounds;
         std::optional<QPainterPath> outline;
     };
+
+public:
+    struct Standing {
+        QPointF location;
+        const QLDrawableParent* parent = nullptr;
+        std::optional<GeometryCache> geometry;
+        QRectF bounds;
+        QImage hitBitmap;
+        quint64 changes = 0;
+    };
+
+private:
     // The cache for the current key; none while a distortion transform, which changes in
     // place, is set.
     GeometryCache* geometryCache() const;
@@ -344,6 +370,9 @@ private:
     float mDy = 0.0f;
     mutable QRectF mCachedBounds;
     mutable std::optional<GeometryCache> mGeometry;
+    // Rises with every invalidateHitCache.
+    quint64 mGeometryChanges = 0;
+    std::shared_ptr<const Standing> mHeldStanding;
     // What a knob drag keeps from its mouse-down: the height over the width for the aspect
     // lock, and the rotation step.
     struct KnobDrag {

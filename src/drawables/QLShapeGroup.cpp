@@ -106,10 +106,44 @@ void QLShapeGroup::setGroupObjects(const Members& objects)
     mBounds = calcBoundingRectOfObjects(objects);
     setSize(mBounds.size());
     moveToPoint(mBounds.center());
-    setObjects(objects);
+    registerUndo<QLShapeGroup>([old = mObjects](QLShapeGroup& self) { self.setObjects(old); });
+    mObjects = objects;
+    // Shapes keep their place on the page: they move into content space together, and the
+    // group's own refresh shows them.
     const QTransform intoContent = contentTransform().inverted();
-    for (const auto& member : objects)
-        member->moveToPoint(intoContent.map(member->location()));
+    std::vector<Placement> placements;
+    std::vector<Standing> standings;
+    for (const auto& member : objects) {
+        auto shape = std::dynamic_pointer_cast<QLDrawableShape>(member);
+        if (shape == nullptr) {
+            member->setParent(this);
+            member->moveToPoint(intoContent.map(member->location()));
+            continue;
+        }
+        standings.push_back(shape->standing());
+        placements.push_back({std::move(shape), {this, weak_from_this()}, intoContent.map(member->location())});
+    }
+    placeShapes(placements);
+    for (std::size_t i = 0; i < placements.size(); ++i)
+        placements[i].shape->holdStanding(std::move(standings[i]));
+}
+
+void QLShapeGroup::placeShapes(const std::vector<Placement>& placements)
+{
+    if (placements.empty())
+        return;
+    platform::UndoManager* undo = placements.front().shape->undoManager();
+    if (undo != nullptr) {
+        std::vector<Placement> back;
+        back.reserve(placements.size());
+        for (const Placement& placement : placements)
+            back.push_back({placement.shape, placement.shape->parentLink(), placement.shape->location()});
+        undo->registerUndo(placements.front().shape.get(), [back = std::move(back)] { placeShapes(back); });
+    }
+    for (const Placement& placement : placements) {
+        placement.shape->setParentLink(placement.parent);
+        placement.shape->setLocation(placement.location);
+    }
 }
 
 Members QLShapeGroup::groupObjectswithoutAnySubgroup() const

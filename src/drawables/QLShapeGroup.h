@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLElementViewContainer;
 class QLGroupHost;
@@ -101,6 +102,16 @@ protected:
 
 private:
     using Members = QList<std::shared_ptr<QLDrawableElement>>;
+
+    // A shape member's parent and location.
+    struct Placement {
+        std::shared_ptr<QLDrawableShape> shape;
+        ParentLink parent;
+        QPointF location;
+    };
+    // Puts the shapes there without refreshing them, in one undo step that puts them back:
+    // for shapes that stay where they are on the page.
+    static void placeShapes(const std::vector<Placement>& placements);
 
     // Sends each leaf member with a native view, last first, to the page's container view.
     void forEachNativeMember(void (QLElementViewContainer::*message)(QLDrawableElement*)) const;

@@ -10,10 +10,15 @@ namespace {
 void placeOnLayer(QLDrawableElement& member, const QTransform& toLayer, double turn)
 {
     if (auto* nested = dynamic_cast<QLShapeGroup*>(&member)) {
+        if (nested->returnToStanding())
+            return;
         const QPointF at = nested->location();
         nested->rotateByAngle(turn);
         nested->moveToPoint(toLayer.map(at));
     } else if (auto* shape = dynamic_cast<QLDrawableShape*>(&member)) {
+        // Unchanged since the group took it, the shape would adopt the outline it draws.
+        if (shape->fitsItsOutline() && shape->returnToStanding())
+            return;
         const QPointF at = shape->location();
         const platform::BezierPath outline = shape->transformedPath().transformed(toLayer);
         shape->moveToPoint(toLayer.map(at));
