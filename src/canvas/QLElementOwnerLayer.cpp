@@ -147,6 +147,7 @@ QLDrawableRef QLElementOwnerLayer::topObject() const
 QList<QLDrawableRef> QLElementOwnerLayer::objectsAtIndexesInSet(const QLIndexSet& indexes) const
 {
     QList<QLDrawableRef> result;
+    result.reserve(qsizetype(indexes.size()));
     for (qsizetype index : indexes)
         result.append(mObjects.at(index));
     return result;
@@ -176,6 +177,7 @@ QList<QLDrawableRef> QLElementOwnerLayer::availableObjects() const
 QList<QLDrawableRef> QLElementOwnerLayer::objectsInRect(const QRectF& rect) const
 {
     QList<QLDrawableRef> result;
+    result.reserve(mObjects.size());
     for (const QLDrawableRef& object : mObjects)
         if (object->visible() && object->intersectsRect(rect))
             result.append(object);
@@ -337,9 +339,18 @@ void QLElementOwnerLayer::removeObjects(const QList<QLDrawableRef>& objects)
 
 void QLElementOwnerLayer::removeObjectsAtIndexesInSet(const QLIndexSet& indexes)
 {
+    const QList<QLDrawableRef> removed = detachObjectsAtIndexesInSet(indexes);
+    for (const QLDrawableRef& object : removed)
+        object->refresh();
+    if (!removed.isEmpty())
+        markDocumentChanged();
+}
+
+QList<QLDrawableRef> QLElementOwnerLayer::detachObjectsAtIndexesInSet(const QLIndexSet& indexes)
+{
     const bool inRange = indexes.empty() || (*indexes.begin() >= 0 && *indexes.rbegin() < mObjects.size());
     if (lockedOrHidden() || !inRange)
-        return;
+        return {};
     const QList<QLDrawableRef> removed = objectsAtIndexesInSet(indexes);
     removeRenderingViewForObjects(removed);
     registerUndo<QLElementOwnerLayer>([removed, indexes](QLElementOwnerLayer& self) {
@@ -359,10 +370,7 @@ void QLElementOwnerLayer::removeObjectsAtIndexesInSet(const QLIndexSet& indexes)
         ++kept;
     }
     mObjects.erase(kept, mObjects.end());
-    for (const QLDrawableRef& object : removed)
-        object->refresh();
-    if (!removed.isEmpty())
-        markDocumentChanged();
+    return removed;
 }
 
 void QLElementOwnerLayer::removeAllObjects()

@@ -170,6 +170,8 @@ private:
     void forEachLiveView(const QList<QLDrawableRef>& objects, void (QLElementViewContainer::*message)(QLDrawableElement*),
                          void (QLShapeGroup::*groupMessage)()) const;
     void replaceObjects(const QList<QLDrawableRef>& objects);
+    // removeObjectsAtIndexesInSet without refreshing the objects: the caller shows them.
+    QList<QLDrawableRef> detachObjectsAtIndexesInSet(const QLIndexSet& indexes);
 
     QList<QLDrawableRef> mObjects;
     bool mRecordPasteOffset = false;

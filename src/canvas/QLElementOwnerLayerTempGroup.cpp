@@ -1,8 +1,6 @@
 #include "canvas/QLElementOwnerLayer.h"
 #include "drawables/QLShapeGroup.h"
 
-#include <QHash>
-
 #include <algorithm>
 
 namespace {
@@ -31,19 +29,26 @@ QLDrawableRef QLElementOwnerLayer::createAndAddTempGroupWithObjects(const QList<
         old->ungroupToLayer(host != nullptr ? *host : *this);
         removeObject(object);
     }
-    QHash<const QLDrawableElement*, int> indexes;
-    indexes.reserve(mObjects.size());
-    for (qsizetype index = 0; index < mObjects.size(); ++index)
-        indexes.insert(mObjects.at(index).get(), int(index));
+    // The members' indexes in the layer: where they leave it.
+    const QLIndexSet places = indexSetForObjectsInArray(members);
     for (const QLDrawableRef& member : members)
-        member->setElementIndex(indexes.value(member.get(), -1));
+        member->setElementIndex(-1);
+    for (qsizetype index : places)
+        mObjects.at(index)->setElementIndex(int(index));
     std::stable_sort(members.begin(), members.end(), [](const QLDrawableRef& a, const QLDrawableRef& b) {
         return a->elementIndex() < b->elementIndex();
     });
     auto group = QLShapeGroup::groupWithObjects(members);
     group->setGroupedTemporarly(true);
     addObject(group);
-    removeObjects(members);
+    // The members stay where they are on the page and the group's refresh shows them; an
+    // effect renders from its object again.
+    const QList<QLDrawableRef> detached = detachObjectsAtIndexesInSet(places);
+    for (const QLDrawableRef& member : detached)
+        if (member->hasEffect())
+            member->refresh();
+    if (!detached.isEmpty())
+        markDocumentChanged();
     return group;
 }
 

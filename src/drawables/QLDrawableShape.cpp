@@ -50,6 +50,34 @@ const platform::MenuItem* menuItem(const void* sender)
     return static_cast<const platform::MenuItem*>(sender);
 }
 
+// Whether the path is one rectangle with axis-aligned sides: four distinct corners of its
+// bounding rectangle joined side by side, closed or not.
+bool isBox(const QPainterPath& path)
+{
+    const int count = path.elementCount();
+    const QRectF box = path.boundingRect();
+    if (count < 4 || count > 5 || box.isEmpty())
+        return false;
+    if (count == 5 && QPointF(path.elementAt(4)) != QPointF(path.elementAt(0)))
+        return false;
+    std::array<QPointF, 4> corners;
+    for (int i = 0; i < 4; ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (element.isMoveTo() != (i == 0) || (i > 0 && !element.isLineTo()))
+            return false;
+        if ((element.x != box.left() && element.x != box.right()) || (element.y != box.top() && element.y != box.bottom()))
+            return false;
+        corners[size_t(i)] = element;
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        const QPointF a = corners[i];
+        const QPointF b = corners[(i + 1) % 4];
+        if (a == b || a == corners[(i + 2) % 4] || (a.x() != b.x() && a.y() != b.y()))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 QLDrawableShape::QLDrawableShape()
@@ -558,6 +586,22 @@ QPainterPath QLDrawableShape::outline() const
     return *cache->outline;
 }
 
+bool QLDrawableShape::outlineContains(const QPainterPath& fill, const QRectF& rect) const
+{
+    GeometryCache* cache = geometryCache();
+    bool box = false;
+    if (cache != nullptr) {
+        if (!cache->outlineIsBox)
+            cache->outlineIsBox = isBox(fill);
+        box = *cache->outlineIsBox;
+    }
+    const QRectF bounds = fill.boundingRect();
+    if (box && rect.left() > bounds.left() && rect.right() < bounds.right() && rect.top() > bounds.top()
+        && rect.bottom() < bounds.bottom())
+        return true;
+    return fill.contains(rect);
+}
+
 std::optional<bool> QLDrawableShape::rectHitWithoutBitmap(const QRectF& rect) const
 {
     // Subclasses draw their hit bitmaps their own way (this class draws its outline); lines and strokes reach past their
@@ -587,7 +631,7 @@ std::optional<bool> QLDrawableShape::rectHitWithoutBitmap(const QRectF& rect) co
     const double j = std::clamp(std::trunc(middle.y() - inside.y()), 0.0, std::ceil(inside.height()) - 1);
     const double column = std::trunc(i + inside.x() - area.x());
     const double row = std::trunc(j + inside.y() - area.y());
-    if (fill.contains(QRectF(area.x() + column, area.y() + row, 1, 1)))
+    if (outlineContains(fill, QRectF(area.x() + column, area.y() + row, 1, 1)))
         return true;
     return std::nullopt;
 }

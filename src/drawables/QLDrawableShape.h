@@ -320,6 +320,8 @@ private:
         std::optional<QRectF> apparentBounds;
         std::optional<QRectF> visibleBounds;
         std::optional<QPainterPath> outline;
+        // The outline is its bounding rectangle.
+        std::optional<bool> outlineIsBox;
     };
 
 public:
@@ -350,6 +352,9 @@ private:
     }
     // transformedPath() as a painter path.
     QPainterPath outline() const;
+    // fill.contains(rect) for the outline as fill, told at once for a rectangle well inside
+    // a rectangular outline.
+    bool outlineContains(const QPainterPath& fill, const QRectF& rect) const;
     // What rectHitsPath answers, when that is told by the outline alone; none when the
     // hit bitmap has to be drawn and read.
     std::optional<bool> rectHitWithoutBitmap(const QRectF& rect) const;

@@ -113,6 +113,8 @@ void QLShapeGroup::setGroupObjects(const Members& objects)
     const QTransform intoContent = contentTransform().inverted();
     std::vector<Placement> placements;
     std::vector<Standing> standings;
+    placements.reserve(size_t(objects.size()));
+    standings.reserve(size_t(objects.size()));
     for (const auto& member : objects) {
         auto shape = std::dynamic_pointer_cast<QLDrawableShape>(member);
         if (shape == nullptr) {
