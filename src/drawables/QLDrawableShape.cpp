@@ -543,7 +543,7 @@ void QLDrawableShape::resetBoundingBoxAndRotation()
 
 void QLDrawableShape::invalidateHitCache()
 {
-    ++mGeometryChanges;
+    mHeldStanding.reset();
     if (owner() != nullptr)
         QLGeometryGeneration::advance();
     mHitBitmap = QImage();

@@ -159,15 +159,14 @@ public:
     virtual void invalidateHitCache();
     void invalidateAllCaches() { invalidateHitCache(); }
 
-    // Where the shape stood on its parent and what was worked out there, kept while a group
-    // holds it: taken before it joins, held once it is inside. Leaving the group unchanged
-    // (nothing dropped its caches since) puts it back there with that geometry.
+    // Where the shape stood on its parent and what was worked out there, kept while a
+    // temporary group holds it: taken before it joins, held once it is inside, dropped by any
+    // change of its geometry (the group's included).
     struct Standing;
     Standing standing() const;
     void holdStanding(Standing standing);
     // Moves the shape back where it stood (moveToPoint) with the geometry worked out there;
-    // false, and nothing done, when the shape changed since it was held or its parent is
-    // another. The held standing goes in any case.
+    // false, and nothing done, when no standing is held or its parent is another.
     bool returnToStanding();
     // Adopting its own outline would give the shape back as it is: no distortion, no flips,
     // no offset, and a canonical path that fills the unit square.
@@ -331,7 +330,6 @@ public:
         std::optional<GeometryCache> geometry;
         QRectF bounds;
         QImage hitBitmap;
-        quint64 changes = 0;
     };
 
 private:
@@ -375,8 +373,7 @@ private:
     float mDy = 0.0f;
     mutable QRectF mCachedBounds;
     mutable std::optional<GeometryCache> mGeometry;
-    // Rises with every invalidateHitCache.
-    quint64 mGeometryChanges = 0;
+    // Dropped by invalidateHitCache.
     std::shared_ptr<const Standing> mHeldStanding;
     // What a knob drag keeps from its mouse-down: the height over the width for the aspect
     // lock, and the rotation step.

@@ -12,14 +12,13 @@ QLDrawableShape::Standing QLDrawableShape::standing() const
 
 void QLDrawableShape::holdStanding(Standing standing)
 {
-    standing.changes = mGeometryChanges;
     mHeldStanding = std::make_shared<const Standing>(std::move(standing));
 }
 
 bool QLDrawableShape::returnToStanding()
 {
     const std::shared_ptr<const Standing> held = std::exchange(mHeldStanding, nullptr);
-    if (held == nullptr || held->changes != mGeometryChanges || held->parent != parent())
+    if (held == nullptr || held->parent != parent())
         return false;
     moveToPoint(held->location);
     mGeometry = held->geometry;

@@ -6,18 +6,19 @@
 namespace {
 
 // Takes a member out of the group's content space into the layer's, given the group's
-// rendering transform and angle.
-void placeOnLayer(QLDrawableElement& member, const QTransform& toLayer, double turn)
+// rendering transform and angle; a temporary group's member that it did not change returns
+// to where it stood.
+void placeOnLayer(QLDrawableElement& member, const QTransform& toLayer, double turn, bool temporary)
 {
     if (auto* nested = dynamic_cast<QLShapeGroup*>(&member)) {
-        if (nested->returnToStanding())
+        if (temporary && nested->returnToStanding())
             return;
         const QPointF at = nested->location();
         nested->rotateByAngle(turn);
         nested->moveToPoint(toLayer.map(at));
     } else if (auto* shape = dynamic_cast<QLDrawableShape*>(&member)) {
         // Unchanged since the group took it, the shape would adopt the outline it draws.
-        if (shape->fitsItsOutline() && shape->returnToStanding())
+        if (temporary && shape->fitsItsOutline() && shape->returnToStanding())
             return;
         const QPointF at = shape->location();
         const platform::BezierPath outline = shape->transformedPath().transformed(toLayer);
@@ -44,7 +45,7 @@ void QLShapeGroup::ungroupToLayer(QLGroupHost& layer)
         QLDrawableElement& member = *mObjects[i];
         if (!temporary)
             member.setOpacityValue(member.opacity() * opacity());
-        placeOnLayer(member, toLayer, angle());
+        placeOnLayer(member, toLayer, angle(), temporary);
         indexes.insert(temporary ? member.elementIndex() : start + i);
     }
     // Members that share an index (a damaged archive) go where the group stood instead.

@@ -1,6 +1,8 @@
 #include "CanvasFakes.h"
 #include "drawables/QLShapeGroup.h"
 
+#include <QLineF>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +68,64 @@ TEST_F(TemporaryGroup, UndoPutsTheObjectsBack)
     EXPECT_EQ(shapes[3]->parent(), static_cast<QLDrawableParent*>(fixture.layer.get()));
     const QRectF box = static_cast<QLDrawableShape*>(shapes[3].get())->transformedPath().bounds();
     EXPECT_NEAR(box.x(), 120, 1e-4);
+}
+
+TEST_F(TemporaryGroup, RedoTakesTheMembersIntoTheGroupAgain)
+{
+    const auto made = fixture.layer->createAndAddTempGroupWithObjects({shapes[1], shapes[3]});
+    fixture.endEvent();
+    const QPointF inside = shapes[3]->location();
+    fixture.undo->undo();
+    fixture.undo->redo();
+    EXPECT_EQ(fixture.layer->objects(), (Objects{shapes[0], shapes[2], made}));
+    EXPECT_EQ(shapes[3]->parent(), dynamic_cast<QLDrawableParent*>(made.get()));
+    EXPECT_EQ(shapes[3]->location(), inside);
+    const QRectF box = static_cast<QLDrawableShape*>(shapes[3].get())->transformedPath().bounds();
+    EXPECT_NEAR(box.x(), 120, 1e-4);
+}
+
+// What members work out on the layer comes back with them only when they come back unchanged.
+TEST_F(TemporaryGroup, MembersLeavingTheGroupStandWhereTheGroupPutsThem)
+{
+    struct Case {
+        QPointF groupMove;
+        double memberMove;
+    };
+    for (const Case& c : {Case{{0, 0}, 0}, Case{{30, -10}, 0}, Case{{0, 0}, 7}}) {
+        PageFixture page;
+        Objects members;
+        for (int i = 0; i < 2; ++i) {
+            auto shape = std::make_shared<QLDrawableShape>();
+            shape->initWithRect(QRectF(40.0 + 50 * i, 10, 30, 20));
+            page.layer->addObject(shape);
+            members.append(shape);
+        }
+        auto* second = static_cast<QLDrawableShape*>(members[1].get());
+        const QPointF stood = second->location();
+        const QRectF bounds = second->bounds();
+        const QRectF visible = second->visibleBoundsWithRespectToLayer();
+        const QRectF apparent = second->apparentBounds();
+        const auto made = page.layer->createAndAddTempGroupWithObjects(members);
+        auto* group = static_cast<QLShapeGroup*>(made.get());
+        group->moveByX(c.groupMove.x(), c.groupMove.y());
+        second->moveByX(c.memberMove, 0);
+        group->ungroupToLayer(*page.layer);
+        page.layer->removeObject(made);
+        const QPointF shift = c.groupMove + QPointF(c.memberMove, 0);
+        if (shift.isNull())
+            EXPECT_EQ(second->location(), stood);
+        else
+            EXPECT_NEAR(QLineF(second->location(), stood + shift).length(), 0, 1e-9);
+        const std::pair<QRectF, QRectF> kept[] = {{second->bounds(), bounds},
+                                                  {second->visibleBoundsWithRespectToLayer(), visible},
+                                                  {second->apparentBounds(), apparent}};
+        for (const auto& [now, before] : kept) {
+            EXPECT_NEAR(now.x(), before.x() + shift.x(), 1e-9);
+            EXPECT_NEAR(now.y(), before.y() + shift.y(), 1e-9);
+            EXPECT_NEAR(now.width(), before.width(), 1e-9);
+        }
+        EXPECT_TRUE(second->intersectsRect(QRectF(stood + shift, QSizeF(2, 2))));
+    }
 }
 
 }  // namespace
