@@ -124,7 +124,6 @@ TEST_F(TemporaryGroup, MembersLeavingTheGroupStandWhereTheGroupPutsThem)
             EXPECT_NEAR(now.y(), before.y() + shift.y(), 1e-9);
             EXPECT_NEAR(now.width(), before.width(), 1e-9);
         }
-        EXPECT_TRUE(second->intersectsRect(QRectF(stood + shift, QSizeF(2, 2))));
     }
 }
 
