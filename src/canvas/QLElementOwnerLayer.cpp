@@ -21,6 +21,8 @@
 namespace {
 
 constexpr double kObjectSnapTolerance = 2.0;
+// Up to this many addresses are looked through one by one.
+constexpr size_t kFewObjects = 4;
 
 // The objects' addresses in order, for telling quickly which of a layer's objects are among
 // them.
@@ -34,9 +36,15 @@ std::vector<const QLDrawableElement*> sortedAddresses(const QList<QLDrawableRef>
     return addresses;
 }
 
-bool isAmong(const std::vector<const QLDrawableElement*>& sorted, const QLDrawableElement* object)
+inline bool isAmong(const std::vector<const QLDrawableElement*>& sorted, const QLDrawableElement* object)
 {
-    return std::binary_search(sorted.begin(), sorted.end(), object);
+    if (sorted.size() > kFewObjects)
+        return std::binary_search(sorted.begin(), sorted.end(), object);
+    // A few are compared in turn, which is quicker than a search.
+    for (const QLDrawableElement* each : sorted)
+        if (each == object)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -284,27 +292,33 @@ void QLElementOwnerLayer::addObjectsAtIndexesInSet(const QList<QLDrawableRef>& o
     auto object = objects.cbegin();
     auto index = indexes.cbegin();
     // Negative indexes put their objects at the front, each before the one before it.
-    for (; index != indexes.cend() && *index < 0; ++index, ++object)
+    qsizetype prepended = 0;
+    for (; index != indexes.cend() && *index < 0; ++index, ++object, ++prepended)
         mObjects.prepend(*object);
     // The rest rise, so each object lands at its index, or at the end once the list runs
     // out: the list grows by them, and from the top down its objects move up to make room.
     std::vector<qsizetype> places;
     for (qsizetype held = mObjects.size(); index != indexes.cend(); ++index, ++held)
         places.push_back(std::min(*index, held));
+    // The undo step removes the objects from where they land, which differs from the
+    // requested indexes when those lay past the end: the places, and the lowest others for
+    // those put at the front.
+    QLIndexSet landed(places.begin(), places.end());
+    for (qsizetype position = 0, front = 0; front < prepended; ++position)
+        front += landed.insert(position).second ? 1 : 0;
     qsizetype from = mObjects.size();
     mObjects.resize(from + qsizetype(places.size()));
     QLDrawableRef* list = mObjects.data();
-    for (qsizetype to = mObjects.size() - 1, next = qsizetype(places.size()) - 1; next >= 0; --to) {
-        if (to == places[size_t(next)])
-            list[to] = object[next--];
-        else
-            list[to] = std::move(list[--from]);
+    for (qsizetype to = mObjects.size(), next = qsizetype(places.size()) - 1; next >= 0; --next) {
+        const qsizetype place = places[size_t(next)];
+        const qsizetype moving = to - 1 - place;
+        std::move_backward(list + from - moving, list + from, list + to);
+        from -= moving;
+        to = place;
+        list[place] = object[next];
     }
     for (const QLDrawableRef& added : objects)
         adopt(added);
-    // The undo step removes the objects from where they landed, which differs from the
-    // requested indexes when those lay past the end.
-    const QLIndexSet landed = indexSetForObjectsInArray(objects);
     registerUndo<QLElementOwnerLayer>([landed](QLElementOwnerLayer& self) { self.removeObjectsAtIndexesInSet(landed); });
     addRenderingViewForObjects(objects);
     if (!objects.isEmpty())
@@ -356,20 +370,16 @@ QList<QLDrawableRef> QLElementOwnerLayer::detachObjectsAtIndexesInSet(const QLIn
     registerUndo<QLElementOwnerLayer>([removed, indexes](QLElementOwnerLayer& self) {
         self.addObjectsAtIndexesInSet(removed, indexes);
     });
-    // The others close up in place.
-    auto next = indexes.cbegin();
-    auto kept = mObjects.begin();
-    qsizetype index = 0;
-    for (auto object = mObjects.begin(); object != mObjects.end(); ++object, ++index) {
-        if (next != indexes.cend() && *next == index) {
-            ++next;
-            continue;
-        }
-        if (kept != object)
-            *kept = std::move(*object);
-        ++kept;
+    // The others close up in place; those below the lowest index stay as they are.
+    QLDrawableRef* list = mObjects.data();
+    const qsizetype count = mObjects.size();
+    QLDrawableRef* kept = list + (indexes.empty() ? count : *indexes.cbegin());
+    for (auto index = indexes.cbegin(); index != indexes.cend();) {
+        const qsizetype from = *index + 1;
+        const qsizetype to = ++index == indexes.cend() ? count : *index;
+        kept = std::move(list + from, list + to, kept);
     }
-    mObjects.erase(kept, mObjects.end());
+    mObjects.resize(kept - list);
     return removed;
 }
 

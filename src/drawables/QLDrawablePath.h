@@ -10,7 +10,9 @@
 #include <vector>
 
 class QLDrawableShape;
+class CutOperand;
 class QLStrokeAreaIndex;
+struct QLStrokeCandidate;
 class QLStrokeHost;
 
 namespace platform {
@@ -190,9 +192,11 @@ private:
     };
     std::optional<QRectF> addFreehandPoint(QPointF point, FreehandRun& run);
     // Hands the visitor the strokes strokesTheEraserMayMeet lists until it answers true.
-    using StrokeVisitor = std::function<bool(const std::shared_ptr<QLDrawableElement>&)>;
+    using StrokeVisitor = std::function<bool(const QLStrokeCandidate&)>;
     void visitStrokesTheEraserMayMeet(const platform::BezierPath& eraser, const StrokeVisitor& visitor) const;
     void nameUndo(const QString& key) const;
+    // eraseObject with the stroke's rendering path as the cut measures it.
+    void cutStroke(const std::shared_ptr<QLDrawableElement>& stroke, const CutOperand& path);
 
     platform::BezierPath mPathToDraw;
     mutable QImage mHitBitmap;

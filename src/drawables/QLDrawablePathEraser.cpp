@@ -35,8 +35,8 @@ std::vector<std::shared_ptr<QLDrawableElement>> QLDrawablePath::strokesTheEraser
     BezierPath eraser = mPathToDraw;
     eraser.setLineWidth(strokeWidth());
     std::vector<std::shared_ptr<QLDrawableElement>> strokes;
-    visitStrokesTheEraserMayMeet(eraser, [&strokes](const std::shared_ptr<QLDrawableElement>& stroke) {
-        strokes.push_back(stroke);
+    visitStrokesTheEraserMayMeet(eraser, [&strokes](const QLStrokeCandidate& candidate) {
+        strokes.push_back(candidate.stroke);
         return false;
     });
     return strokes;
@@ -44,19 +44,21 @@ std::vector<std::shared_ptr<QLDrawableElement>> QLDrawablePath::strokesTheEraser
 
 void QLDrawablePath::eraseIntersectingLinesAtPoint(QPointF point)
 {
-    BezierPath eraser = mPathToDraw;
-    eraser.setLineWidth(strokeWidth());
+    BezierPath path = mPathToDraw;
+    path.setLineWidth(strokeWidth());
+    const CutOperand eraser(path);
     std::shared_ptr<QLDrawableElement> met;
-    visitStrokesTheEraserMayMeet(eraser, [&](const std::shared_ptr<QLDrawableElement>& stroke) {
-        BezierPath target = stroke->renderingPath();
-        target.setLineWidth(stroke->strokeWidth());
-        if (isIntersectsWithPath(eraser, target))
-            met = stroke;
-        return met != nullptr;
+    std::optional<CutOperand> metPath;
+    visitStrokesTheEraserMayMeet(path, [&](const QLStrokeCandidate& candidate) {
+        if (!isIntersectsWithPath(eraser, candidate.path))
+            return false;
+        met = candidate.stroke;
+        metPath = candidate.path;
+        return true;
     });
     if (met == nullptr)
         return;
-    eraseObject(met, point);
+    cutStroke(met, *metPath);
     // The eraser starts again where it cut, so one event cuts one stroke.
     mPathToDraw.removeAllPoints();
     mPathToDraw.moveTo(point);
@@ -65,17 +67,23 @@ void QLDrawablePath::eraseIntersectingLinesAtPoint(QPointF point)
 
 bool QLDrawablePath::eraseObject(const std::shared_ptr<QLDrawableElement>& stroke, QPointF)
 {
-    auto* host = dynamic_cast<QLGroupHost*>(owner());
-    if (host == nullptr)
-        return false;
-    BezierPath eraser = mPathToDraw;
-    eraser.setLineWidth(std::max(stroke->strokeWidth(), strokeWidth()));
     BezierPath target = stroke->renderingPath();
     target.setLineWidth(stroke->strokeWidth());
-    const std::optional<QList<BezierPath>> pieces = removeIntersectionWithPath(target, eraser);
+    cutStroke(stroke, CutOperand(target));
+    return false;
+}
+
+void QLDrawablePath::cutStroke(const std::shared_ptr<QLDrawableElement>& stroke, const CutOperand& path)
+{
+    auto* host = dynamic_cast<QLGroupHost*>(owner());
+    if (host == nullptr)
+        return;
+    BezierPath eraser = mPathToDraw;
+    eraser.setLineWidth(std::max(stroke->strokeWidth(), strokeWidth()));
+    const std::optional<QList<BezierPath>> pieces = removeIntersectionWithPath(path, CutOperand(eraser));
     const qsizetype index = host->indexOfObject(stroke.get());
     if (!pieces || index < 0)
-        return false;
+        return;
     QList<std::shared_ptr<QLDrawableElement>> shapes;
     std::set<qsizetype> indexes;
     for (BezierPath piece : *pieces) {
@@ -96,5 +104,4 @@ bool QLDrawablePath::eraseObject(const std::shared_ptr<QLDrawableElement>& strok
     // The index follows a cut that took place; it is made again after any other change.
     if (indexed && host->indexOfObject(stroke.get()) < 0)
         mStrokeAreas->replaceStroke(stroke.get(), shapes);
-    return false;
 }

@@ -41,7 +41,7 @@ QLStrokeAreaIndex::QLStrokeAreaIndex(const QList<Ref>& objects, const QLDrawable
 {
     for (qsizetype i = 0; i < objects.size(); ++i)
         if (objects[i].get() != &eraser && isCuttable(*objects[i]))
-            mEntries.push_back({objects[i], i, areaOf(*objects[i]), std::nullopt});
+            mEntries.push_back({objects[i], i, areaOf(*objects[i]), nullptr, {}});
     mFirstAdded = int(mEntries.size());
     double left = 0, top = 0, right = 0, bottom = 0;
     bool any = false;
@@ -106,12 +106,13 @@ void QLStrokeAreaIndex::forEachCellOf(int entry, Each each) const
 
 bool QLStrokeAreaIndex::segmentsMeet(Entry& entry, const std::vector<QRectF>& boxes) const
 {
-    if (!entry.segmentBoxes) {
+    if (!entry.path) {
         BezierPath path = entry.stroke->renderingPath();
         path.setLineWidth(entry.stroke->strokeWidth());
         entry.segmentBoxes = widthMeetingBoxes(path, true);
+        entry.path = std::make_unique<const CutOperand>(std::move(path));
     }
-    for (const QRectF& segment : *entry.segmentBoxes)
+    for (const QRectF& segment : entry.segmentBoxes)
         for (const QRectF& box : boxes)
             if (BoxesMeet(segment, box))
                 return true;
@@ -119,7 +120,7 @@ bool QLStrokeAreaIndex::segmentsMeet(Entry& entry, const std::vector<QRectF>& bo
 }
 
 void QLStrokeAreaIndex::visitStrokesNearSegments(const BezierPath& eraser, int fromSegment,
-                                                 const std::function<bool(const Ref&)>& visitor)
+                                                 const std::function<bool(const QLStrokeCandidate&)>& visitor)
 {
     const std::vector<QRectF> boxes = widthMeetingBoxes(eraser, false, fromSegment);
     if (boxes.empty())
@@ -151,27 +152,31 @@ void QLStrokeAreaIndex::visitStrokesNearSegments(const BezierPath& eraser, int f
     std::make_heap(near.begin(), near.end(), higher);
     for (auto end = near.end(); end != near.begin(); --end) {
         std::pop_heap(near.begin(), end, higher);
-        Entry& entry = mEntries[size_t(*(end - 1))];
-        if (segmentsMeet(entry, boxes) && visitor(entry.stroke))
+        mHanded = size_t(*(end - 1));
+        Entry& entry = mEntries[mHanded];
+        if (segmentsMeet(entry, boxes) && visitor({entry.stroke, *entry.path}))
             return;
     }
 }
 
 void QLStrokeAreaIndex::replaceStroke(const QLDrawableElement* stroke, const QList<Ref>& pieces)
 {
-    const auto cut = std::find_if(mEntries.begin(), mEntries.end(),
-                                  [stroke](const Entry& entry) { return entry.stroke.get() == stroke; });
+    const auto holds = [stroke](const Entry& entry) { return entry.stroke.get() == stroke; };
+    const auto cut = mHanded < mEntries.size() && holds(mEntries[mHanded])
+        ? mEntries.begin() + qsizetype(mHanded)
+        : std::find_if(mEntries.begin(), mEntries.end(), holds);
     // A stroke the index does not hold leaves it answering for an older generation.
     if (cut == mEntries.end())
         return;
     const qsizetype place = cut->order;
     cut->stroke.reset();
-    cut->segmentBoxes.reset();
+    cut->path.reset();
+    cut->segmentBoxes = {};
     for (Entry& entry : mEntries)
         if (entry.order > place)
             entry.order += pieces.size() - 1;
     for (qsizetype i = 0; i < pieces.size(); ++i)
         if (isCuttable(*pieces[i]))
-            mEntries.push_back({pieces[i], place + i, areaOf(*pieces[i]), std::nullopt});
+            mEntries.push_back({pieces[i], place + i, areaOf(*pieces[i]), nullptr, {}});
     mGeneration = QLGeometryGeneration::current();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/PathCutting.h"
 #include "platform/gui/BezierPath.h"
 
 #include <QList>
@@ -12,6 +13,13 @@
 #include <vector>
 
 class QLDrawableElement;
+
+// A stroke the index hands on: the object, and its rendering path with its stroke width as
+// the eraser's test and cut measure it, kept by the index while the stroke stays.
+struct QLStrokeCandidate {
+    const std::shared_ptr<QLDrawableElement>& stroke;
+    const CutOperand& path;
+};
 
 // The strokes of a layer that an eraser can cut, found by where they may reach: each one's
 // bounds grown by its own and the eraser's width, kept in a grid of cells, and then the
@@ -35,7 +43,7 @@ public:
     // that reach the segments' box, and one of whose segments' meeting boxes meets one of
     // those segments'.
     void visitStrokesNearSegments(const platform::BezierPath& eraser, int fromSegment,
-                                  const std::function<bool(const Ref&)>& visitor);
+                                  const std::function<bool(const QLStrokeCandidate&)>& visitor);
 
     // Follows the eraser's own cut made right after it asked: the stroke has left its layer
     // and the pieces stand in its place, bottom to top. The index is current again.
@@ -48,7 +56,9 @@ private:
         // Its place among the layer's objects.
         qsizetype order = 0;
         QRectF area;
-        std::optional<std::vector<QRectF>> segmentBoxes;
+        // Both made when the eraser first comes near.
+        std::unique_ptr<const CutOperand> path;
+        std::vector<QRectF> segmentBoxes;
         unsigned visit = 0;
     };
 
@@ -74,4 +84,6 @@ private:
     // Entries from this one on came with cuts; they are few and looked through in turn.
     int mFirstAdded = 0;
     unsigned mVisit = 0;
+    // The entry last handed to a visitor, the one a cut mostly replaces.
+    size_t mHanded = 0;
 };

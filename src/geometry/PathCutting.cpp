@@ -203,27 +203,20 @@ private:
 
 // Whether both paths are usable and their boxes, grown by the widths the strokes are
 // measured with, meet; apart, the strokes cannot meet.
-bool strokeBoxesMeet(const BezierPath& path, const BezierPath& other)
+bool strokeBoxesMeet(const CutOperand& path, const CutOperand& other)
 {
-    const std::optional<QRectF> a = usableControlPointBox(path);
-    const std::optional<QRectF> b = a ? usableControlPointBox(other) : std::nullopt;
-    if (!b)
+    const std::optional<QRectF>& a = path.box();
+    if (!a || !other.box())
         return false;
-    const double grow = std::abs(path.lineWidth()) / 2 + kWidenedStrokeFactor * std::abs(other.lineWidth()) / 2 + 0.01
-        + 0.01 * (a->width() + a->height() + b->width() + b->height());
-    return a->left() - grow <= b->right() && b->left() - grow <= a->right() && a->top() - grow <= b->bottom()
-        && b->top() - grow <= a->bottom();
+    const QRectF& b = *other.box();
+    const double grow = std::abs(path.path().lineWidth()) / 2 + kWidenedStrokeFactor * std::abs(other.path().lineWidth()) / 2
+        + 0.01 + 0.01 * (a->width() + a->height() + b.width() + b.height());
+    return a->left() - grow <= b.right() && b.left() - grow <= a->right() && a->top() - grow <= b.bottom()
+        && b.top() - grow <= a->bottom();
 }
 
-std::optional<QList<BezierPath>> piecesOutside(const BezierPath& path, const BezierPath& other, bool withWidths)
+std::optional<QList<BezierPath>> cutRecords(const BezierPath& cut, const IntersectionList& records)
 {
-    if (withWidths ? !strokeBoxesMeet(path, other)
-                   : !isUsableForIntersections(path) || !isUsableForIntersections(other))
-        return std::nullopt;
-    const BezierPath cut = renormalizePath(path);
-    const BezierPath by = renormalizePath(other);
-    const IntersectionList records =
-        withWidths ? allIntersectionsWithPathWithWidth(cut, by) : allIntersectionsWithPath(cut, by);
     if (records.isEmpty())
         return std::nullopt;
     return removeIntersectionsWithIntersectionsInfo(cut, records);
@@ -231,21 +224,50 @@ std::optional<QList<BezierPath>> piecesOutside(const BezierPath& path, const Bez
 
 }  // namespace
 
+const std::optional<QRectF>& CutOperand::box() const
+{
+    if (!mBox)
+        mBox = usableControlPointBox(mPath);
+    return *mBox;
+}
+
+const BezierPath& CutOperand::clockwise() const
+{
+    if (!mClockwise)
+        mClockwise = renormalizePath(mPath);
+    return *mClockwise;
+}
+
 bool isIntersectsWithPath(const BezierPath& path, const BezierPath& other)
+{
+    return isIntersectsWithPath(CutOperand(path), CutOperand(other));
+}
+
+bool isIntersectsWithPath(const CutOperand& path, const CutOperand& other)
 {
     if (!strokeBoxesMeet(path, other))
         return false;
-    return firstIntersectionWithPathWithWidth(renormalizePath(path), renormalizePath(other)).has_value();
+    return firstIntersectionWithPathWithWidth(path.clockwise(), other.clockwise()).has_value();
 }
 
 std::optional<QList<BezierPath>> removeIntersectionWithPath(const BezierPath& path, const BezierPath& other)
 {
-    return piecesOutside(path, other, true);
+    return removeIntersectionWithPath(CutOperand(path), CutOperand(other));
+}
+
+std::optional<QList<BezierPath>> removeIntersectionWithPath(const CutOperand& path, const CutOperand& other)
+{
+    if (!strokeBoxesMeet(path, other))
+        return std::nullopt;
+    return cutRecords(path.clockwise(), allIntersectionsWithPathWithWidth(path.clockwise(), other.clockwise()));
 }
 
 std::optional<QList<BezierPath>> dividePathWithPath(const BezierPath& path, const BezierPath& other)
 {
-    return piecesOutside(path, other, false);
+    if (!isUsableForIntersections(path) || !isUsableForIntersections(other))
+        return std::nullopt;
+    const BezierPath cut = renormalizePath(path);
+    return cutRecords(cut, allIntersectionsWithPath(cut, renormalizePath(other)));
 }
 
 QList<BezierPath> removeIntersectionsWithIntersectionsInfo(const BezierPath& path, const IntersectionList& records,

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QtDebug>
 
+#include <utility>
 #include <vector>
 
 using platform::BezierPath;
@@ -172,7 +173,7 @@ IntersectionList collect(const BezierPath& path, const BezierPath& other, bool w
                 if (self)
                     dropJoints(r, o, infos);
             }
-            for (const SegmentMeeting& m : infos) {
+            for (const SegmentMeeting& m : std::as_const(infos)) {
                 insertSorted(records, recordFor(m, r.index, o.index, r.polynomial.pointAt(m.firstParameter)));
                 if (firstOnly)
                     return records;
@@ -233,7 +234,7 @@ std::optional<IntersectionRecord> firstIntersectionWithLine(const BezierPath& pa
             intersectionsBetweenCurveAndLine(walker.polynomial(), line, infos);
         else
             intersectionsBetweenLineAndLine(walker.polynomial(), line, infos);
-        for (const SegmentMeeting& m : infos) {
+        for (const SegmentMeeting& m : std::as_const(infos)) {
             bool changed = false;
             for (double t : {m.secondParameter, m.secondParameter + m.secondSpan}) {
                 if (t < best) {

@@ -100,7 +100,7 @@ TEST_F(OwnerLayerTest, InsertingPastTheEndUndoesWhereTheObjectsLanded)
     EXPECT_EQ(fixture.layer->countObjects(), 3);
 }
 
-TEST_F(OwnerLayerTest, InsertingAtIndexesPlacesEachObjectAsInsertingThemOneByOne)
+TEST_F(OwnerLayerTest, InsertingAtIndexesPlacesEachObjectAsInsertingThemOneByOneAndUndoesToTheStart)
 {
     struct Case {
         std::set<qsizetype> indexes;
@@ -118,8 +118,12 @@ TEST_F(OwnerLayerTest, InsertingAtIndexesPlacesEachObjectAsInsertingThemOneByOne
     const QList<QLDrawableRef> start = fixture.layer->objects();
     for (const Case& c : cases) {
         fixture.layer->setObjects(start);
+        fixture.endEvent();
         fixture.layer->addObjectsAtIndexesInSet({loose("x"), loose("y"), loose("z")}, c.indexes);
         EXPECT_EQ(order(*fixture.layer), c.expected) << *c.indexes.begin() << " " << *c.indexes.rbegin();
+        fixture.endEvent();
+        fixture.undo->undo();
+        EXPECT_EQ(order(*fixture.layer), (QStringList{"a", "b", "c"})) << *c.indexes.begin();
     }
 }
 
