@@ -5,6 +5,7 @@
 #include "canvas/QLSelectionSet.h"
 #include "canvas/QLTeachingPanels.h"
 #include "drawables/QLRichText.h"
+#include "drawables/QLShapeGroup.h"
 #include "platform/NotificationCenter.h"
 
 #include <QImage>
@@ -20,7 +21,6 @@ class QLElementAction;
 class QLElementEffect;
 class QLLayerRenderCache;
 class QLObjectFade;
-class QLShapeGroup;
 class QLTextShape;
 class QTextEdit;
 
@@ -122,7 +122,18 @@ public:
     // Visible selected objects, every group replaced by its leaf members.
     QList<QLDrawableRef> selectedAvailableObjectsWithoutConsideringGrouping() const;
     // Calls the function with each object of that list in its order, without making it.
-    void forEachSelectedLeaf(const std::function<void(const QLDrawableRef&)>& visit) const;
+    template <class Visit>
+    void forEachSelectedLeaf(const Visit& visit) const
+    {
+        for (const QLDrawableRef& object : selection()) {
+            if (!object->visible())
+                continue;
+            if (const QLShapeGroup* group = object->asShapeGroup())
+                group->forEachLeafMember(visit);
+            else
+                visit(object);
+        }
+    }
     // Selected objects bottom to top, visible or not; copies when asked.
     QList<QLDrawableRef> selectedObjectsPreservingStackingOrder(bool copies) const;
     QList<QLDrawableRef> duplicatedSelection() const;

@@ -65,18 +65,6 @@ QList<QLDrawableRef> QLElementDrawingLayer::selectedAvailableObjectsWithoutConsi
     return result;
 }
 
-void QLElementDrawingLayer::forEachSelectedLeaf(const std::function<void(const QLDrawableRef&)>& visit) const
-{
-    for (const QLDrawableRef& object : selection()) {
-        if (!object->visible())
-            continue;
-        if (const QLShapeGroup* group = object->asShapeGroup())
-            group->forEachLeafMember(visit);
-        else
-            visit(object);
-    }
-}
-
 QList<QLDrawableRef> QLElementDrawingLayer::selectedObjectsPreservingStackingOrder(bool copies) const
 {
     QList<QLDrawableRef> result = selectedInStackingOrder(false);

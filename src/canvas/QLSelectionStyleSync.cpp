@@ -50,11 +50,21 @@ class Common {
 public:
     void take(const T& value)
     {
+        // Once mixed it stays so.
+        if (mMixed)
+            return;
         if (!mValue)
             mValue = value;
-        else if (!(value == *mValue))
-            mMixed = true;
+        else
+            mMixed = !(value == *mValue);
     }
+    // No value takes no part.
+    void take(const std::optional<T>& value)
+    {
+        if (!mMixed && value)
+            take(*value);
+    }
+    bool mixed() const { return mMixed; }
     std::optional<T> value() const { return mMixed ? std::nullopt : mValue; }
 
 private:
@@ -85,21 +95,19 @@ struct QLSelectionStyleSync::LeafStyle {
 
     void take(const QLDrawableRef& leaf)
     {
+        const QLDrawableElement& object = *leaf;
         if (count++ == 0)
             first = leaf;
-        const QLTextShape* text = leaf->asTextShape();
+        const QLTextShape* text = object.asTextShape();
         allText = allText && text != nullptr;
         // Images, media and widgets have no say in the colours.
-        if (leaf->elementType() <= kQLElementTypeTextShape) {
-            if (const std::optional<Color> colour = leaf->strokeColor())
-                mStroke.take(*colour);
-            if (text != nullptr)
-                mFill.take(text->textColor());
-            else if (const std::optional<Color> colour = leaf->fillColor())
-                mFill.take(*colour);
+        if (object.elementType() <= kQLElementTypeTextShape) {
+            mStroke.take(object.strokeColor());
+            if (!mFill.mixed())
+                mFill.take(text != nullptr ? std::optional<Color>(text->textColor()) : object.fillColor());
         }
-        if (leaf->strokeWidth() != -1)
-            mWidth.take(leaf->strokeWidth());
+        if (object.strokeWidth() != -1)
+            mWidth.take(object.strokeWidth());
     }
     // Clear when the colours differ or none has one; fill is a text box's text colour.
     Color stroke() const { return mStroke.value().value_or(Color::clearColor()); }
@@ -384,6 +392,7 @@ void QLSelectionStyleSync::writeSelectionStyle()
     LeafStyle leaves;
     mLayer.forEachSelectedLeaf([&leaves](const QLDrawableRef& leaf) { leaves.take(leaf); });
     const QList<QLDrawableRef> members = mLayer.selectedAvailableObjectsForGrouping();
+    const MemberStyle memberStyle = memberStyleOf(members);
     const QLDrawableRef single = mLayer.singleSelection();
     if (single != nullptr && single->requireRenderingView()) {
         writeStrokeColor(Color::clearColor(), true);
@@ -420,9 +429,9 @@ void QLSelectionStyleSync::writeSelectionStyle()
             writePreviousStyle(leaves);
         }
         Suspension suspended(*this, kCurrentOpacityDidChangeNotification);
-        doc->setOpacityValue(opacityOfObjects(members));
+        doc->setOpacityValue(memberStyle.opacity);
     }
-    if (isTextOrLabelAmong(members)) {
+    if (memberStyle.textOrLabel) {
         updateFontControlStatus(members);
         selectedTextObjectsBIUStatus(members);
     }
@@ -452,12 +461,14 @@ int QLSelectionStyleSync::strokeWidthForObjects(const QList<QLDrawableRef>& obje
     return styleOf(objects).width();
 }
 
-double QLSelectionStyleSync::opacityOfObjects(const QList<QLDrawableRef>& objects)
+QLSelectionStyleSync::MemberStyle QLSelectionStyleSync::memberStyleOf(const QList<QLDrawableRef>& objects)
 {
-    double smallest = 1.0;
-    for (const QLDrawableRef& object : objects)
-        smallest = std::min(smallest, object->opacity());
-    return smallest;
+    MemberStyle style;
+    for (const QLDrawableRef& object : objects) {
+        style.opacity = std::min(style.opacity, object->opacity());
+        style.textOrLabel = style.textOrLabel || isTextOrLabelType(object);
+    }
+    return style;
 }
 
 bool QLSelectionStyleSync::isTextOrLabelAmong(const QList<QLDrawableRef>& objects)

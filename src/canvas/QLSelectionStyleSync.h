@@ -37,8 +37,6 @@ public:
     static platform::Color fillColorForObjects(const QList<QLDrawableRef>& objects);
     // The common width of those that have one (not -1); -1 when they differ or none has one.
     static int strokeWidthForObjects(const QList<QLDrawableRef>& objects);
-    // The smallest opacity of the objects, at most 1.
-    static double opacityOfObjects(const QList<QLDrawableRef>& objects);
 
     // The lesson's font, bold, italic, underline and bullet states and the font controls'
     // enabling, from the selected objects (temporary groups taken apart).
@@ -70,6 +68,13 @@ private:
     void writeStrokeWidth(int width);
     void writePreviousStyle(const LeafStyle& leaves);
     static LeafStyle styleOf(const QList<QLDrawableRef>& objects);
+    // What the mouse-up write takes from the selection as grouping lists it, in one walk:
+    // the smallest opacity (at most 1) and whether a text box or label is among them.
+    struct MemberStyle {
+        double opacity = 1.0;
+        bool textOrLabel = false;
+    };
+    static MemberStyle memberStyleOf(const QList<QLDrawableRef>& objects);
     static bool isTextOrLabelAmong(const QList<QLDrawableRef>& objects);
 
     QLElementDrawingToolLayer& mLayer;

@@ -156,17 +156,6 @@ Members QLShapeGroup::groupObjectswithoutAnySubgroup() const
     return leaves;
 }
 
-void QLShapeGroup::forEachLeafMember(const std::function<void(const std::shared_ptr<QLDrawableElement>&)>& visit) const
-{
-    for (const auto& member : mObjects) {
-        const QLShapeGroup* nested = member->elementType() == kQLElementTypeGroup ? member->asShapeGroup() : nullptr;
-        if (nested != nullptr)
-            nested->forEachLeafMember(visit);
-        else
-            visit(member);
-    }
-}
-
 Members QLShapeGroup::groupSubGroups() const
 {
     Members groups;

@@ -43,7 +43,17 @@ public:
     void setGroupObjects(const QList<std::shared_ptr<QLDrawableElement>>& objects);
     QList<std::shared_ptr<QLDrawableElement>> groupObjectswithoutAnySubgroup() const override;
     // Calls the function with each of those leaf members in order, without listing them.
-    void forEachLeafMember(const std::function<void(const std::shared_ptr<QLDrawableElement>&)>& visit) const;
+    template <class Visit>
+    void forEachLeafMember(const Visit& visit) const
+    {
+        for (const auto& member : mObjects) {
+            const QLShapeGroup* nested = member->elementType() == kQLElementTypeGroup ? member->asShapeGroup() : nullptr;
+            if (nested != nullptr)
+                nested->forEachLeafMember(visit);
+            else
+                visit(member);
+        }
+    }
     // Each nested group followed by its own nested groups.
     QList<std::shared_ptr<QLDrawableElement>> groupSubGroups() const;
     QRectF groupBounds() const { return mBounds; }
