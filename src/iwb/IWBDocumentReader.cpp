@@ -230,8 +230,8 @@ int IWBP_ProcessNode(IWBReadContext& context, IWBHandle container)
 {
     if (IWBP_IsDescriptiveElement(context))
         return IWBP_SkipElement(context);
-    std::string nameText = IWBP_NodeName(context);
-    const char* name = nameText.c_str();
+    // Valid until the reader moves: past that point the matched name's constant stands in.
+    const char* name = IWBP_NodeName(context);
     if (std::strcmp(name, kIWBSvgElement) == 0) {
         if (int status = IWBP_SvgRead(context))
             return status;
@@ -250,17 +250,17 @@ int IWBP_ProcessNode(IWBReadContext& context, IWBHandle container)
     if (std::strcmp(name, kIWBElementRecord) == 0) {
         IWBHandle element = IWBP_ElementRead(context);
         if (element == IWBErrorInvalidKey)
-            return withSkip(context, skippedIfUnusable(context, element, name));
+            return withSkip(context, skippedIfUnusable(context, element, kIWBElementRecord));
         return element < 0 ? element : 0;
     }
     if (std::strcmp(name, kIWBGroupRecord) == 0)
-        return skippedIfUnusable(context, IWBP_GroupRead(context), name);
+        return skippedIfUnusable(context, IWBP_GroupRead(context), kIWBGroupRecord);
     if (std::strcmp(name, kIWBMetaElement) == 0)
         return withSkip(context, readMetadata(context));
     if (std::strcmp(name, kIWBTspanRecord) == 0)
-        return withSkip(context, skippedIfUnusable(context, IWBP_TspanRead(context), name));
+        return withSkip(context, skippedIfUnusable(context, IWBP_TspanRead(context), kIWBTspanRecord));
     if (std::strcmp(name, kIWBLinkRecord) == 0)
-        return withSkip(context, skippedIfUnusable(context, IWBP_LinkTypeRead(context), name));
+        return withSkip(context, skippedIfUnusable(context, IWBP_LinkTypeRead(context), kIWBLinkRecord));
     if (std::strncmp(name, "iwb:", 4) == 0)
         return skipUnknown(context, name);
     return readDrawingElement(context, container, name);

@@ -49,25 +49,52 @@ bool isPlainName(const char* name)
 }
 
 // The value of the current element's attribute `name` that has no namespace, as
-// xmlTextReaderGetAttribute gives it, without its per-call name splitting. Values made of
-// more than one text, default values a DTD gives and names with a prefix take libxml2's way.
+// xmlTextReaderGetAttribute gives it, without its per-call name splitting; a value of one
+// text is borrowed from the node. Values made of more than one text, default values a DTD
+// gives and names with a prefix take libxml2's way.
 IWBXmlText attributeInNoNamespace(IWBReadContext& context, const char* name)
 {
     xmlNode* node = xmlTextReaderCurrentNode(context.reader);
     if (!node || node->type != XML_ELEMENT_NODE || !node->doc || node->doc->intSubset || node->doc->extSubset
         || !isPlainName(name))
-        return IWBXmlText(xmlTextReaderGetAttribute(context.reader, xml(name)));
+        return IWBXmlText::owned(xmlTextReaderGetAttribute(context.reader, xml(name)));
     for (xmlAttr* attribute = node->properties; attribute; attribute = attribute->next) {
-        if (attribute->ns || !xmlStrEqual(attribute->name, xml(name)))
+        if (attribute->ns || attribute->name[0] != xml(name)[0] || !xmlStrEqual(attribute->name, xml(name)))
             continue;
         xmlNode* value = attribute->children;
         if (!value)
-            return IWBXmlText(xmlStrdup(xml("")));
+            return IWBXmlText::borrowed(xml(""));
         if (!value->next && (value->type == XML_TEXT_NODE || value->type == XML_CDATA_SECTION_NODE))
-            return IWBXmlText(xmlStrdup(value->content));
-        return IWBXmlText(xmlTextReaderGetAttribute(context.reader, xml(name)));
+            return IWBXmlText::borrowed(value->content);
+        return IWBXmlText::owned(xmlTextReaderGetAttribute(context.reader, xml(name)));
     }
     return nullptr;
+}
+
+// Spells the current node's name as IWBP_NodeName gives it.
+void spellNodeName(IWBReadContext& context)
+{
+    const xmlChar* uri = xmlTextReaderConstNamespaceUri(context.reader);
+    const char* localName = text(xmlTextReaderConstLocalName(context.reader));
+    if (uri && localName && std::strcmp(text(uri), kIWBSvgNamespaceName) == 0) {
+        context.nodeName.assign("svg:").append(localName);
+    } else if (uri && localName && isIWBNamespace(text(uri))) {
+        if (std::strcmp(localName, kIWBRootElement) == 0)
+            context.nodeName = kIWBRootElement;
+        else
+            context.nodeName.assign("iwb:").append(localName);
+    } else {
+        const xmlChar* qualified = xmlTextReaderConstName(context.reader);
+        if (!qualified)
+            context.nodeName.clear();
+        else if (!uri || !localName || hasFormatPrefix(text(qualified)))
+            context.nodeName = text(qualified);  // no namespace, or the written prefixes bound to another name
+        else
+            context.nodeName = std::string("{") + text(uri) + "}" + localName;
+    }
+    for (const NameAlias& alias : kElementAliases)
+        if (context.nodeName == alias.alias)
+            context.nodeName = alias.name;
 }
 
 }  // namespace
@@ -80,39 +107,21 @@ IWBXmlText IWBP_GetAttribute(IWBReadContext& context, const char* name)
         return attributeInNoNamespace(context, name);
     const char* localName = name + kXLinkPrefixLength;
     if (xmlChar* value = xmlTextReaderGetAttributeNs(context.reader, xml(localName), xml(kIWBXLinkNamespaceName)))
-        return IWBXmlText(value);
+        return IWBXmlText::owned(value);
     // A prefix used without its declaration is still taken literally.
     if (xmlChar* value = xmlGetNoNsProp(xmlTextReaderCurrentNode(context.reader), xml(name)))
-        return IWBXmlText(value);
+        return IWBXmlText::owned(value);
     if (std::strcmp(name, kIWBHrefAttribute) == 0)
-        return IWBXmlText(xmlTextReaderGetAttribute(context.reader, xml(localName)));
+        return IWBXmlText::owned(xmlTextReaderGetAttribute(context.reader, xml(localName)));
     return nullptr;
 }
 
 const char* IWBP_NodeName(IWBReadContext& context)
 {
-    const xmlChar* qualified = xmlTextReaderConstName(context.reader);
-    if (!qualified)
-        return "";
-    const xmlChar* uri = xmlTextReaderConstNamespaceUri(context.reader);
-    const char* localName = text(xmlTextReaderConstLocalName(context.reader));
-    if (!uri || !localName) {
-        context.nodeName = text(qualified);  // no namespace: the name as written
-    } else if (std::strcmp(text(uri), kIWBSvgNamespaceName) == 0) {
-        context.nodeName.assign("svg:").append(localName);
-    } else if (isIWBNamespace(text(uri))) {
-        if (std::strcmp(localName, kIWBRootElement) == 0)
-            context.nodeName = kIWBRootElement;
-        else
-            context.nodeName.assign("iwb:").append(localName);
-    } else if (hasFormatPrefix(text(qualified))) {
-        context.nodeName = text(qualified);  // the written prefixes bound to another name, as before
-    } else {
-        context.nodeName = std::string("{") + text(uri) + "}" + localName;
+    if (!context.nodeNameKnown) {
+        spellNodeName(context);
+        context.nodeNameKnown = true;
     }
-    for (const NameAlias& alias : kElementAliases)
-        if (context.nodeName == alias.alias)
-            context.nodeName = alias.name;
     return context.nodeName.c_str();
 }
 
@@ -132,6 +141,7 @@ bool IWBP_IsDescriptiveElement(IWBReadContext& context)
 
 int IWBP_ReadNode(IWBReadContext& context)
 {
+    context.nodeNameKnown = false;
     return xmlTextReaderRead(context.reader) == 1 ? 0 : IWBErrorXmlParseFailed;
 }
 

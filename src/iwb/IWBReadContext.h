@@ -21,6 +21,7 @@ enum eIWBPageValidateFlag : int {
 struct IWBReadContext {
     xmlTextReader* reader = nullptr;
     std::string nodeName;  // the current node's name in the written prefixes (IWBP_NodeName)
+    bool nodeNameKnown = false;  // nodeName is that of the current node
     std::string containerPath;  // the zip the content came from, or empty for bare content XML
     int pageValidateFlag = 0;
     // Set once an element other than the structure elements and the records passed the check.
@@ -41,7 +42,8 @@ void IWBP_LogSkipped(IWBReadContext& context, const std::string& what);
 
 // The value of an attribute of the current element, or null when it is absent. A name
 // with the "xlink" prefix is looked up by the XLink namespace (and "xlink:href" also as
-// SVG 2's plain "href"); names without a prefix carry no namespace.
+// SVG 2's plain "href"); names without a prefix carry no namespace. The value may be
+// borrowed from the element's node: it is valid until the reader moves past the element.
 IWBXmlText IWBP_GetAttribute(IWBReadContext& context, const char* name);
 // The text of an attribute value (null stays null).
 inline const char* IWBP_Text(const IWBXmlText& value)

@@ -14,6 +14,7 @@
 #include "iwb/IWBTextStyle.h"
 #include "iwb/IWBValueParsers.h"
 
+#include <string>
 
 namespace {
 
@@ -88,9 +89,10 @@ int readStyleRange(IWBReadContext& context, IWBHandle text, int& order)
 
 int readLinkRange(IWBReadContext& context, IWBHandle text, int& order)
 {
-    IWBXmlText target = IWBP_GetAttribute(context, kIWBHrefAttribute);
-    if (!target)
+    IWBXmlText targetText = IWBP_GetAttribute(context, kIWBHrefAttribute);
+    if (!targetText)
         return IWBErrorInvalidArguments;
+    std::string target = IWBP_Text(targetText);  // kept past the range's content
     int start = characterLength(text);
     IWBHandle identifier = identifierOf(context);
     if (identifier < 0)
@@ -98,7 +100,7 @@ int readLinkRange(IWBReadContext& context, IWBHandle text, int& order)
     int added = 0;
     if (int status = readRangeContent(context, text, order, added))
         return status;
-    IWBHandle targetString = IWBP_StringFromUTF8(IWBP_Text(target));
+    IWBHandle targetString = IWBP_StringFromUTF8(target.c_str());
     if (targetString < 0)
         return targetString;
     if (int status = IWBP_TextSetLink(text, identifier, start, characterLength(text), targetString, 0, order))
