@@ -65,8 +65,12 @@ int IWBP_GetValidatedValue(IWBReadContext& context, const char* name, const char
     }
     int status = 0;
     if (unit) {
-        float viewWidth = IWB_SizeGetWidth(gDocument.clientSize), viewHeight = IWB_SizeGetHeight(gDocument.clientSize);
-        status = IWBP_ParseLength(IWBP_Text(value), IWBP_PercentBaseOf(name, viewWidth, viewHeight), out);
+        // A plain number needs neither a unit nor the view box.
+        if (!IWBP_ParseWholeNumber(IWBP_Text(value), out)) {
+            float viewWidth = IWB_SizeGetWidth(gDocument.clientSize);
+            float viewHeight = IWB_SizeGetHeight(gDocument.clientSize);
+            status = IWBP_ParseLength(IWBP_Text(value), IWBP_PercentBaseOf(name, viewWidth, viewHeight), out);
+        }
     } else if (!IWBP_ParseWholeNumber(IWBP_StringNormalise(IWBP_Text(value)).c_str(), out)) {
         status = IWBErrorInvalidAttributes;
     }

@@ -224,6 +224,26 @@ int readToRoot(IWBReadContext& context)
     return 0;
 }
 
+// An element of the IWB namespace other than the root: the records and the metadata.
+int readRecord(IWBReadContext& context, const char* name)
+{
+    if (std::strcmp(name, kIWBElementRecord) == 0) {
+        IWBHandle element = IWBP_ElementRead(context);
+        if (element == IWBErrorInvalidKey)
+            return withSkip(context, skippedIfUnusable(context, element, kIWBElementRecord));
+        return element < 0 ? element : 0;
+    }
+    if (std::strcmp(name, kIWBGroupRecord) == 0)
+        return skippedIfUnusable(context, IWBP_GroupRead(context), kIWBGroupRecord);
+    if (std::strcmp(name, kIWBMetaElement) == 0)
+        return withSkip(context, readMetadata(context));
+    if (std::strcmp(name, kIWBTspanRecord) == 0)
+        return withSkip(context, skippedIfUnusable(context, IWBP_TspanRead(context), kIWBTspanRecord));
+    if (std::strcmp(name, kIWBLinkRecord) == 0)
+        return withSkip(context, skippedIfUnusable(context, IWBP_LinkTypeRead(context), kIWBLinkRecord));
+    return skipUnknown(context, name);
+}
+
 }  // namespace
 
 int IWBP_ProcessNode(IWBReadContext& context, IWBHandle container)
@@ -247,22 +267,8 @@ int IWBP_ProcessNode(IWBReadContext& context, IWBHandle container)
     }
     if (std::strcmp(name, kIWBRootElement) == 0)
         return readRoot(context, container);
-    if (std::strcmp(name, kIWBElementRecord) == 0) {
-        IWBHandle element = IWBP_ElementRead(context);
-        if (element == IWBErrorInvalidKey)
-            return withSkip(context, skippedIfUnusable(context, element, kIWBElementRecord));
-        return element < 0 ? element : 0;
-    }
-    if (std::strcmp(name, kIWBGroupRecord) == 0)
-        return skippedIfUnusable(context, IWBP_GroupRead(context), kIWBGroupRecord);
-    if (std::strcmp(name, kIWBMetaElement) == 0)
-        return withSkip(context, readMetadata(context));
-    if (std::strcmp(name, kIWBTspanRecord) == 0)
-        return withSkip(context, skippedIfUnusable(context, IWBP_TspanRead(context), kIWBTspanRecord));
-    if (std::strcmp(name, kIWBLinkRecord) == 0)
-        return withSkip(context, skippedIfUnusable(context, IWBP_LinkTypeRead(context), kIWBLinkRecord));
     if (std::strncmp(name, "iwb:", 4) == 0)
-        return skipUnknown(context, name);
+        return readRecord(context, name);
     return readDrawingElement(context, container, name);
 }
 
@@ -331,9 +337,6 @@ int IWBP_StreamFile(const char* contentPath, const char* containerPath)
     IWBReadContext context;
     context.reader = reader.get();
     context.containerPath = containerPath ? containerPath : "";
-    context.stringID = IWBP_StringFromUTF8("");
-    if (context.stringID < 0)
-        return IWBErrorXmlParseFailed;
     if (int status = readToRoot(context))
         return status;
     if (!IWBP_IsElementNamed(context, kIWBRootElement))

@@ -11,10 +11,14 @@ namespace {
 
 constexpr std::uint32_t kFirstIdentifierBuckets = 64;
 
+std::uint32_t hashOfText(const IWBHashTableRecord* record, const char* text)
+{
+    return record->growing ? IWBP_HashTextFull(text) : IWBP_HashText(text);
+}
+
 std::uint32_t hashOf(const IWBHashTableRecord* record, IWBHandle key)
 {
-    const char* text = IWBP_StringGetUTF8(key);
-    return record->growing ? IWBP_HashTextFull(text) : IWBP_HashText(text);
+    return hashOfText(record, IWBP_StringGetUTF8(key));
 }
 
 IWBHashEntry*& chainFor(IWBHashTableRecord* record, std::uint32_t hash)
@@ -161,6 +165,18 @@ std::int32_t IWBP_HashTableGetValue(IWBHandle table, IWBHandle key)
     std::uint32_t hash = hashOf(record, key);
     IWBHashEntry* entry = IWBP_Find(chainFor(record, hash), key, hash);
     return entry ? entry->value : IWBErrorInvalidKey;
+}
+
+std::int32_t IWBP_HashTableGetValueOfText(IWBHandle table, const char* text)
+{
+    IWBHashTableRecord* record = nullptr;
+    if (int status = IWBP_GetRecord(table, IWBTypeHashTable, &record))
+        return status;
+    std::uint32_t hash = hashOfText(record, text);
+    for (IWBHashEntry* entry = chainFor(record, hash); entry; entry = entry->next)
+        if (entry->hash == hash && std::strcmp(IWBP_StringGetUTF8(entry->key), text) == 0)
+            return entry->value;
+    return IWBErrorInvalidKey;
 }
 
 IWBHandle IWBP_HashtableGetKeys(IWBHandle table)

@@ -17,6 +17,8 @@ int IWBP_HashTableAdd(IWBHandle table, IWBHandle key, std::int32_t value);
 int IWBP_HashTableHasKey(IWBHandle table, IWBHandle key);
 // The value; -21 when the key is not a string, -17 when absent.
 std::int32_t IWBP_HashTableGetValue(IWBHandle table, IWBHandle key);
+// The value of the key with the text; -17 when absent.
+std::int32_t IWBP_HashTableGetValueOfText(IWBHandle table, const char* text);
 // A new array of the key handles, bucket 0 first, each chain from its head.
 IWBHandle IWBP_HashtableGetKeys(IWBHandle table);
 int IWBP_HashtableRemove(IWBHandle table, IWBHandle key);

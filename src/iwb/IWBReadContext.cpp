@@ -42,10 +42,7 @@ constexpr NameAlias kElementAliases[] = {
 // A name without a prefix that is not the namespace declaration's.
 bool isPlainName(const char* name)
 {
-    for (const char* character = name; *character; ++character)
-        if (*character == ':')
-            return false;
-    return name[0] != 'x' || std::strcmp(name, "xmlns") != 0;
+    return !std::strchr(name, ':') && (name[0] != 'x' || std::strcmp(name, "xmlns") != 0);
 }
 
 // The value of the current element's attribute `name` that has no namespace, as
@@ -59,7 +56,7 @@ IWBXmlText attributeInNoNamespace(IWBReadContext& context, const char* name)
         || !isPlainName(name))
         return IWBXmlText::owned(xmlTextReaderGetAttribute(context.reader, xml(name)));
     for (xmlAttr* attribute = node->properties; attribute; attribute = attribute->next) {
-        if (attribute->ns || attribute->name[0] != xml(name)[0] || !xmlStrEqual(attribute->name, xml(name)))
+        if (attribute->ns || attribute->name[0] != xml(name)[0] || std::strcmp(text(attribute->name), name) != 0)
             continue;
         xmlNode* value = attribute->children;
         if (!value)
@@ -71,10 +68,20 @@ IWBXmlText attributeInNoNamespace(IWBReadContext& context, const char* name)
     return nullptr;
 }
 
+// The namespace of the current node, as xmlTextReaderConstNamespaceUri gives it, without
+// interning an element's namespace in the reader's dictionary.
+const xmlChar* namespaceUri(IWBReadContext& context)
+{
+    const xmlNode* node = xmlTextReaderCurrentNode(context.reader);
+    if (node && node->type == XML_ELEMENT_NODE)
+        return node->ns ? node->ns->href : nullptr;
+    return xmlTextReaderConstNamespaceUri(context.reader);
+}
+
 // Spells the current node's name as IWBP_NodeName gives it.
 void spellNodeName(IWBReadContext& context)
 {
-    const xmlChar* uri = xmlTextReaderConstNamespaceUri(context.reader);
+    const xmlChar* uri = namespaceUri(context);
     const char* localName = text(xmlTextReaderConstLocalName(context.reader));
     if (uri && localName && std::strcmp(text(uri), kIWBSvgNamespaceName) == 0) {
         context.nodeName.assign("svg:").append(localName);

@@ -26,7 +26,6 @@ struct IWBReadContext {
     int pageValidateFlag = 0;
     // Set once an element other than the structure elements and the records passed the check.
     bool elementReadFlag = false;
-    IWBHandle stringID = 0;  // scratch string: the lookup key of "ref" values in the document
     // Kept apart from the library's tables, which do not grow their bucket count: a text
     // may hold very many ranges.
     std::unordered_map<std::string, IWBHandle> textTspanIDs;  // "id" of an "svg:tspan" to its range's text style

@@ -22,12 +22,10 @@
 
 namespace {
 
-// The element with the identifier, looked up through the scratch string.
-std::int32_t lookUp(IWBReadContext& context, const char* text)
+// The element with the identifier.
+std::int32_t lookUp(const char* text)
 {
-    if (int status = IWBP_StringReplace(context.stringID, text))
-        return status;
-    return IWBP_HashTableGetValue(gDocument.identifiers, context.stringID);
+    return IWBP_HashTableGetValueOfText(gDocument.identifiers, text);
 }
 
 // The range registered under an "id" of a text, or -17.
@@ -140,7 +138,7 @@ IWBHandle IWBP_ElementRead(IWBReadContext& context)
     IWBXmlText reference = IWBP_GetAttribute(context, kIWBRefAttribute);
     if (!reference)
         return IWBErrorIncompleteAttributes;
-    IWBHandle element = lookUp(context, IWBP_Text(reference));
+    IWBHandle element = lookUp(IWBP_Text(reference));
     if (element < 0)
         return element;
     if (int status = IWBP_CheckRefFunc(element, IWBTypeElement))
@@ -202,7 +200,7 @@ int IWBP_LinkTypeRead(IWBReadContext& context)
     if (!reference || !file)
         return IWBErrorIncompleteAttributes;
     int linkType = IWBP_KeywordIndex(file, IWBTableLink);
-    IWBHandle element = lookUp(context, IWBP_Text(reference));
+    IWBHandle element = lookUp(IWBP_Text(reference));
     if (element > 0)
         return IWB_LinkSetType(element, linkType);
     IWBHandle textLink = rangeOf(context.textLinkIDs, IWBP_Text(reference));

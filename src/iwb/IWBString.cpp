@@ -22,9 +22,10 @@ char* copyBytes(const char* bytes, std::size_t count)
 void countCharacters(IWBStringRecord* record, std::int32_t offset)
 {
     const char* cursor = record->text + offset;
-    for (; *cursor; cursor += IWBP_UTF8CharacterBytes(cursor)) {
+    while (*cursor) {
         record->lastCharStart = std::int32_t(cursor - record->text);
         ++record->charLength;
+        cursor += static_cast<unsigned char>(*cursor) < 0x80 ? 1 : IWBP_UTF8CharacterBytes(cursor);
     }
 }
 
