@@ -176,7 +176,8 @@ int IWBP_ParseColourText(const char* text, IWBColourValue& value)
     std::string compact = lowerCase(text, true);
     if (!compact.empty() && compact[0] == '#')
         return parseHex(compact.substr(1), value);
-    std::string spaced = lowerCase(text, false);
+    // Only the functions have a "(", and read the text with its spaces.
+    std::string spaced = compact.find('(') != std::string::npos ? lowerCase(text, false) : std::string();
     std::size_t start = spaced.find_first_not_of(" \t\n\r\f\v");
     const char* cursor = spaced.c_str() + (start == std::string::npos ? spaced.size() : start);
     for (const ColourFunction& function : kFunctions) {

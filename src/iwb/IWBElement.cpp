@@ -100,10 +100,11 @@ int IWB_ElementSetIdentifier(IWBHandle element, IWBHandle identifier)
         return status;
     if (IWBP_CheckRefFunc(identifier, IWBTypeString) != 0)
         return IWBErrorInvalidArguments;
-    if (IWBP_HashTableHasKey(gDocument.identifiers, identifier))
+    int added = IWBP_HashTableAddNew(gDocument.identifiers, identifier, element);
+    if (added == 1)
         return IWBErrorDuplicateIdentifier;
-    if (int status = IWBP_HashTableAdd(gDocument.identifiers, identifier, element))
-        return status;
+    if (added)
+        return added;
     if (record->identifier != 0)
         IWBP_HashtableRemove(gDocument.identifiers, record->identifier);
     record->identifier = identifier;

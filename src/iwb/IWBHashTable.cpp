@@ -56,6 +56,34 @@ bool isString(IWBHandle handle)
     return IWBP_CheckRefFunc(handle, IWBTypeString) == 0;
 }
 
+// Adds the entry, or with `replace` sets the value of the entry with equal key text; 1
+// when that entry is kept as it was.
+int addEntry(IWBHandle table, IWBHandle key, std::int32_t value, bool replace)
+{
+    IWBHashTableRecord* record = nullptr;
+    if (int status = IWBP_GetRecord(table, IWBTypeHashTable, &record))
+        return status;
+    if (!isString(key))
+        return IWBErrorRefInvalid;
+    std::uint32_t hash = hashOf(record, key);
+    IWBHashEntry*& chain = chainFor(record, hash);
+    if (IWBHashEntry* entry = IWBP_Find(chain, key, hash)) {
+        if (!replace)
+            return 1;
+        entry->value = value;
+        return 0;
+    }
+    auto* entry = static_cast<IWBHashEntry*>(IWBP_AllocateMemory(sizeof(IWBHashEntry)));
+    if (!entry)
+        return IWBErrorMemoryAllocation;
+    *entry = {chain, key, value, hash};
+    chain = entry;
+    ++record->count;
+    IWBP_StringMarkAsKey(key);
+    growIfFull(record);
+    return 0;
+}
+
 }  // namespace
 
 std::uint32_t IWBP_HashText(const char* text)
@@ -124,26 +152,12 @@ IWBHandle IWBP_IdentifierTableCreate()
 
 int IWBP_HashTableAdd(IWBHandle table, IWBHandle key, std::int32_t value)
 {
-    IWBHashTableRecord* record = nullptr;
-    if (int status = IWBP_GetRecord(table, IWBTypeHashTable, &record))
-        return status;
-    if (!isString(key))
-        return IWBErrorRefInvalid;
-    std::uint32_t hash = hashOf(record, key);
-    IWBHashEntry*& chain = chainFor(record, hash);
-    if (IWBHashEntry* entry = IWBP_Find(chain, key, hash)) {
-        entry->value = value;
-        return 0;
-    }
-    auto* entry = static_cast<IWBHashEntry*>(IWBP_AllocateMemory(sizeof(IWBHashEntry)));
-    if (!entry)
-        return IWBErrorMemoryAllocation;
-    *entry = {chain, key, value, hash};
-    chain = entry;
-    ++record->count;
-    IWBP_StringMarkAsKey(key);
-    growIfFull(record);
-    return 0;
+    return addEntry(table, key, value, true);
+}
+
+int IWBP_HashTableAddNew(IWBHandle table, IWBHandle key, std::int32_t value)
+{
+    return addEntry(table, key, value, false);
 }
 
 int IWBP_HashTableHasKey(IWBHandle table, IWBHandle key)

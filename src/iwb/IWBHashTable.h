@@ -14,6 +14,9 @@ IWBHandle IWBP_IdentifierTableCreate();
 // Replaces the value of an entry with equal key text, else adds a new entry and
 // marks the key string as a key.
 int IWBP_HashTableAdd(IWBHandle table, IWBHandle key, std::int32_t value);
+// Adds a new entry as IWBP_HashTableAdd does unless the key text is present: then 1, and
+// the table is left as it was.
+int IWBP_HashTableAddNew(IWBHandle table, IWBHandle key, std::int32_t value);
 int IWBP_HashTableHasKey(IWBHandle table, IWBHandle key);
 // The value; -21 when the key is not a string, -17 when absent.
 std::int32_t IWBP_HashTableGetValue(IWBHandle table, IWBHandle key);
