@@ -56,7 +56,9 @@ IWBXmlText attributeInNoNamespace(IWBReadContext& context, const char* name)
         || !isPlainName(name))
         return IWBXmlText::owned(xmlTextReaderGetAttribute(context.reader, xml(name)));
     for (xmlAttr* attribute = node->properties; attribute; attribute = attribute->next) {
-        if (attribute->ns || attribute->name[0] != xml(name)[0] || std::strcmp(text(attribute->name), name) != 0)
+        const char* candidate = text(attribute->name);
+        // Most names differ in their first two characters (the first matches, so both have a second).
+        if (attribute->ns || candidate[0] != name[0] || candidate[1] != name[1] || std::strcmp(candidate, name) != 0)
             continue;
         xmlNode* value = attribute->children;
         if (!value)

@@ -14,6 +14,7 @@
 #include "iwb/IWBTransformList.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ bool isSpace(char character)
 // before a sign). False when anything else stands in the text.
 bool readNumberList(const char* text, std::vector<float>& numbers)
 {
+    // A number and its separator take two characters at least; long lists grow as read.
+    numbers.reserve(std::min<std::size_t>(std::strlen(text) / 2 + 1, 1024));
     const char* cursor = text;
     for (;;) {
         while (isSpace(*cursor))
