@@ -56,15 +56,27 @@ bool isString(IWBHandle handle)
     return IWBP_CheckRefFunc(handle, IWBTypeString) == 0;
 }
 
+// The table's record when the key is a string; else null, with the error in `status`.
+IWBHashTableRecord* recordWithKey(IWBHandle table, IWBHandle key, int& status)
+{
+    IWBHashTableRecord* record = nullptr;
+    if ((status = IWBP_GetRecord(table, IWBTypeHashTable, &record)))
+        return nullptr;
+    if (!isString(key)) {
+        status = IWBErrorRefInvalid;
+        return nullptr;
+    }
+    return record;
+}
+
 // Adds the entry, or with `replace` sets the value of the entry with equal key text; 1
 // when that entry is kept as it was.
 int addEntry(IWBHandle table, IWBHandle key, std::int32_t value, bool replace)
 {
-    IWBHashTableRecord* record = nullptr;
-    if (int status = IWBP_GetRecord(table, IWBTypeHashTable, &record))
+    int status = 0;
+    IWBHashTableRecord* record = recordWithKey(table, key, status);
+    if (!record)
         return status;
-    if (!isString(key))
-        return IWBErrorRefInvalid;
     std::uint32_t hash = hashOf(record, key);
     IWBHashEntry*& chain = chainFor(record, hash);
     if (IWBHashEntry* entry = IWBP_Find(chain, key, hash)) {
@@ -210,11 +222,10 @@ IWBHandle IWBP_HashtableGetKeys(IWBHandle table)
 
 int IWBP_HashtableRemove(IWBHandle table, IWBHandle key)
 {
-    IWBHashTableRecord* record = nullptr;
-    if (int status = IWBP_GetRecord(table, IWBTypeHashTable, &record))
+    int status = 0;
+    IWBHashTableRecord* record = recordWithKey(table, key, status);
+    if (!record)
         return status;
-    if (!isString(key))
-        return IWBErrorRefInvalid;
     std::uint32_t hash = hashOf(record, key);
     for (IWBHashEntry** link = &chainFor(record, hash); *link; link = &(*link)->next) {
         if ((*link)->hash == hash && IWBP_CompareKey((*link)->key, key) == 0) {
