@@ -125,13 +125,26 @@ public:
     template <class Visit>
     void forEachSelectedLeaf(const Visit& visit) const
     {
+        forEachSelectedMemberAndLeaf([](const QLDrawableRef&) {}, visit);
+    }
+    // One walk for both lists: visitMember with each object of the grouping list, each
+    // followed by visitLeaf with its leaves.
+    template <class Member, class Leaf>
+    void forEachSelectedMemberAndLeaf(const Member& visitMember, const Leaf& visitLeaf) const
+    {
         for (const QLDrawableRef& object : selection()) {
             if (!object->visible())
                 continue;
-            if (const QLShapeGroup* group = object->asShapeGroup())
-                group->forEachLeafMember(visit);
+            const QLShapeGroup* group = object->asShapeGroup();
+            if (group != nullptr && group->groupedTemporarly()) {
+                group->forEachMemberAndLeaf(visitMember, visitLeaf);
+                continue;
+            }
+            visitMember(object);
+            if (group != nullptr)
+                group->forEachLeafMember(visitLeaf);
             else
-                visit(object);
+                visitLeaf(object);
         }
     }
     // Selected objects bottom to top, visible or not; copies when asked.

@@ -10,6 +10,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 using platform::Color;
 
 namespace {
@@ -21,15 +25,15 @@ bool isTextShape(const QLDrawableRef& object)
     return object != nullptr && object->asTextShape() != nullptr;
 }
 
-bool isTextOrLabelType(const QLDrawableRef& object)
+bool isTextOrLabelType(const QLDrawableElement& object)
 {
-    return object->elementType() == kQLElementTypeTextShape || object->elementType() == kQLElementTypeWidgetLabel;
+    return object.elementType() == kQLElementTypeTextShape || object.elementType() == kQLElementTypeWidgetLabel;
 }
 
 // A text box or a label drawn as text: what answers the font messages.
 QLTextShape* asTextObject(const QLDrawableRef& object)
 {
-    return isTextOrLabelType(object) ? dynamic_cast<QLTextShape*>(object.get()) : nullptr;
+    return isTextOrLabelType(*object) ? dynamic_cast<QLTextShape*>(object.get()) : nullptr;
 }
 
 bool isRealColour(const std::optional<Color>& colour)
@@ -44,6 +48,24 @@ std::optional<Color> fillOf(const QLDrawableElement& object)
     return object.fillColor();
 }
 
+template <class T>
+bool same(const T& a, const T& b)
+{
+    return a == b;
+}
+
+// As operator== (component by component, NaN never equal), the four at once.
+bool same(const Color& a, const Color& b)
+{
+#if defined(__SSE__)
+    const __m128 left = _mm_setr_ps(a.red(), a.green(), a.blue(), a.alpha());
+    const __m128 right = _mm_setr_ps(b.red(), b.green(), b.blue(), b.alpha());
+    return _mm_movemask_ps(_mm_cmpeq_ps(left, right)) == 0xf;
+#else
+    return a == b;
+#endif
+}
+
 // The value shared by all the values taken: the first one, unless a later one differs.
 template <class T>
 class Common {
@@ -56,7 +78,7 @@ public:
         if (!mValue)
             mValue = value;
         else
-            mMixed = !(value == *mValue);
+            mMixed = !same(value, *mValue);
     }
     // No value takes no part.
     void take(const std::optional<T>& value)
@@ -93,21 +115,16 @@ struct QLSelectionStyleSync::LeafStyle {
     QLDrawableRef first;
     bool allText = true;
 
-    void take(const QLDrawableRef& leaf)
+    // Inline: it runs for every selected leaf. Once the stroke and width differ and a leaf
+    // was no text, only the fill is left to compare.
+    Q_ALWAYS_INLINE void take(const QLDrawableRef& leaf)
     {
-        const QLDrawableElement& object = *leaf;
         if (count++ == 0)
             first = leaf;
-        const QLTextShape* text = object.asTextShape();
-        allText = allText && text != nullptr;
-        // Images, media and widgets have no say in the colours.
-        if (object.elementType() <= kQLElementTypeTextShape) {
-            mStroke.take(object.strokeColor());
-            if (!mFill.mixed())
-                mFill.take(text != nullptr ? std::optional<Color>(text->textColor()) : object.fillColor());
-        }
-        if (object.strokeWidth() != -1)
-            mWidth.take(object.strokeWidth());
+        if (!mOnlyFillOpen)
+            takeAll(*leaf);
+        else if (!mFill.mixed() && isColoured(*leaf))
+            takeFill(*leaf, leaf->asTextShape());
     }
     // Clear when the colours differ or none has one; fill is a text box's text colour.
     Color stroke() const { return mStroke.value().value_or(Color::clearColor()); }
@@ -116,32 +133,75 @@ struct QLSelectionStyleSync::LeafStyle {
     int width() const { return mWidth.value().value_or(-1); }
 
 private:
+    // Images, media and widgets have no say in the colours.
+    static bool isColoured(const QLDrawableElement& object) { return object.elementType() <= kQLElementTypeTextShape; }
+    void takeAll(const QLDrawableElement& object)
+    {
+        const QLTextShape* text = object.asTextShape();
+        allText = allText && text != nullptr;
+        if (isColoured(object)) {
+            mStroke.take(object.strokeColor());
+            takeFill(object, text);
+        }
+        if (object.strokeWidth() != -1)
+            mWidth.take(object.strokeWidth());
+        mOnlyFillOpen = mStroke.mixed() && mWidth.mixed() && !allText;
+    }
+    Q_ALWAYS_INLINE void takeFill(const QLDrawableElement& object, const QLTextShape* text)
+    {
+        if (!mFill.mixed())
+            mFill.take(text != nullptr ? std::optional<Color>(text->textColor()) : object.fillColor());
+    }
+
     Common<Color> mStroke;
     Common<Color> mFill;
     Common<int> mWidth;
+    bool mOnlyFillOpen = false;
+};
+
+// The smallest opacity (at most 1) of the selection as grouping lists it, and whether a
+// text box or label is among those objects.
+struct QLSelectionStyleSync::MemberStyle {
+    double opacity = 1.0;
+    bool textOrLabel = false;
+
+    Q_ALWAYS_INLINE void take(const QLDrawableRef& member)
+    {
+        const QLDrawableElement& object = *member;
+        opacity = std::min(opacity, object.opacity());
+        textOrLabel = textOrLabel || isTextOrLabelType(object);
+    }
+};
+
+// Hands each object of a walk to a style, inline at every call of the walk.
+template <class Style>
+struct Taking {
+    Style& style;
+    Q_ALWAYS_INLINE void operator()(const QLDrawableRef& object) const { style.take(object); }
 };
 
 // Removes the observer of one name and adds it again when it ends. The stroke width's
 // observer is added even when it was not there, which is how it first joins.
 class QLSelectionStyleSync::Suspension {
 public:
-    Suspension(QLSelectionStyleSync& sync, const QString& name)
+    Suspension(QLSelectionStyleSync& sync, Observed observed)
         : mSync(sync)
-        , mName(name)
-        , mRestores(sync.mObservers.erase(name) > 0 || name == kStrokeWodthDidChanged)
+        , mObserved(observed)
+        , mRestores(sync.mObservers[observed].isActive() || observed == StrokeWidth)
     {
+        sync.mObservers[observed].reset();
     }
     ~Suspension()
     {
         if (mRestores)
-            mSync.observe(mName);
+            mSync.observe(mObserved);
     }
     Suspension(const Suspension&) = delete;
     Suspension& operator=(const Suspension&) = delete;
 
 private:
     QLSelectionStyleSync& mSync;
-    QString mName;
+    Observed mObserved;
     bool mRestores;
 };
 
@@ -150,48 +210,50 @@ QLSelectionStyleSync::QLSelectionStyleSync(QLElementDrawingToolLayer& layer)
 {
 }
 
+const std::array<QLSelectionStyleSync::ObservedName, QLSelectionStyleSync::ObservedCount>&
+QLSelectionStyleSync::observedTable()
+{
+    static const std::array<ObservedName, ObservedCount> table = {{
+        {&kStrokeColorDidChanged, &QLSelectionStyleSync::strokeColorChanged},
+        {&kFillColorDidChanged, &QLSelectionStyleSync::fillColorChanged},
+        {&kTextStrokeColorDidChanged, &QLSelectionStyleSync::textStrokeColorChanged},
+        {&kTextFillColorDidChanged, &QLSelectionStyleSync::textFillColorChanged},
+        {&kCurrentOpacityDidChangeNotification, &QLSelectionStyleSync::opacityChanged},
+        {&kCurrentFontNameDidChangeNotification, &QLSelectionStyleSync::fontNameChanged},
+        {&kCurrentFontSizeDidChangeNotification, &QLSelectionStyleSync::fontSizeChanged},
+        {&kStrokeWodthDidChanged, &QLSelectionStyleSync::strokeWidthChanged},
+    }};
+    return table;
+}
+
 void QLSelectionStyleSync::startObserving()
 {
-    for (const QString& name :
-         {kStrokeColorDidChanged, kFillColorDidChanged, kTextStrokeColorDidChanged, kTextFillColorDidChanged,
-          kCurrentOpacityDidChangeNotification, kCurrentFontNameDidChangeNotification,
-          kCurrentFontSizeDidChangeNotification})
-        observe(name);
+    for (int observed = StrokeColor; observed < StrokeWidth; ++observed)
+        observe(Observed(observed));
 }
 
 void QLSelectionStyleSync::stopObserving()
 {
-    mObservers.clear();
+    for (platform::ObserverToken& token : mObservers)
+        token.reset();
 }
 
 QStringList QLSelectionStyleSync::observedNames() const
 {
     QStringList names;
-    for (const auto& [name, token] : mObservers)
-        names.append(name);
+    for (int observed = 0; observed < ObservedCount; ++observed)
+        if (mObservers[std::size_t(observed)].isActive())
+            names.append(*observedTable()[std::size_t(observed)].name);
+    names.sort();
     return names;
 }
 
-void QLSelectionStyleSync::observe(const QString& name)
+void QLSelectionStyleSync::observe(Observed observed)
 {
-    const Handler handler = handlerFor(name);
-    mObservers[name] = platform::NotificationCenter::defaultCenter().addObserver(
-        name, nullptr, [this, handler](const platform::Notification& note) { (this->*handler)(note); });
-}
-
-QLSelectionStyleSync::Handler QLSelectionStyleSync::handlerFor(const QString& name) const
-{
-    static const std::map<QString, Handler> handlers = {
-        {kStrokeColorDidChanged, &QLSelectionStyleSync::strokeColorChanged},
-        {kFillColorDidChanged, &QLSelectionStyleSync::fillColorChanged},
-        {kTextStrokeColorDidChanged, &QLSelectionStyleSync::textStrokeColorChanged},
-        {kTextFillColorDidChanged, &QLSelectionStyleSync::textFillColorChanged},
-        {kCurrentOpacityDidChangeNotification, &QLSelectionStyleSync::opacityChanged},
-        {kCurrentFontNameDidChangeNotification, &QLSelectionStyleSync::fontNameChanged},
-        {kCurrentFontSizeDidChangeNotification, &QLSelectionStyleSync::fontSizeChanged},
-        {kStrokeWodthDidChanged, &QLSelectionStyleSync::strokeWidthChanged},
-    };
-    return handlers.at(name);
+    // Small enough a capture for the callback to hold it without allocating.
+    mObservers[observed] = platform::NotificationCenter::defaultCenter().addObserver(
+        *observedTable()[observed].name, nullptr,
+        [this, observed](const platform::Notification& note) { (this->*observedTable()[observed].handler)(note); });
 }
 
 bool QLSelectionStyleSync::isOwnDocument(const platform::Notification& note) const
@@ -293,7 +355,7 @@ void QLSelectionStyleSync::strokeWidthChanged(const platform::Notification& note
 
 void QLSelectionStyleSync::writeStrokeColor(const std::optional<Color>& colour, bool text)
 {
-    Suspension suspended(*this, text ? kTextStrokeColorDidChanged : kStrokeColorDidChanged);
+    Suspension suspended(*this, text ? TextStrokeColor : StrokeColor);
     if (text)
         mLayer.document()->setTextStrokeColor(colour);
     else
@@ -302,7 +364,7 @@ void QLSelectionStyleSync::writeStrokeColor(const std::optional<Color>& colour, 
 
 void QLSelectionStyleSync::writeFillColor(const std::optional<Color>& colour, bool text)
 {
-    Suspension suspended(*this, text ? kTextFillColorDidChanged : kFillColorDidChanged);
+    Suspension suspended(*this, text ? TextFillColor : FillColor);
     if (text)
         mLayer.document()->setTextFillColor(colour);
     else
@@ -311,7 +373,7 @@ void QLSelectionStyleSync::writeFillColor(const std::optional<Color>& colour, bo
 
 void QLSelectionStyleSync::writeStrokeWidth(int width)
 {
-    Suspension suspended(*this, kStrokeWodthDidChanged);
+    Suspension suspended(*this, StrokeWidth);
     mLayer.document()->setStrokeWidth(width);
 }
 
@@ -390,9 +452,9 @@ void QLSelectionStyleSync::writeSelectionStyle()
         return;
     // The selection, walked once for the whole write.
     LeafStyle leaves;
-    mLayer.forEachSelectedLeaf([&leaves](const QLDrawableRef& leaf) { leaves.take(leaf); });
+    MemberStyle memberStyle;
+    mLayer.forEachSelectedMemberAndLeaf(Taking<MemberStyle>{memberStyle}, Taking<LeafStyle>{leaves});
     const QList<QLDrawableRef> members = mLayer.selectedAvailableObjectsForGrouping();
-    const MemberStyle memberStyle = memberStyleOf(members);
     const QLDrawableRef single = mLayer.singleSelection();
     if (single != nullptr && single->requireRenderingView()) {
         writeStrokeColor(Color::clearColor(), true);
@@ -428,7 +490,7 @@ void QLSelectionStyleSync::writeSelectionStyle()
         } else {
             writePreviousStyle(leaves);
         }
-        Suspension suspended(*this, kCurrentOpacityDidChangeNotification);
+        Suspension suspended(*this, Opacity);
         doc->setOpacityValue(memberStyle.opacity);
     }
     if (memberStyle.textOrLabel) {
@@ -461,20 +523,10 @@ int QLSelectionStyleSync::strokeWidthForObjects(const QList<QLDrawableRef>& obje
     return styleOf(objects).width();
 }
 
-QLSelectionStyleSync::MemberStyle QLSelectionStyleSync::memberStyleOf(const QList<QLDrawableRef>& objects)
-{
-    MemberStyle style;
-    for (const QLDrawableRef& object : objects) {
-        style.opacity = std::min(style.opacity, object->opacity());
-        style.textOrLabel = style.textOrLabel || isTextOrLabelType(object);
-    }
-    return style;
-}
-
 bool QLSelectionStyleSync::isTextOrLabelAmong(const QList<QLDrawableRef>& objects)
 {
     return std::any_of(objects.cbegin(), objects.cend(),
-                       [](const QLDrawableRef& object) { return isTextOrLabelType(object); });
+                       [](const QLDrawableRef& object) { return isTextOrLabelType(*object); });
 }
 
 void QLSelectionStyleSync::textFontStatusOfTextObjects(const QList<QLDrawableRef>& objects)
@@ -482,15 +534,15 @@ void QLSelectionStyleSync::textFontStatusOfTextObjects(const QList<QLDrawableRef
     QLCanvasDocument* doc = mLayer.document();
     if (doc == nullptr || objects.isEmpty())
         return;
-    Suspension nameSuspended(*this, kCurrentFontNameDidChangeNotification);
-    Suspension sizeSuspended(*this, kCurrentFontSizeDidChangeNotification);
+    Suspension nameSuspended(*this, FontName);
+    Suspension sizeSuspended(*this, FontSize);
     QString name;
     int size = 0;
     qsizetype sameName = 0;
     qsizetype sameSize = 0;
     bool editing = false;
     for (const QLDrawableRef& object : objects) {
-        if (!isTextOrLabelType(object))
+        if (!isTextOrLabelType(*object))
             return;
         const QLTextShape* text = object->asTextShape();
         if (text == nullptr)

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <map>
+#include <array>
 
 class QLElementDrawingToolLayer;
 
@@ -47,10 +47,28 @@ public:
 private:
     class Suspension;
     struct LeafStyle;
+    struct MemberStyle;
     using Handler = void (QLSelectionStyleSync::*)(const platform::Notification&);
 
-    void observe(const QString& name);
-    Handler handlerFor(const QString& name) const;
+    // The observed names; startObserving adds all but the stroke width, the last.
+    enum Observed {
+        StrokeColor,
+        FillColor,
+        TextStrokeColor,
+        TextFillColor,
+        Opacity,
+        FontName,
+        FontSize,
+        StrokeWidth,
+        ObservedCount
+    };
+    struct ObservedName {
+        const QString* name;
+        Handler handler;
+    };
+    static const std::array<ObservedName, ObservedCount>& observedTable();
+
+    void observe(Observed observed);
     bool isOwnDocument(const platform::Notification& note) const;
     bool isOwnChange(const QString& name, const platform::Notification& note) const;
 
@@ -68,15 +86,8 @@ private:
     void writeStrokeWidth(int width);
     void writePreviousStyle(const LeafStyle& leaves);
     static LeafStyle styleOf(const QList<QLDrawableRef>& objects);
-    // What the mouse-up write takes from the selection as grouping lists it, in one walk:
-    // the smallest opacity (at most 1) and whether a text box or label is among them.
-    struct MemberStyle {
-        double opacity = 1.0;
-        bool textOrLabel = false;
-    };
-    static MemberStyle memberStyleOf(const QList<QLDrawableRef>& objects);
     static bool isTextOrLabelAmong(const QList<QLDrawableRef>& objects);
 
     QLElementDrawingToolLayer& mLayer;
-    std::map<QString, platform::ObserverToken> mObservers;
+    std::array<platform::ObserverToken, ObservedCount> mObservers;
 };

@@ -46,12 +46,19 @@ public:
     template <class Visit>
     void forEachLeafMember(const Visit& visit) const
     {
+        forEachMemberAndLeaf([](const std::shared_ptr<QLDrawableElement>&) {}, visit);
+    }
+    // Calls visitMember with each member and then visitLeaf with each of its leaf members.
+    template <class Member, class Leaf>
+    void forEachMemberAndLeaf(const Member& visitMember, const Leaf& visitLeaf) const
+    {
         for (const auto& member : mObjects) {
+            visitMember(member);
             const QLShapeGroup* nested = member->elementType() == kQLElementTypeGroup ? member->asShapeGroup() : nullptr;
             if (nested != nullptr)
-                nested->forEachLeafMember(visit);
+                nested->forEachLeafMember(visitLeaf);
             else
-                visit(member);
+                visitLeaf(member);
         }
     }
     // Each nested group followed by its own nested groups.

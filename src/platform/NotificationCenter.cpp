@@ -2,6 +2,8 @@
 
 #include "platform/Precondition.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -23,8 +25,9 @@ public:
     {
         std::lock_guard lock(mMutex);
         const quint64 id = ++mLastId;
-        mByName[name].emplace(id, std::move(observer));
-        mNames.emplace(id, name);
+        Observers& observers = mByName[name];
+        observers.emplace_hint(observers.end(), id, std::move(observer));
+        mOwners.emplace(id, &observers);
         return id;
     }
 
@@ -33,16 +36,14 @@ public:
         std::shared_ptr<const NotificationCallback> released;
         {
             std::lock_guard lock(mMutex);
-            auto named = mNames.find(id);
-            if (named == mNames.end())
+            auto owner = mOwners.find(id);
+            if (owner == mOwners.end())
                 return;
-            auto observers = mByName.find(named->second);
-            auto found = observers->second.find(id);
+            Observers& observers = *owner->second;
+            auto found = observers.find(id);
             released = std::move(found->second.callback);
-            observers->second.erase(found);
-            if (observers->second.empty())
-                mByName.erase(observers);
-            mNames.erase(named);
+            observers.erase(found);
+            mOwners.erase(owner);
         }
         // The callback (and what it captured) is released outside the lock.
     }
@@ -62,18 +63,22 @@ public:
     bool contains(quint64 id) const
     {
         std::lock_guard lock(mMutex);
-        return mNames.count(id) != 0;
+        return mOwners.count(id) != 0;
     }
 
 private:
     // By id, which is the order of addition.
     using Observers = std::map<quint64, Observer>;
 
+    struct NameHash {
+        std::size_t operator()(const QString& name) const { return qHash(name); }
+    };
+
     // Adds the observers of `name` that take `sender`; false when `name` has none.
     bool addMatching(Matches& result, const QString& name, const void* sender) const
     {
         auto found = mByName.find(name);
-        if (found == mByName.end())
+        if (found == mByName.end() || found->second.empty())
             return false;
         for (const auto& [id, observer] : found->second)
             if (!observer.sender || observer.sender == sender)
@@ -82,9 +87,11 @@ private:
     }
 
     mutable std::mutex mMutex;
-    // Posts look observers up by name; those of the empty name observe every name.
-    std::map<QString, Observers> mByName;
-    std::unordered_map<quint64, QString> mNames;
+    // Posts look observers up by name; those of the empty name observe every name. A name
+    // once observed keeps its (possibly empty) list, so that observers come and go cheaply.
+    std::unordered_map<QString, Observers, NameHash> mByName;
+    // Each observer's list, by id (the lists stay in place as the table grows).
+    std::unordered_map<quint64, Observers*> mOwners;
     quint64 mLastId = 0;
 };
 
