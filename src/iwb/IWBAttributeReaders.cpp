@@ -11,6 +11,7 @@
 #include "iwb/IWBKeywordTables.h"
 #include "iwb/IWBLengths.h"
 #include "iwb/IWBNumberText.h"
+#include "iwb/IWBObjectTable.h"
 #include "iwb/IWBPage.h"
 #include "iwb/IWBShape.h"
 #include "iwb/IWBString.h"
@@ -246,17 +247,17 @@ int IWBP_ElementReadEx(IWBHandle element, IWBReadContext& context, IWBHandle con
         return status;
     if (int status = IWBP_ElementSetIdentifier(element, context))
         return status;
-    bool structural = IWBP_IsSameType(element, IWBTypeLink) || IWBP_IsSameType(element, IWBTypeSwitch);
-    if (structural)
+    std::int32_t type = static_cast<const IWBObjectRecord*>(IWBP_GetAddress(element))->type;  // placed: a live object
+    if (type == IWBTypeLink || type == IWBTypeSwitch)
         return 0;
     if (int status = IWBP_ElementSetTransform(element, context))
         return status;
-    bool media = IWBP_IsSubType(element, IWBTypeMedia);
-    bool unfilled = media || IWBP_IsSameType(element, IWBTypeLine) || IWBP_IsPolyline(element);
+    bool media = IWBP_TypeFits(type, IWBTypeMedia);
+    bool unfilled = media || type == IWBTypeLine || IWBP_IsPolyline(element);
     if (!unfilled)
         if (int status = IWBP_ElementSetColour(element, context))
             return status;
-    if (media || IWBP_IsSubType(element, IWBTypeText))
+    if (media || IWBP_TypeFits(type, IWBTypeText))
         return 0;
     return IWBP_ElementSetStroke(element, context);
 }

@@ -17,12 +17,13 @@
 #include "iwb/IWBString.h"
 #include "iwb/IWBZipExtractor.h"
 
-#include <cstring>
 #include <fcntl.h>
 #include <libxml/hash.h>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace {
 
@@ -81,14 +82,14 @@ bool isPlacementAllowed(const IWBReadContext& context, IWBHandle container)
     return (context.pageValidateFlag & IWBInsidePageset) || isInnerContainer(container);
 }
 
-using DrawingReader = int (*)(IWBReadContext&, IWBHandle);
+using NodeReader = int (*)(IWBReadContext&, IWBHandle container);
 
-struct DrawingElement {
+struct NamedReader {
     const char* name;
-    DrawingReader reader;
+    NodeReader reader;
 };
 
-const DrawingElement kDrawingElements[] = {
+const NamedReader kDrawingElements[] = {
     {kIWBSwitchElement, IWBP_SwitchRead},
     {kIWBLinkElement, IWBP_LinkRead},
     {kIWBStyleGroupElement, IWBP_StyleGroupRead},
@@ -121,19 +122,6 @@ int skipUnknown(IWBReadContext& context, const char* name)
 {
     IWBP_LogSkipped(context, std::string("the element ") + name);
     return IWBP_SkipElement(context);
-}
-
-int readDrawingElement(IWBReadContext& context, IWBHandle container, const char* name)
-{
-    for (const DrawingElement& element : kDrawingElements) {
-        if (std::strcmp(name, element.name) != 0)
-            continue;
-        if (!isPlacementAllowed(context, container))
-            return IWBErrorPageOrPagesetNotDefined;
-        context.elementReadFlag = true;
-        return element.reader(context, container);
-    }
-    return skipUnknown(context, name);
 }
 
 // A record that names no element or range, or that lacks what it needs, is passed over.
@@ -224,24 +212,66 @@ int readToRoot(IWBReadContext& context)
     return 0;
 }
 
-// An element of the IWB namespace other than the root: the records and the metadata.
-int readRecord(IWBReadContext& context, const char* name)
+int readSvg(IWBReadContext& context, IWBHandle container)
 {
-    if (std::strcmp(name, kIWBElementRecord) == 0) {
-        IWBHandle element = IWBP_ElementRead(context);
-        if (element == IWBErrorInvalidKey)
-            return withSkip(context, skippedIfUnusable(context, element, kIWBElementRecord));
-        return element < 0 ? element : 0;
-    }
-    if (std::strcmp(name, kIWBGroupRecord) == 0)
-        return skippedIfUnusable(context, IWBP_GroupRead(context), kIWBGroupRecord);
-    if (std::strcmp(name, kIWBMetaElement) == 0)
-        return withSkip(context, readMetadata(context));
-    if (std::strcmp(name, kIWBTspanRecord) == 0)
-        return withSkip(context, skippedIfUnusable(context, IWBP_TspanRead(context), kIWBTspanRecord));
-    if (std::strcmp(name, kIWBLinkRecord) == 0)
-        return withSkip(context, skippedIfUnusable(context, IWBP_LinkTypeRead(context), kIWBLinkRecord));
-    return skipUnknown(context, name);
+    if (int status = IWBP_SvgRead(context))
+        return status;
+    return readChildren(context, container);
+}
+
+int readPage(IWBReadContext& context, IWBHandle)
+{
+    if (!(context.pageValidateFlag & IWBInsidePageset))
+        return IWBErrorPageOrPagesetNotDefined;
+    context.pageValidateFlag |= IWBPageStarted;  // stays set: no drawing element may follow the pages
+    return IWBP_PageRead(context);
+}
+
+int readElementRecord(IWBReadContext& context, IWBHandle)
+{
+    IWBHandle element = IWBP_ElementRead(context);
+    if (element == IWBErrorInvalidKey)
+        return withSkip(context, skippedIfUnusable(context, element, kIWBElementRecord));
+    return element < 0 ? element : 0;
+}
+
+// The structure elements, the records and the metadata.
+const NamedReader kStructureElements[] = {
+    {kIWBSvgElement, readSvg},
+    {kIWBPagesetElement, readPageset},
+    {kIWBPageElement, readPage},
+    {kIWBRootElement, readRoot},
+    {kIWBElementRecord, readElementRecord},
+    {kIWBGroupRecord, [](IWBReadContext& context, IWBHandle) {
+         return skippedIfUnusable(context, IWBP_GroupRead(context), kIWBGroupRecord);
+     }},
+    {kIWBMetaElement, [](IWBReadContext& context, IWBHandle) { return withSkip(context, readMetadata(context)); }},
+    {kIWBTspanRecord, [](IWBReadContext& context, IWBHandle) {
+         return withSkip(context, skippedIfUnusable(context, IWBP_TspanRead(context), kIWBTspanRecord));
+     }},
+    {kIWBLinkRecord, [](IWBReadContext& context, IWBHandle) {
+         return withSkip(context, skippedIfUnusable(context, IWBP_LinkTypeRead(context), kIWBLinkRecord));
+     }},
+};
+
+struct NodeReading {
+    NodeReader reader;
+    bool drawing;  // a drawing element: its placement is checked and noted first
+};
+
+// The reading of an element by its name; null for a name the reader does not know.
+const NodeReading* readingOf(const char* name)
+{
+    static const std::unordered_map<std::string_view, NodeReading> readings = [] {
+        std::unordered_map<std::string_view, NodeReading> table;
+        for (const NamedReader& element : kStructureElements)
+            table.emplace(element.name, NodeReading{element.reader, false});
+        for (const NamedReader& element : kDrawingElements)
+            table.emplace(element.name, NodeReading{element.reader, true});
+        return table;
+    }();
+    auto found = readings.find(name);
+    return found == readings.end() ? nullptr : &found->second;
 }
 
 }  // namespace
@@ -250,26 +280,16 @@ int IWBP_ProcessNode(IWBReadContext& context, IWBHandle container)
 {
     if (IWBP_IsDescriptiveElement(context))
         return IWBP_SkipElement(context);
-    // Valid until the reader moves: past that point the matched name's constant stands in.
     const char* name = IWBP_NodeName(context);
-    if (std::strcmp(name, kIWBSvgElement) == 0) {
-        if (int status = IWBP_SvgRead(context))
-            return status;
-        return readChildren(context, container);
-    }
-    if (std::strcmp(name, kIWBPagesetElement) == 0)
-        return readPageset(context, container);
-    if (std::strcmp(name, kIWBPageElement) == 0) {
-        if (!(context.pageValidateFlag & IWBInsidePageset))
+    const NodeReading* reading = readingOf(name);
+    if (!reading)
+        return skipUnknown(context, name);
+    if (reading->drawing) {
+        if (!isPlacementAllowed(context, container))
             return IWBErrorPageOrPagesetNotDefined;
-        context.pageValidateFlag |= IWBPageStarted;  // stays set: no drawing element may follow the pages
-        return IWBP_PageRead(context);
+        context.elementReadFlag = true;
     }
-    if (std::strcmp(name, kIWBRootElement) == 0)
-        return readRoot(context, container);
-    if (std::strncmp(name, "iwb:", 4) == 0)
-        return readRecord(context, name);
-    return readDrawingElement(context, container, name);
+    return reading->reader(context, container);
 }
 
 int IWBP_SvgRead(IWBReadContext& context)
