@@ -14,30 +14,40 @@
 
 namespace {
 
-void appendNumberList(std::string& text, IWBHandle values, const char* separator)
+void appendNumber(IWBTextBuffer& text, double value)
+{
+    text.commit(IWBP_WriteNumber(text.room(kIWBMostNumberBytes), value));
+}
+
+void appendInteger(IWBTextBuffer& text, long value)
+{
+    text.commit(IWBP_WriteInteger(text.room(kIWBMostNumberBytes), value));
+}
+
+void appendNumberList(IWBTextBuffer& text, IWBHandle values, std::string_view separator)
 {
     int count = IWBP_FloatArrayGetCount(values);
     for (int index = 0; index < count; ++index) {
         if (index > 0)
-            text += separator;
-        IWBP_AppendNumber(text, IWBP_FloatArrayGetAtIndex(values, index));
+            text.append(separator);
+        appendNumber(text, IWBP_FloatArrayGetAtIndex(values, index));
     }
 }
 
 // The keyword and the parenthesised numbers of one transformation; nothing for another kind of handle.
-void appendTransformation(std::string& text, IWBHandle transformation)
+void appendTransformation(IWBTextBuffer& text, IWBHandle transformation)
 {
     auto* record = IWBP_RecordIf<IWBTransformationRecord>(transformation, IWBTypeTransformation);
     const char* keyword = record ? IWBP_EnumArrayGetKeyword(IWBTableTransformation, record->kind) : nullptr;
     if (!keyword || !*keyword)
         return;
     int count = record->kind == IWBTransformationRotate ? 3 : 2;
-    text += keyword;
+    text.append(std::string_view(keyword));
     for (int index = 0; index < count; ++index) {
-        text += index == 0 ? '(' : ',';
-        IWBP_AppendNumber(text, record->values[index]);
+        text.append(index == 0 ? '(' : ',');
+        appendNumber(text, record->values[index]);
     }
-    text += ')';
+    text.append(')');
 }
 
 }  // namespace
@@ -50,7 +60,7 @@ void IWBP_WriteStringAttribute(IWBSaveContext& context, const char* name, IWBHan
 
 void IWBP_WriteNumberAttribute(IWBSaveContext& context, const char* name, float value)
 {
-    IWBP_WritePlainAttribute(context, name, [value](std::string& text) { IWBP_AppendNumber(text, value); });
+    IWBP_WritePlainAttribute(context, name, [value](IWBTextBuffer& text) { appendNumber(text, value); });
 }
 
 void IWBP_WriteOptionalNumberAttribute(IWBSaveContext& context, const char* name, float value)
@@ -76,14 +86,14 @@ void IWBP_ColourWrite(IWBHandle colour, const char* colourName, const char* opac
         if (record->red == kIWBNoneChannel)
             return;  // no opacity after "none"
     } else if (record->red != kIWBNotSet) {
-        IWBP_WritePlainAttribute(context, colourName, [record](std::string& text) {
-            text += "rgb(";
-            text += std::to_string(record->red);
-            text += ',';
-            text += std::to_string(record->green);
-            text += ',';
-            text += std::to_string(record->blue);
-            text += ')';
+        IWBP_WritePlainAttribute(context, colourName, [record](IWBTextBuffer& text) {
+            text.append("rgb(");
+            appendInteger(text, record->red);
+            text.append(',');
+            appendInteger(text, record->green);
+            text.append(',');
+            appendInteger(text, record->blue);
+            text.append(')');
         });
     }
     if (opacityName)
@@ -103,7 +113,7 @@ void IWBP_StrokeWrite(IWBHandle stroke, IWBSaveContext& context, bool withJoin)
     // An empty pattern would not read back.
     if (IWBP_FloatArrayGetCount(record->dashes) > 0)
         IWBP_WritePlainAttribute(context, kIWBStrokeDasharrayAttribute,
-                                 [record](std::string& text) { appendNumberList(text, record->dashes, ", "); });
+                                 [record](IWBTextBuffer& text) { appendNumberList(text, record->dashes, ", "); });
 }
 
 void IWBP_FontWrite(IWBHandle font, IWBSaveContext& context)
@@ -120,9 +130,9 @@ void IWBP_FontWrite(IWBHandle font, IWBSaveContext& context)
 
 std::string IWBP_TransformationText(IWBHandle transformation)
 {
-    std::string text;
+    IWBTextBuffer text;
     appendTransformation(text, transformation);
-    return text;
+    return std::string(text.view());
 }
 
 void IWBP_TransformArrayWrite(IWBHandle transformations, IWBSaveContext& context)
@@ -130,16 +140,16 @@ void IWBP_TransformArrayWrite(IWBHandle transformations, IWBSaveContext& context
     int count = IWBP_ArrayGetCount(transformations);
     if (count <= 0)
         return;
-    IWBP_WritePlainAttribute(context, kIWBTransformAttribute, [&](std::string& text) {
+    IWBP_WritePlainAttribute(context, kIWBTransformAttribute, [&](IWBTextBuffer& text) {
         const std::size_t valueStart = text.size();
         for (int index = 0; index < count; ++index) {
             const std::size_t itemStart = text.size();
             if (itemStart > valueStart)
-                text += ' ';
+                text.append(' ');
             const std::size_t keywordStart = text.size();
             appendTransformation(text, IWBP_ArrayGetAtIndex(transformations, index));
             if (text.size() == keywordStart)
-                text.resize(itemStart);  // no separator before an item that writes nothing
+                text.truncate(itemStart);  // no separator before an item that writes nothing
         }
     });
 }
@@ -147,7 +157,7 @@ void IWBP_TransformArrayWrite(IWBHandle transformations, IWBSaveContext& context
 void IWBP_TransformWrite(IWBHandle transformation, IWBSaveContext& context)
 {
     IWBP_WritePlainAttribute(context, kIWBTransformAttribute,
-                             [transformation](std::string& text) { appendTransformation(text, transformation); });
+                             [transformation](IWBTextBuffer& text) { appendTransformation(text, transformation); });
 }
 
 void IWBP_PointWrite(IWBHandle point, const char* xName, const char* yName, IWBSaveContext& context)
@@ -176,17 +186,18 @@ void IWBP_PolylinePointsWrite(IWBHandle points, IWBSaveContext& context)
     const IWBHandle* items = IWBP_ArrayItems(points, count);
     if (count <= 0)
         return;
-    IWBP_WritePlainAttribute(context, kIWBPointsAttribute, [&](std::string& text) {
+    IWBP_WritePlainAttribute(context, kIWBPointsAttribute, [&](IWBTextBuffer& text) {
         const std::size_t valueStart = text.size();
         for (std::int32_t index = 0; index < count; ++index) {
             auto* point = IWBP_RecordIf<IWBPointRecord>(items[index], IWBTypePoint);
             if (!point)
                 continue;
+            char* out = text.room(2 * kIWBMostNumberBytes + 2);
             if (text.size() > valueStart)
-                text += ' ';
-            IWBP_AppendNumber(text, point->x);
-            text += ',';
-            IWBP_AppendNumber(text, point->y);
+                *out++ = ' ';
+            out = IWBP_WriteNumber(out, point->x);
+            *out++ = ',';
+            text.commit(IWBP_WriteNumber(out, point->y));
         }
     });
 }

@@ -3,11 +3,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
 constexpr double kLeastGeneralWhole = 1e6;
 constexpr std::ptrdiff_t kMostExactDigits = 18;
+constexpr std::size_t kMostIntegerDigits = 20;  // of an unsigned long
 
 bool isDigit(char character)
 {
@@ -29,29 +31,39 @@ const char* skipDigits(const char* cursor)
 
 }  // namespace
 
-void IWBP_AppendNumber(std::string& text, double value)
+char* IWBP_WriteInteger(char* out, long value)
+{
+    unsigned long rest = value < 0 ? 0ul - (unsigned long)(value) : (unsigned long)(value);
+    if (value < 0)
+        *out++ = '-';
+    std::size_t length = 1;
+    for (unsigned long bound = 10; rest >= bound && length < kMostIntegerDigits; bound *= 10)
+        ++length;
+    char* end = out + length;
+    char* digit = end;
+    do {
+        *--digit = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    return end;
+}
+
+char* IWBP_WriteNumber(char* out, double value)
 {
     // Whole numbers below a million come out as integers in the general form too; their
     // digits are the cheaper to write. Negative zero keeps its sign there.
     if (std::fabs(value) < kLeastGeneralWhole) {
         const long whole = long(value);
-        if (double(whole) == value && !(whole == 0 && std::signbit(value))) {
-            char digits[8];
-            char* start = digits + sizeof digits;
-            unsigned long rest = whole < 0 ? 0ul - (unsigned long)(whole) : (unsigned long)(whole);
-            do {
-                *--start = char('0' + rest % 10);
-                rest /= 10;
-            } while (rest != 0);
-            if (whole < 0)
-                *--start = '-';
-            text.append(start, std::size_t(digits + sizeof digits - start));
-            return;
-        }
+        if (double(whole) == value && !(whole == 0 && std::signbit(value)))
+            return IWBP_WriteInteger(out, whole);
     }
-    char buffer[32];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6).ptr;
-    text.append(buffer, end);
+    return std::to_chars(out, out + kIWBMostNumberBytes, value, std::chars_format::general, 6).ptr;
+}
+
+void IWBP_AppendNumber(std::string& text, double value)
+{
+    char buffer[kIWBMostNumberBytes];
+    text.append(buffer, IWBP_WriteNumber(buffer, value));
 }
 
 std::string IWBP_FormatNumber(float value)

@@ -5,7 +5,15 @@
 
 // Numbers and value texts of the content XML, always in the C locale.
 
-// "%g" of the value: at most six significant digits, no trailing zeros.
+// The most bytes IWBP_WriteNumber and IWBP_WriteInteger write.
+inline constexpr std::size_t kIWBMostNumberBytes = 32;
+
+// "%g" of the value: at most six significant digits, no trailing zeros. Written at `out`;
+// the end of what was written.
+char* IWBP_WriteNumber(char* out, double value);
+// The decimal digits of the value, with its sign.
+char* IWBP_WriteInteger(char* out, long value);
+// The same "%g" text appended.
 void IWBP_AppendNumber(std::string& text, double value);
 // The same of the value widened to double.
 std::string IWBP_FormatNumber(float value);

@@ -35,14 +35,27 @@ void writeIndent(IWBSaveContext& context)
         context.text.append((context.open.size() - 1) * kIndent.size(), ' ');
 }
 
+
 // Ends the innermost start tag if it is still open, before content.
 void closeStartTag(IWBSaveContext& context, std::string_view after)
 {
     if (context.open.empty() || !context.open.back().startTagOpen)
         return;
-    context.text += '>';
-    context.text += after;
+    context.text.append('>');
+    context.text.append(after);
     context.open.back().startTagOpen = false;
+}
+
+// " name=\"", the start of an attribute.
+void writeAttributeStart(IWBTextBuffer& text, const char* name)
+{
+    std::size_t length = std::strlen(name);
+    char* out = text.room(length + 3);
+    *out = ' ';
+    out = IWBTextBuffer::copy(out + 1, name, length);
+    out[0] = '=';
+    out[1] = '"';
+    text.commit(out + 2);
 }
 
 // The characters that are written as references, and their references in the same order.
@@ -57,15 +70,15 @@ constexpr const char* kTextReferences[] = {"&lt;", "&gt;", "&amp;", "&quot;", "&
 constexpr EscapeSet kTextEscapes = {"<>&\"\r", kTextReferences};
 
 // The text up to its first NUL, escaped.
-void appendEscaped(std::string& text, const char* content, const EscapeSet& escapes)
+void appendEscaped(IWBTextBuffer& text, const char* content, const EscapeSet& escapes)
 {
     for (;;) {
         std::size_t plain = std::strcspn(content, escapes.special);
-        text.append(content, plain);
+        text.append(std::string_view(content, plain));
         content += plain;
         if (!*content)
             return;
-        text += escapes.references[std::strchr(escapes.special, *content++) - escapes.special];
+        text.append(escapes.references[std::strchr(escapes.special, *content++) - escapes.special]);
     }
 }
 
@@ -76,7 +89,7 @@ int IWBP_SaveContextCreate(IWBSaveContext& context, IWBHandle outputPath)
     context.outputPath = outputPath;
     guarded(context, [&] {
         context.text.reserve(std::max(kLeastCapacity, std::size_t(IWBP_GetObjectCount()) * kBytesPerObject));
-        context.text = kDeclaration;
+        context.text.append(kDeclaration);
     });
     return context.failed ? IWBErrorXmlTextWriter : 0;
 }
@@ -88,7 +101,7 @@ int IWBP_SaveContextFinish(IWBSaveContext& context, std::string_view& xml)
         IWBP_EndElement(context);
     if (context.failed)
         return IWBErrorXmlTextWriter;
-    xml = context.text;
+    xml = context.text.view();
     return 0;
 }
 
@@ -100,8 +113,10 @@ void IWBP_StartElement(IWBSaveContext& context, const char* name)
         closeStartTag(context, "\n");
         context.open.push_back({name, true});
         writeIndent(context);
-        context.text += '<';
-        context.text += name;
+        std::size_t length = std::strlen(name);
+        char* out = context.text.room(length + 1);
+        *out = '<';
+        context.text.commit(IWBTextBuffer::copy(out + 1, name, length));
     });
 }
 
@@ -112,16 +127,20 @@ void IWBP_EndElement(IWBSaveContext& context)
     guarded(context, [&] {
         IWBOpenElement& element = context.open.back();
         if (element.startTagOpen) {
-            context.text += "/>";
+            context.text.append("/>\n");
         } else {
             if (context.indentEndTag)
                 writeIndent(context);
-            context.text += "</";
-            context.text += element.name;
-            context.text += '>';
+            std::size_t length = std::strlen(element.name);
+            char* out = context.text.room(length + 4);
+            out[0] = '<';
+            out[1] = '/';
+            out = IWBTextBuffer::copy(out + 2, element.name, length);
+            out[0] = '>';
+            out[1] = '\n';
+            context.text.commit(out + 2);
         }
         context.indentEndTag = true;
-        context.text += '\n';
         context.open.pop_back();
     });
 }
@@ -131,11 +150,9 @@ void IWBP_WriteAttribute(IWBSaveContext& context, const char* name, const char* 
     if (!*name || context.open.empty() || !context.open.back().startTagOpen)
         return;
     guarded(context, [&] {
-        context.text += ' ';
-        context.text += name;
-        context.text += "=\"";
+        writeAttributeStart(context.text, name);
         appendEscaped(context.text, value, kAttributeEscapes);
-        context.text += '"';
+        context.text.append('"');
     });
 }
 
@@ -145,9 +162,7 @@ std::size_t IWBP_BeginPlainAttribute(IWBSaveContext& context, const char* name)
         return 0;
     std::size_t valueStart = 0;
     guarded(context, [&] {
-        context.text += ' ';
-        context.text += name;
-        context.text += "=\"";
+        writeAttributeStart(context.text, name);
         valueStart = context.text.size();
     });
     return valueStart;
@@ -156,9 +171,9 @@ std::size_t IWBP_BeginPlainAttribute(IWBSaveContext& context, const char* name)
 void IWBP_EndPlainAttribute(IWBSaveContext& context, std::size_t valueStart, std::size_t attributeStart)
 {
     if (context.text.size() == valueStart)
-        context.text.resize(attributeStart);
+        context.text.truncate(attributeStart);
     else
-        guarded(context, [&] { context.text += '"'; });
+        guarded(context, [&] { context.text.append('"'); });
 }
 
 void IWBP_WriteText(IWBSaveContext& context, const std::string& text)
@@ -167,7 +182,7 @@ void IWBP_WriteText(IWBSaveContext& context, const std::string& text)
         closeStartTag(context, {});
         context.indentEndTag = false;
         if (context.open.empty())
-            context.text += text.c_str();  // outside any element, as it stands
+            context.text.append(std::string_view(text.c_str()));  // outside any element, as it stands
         else
             appendEscaped(context.text, text.c_str(), kTextEscapes);
     });
@@ -180,6 +195,6 @@ void IWBP_WriteRaw(IWBSaveContext& context, std::string_view bytes)
     guarded(context, [&] {
         closeStartTag(context, {});
         context.indentEndTag = false;
-        context.text += bytes;
+        context.text.append(bytes);
     });
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "iwb/IWBTextBuffer.h"
 #include "iwb/IWBTypes.h"
 
+#include <cstddef>
 #include <new>
 #include <string>
 #include <string_view>
@@ -26,7 +28,7 @@ struct IWBOpenElement {
 // per level, each tag on its own line unless character content stands beside it.
 struct IWBSaveContext {
     IWBHandle outputPath = 0;
-    std::string text;
+    IWBTextBuffer text;
     std::vector<IWBOpenElement> open;  // innermost last
     bool indentEndTag = true;  // false right after character content
     bool failed = false;  // memory ran out
@@ -48,7 +50,7 @@ inline void IWBP_WriteAttribute(IWBSaveContext& context, const char* name, const
 {
     IWBP_WriteAttribute(context, name, value.c_str());
 }
-// An attribute whose value `append` adds to the text as it stands (numbers and their
+// An attribute whose value `append` adds to the text buffer as it stands (numbers and their
 // separators need no escaping); a value left empty takes the attribute back.
 template <typename Append>
 void IWBP_WritePlainAttribute(IWBSaveContext& context, const char* name, Append append);

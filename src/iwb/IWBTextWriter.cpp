@@ -13,6 +13,7 @@
 #include "iwb/IWBUTF8.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -24,8 +25,9 @@ constexpr std::string_view kCdataEnd = "]]>";
 std::vector<std::size_t> characterOffsets(const char* text)
 {
     std::vector<std::size_t> offsets;
+    offsets.reserve(std::strlen(text) + 1);  // at most one per byte
     const char* cursor = text;
-    for (; *cursor; cursor += IWBP_UTF8CharacterBytes(cursor))
+    for (; *cursor; cursor += static_cast<unsigned char>(*cursor) < 0x80 ? 1 : IWBP_UTF8CharacterBytes(cursor))
         offsets.push_back(std::size_t(cursor - text));
     offsets.push_back(std::size_t(cursor - text));
     return offsets;
@@ -59,14 +61,15 @@ void IWBP_WriteString(IWBSaveContext& context, const char* text, std::ptrdiff_t 
     if (count <= 0)
         return;
     std::string_view run(text + offset, std::size_t(count));
-    std::string section(kCdataStart);
+    IWBP_WriteRaw(context, kCdataStart);
     // "]]>" cannot stand inside a section: it is split between "]]" and ">".
     for (std::size_t end; (end = run.find(kCdataEnd)) != std::string_view::npos; run.remove_prefix(end + 2)) {
-        section.append(run.substr(0, end + 2));
-        section.append(kCdataEnd).append(kCdataStart);
+        IWBP_WriteRaw(context, run.substr(0, end + 2));
+        IWBP_WriteRaw(context, kCdataEnd);
+        IWBP_WriteRaw(context, kCdataStart);
     }
-    section.append(run).append(kCdataEnd);
-    IWBP_WriteRaw(context, section);
+    IWBP_WriteRaw(context, run);
+    IWBP_WriteRaw(context, kCdataEnd);
 }
 
 void IWBP_TextPropertyWrite(IWBSaveContext& context, const char* text, IWBHandle properties,
