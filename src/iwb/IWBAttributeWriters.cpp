@@ -72,8 +72,9 @@ void IWBP_WriteOptionalNumberAttribute(IWBSaveContext& context, const char* name
 void IWBP_WriteKeywordAttribute(IWBSaveContext& context, const char* name, int table, int index)
 {
     const char* keyword = index > 0 ? IWBP_EnumArrayGetKeyword(table, index) : nullptr;
+    // The tables' keywords need no escaping.
     if (keyword)
-        IWBP_WriteAttribute(context, name, keyword);
+        IWBP_WritePlainAttribute(context, name, [keyword](IWBTextBuffer& text) { text.append(std::string_view(keyword)); });
 }
 
 void IWBP_ColourWrite(IWBHandle colour, const char* colourName, const char* opacityName, IWBSaveContext& context)

@@ -5,14 +5,23 @@
 #include "iwb/IWBElement.h"
 #include "iwb/IWBElementRecords.h"
 #include "iwb/IWBHashTable.h"
+#include "iwb/IWBNumberText.h"
 #include "iwb/IWBString.h"
 #include "iwb/IWBStyleRecords.h"
 
+#include <cstring>
+#include <string_view>
+
 namespace {
 
-std::string numbered(const char* stem, int number)
+constexpr std::size_t kNumberedBytes = 8 + kIWBMostNumberBytes;  // the longest stem is "styleid"
+
+// The stem and the number's digits, in `buffer`.
+const char* numbered(char (&buffer)[kNumberedBytes], std::string_view stem, int number)
 {
-    return stem + std::to_string(number);
+    std::memcpy(buffer, stem.data(), stem.size());
+    *IWBP_WriteInteger(buffer + stem.size(), number) = '\0';
+    return buffer;
 }
 
 }  // namespace
@@ -25,10 +34,11 @@ void IWBP_IDWrite(IWBHandle element, const char* name, IWBSaveContext& context)
     // One string serves every try: a refused text leaves it free to be replaced.
     IWBHandle candidate = 0;
     while (record->identifier == 0) {
-        std::string text = numbered("id", ++context.elementID);
+        char buffer[kNumberedBytes];
+        const char* text = numbered(buffer, "id", ++context.elementID);
         if (candidate == 0)
-            candidate = IWBP_StringFromUTF8(text.c_str());
-        else if (IWBP_StringReplace(candidate, text.c_str()) != 0)
+            candidate = IWBP_StringFromUTF8(text);
+        else if (IWBP_StringReplace(candidate, text) != 0)
             return;
         if (candidate < 0)
             return;  // out of memory: the element goes without an identifier
@@ -45,7 +55,8 @@ void IWBP_TextPropertyIDWrite(IWBHandle property, const char* name, IWBSaveConte
     if (!record)
         return;
     if (record->identifier == 0) {
-        IWBHandle identifier = IWBP_StringFromUTF8(numbered("styleid", ++context.elementID).c_str());
+        char buffer[kNumberedBytes];
+        IWBHandle identifier = IWBP_StringFromUTF8(numbered(buffer, "styleid", ++context.elementID));
         if (identifier < 0)
             return;
         record->identifier = identifier;

@@ -54,4 +54,25 @@ TEST(SaveContextTest, EscapesAttributesAndTextEachInItsOwnWay)
                          "<![CDATA[&]]></a>\n");
 }
 
+// Well past the text's first room, with names and values of every short length.
+TEST(SaveContextTest, KeepsEveryByteAsTheTextGrows)
+{
+    std::string expected = kDeclaration;
+    expected += "<root>\n";
+    std::string xml = written([&](IWBSaveContext& context) {
+        IWBP_StartElement(context, "root");
+        for (int index = 0; index < 6000; ++index) {
+            std::string name = "n" + std::string(std::size_t(index % 23), 'a');
+            std::string value(std::size_t(index % 41), char('a' + index % 26));
+            IWBP_StartElement(context, name.c_str());
+            IWBP_WriteAttribute(context, name.c_str(), value);
+            IWBP_EndElement(context);
+            expected += "  <" + name + " " + name + "=\"" + value + "\"/>\n";
+        }
+    });
+    expected += "</root>\n";
+    EXPECT_GT(xml.size(), 256u * 1024u);
+    EXPECT_EQ(xml, expected);
+}
+
 }  // namespace
