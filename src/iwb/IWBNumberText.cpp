@@ -10,6 +10,10 @@ namespace {
 constexpr double kLeastGeneralWhole = 1e6;
 constexpr std::ptrdiff_t kMostExactDigits = 18;
 constexpr std::size_t kMostIntegerDigits = 20;  // of an unsigned long
+constexpr const char* kDigitPairs =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 bool isDigit(char character)
 {
@@ -41,10 +45,15 @@ char* IWBP_WriteInteger(char* out, long value)
         ++length;
     char* end = out + length;
     char* digit = end;
-    do {
-        *--digit = char('0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
+    // Two digits per division, from the last.
+    for (; rest >= 100; rest /= 100) {
+        digit -= 2;
+        std::memcpy(digit, kDigitPairs + 2 * (rest % 100), 2);
+    }
+    if (rest >= 10)
+        std::memcpy(digit - 2, kDigitPairs + 2 * rest, 2);
+    else
+        digit[-1] = char('0' + rest);
     return end;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -118,6 +119,15 @@ TEST(NumberText, WholeNumbersAsPercentG)
         std::string text = "x";
         IWBP_AppendNumber(text, value);
         EXPECT_EQ(text, std::string("x") + expected) << value;
+    }
+}
+
+TEST(NumberText, IntegersAtTheEndsOfTheirRange)
+{
+    const long cases[] = {0, 9, -10, 99, 100, -101, 65536, LONG_MAX, LONG_MIN, LONG_MIN + 1};
+    for (long value : cases) {
+        char text[kIWBMostNumberBytes];
+        EXPECT_EQ(std::string(text, IWBP_WriteInteger(text, value)), std::to_string(value));
     }
 }
 
