@@ -60,7 +60,8 @@ void IWBP_WriteStringAttribute(IWBSaveContext& context, const char* name, IWBHan
 
 void IWBP_WriteNumberAttribute(IWBSaveContext& context, const char* name, float value)
 {
-    IWBP_WritePlainAttribute(context, name, [value](IWBTextBuffer& text) { appendNumber(text, value); });
+    if (char* out = IWBP_BeginAttributeValue(context, name, kIWBMostNumberBytes))
+        IWBP_EndAttributeValue(context, IWBP_WriteNumber(out, value));
 }
 
 void IWBP_WriteOptionalNumberAttribute(IWBSaveContext& context, const char* name, float value)
@@ -72,9 +73,8 @@ void IWBP_WriteOptionalNumberAttribute(IWBSaveContext& context, const char* name
 void IWBP_WriteKeywordAttribute(IWBSaveContext& context, const char* name, int table, int index)
 {
     const char* keyword = index > 0 ? IWBP_EnumArrayGetKeyword(table, index) : nullptr;
-    // The tables' keywords need no escaping.
     if (keyword)
-        IWBP_WritePlainAttribute(context, name, [keyword](IWBTextBuffer& text) { text.append(std::string_view(keyword)); });
+        IWBP_WriteAttribute(context, name, keyword);
 }
 
 void IWBP_ColourWrite(IWBHandle colour, const char* colourName, const char* opacityName, IWBSaveContext& context)

@@ -46,18 +46,6 @@ void closeStartTag(IWBSaveContext& context, std::string_view after)
     context.open.back().startTagOpen = false;
 }
 
-// " name=\"", the start of an attribute.
-void writeAttributeStart(IWBTextBuffer& text, const char* name)
-{
-    std::size_t length = std::strlen(name);
-    char* out = text.room(length + 3);
-    *out = ' ';
-    out = IWBTextBuffer::copy(out + 1, name, length);
-    out[0] = '=';
-    out[1] = '"';
-    text.commit(out + 2);
-}
-
 // The characters that are written as references, and their references in the same order.
 struct EscapeSet {
     const char* special;
@@ -145,27 +133,48 @@ void IWBP_EndElement(IWBSaveContext& context)
     });
 }
 
-void IWBP_WriteAttribute(IWBSaveContext& context, const char* name, const char* value)
+char* IWBP_BeginAttributeValue(IWBSaveContext& context, const char* name, std::size_t valueRoom)
 {
     if (!*name || context.open.empty() || !context.open.back().startTagOpen)
-        return;
+        return nullptr;
+    char* value = nullptr;
     guarded(context, [&] {
-        writeAttributeStart(context.text, name);
-        appendEscaped(context.text, value, kAttributeEscapes);
+        std::size_t length = std::strlen(name);
+        char* out = context.text.room(length + valueRoom + 4);
+        *out = ' ';
+        out = IWBTextBuffer::copy(out + 1, name, length);
+        out[0] = '=';
+        out[1] = '"';
+        value = out + 2;
+    });
+    return value;
+}
+
+void IWBP_WriteAttribute(IWBSaveContext& context, const char* name, const char* value)
+{
+    std::size_t plain = std::strcspn(value, kAttributeEscapes.special);
+    char* out = IWBP_BeginAttributeValue(context, name, plain);
+    if (!out)
+        return;
+    out = IWBTextBuffer::copy(out, value, plain);
+    if (!value[plain]) {
+        IWBP_EndAttributeValue(context, out);
+        return;
+    }
+    context.text.commit(out);
+    guarded(context, [&] {
+        appendEscaped(context.text, value + plain, kAttributeEscapes);
         context.text.append('"');
     });
 }
 
 std::size_t IWBP_BeginPlainAttribute(IWBSaveContext& context, const char* name)
 {
-    if (!*name || context.open.empty() || !context.open.back().startTagOpen || context.failed)
+    char* value = IWBP_BeginAttributeValue(context, name, 0);
+    if (!value)
         return 0;
-    std::size_t valueStart = 0;
-    guarded(context, [&] {
-        writeAttributeStart(context.text, name);
-        valueStart = context.text.size();
-    });
-    return valueStart;
+    context.text.commit(value);
+    return context.text.size();
 }
 
 void IWBP_EndPlainAttribute(IWBSaveContext& context, std::size_t valueStart, std::size_t attributeStart)

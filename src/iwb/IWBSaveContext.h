@@ -59,6 +59,17 @@ void IWBP_WriteText(IWBSaveContext& context, const std::string& text);
 // Bytes written as they are, such as CDATA sections.
 void IWBP_WriteRaw(IWBSaveContext& context, std::string_view bytes);
 
+// While the current start tag is open: " name=\"" in the text's room, and room after it for
+// `valueRoom` value bytes and the closing quote; null when the attribute cannot be written.
+// Nothing else is written before IWBP_EndAttributeValue.
+char* IWBP_BeginAttributeValue(IWBSaveContext& context, const char* name, std::size_t valueRoom);
+// Ends the value begun there at `valueEnd`.
+inline void IWBP_EndAttributeValue(IWBSaveContext& context, char* valueEnd)
+{
+    *valueEnd = '"';
+    context.text.commit(valueEnd + 1);
+}
+
 // The attribute's start when the current start tag is open, and where its value begins; 0 when
 // it cannot be written.
 std::size_t IWBP_BeginPlainAttribute(IWBSaveContext& context, const char* name);
