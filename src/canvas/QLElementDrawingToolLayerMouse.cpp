@@ -486,23 +486,23 @@ void QLElementDrawingToolLayer::selectMarquee()
         return;
     }
     QList<QLDrawableRef> list;
-    QSet<const QLDrawableElement*> listed;
-    const auto take = [&list, &listed](const QLDrawableRef& object) {
-        list.append(object);
-        listed.insert(object.get());
-    };
+    list.reserve(hits.size());
+    // Carried objects lie above their widget, so a later hit may be one of them.
+    QSet<const QLDrawableElement*> carriedObjects;
     int units = 0;
     QLDrawableRef softGroupHit;
     for (const QLDrawableRef& hit : hits) {
         const QList<QLDrawableRef> carried = getSoftGroupableElementsForElement(hit);
         if (!carried.isEmpty()) {
-            take(hit);
-            for (const QLDrawableRef& object : carried)
-                take(object);
+            list.append(hit);
+            for (const QLDrawableRef& object : carried) {
+                list.append(object);
+                carriedObjects.insert(object.get());
+            }
             softGroupHit = hit;
             ++units;
-        } else if (!listed.contains(hit.get())) {
-            take(hit);
+        } else if (!carriedObjects.contains(hit.get())) {
+            list.append(hit);
             ++units;
         }
     }

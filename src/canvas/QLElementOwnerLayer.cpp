@@ -163,11 +163,28 @@ QList<QLDrawableRef> QLElementOwnerLayer::objectsAtIndexesInSet(const QLIndexSet
 
 QLIndexSet QLElementOwnerLayer::indexSetForObjectsInArray(const QList<QLDrawableRef>& objects) const
 {
+    const std::vector<qsizetype> indexes = indexesOfObjects(objects);
+    return QLIndexSet(indexes.cbegin(), indexes.cend());
+}
+
+std::vector<qsizetype> QLElementOwnerLayer::indexesOfObjects(const QList<QLDrawableRef>& objects) const
+{
+    std::vector<qsizetype> result;
+    result.reserve(size_t(objects.size()));
+    // Objects listed in the layer's order are found in one walk; a layer holds each once.
+    qsizetype next = 0;
+    for (qsizetype index = 0; index < mObjects.size() && next < objects.size(); ++index)
+        if (mObjects.at(index) == objects.at(next)) {
+            result.push_back(index);
+            ++next;
+        }
+    if (next == objects.size())
+        return result;
+    result.clear();
     const std::vector<const QLDrawableElement*> wanted = sortedAddresses(objects);
-    QLIndexSet result;
     for (qsizetype index = 0; index < mObjects.size(); ++index)
         if (isAmong(wanted, mObjects.at(index).get()))
-            result.insert(result.end(), index);
+            result.push_back(index);
     return result;
 }
 
@@ -353,22 +370,25 @@ void QLElementOwnerLayer::removeObjects(const QList<QLDrawableRef>& objects)
 
 void QLElementOwnerLayer::removeObjectsAtIndexesInSet(const QLIndexSet& indexes)
 {
-    const QList<QLDrawableRef> removed = detachObjectsAtIndexesInSet(indexes);
+    const QList<QLDrawableRef> removed = detachObjectsAtIndexes({indexes.cbegin(), indexes.cend()});
     for (const QLDrawableRef& object : removed)
         object->refresh();
     if (!removed.isEmpty())
         markDocumentChanged();
 }
 
-QList<QLDrawableRef> QLElementOwnerLayer::detachObjectsAtIndexesInSet(const QLIndexSet& indexes)
+QList<QLDrawableRef> QLElementOwnerLayer::detachObjectsAtIndexes(const std::vector<qsizetype>& indexes)
 {
-    const bool inRange = indexes.empty() || (*indexes.begin() >= 0 && *indexes.rbegin() < mObjects.size());
+    const bool inRange = indexes.empty() || (indexes.front() >= 0 && indexes.back() < mObjects.size());
     if (lockedOrHidden() || !inRange)
         return {};
-    const QList<QLDrawableRef> removed = objectsAtIndexesInSet(indexes);
+    QList<QLDrawableRef> removed;
+    removed.reserve(qsizetype(indexes.size()));
+    for (qsizetype index : indexes)
+        removed.append(mObjects.at(index));
     removeRenderingViewForObjects(removed);
     registerUndo<QLElementOwnerLayer>([removed, indexes](QLElementOwnerLayer& self) {
-        self.addObjectsAtIndexesInSet(removed, indexes);
+        self.addObjectsAtIndexesInSet(removed, QLIndexSet(indexes.cbegin(), indexes.cend()));
     });
     // The others close up in place; those below the lowest index stay as they are.
     QLDrawableRef* list = mObjects.data();

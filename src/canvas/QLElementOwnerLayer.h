@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 class QLElementViewContainer;
 class QLShapeGroup;
@@ -170,8 +171,11 @@ private:
     void forEachLiveView(const QList<QLDrawableRef>& objects, void (QLElementViewContainer::*message)(QLDrawableElement*),
                          void (QLShapeGroup::*groupMessage)()) const;
     void replaceObjects(const QList<QLDrawableRef>& objects);
-    // removeObjectsAtIndexesInSet without refreshing the objects: the caller shows them.
-    QList<QLDrawableRef> detachObjectsAtIndexesInSet(const QLIndexSet& indexes);
+    // indexSetForObjectsInArray in rising order.
+    std::vector<qsizetype> indexesOfObjects(const QList<QLDrawableRef>& objects) const;
+    // removeObjectsAtIndexesInSet, for indexes in rising order, without refreshing the
+    // objects: the caller shows them.
+    QList<QLDrawableRef> detachObjectsAtIndexes(const std::vector<qsizetype>& indexes);
 
     QList<QLDrawableRef> mObjects;
     bool mRecordPasteOffset = false;

@@ -30,20 +30,20 @@ QLDrawableRef QLElementOwnerLayer::createAndAddTempGroupWithObjects(const QList<
         removeObject(object);
     }
     // The members' indexes in the layer: where they leave it.
-    const QLIndexSet places = indexSetForObjectsInArray(members);
+    const std::vector<qsizetype> places = indexesOfObjects(members);
     for (const QLDrawableRef& member : members)
         member->setElementIndex(-1);
     for (qsizetype index : places)
         mObjects.at(index)->setElementIndex(int(index));
-    std::stable_sort(members.begin(), members.end(), [](const QLDrawableRef& a, const QLDrawableRef& b) {
-        return a->elementIndex() < b->elementIndex();
-    });
+    const auto below = [](const QLDrawableRef& a, const QLDrawableRef& b) { return a->elementIndex() < b->elementIndex(); };
+    if (!std::is_sorted(members.cbegin(), members.cend(), below))
+        std::stable_sort(members.begin(), members.end(), below);
     auto group = QLShapeGroup::groupWithObjects(members);
     group->setGroupedTemporarly(true);
     addObject(group);
     // The members stay where they are on the page and the group's refresh shows them; an
     // effect renders from its object again.
-    const QList<QLDrawableRef> detached = detachObjectsAtIndexesInSet(places);
+    const QList<QLDrawableRef> detached = detachObjectsAtIndexes(places);
     for (const QLDrawableRef& member : detached)
         if (member->hasEffect())
             member->refresh();
