@@ -28,6 +28,11 @@ public:
         Observers& observers = mByName[name];
         observers.emplace_hint(observers.end(), id, std::move(observer));
         mOwners.emplace(id, &observers);
+        if (name.isEmpty())
+            mEveryName = &observers;
+        // A name looked up before it was observed finds its new list.
+        mLastName = QString();
+        mLastObservers = nullptr;
         return id;
     }
 
@@ -53,8 +58,8 @@ public:
     {
         std::lock_guard lock(mMutex);
         Matches result;
-        const bool forEveryName = addMatching(result, QString(), sender);
-        const bool forThisName = !name.isEmpty() && addMatching(result, name, sender);
+        const bool forEveryName = addMatching(result, mEveryName, sender);
+        const bool forThisName = !name.isEmpty() && addMatching(result, observersOf(name), sender);
         if (forEveryName && forThisName)
             std::sort(result.begin(), result.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         return result;
@@ -74,13 +79,24 @@ private:
         std::size_t operator()(const QString& name) const { return qHash(name); }
     };
 
-    // Adds the observers of `name` that take `sender`; false when `name` has none.
-    bool addMatching(Matches& result, const QString& name, const void* sender) const
+    // The list of a name that is not empty; null when the name was never observed.
+    const Observers* observersOf(const QString& name) const
     {
-        auto found = mByName.find(name);
-        if (found == mByName.end() || found->second.empty())
+        // Posts mostly repeat a name, which compares quicker than it hashes.
+        if (name != mLastName) {
+            const auto found = mByName.find(name);
+            mLastName = name;
+            mLastObservers = found != mByName.end() ? &found->second : nullptr;
+        }
+        return mLastObservers;
+    }
+
+    // Adds the observers that take `sender`; false when there are none at all.
+    static bool addMatching(Matches& result, const Observers* observers, const void* sender)
+    {
+        if (observers == nullptr || observers->empty())
             return false;
-        for (const auto& [id, observer] : found->second)
+        for (const auto& [id, observer] : *observers)
             if (!observer.sender || observer.sender == sender)
                 result.emplace_back(id, observer.callback);
         return true;
@@ -92,6 +108,10 @@ private:
     std::unordered_map<QString, Observers, NameHash> mByName;
     // Each observer's list, by id (the lists stay in place as the table grows).
     std::unordered_map<quint64, Observers*> mOwners;
+    // The list of the empty name, and the name the last post looked up with its list.
+    const Observers* mEveryName = nullptr;
+    mutable QString mLastName;
+    mutable const Observers* mLastObservers = nullptr;
     quint64 mLastId = 0;
 };
 
@@ -153,10 +173,13 @@ ObserverToken NotificationCenter::addObserver(const QString& name, const void* s
 
 void NotificationCenter::post(const QString& name, const void* sender, const QVariantMap& userInfo)
 {
-    const Notification notification{name, sender, userInfo};
     // Keep the registry alive even if an observer destroys this centre.
     const std::shared_ptr<NotificationRegistry> registry = mRegistry;
-    for (const auto& [id, callback] : registry->matching(name, sender)) {
+    const NotificationRegistry::Matches matches = registry->matching(name, sender);
+    if (matches.empty())
+        return;
+    const Notification notification{name, sender, userInfo};
+    for (const auto& [id, callback] : matches) {
         if (registry->contains(id))
             (*callback)(notification);
     }

@@ -64,6 +64,21 @@ TEST(NotificationCenter, DestroyedTokenRemovesObserver)
     EXPECT_EQ(calls, 2);
 }
 
+TEST(NotificationCenter, ObserversFollowAdditionsAndRemovalsBetweenPostsOfOneName)
+{
+    NotificationCenter center;
+    const QString name = QStringLiteral("A");
+    int calls = 0;
+    center.post(name);
+    auto token = center.addObserver(name, nullptr, [&](const Notification&) { ++calls; });
+    center.post(name);
+    auto other = center.addObserver("B", nullptr, [&](const Notification&) { calls += 10; });
+    center.post(name);
+    token.reset();
+    center.post(name);
+    EXPECT_EQ(calls, 2);
+}
+
 TEST(NotificationCenter, ObserversRemovedDuringDeliveryAreNotCalled)
 {
     NotificationCenter center;
