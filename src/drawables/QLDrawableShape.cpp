@@ -646,7 +646,14 @@ bool QLDrawableShape::rectHitsPath(const QRectF& rect) const
 
 bool QLDrawableShape::intersectsRect(const QRectF& rect) const
 {
-    return QLDrawableElement::intersectsRect(rect) && rectHitsPath(rect);
+    std::optional<bool> answer;
+    {
+        const GeometryPin pin(*this);
+        if (!QLDrawableElement::intersectsRect(rect))
+            return false;
+        answer = rectHitWithoutBitmap(rect);
+    }
+    return answer ? *answer : rectHitsPath(rect);
 }
 
 int QLDrawableShape::hitPart(QPointF point) const

@@ -336,6 +336,19 @@ private:
     // The cache for the current key; none while a distortion transform, which changes in
     // place, is set.
     GeometryCache* geometryCache() const;
+    // While one lives, geometryCache() answers the cache found on its making without
+    // working out the key again: for queries that change nothing the key depends on.
+    class GeometryPin {
+    public:
+        explicit GeometryPin(const QLDrawableShape& shape);
+        ~GeometryPin();
+        GeometryPin(const GeometryPin&) = delete;
+        GeometryPin& operator=(const GeometryPin&) = delete;
+
+    private:
+        const QLDrawableShape& mShape;
+        GeometryCache* mOuter;
+    };
     // The rectangle kept in the slot, worked out when missing.
     template <class Compute>
     QRectF cachedRect(std::optional<QRectF> GeometryCache::*slot, Compute compute) const
@@ -373,6 +386,7 @@ private:
     float mDy = 0.0f;
     mutable QRectF mCachedBounds;
     mutable std::optional<GeometryCache> mGeometry;
+    mutable GeometryCache* mPinnedGeometry = nullptr;
     // Dropped by invalidateHitCache.
     std::shared_ptr<const Standing> mHeldStanding;
     // What a knob drag keeps from its mouse-down: the height over the width for the aspect

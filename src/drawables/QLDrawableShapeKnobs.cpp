@@ -316,6 +316,8 @@ QRectF QLDrawableShape::knobBounds() const
 
 QLDrawableShape::GeometryCache* QLDrawableShape::geometryCache() const
 {
+    if (mPinnedGeometry != nullptr)
+        return mPinnedGeometry;
     if (mDtransform)
         return nullptr;
     const QSizeF knob = QLKnob::standardKnobSize();
@@ -323,6 +325,17 @@ QLDrawableShape::GeometryCache* QLDrawableShape::geometryCache() const
     if (!mGeometry || mGeometry->key != key)
         mGeometry = GeometryCache{key};
     return &*mGeometry;
+}
+
+QLDrawableShape::GeometryPin::GeometryPin(const QLDrawableShape& shape)
+    : mShape(shape), mOuter(shape.mPinnedGeometry)
+{
+    mShape.mPinnedGeometry = mShape.geometryCache();
+}
+
+QLDrawableShape::GeometryPin::~GeometryPin()
+{
+    mShape.mPinnedGeometry = mOuter;
 }
 
 QRectF QLDrawableShape::bounds() const
