@@ -292,7 +292,7 @@ void QLColourAcceleratorVC::selectedStrokeColor()
 QLDrawingAcceleratorVC::QLDrawingAcceleratorVC() : QLColourAcceleratorVC(false)
 {
     mLineWidthButtonPopUp = new QLPopUpButton(view());
-    mLineWidthButtonPopUp->setFixedSize(64, 24);
+    mLineWidthButtonPopUp->setFixedSize(QLDrawingToolsToolbarController::kLineWidthPopUpSize);
     mLineWidthButtonPopUp->setToolTip(platform::localizedString(QStringLiteral("LINE WIDTH")));
     const QStringList& widths = QLDrawingToolsToolbarController::kLineWidths;
     mLineWidthButtonPopUp->setDataSource(variants(widths), QLPopUpButton::kLineWidthList, 0);

@@ -112,7 +112,7 @@ void QLDrawingToolsToolbarController::buildView()
         groupRow->addWidget(button);
     }
     mLineWidthPopUp = new QLPopUpButton(group);
-    mLineWidthPopUp->setFixedSize(70, 24);
+    mLineWidthPopUp->setFixedSize(kLineWidthPopUpSize);
     mLineWidthPopUp->setDataSource(QVariantList(kLineWidths.begin(), kLineWidths.end()), QLPopUpButton::kLineWidthList, 0);
     mLineWidthPopUp->setToolTip(platform::localizedString(QStringLiteral("LINE WIDTH")));
     connect(mLineWidthPopUp, &QLPopUpButton::action, this, &QLDrawingToolsToolbarController::selectedLineWidth);

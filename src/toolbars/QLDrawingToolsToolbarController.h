@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include "toolbars/QLPollingTimer.h"
 
 #include <QTimer>
@@ -30,6 +31,8 @@ public:
     static constexpr int kPollingMilliseconds = 1000;
     static constexpr int kIconSide = 64;
     static inline const QStringList kLineWidths{"1", "3", "6", "12", "24", "48", "96"};
+    // Wide enough for the width sample in the left third and a two-digit width beside it.
+    static constexpr QSize kLineWidthPopUpSize{84, 24};
 
     explicit QLDrawingToolsToolbarController(QLToolbarDocument* document);
     ~QLDrawingToolsToolbarController() override;

@@ -1,5 +1,6 @@
 #include "FakeToolbarDocument.h"
 #include "toolbars/QLAcceleratorPanels.h"
+#include "toolbars/QLDrawingToolsToolbarController.h"
 #include "toolbars/QLToolTags.h"
 #include "uicontrols/QLControlsNotifications.h"
 #include "uicontrols/QLToolbarButton.h"
@@ -82,6 +83,27 @@ TEST(AcceleratorPanels, SizesAndWidthsOutsideTheirListsSelectTheFirstEntry)
     drawing.initializeUIControls();
     EXPECT_EQ(drawing.lineWidthPopUp()->currentSelectedDataSourceIndex(), 0);
     EXPECT_EQ(drawing.lineWidthPopUp()->title(), QStringLiteral("5"));
+}
+
+// Both widths draw the same sample (taller than the field), so only the number tells them apart.
+bool showsTheWidthNumber(QLPopUpButton& popUp)
+{
+    popUp.setTitle(QStringLiteral("48"));
+    const QImage wide = popUp.grab().toImage();
+    popUp.setTitle(QStringLiteral("96"));
+    return popUp.grab().toImage() != wide;
+}
+
+TEST(AcceleratorPanels, LineWidthFieldsShowTheWidthBesideItsSample)
+{
+    FakeToolbarDocument lesson;
+    QLDrawingAcceleratorVC panel;
+    panel.setDocument(&lesson);
+    panel.initializeUIControls();
+    EXPECT_TRUE(showsTheWidthNumber(*panel.lineWidthPopUp()));
+    QLDrawingToolsToolbarController toolbar{&lesson};
+    toolbar.view();
+    EXPECT_TRUE(showsTheWidthNumber(*toolbar.ibLineWithPopUpbutton()));
 }
 
 TEST(AcceleratorPanels, TheLessonsFontShowsItsNameInstalledOrNot)
