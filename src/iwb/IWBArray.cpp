@@ -15,6 +15,19 @@ int IWBP_ArrayAppend(IWBHandle array, IWBHandle item)
     return IWBP_SlotsAppendTo<IWBHandle, IWBArrayRecord>(array, IWBTypeArray, item);
 }
 
+int IWBP_ArrayAppendRun(IWBHandle array, IWBHandle first, std::int32_t count)
+{
+    IWBArrayRecord* record = nullptr;
+    if (int status = IWBP_GetRecord(array, IWBTypeArray, &record))
+        return status;
+    IWBSlots<IWBHandle>& slots = record->slots;
+    if (count < 0 || !IWBP_SlotsReserve(slots, count))
+        return count < 0 ? IWBErrorInvalidArguments : IWBErrorMemoryAllocation;
+    for (std::int32_t index = 0; index < count; ++index)
+        slots.items[slots.count++] = first + index;
+    return 0;
+}
+
 int IWBP_ArrayInsert(IWBHandle array, IWBHandle item, std::int32_t position)
 {
     IWBArrayRecord* record = nullptr;

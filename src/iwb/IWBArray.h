@@ -7,6 +7,8 @@
 
 IWBHandle IWBP_ArrayCreate(std::int32_t capacity);
 int IWBP_ArrayAppend(IWBHandle array, IWBHandle item);
+// Appends the `count` handles from `first` up, in order.
+int IWBP_ArrayAppendRun(IWBHandle array, IWBHandle first, std::int32_t count);
 // Inserts at 0..count; later slots move up.
 int IWBP_ArrayInsert(IWBHandle array, IWBHandle item, std::int32_t position);
 int IWBP_ArrayGetCount(IWBHandle array);

@@ -24,6 +24,13 @@ IWBHandle IWBP_PointCreate(float x, float y)
     return createPair<IWBPointRecord>(IWBTypePoint, x, y);
 }
 
+IWBHandle IWBP_PointsCreate(const float* coordinates, int count)
+{
+    return IWBP_CreateRecords<IWBPointRecord>(IWBTypePoint, count, [coordinates](IWBPointRecord& point, int index) {
+        point = {{IWBTypePoint}, coordinates[2 * index], coordinates[2 * index + 1]};
+    });
+}
+
 IWBHandle IWBP_SizeCreate(float width, float height)
 {
     return createPair<IWBSizeRecord>(IWBTypeSize, width, height);
@@ -37,6 +44,13 @@ float IWB_PointGetX(IWBHandle point)
 float IWB_PointGetY(IWBHandle point)
 {
     return IWBP_ReadField(point, IWBTypePoint, &IWBPointRecord::y);
+}
+
+void IWBP_PointGet(IWBHandle point, float& x, float& y)
+{
+    auto* record = IWBP_RecordIf<IWBPointRecord>(point, IWBTypePoint);
+    x = record ? record->x : float(IWBErrorInvalidArguments);
+    y = record ? record->y : float(IWBErrorInvalidArguments);
 }
 
 float IWB_SizeGetWidth(IWBHandle size)

@@ -2,6 +2,7 @@
 
 #include "iwb/IWBMemory.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -40,22 +41,30 @@ std::size_t classOf(std::size_t size)
     return (size + kGrain - 1) / kGrain - 1;
 }
 
-void* carve(std::size_t bytes)
+// Makes room for at least one block of `bytes` at the cursor.
+bool ensureRoom(std::size_t bytes)
 {
     if (std::size_t(gPool.end - gPool.cursor) < bytes) {
         void* chunk = IWBP_AllocateMemory(kChunkBytes);
         if (!chunk)
-            return nullptr;
+            return false;
         try {
             gPool.chunks.push_back(chunk);
         } catch (const std::bad_alloc&) {
             IWBP_FreeMemory(chunk);
-            return nullptr;
+            return false;
         }
         gPool.cursor = static_cast<char*>(chunk);
         gPool.end = gPool.cursor + kChunkBytes;
         IWB_POISON(chunk, kChunkBytes);
     }
+    return true;
+}
+
+void* carve(std::size_t bytes)
+{
+    if (!ensureRoom(bytes))
+        return nullptr;
     void* block = gPool.cursor;
     gPool.cursor += bytes;
     IWB_UNPOISON(block, bytes);
@@ -64,9 +73,14 @@ void* carve(std::size_t bytes)
 
 }  // namespace
 
+bool IWBP_PoolIsChunked(std::size_t size)
+{
+    return size != 0 && size <= kLargestPooled;
+}
+
 void* IWBP_PoolAllocate(std::size_t size)
 {
-    if (size == 0 || size > kLargestPooled)
+    if (!IWBP_PoolIsChunked(size))
         return IWBP_AllocateMemory(size);
     std::size_t sizeClass = classOf(size);
     std::size_t bytes = (sizeClass + 1) * kGrain;
@@ -79,11 +93,42 @@ void* IWBP_PoolAllocate(std::size_t size)
     return carve(bytes);
 }
 
+bool IWBP_PoolAllocateBlocks(std::size_t size, int count, void** blocks)
+{
+    const bool pooled = IWBP_PoolIsChunked(size);
+    const std::size_t bytes = pooled ? (classOf(size) + 1) * kGrain : 0;
+    int given = 0;
+    while (given < count) {
+        if (!pooled || gPool.freed[classOf(size)]) {
+            // Heap blocks and freed ones, one at a time.
+            if (!(blocks[given] = IWBP_PoolAllocate(size)))
+                break;
+            ++given;
+            continue;
+        }
+        // A run carved from the newest chunk.
+        if (!ensureRoom(bytes))
+            break;
+        std::size_t run = std::min(std::size_t(gPool.end - gPool.cursor) / bytes, std::size_t(count - given));
+        IWB_UNPOISON(gPool.cursor, run * bytes);
+        for (std::size_t index = 0; index < run; ++index, gPool.cursor += bytes)
+            blocks[given++] = gPool.cursor;
+    }
+    if (given == count)
+        return true;
+    while (given > 0) {
+        --given;
+        IWBP_PoolFree(blocks[given], size);
+        blocks[given] = nullptr;
+    }
+    return false;
+}
+
 void IWBP_PoolFree(void* block, std::size_t size)
 {
     if (!block)
         return;
-    if (size == 0 || size > kLargestPooled) {
+    if (!IWBP_PoolIsChunked(size)) {
         IWBP_FreeMemory(block);
         return;
     }

@@ -9,7 +9,12 @@
 
 // A zero-filled block; null when memory ran out.
 void* IWBP_PoolAllocate(std::size_t size);
+// Fills `blocks` with `count` zero-filled blocks of `size` bytes; false, with none kept,
+// when memory ran out.
+bool IWBP_PoolAllocateBlocks(std::size_t size, int count, void** blocks);
 // Gives back a block that IWBP_PoolAllocate gave for the same size.
 void IWBP_PoolFree(void* block, std::size_t size);
+// Whether blocks of the size are carved from the chunks, and so go with them.
+bool IWBP_PoolIsChunked(std::size_t size);
 // Frees every chunk: the small blocks still out become invalid.
 void IWBP_PoolRelease();

@@ -2,6 +2,7 @@
 
 #include "iwb/IWBObjectPool.h"
 
+#include <cstdint>
 #include <new>
 #include <vector>
 
@@ -16,17 +17,21 @@ std::vector<void*> gObjectTable;
 std::vector<std::uint32_t> gObjectSizes;  // the block size of each slot's object
 int gObjectCount = kNoTableCount;
 
+// Grows the table by steps of 1024 slots until the handle is below its last slot.
 bool ensureSlot(IWBHandle handle)
 {
     if (handle < int(gObjectTable.size()) - 1)
         return true;
+    std::size_t size = gObjectTable.size();
+    while (std::size_t(handle) + 1 >= size)
+        size += kGrowthStep;
     try {
-        gObjectSizes.resize(gObjectTable.size() + kGrowthStep, 0);  // first: never shorter than the table
-        gObjectTable.resize(gObjectTable.size() + kGrowthStep, nullptr);
+        gObjectSizes.resize(size, 0);  // first: never shorter than the table
+        gObjectTable.resize(size, nullptr);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    return handle < int(gObjectTable.size());
+    return true;
 }
 
 }  // namespace
@@ -37,6 +42,23 @@ IWBHandle IWBP_AllocFunc(std::size_t size, std::int32_t type)
     if (handle > 0)
         gObjectCount = handle;
     return handle;
+}
+
+IWBHandle IWBP_AllocRun(std::size_t size, std::int32_t type, int count, void* const** objects)
+{
+    const IWBHandle first = gObjectCount + 1;
+    if (count <= 0 || count > INT32_MAX - first || !ensureSlot(first + count - 1))
+        return IWBErrorMemoryAllocation;
+    void** slots = gObjectTable.data() + first;
+    if (!IWBP_PoolAllocateBlocks(size, count, slots))
+        return IWBErrorMemoryAllocation;
+    for (int index = 0; index < count; ++index) {
+        static_cast<IWBObjectRecord*>(slots[index])->type = type;
+        gObjectSizes[std::size_t(first + index)] = std::uint32_t(size);
+    }
+    gObjectCount = first + count - 1;
+    *objects = slots;
+    return first;
 }
 
 IWBHandle IWBP_AllocFuncEx(std::size_t size, std::int32_t type, IWBHandle handle)
@@ -110,8 +132,9 @@ void IWBP_FreeObject(IWBHandle handle)
 
 void IWBP_FreeObjectTable()
 {
+    // Blocks from the pool's chunks go with the chunks.
     for (std::size_t handle = 1; handle < gObjectTable.size(); ++handle)
-        if (gObjectTable[handle])
+        if (gObjectTable[handle] && !IWBP_PoolIsChunked(gObjectSizes[handle]))
             IWBP_PoolFree(gObjectTable[handle], gObjectSizes[handle]);
     std::vector<void*>().swap(gObjectTable);
     std::vector<std::uint32_t>().swap(gObjectSizes);

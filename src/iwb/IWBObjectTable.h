@@ -11,6 +11,9 @@ struct IWBObjectRecord {
 
 // Issues the next handle and allocates a zero-filled object of `size` bytes there.
 IWBHandle IWBP_AllocFunc(std::size_t size, std::int32_t type);
+// Issues `count` handles in a row, each with a zero-filled object of `size` bytes: the first
+// of them, and in `objects` their objects in handle order (valid until the next allocation).
+IWBHandle IWBP_AllocRun(std::size_t size, std::int32_t type, int count, void* const** objects);
 // Allocates the object at a given handle (the stock colours).
 IWBHandle IWBP_AllocFuncEx(std::size_t size, std::int32_t type, IWBHandle handle);
 
@@ -51,6 +54,18 @@ IWBHandle IWBP_CreateRecord(std::int32_t type, Record** out = nullptr)
     if (out)
         *out = handle > 0 ? static_cast<Record*>(IWBP_GetAddress(handle)) : nullptr;
     return handle;
+}
+
+// `count` records in a row, each set by `fill(record, index)`; the first handle.
+template <typename Record, typename Fill>
+IWBHandle IWBP_CreateRecords(std::int32_t type, int count, Fill&& fill)
+{
+    void* const* objects = nullptr;
+    IWBHandle first = IWBP_AllocRun(sizeof(Record), type, count, &objects);
+    if (first > 0)
+        for (int index = 0; index < count; ++index)
+            fill(*static_cast<Record*>(objects[index]), index);
+    return first;
 }
 
 template <typename Record>

@@ -172,14 +172,10 @@ int IWBP_PolylineAddPoints(IWBHandle polyline, const float* coordinates, int pai
             return points;
         record->points = points;
     }
-    for (int pair = 0; pair < pairs; ++pair) {
-        IWBHandle point = IWBP_PointCreate(coordinates[2 * pair], coordinates[2 * pair + 1]);
-        if (point < 0)
-            return point;
-        if (int status = IWBP_ArrayAppend(record->points, point))
-            return status;
-    }
-    return 0;
+    IWBHandle first = IWBP_PointsCreate(coordinates, pairs);
+    if (first < 0)
+        return first;
+    return IWBP_ArrayAppendRun(record->points, first, pairs);
 }
 
 IWBHandle IWB_PolylinePointsGet(IWBHandle polyline)

@@ -3,6 +3,8 @@
 #include "iwb/IWBMemory.h"
 #include "iwb/IWBValueRecords.h"
 
+#include <cstdint>
+
 // Shared growth of handle arrays and float arrays.
 
 template <typename Item, typename Record>
@@ -23,19 +25,30 @@ IWBHandle IWBP_SlotsCreate(std::int32_t type, std::int32_t capacity)
     return handle;
 }
 
-// Makes room for one more slot; false (nothing changed) when memory fails.
+// Makes room for `more` slots, growing by whole steps; false (nothing changed) when memory
+// fails.
 template <typename Item>
-bool IWBP_SlotsReserveOne(IWBSlots<Item>& slots)
+bool IWBP_SlotsReserve(IWBSlots<Item>& slots, std::int32_t more)
 {
-    if (slots.count < slots.capacity)
+    if (more <= slots.capacity - slots.count)
         return true;
-    std::int32_t capacity = slots.capacity + slots.step;
+    std::int64_t capacity = slots.capacity;
+    while (capacity - slots.count < more)
+        capacity += slots.step;
+    if (capacity > INT32_MAX)
+        return false;
     void* grown = IWBP_ReallocateMemory(slots.items, sizeof(Item) * std::size_t(capacity));
     if (!grown)
         return false;
     slots.items = static_cast<Item*>(grown);
-    slots.capacity = capacity;
+    slots.capacity = std::int32_t(capacity);
     return true;
+}
+
+template <typename Item>
+bool IWBP_SlotsReserveOne(IWBSlots<Item>& slots)
+{
+    return IWBP_SlotsReserve(slots, 1);
 }
 
 template <typename Item>

@@ -4,9 +4,12 @@
 #include "iwb/IWBColour.h"
 #include "iwb/IWBContainer.h"
 #include "iwb/IWBFloatArray.h"
+#include "iwb/IWBGeometry.h"
 #include "iwb/IWBObjectTable.h"
 #include "iwb/IWBPage.h"
 #include "iwb/IWBShape.h"
+
+#include <vector>
 
 TEST_F(IWBTableTest, HandlesStartAtSixAndRiseByOne)
 {
@@ -124,4 +127,50 @@ TEST_F(IWBTableTest, FreeingIgnoresHandlesThatNameNoObject)
     for (IWBHandle handle : {0, -3, string + 1, 1})
         IWBP_FreeObject(handle);
     EXPECT_EQ(textOf(string), "kept");
+}
+
+TEST_F(IWBTableTest, ARunOfPointsTakesHandlesInARowAcrossTableGrowthAndChunkEnds)
+{
+    IWBHandle first = IWB_StringFromUTF8("before");
+    IWBHandle freed = IWBP_PointCreate(0, 0);
+    IWBP_FreeObject(freed);  // its block is taken again
+    constexpr int kCount = 5000;
+    std::vector<float> coordinates;
+    for (int index = 0; index < kCount; ++index) {
+        coordinates.push_back(float(index));
+        coordinates.push_back(float(-index));
+    }
+    IWBHandle run = IWBP_PointsCreate(coordinates.data(), kCount);
+    EXPECT_EQ(run, first + 2);
+    EXPECT_EQ(IWBP_GetObjectCount(), run + kCount - 1);
+    EXPECT_EQ(IWBP_GetObjectTableSize(), 5 * 1024);
+    for (int index = 0; index < kCount; ++index) {
+        ASSERT_EQ(IWB_PointGetX(run + index), float(index)) << index;
+        ASSERT_EQ(IWB_PointGetY(run + index), float(-index)) << index;
+    }
+    EXPECT_EQ(IWB_StringFromUTF8("after"), run + kCount);
+}
+
+TEST_F(IWBSessionTest, PointsAddedAtOnceFollowInHandleOrder)
+{
+    IWBHandle polyline = IWB_PolylineCreate();
+    const float few[] = {1, 2, 3, 4};
+    ASSERT_EQ(IWBP_PolylineAddPoints(polyline, few, 2), 0);
+    std::vector<float> many(2 * 40, 7);
+    ASSERT_EQ(IWBP_PolylineAddPoints(polyline, many.data(), 40), 0);
+    std::int32_t count = 0;
+    const IWBHandle* points = IWBP_ArrayItems(IWB_PolylinePointsGet(polyline), count);
+    ASSERT_EQ(count, 42);
+    EXPECT_EQ(IWB_PointGetX(points[1]), 3);
+    EXPECT_EQ(IWB_PointGetY(points[1]), 4);
+    for (int index = 1; index < count; ++index)
+        EXPECT_EQ(points[index], points[0] + index);
+    float x = 0;
+    float y = 0;
+    IWBP_PointGet(points[41], x, y);
+    EXPECT_EQ(x, 7);
+    EXPECT_EQ(y, 7);
+    IWBP_PointGet(polyline, x, y);
+    EXPECT_EQ(x, IWB_PointGetX(polyline));
+    EXPECT_EQ(y, IWB_PointGetY(polyline));
 }
