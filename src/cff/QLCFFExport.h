@@ -56,7 +56,8 @@ public:
     IWBHandle createPolygon(QLElement* element);
     IWBHandle createFreehand(QLElement* element);
     IWBHandle createLine(QLElement* element);
-    IWBHandle createPolyline(const std::string& points);
+    // A polyline through the numbers of a point text; 0 without a whole point.
+    IWBHandle createPolyline(std::vector<float> numbers);
     void setProperties(QLElement* element, IWBHandle dashes, IWBHandle handle);
     int elementSetStroke(IWBHandle element, const std::string& colour, double width, int lineCap, int lineJoin,
                          IWBHandle dashes);

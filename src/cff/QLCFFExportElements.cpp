@@ -89,13 +89,6 @@ float heightOf(const QLElement* element)
     return number(element->heightElement()->height());
 }
 
-// n points have 2n - 1 commas.
-int pointCount(const std::string& points)
-{
-    auto commas = std::count(points.begin(), points.end(), ',');
-    return int((commas + 1) / 2);
-}
-
 void leftOut(const QLElement* element, int status)
 {
     std::cerr << "IWB export: element " << element->idElement()->value() << " left out ("
@@ -204,7 +197,7 @@ IWBHandle QLCFFExport::createCyclicPolygon(QLElement* element)
 IWBHandle QLCFFExport::createPolygon(QLElement* element)
 {
     auto* shape = dynamic_cast<QLPolygonShape*>(element);
-    IWBHandle handle = shape ? createPolyline(shape->points()->pointsInString()) : 0;
+    IWBHandle handle = shape ? createPolyline(QLCFFPointText::numbers(shape->points()->pointsInString())) : 0;
     if (handle > 0) {
         IWB_PolylineSetClosed(handle, 1);
         setProperties(element, 0, handle);
@@ -215,7 +208,7 @@ IWBHandle QLCFFExport::createPolygon(QLElement* element)
 IWBHandle QLCFFExport::createFreehand(QLElement* element)
 {
     auto* drawing = dynamic_cast<QLDrawing*>(element);
-    IWBHandle handle = drawing ? createPolyline(drawing->points()->pointsInString()) : 0;
+    IWBHandle handle = drawing ? createPolyline(QLCFFPointText::numbers(drawing->points()->pointsInString())) : 0;
     if (handle > 0) {
         IWB_PolylineSetFreehand(handle, 1);
         setProperties(element, 0, handle);
@@ -223,15 +216,15 @@ IWBHandle QLCFFExport::createFreehand(QLElement* element)
     return handle;
 }
 
-IWBHandle QLCFFExport::createPolyline(const std::string& points)
+IWBHandle QLCFFExport::createPolyline(std::vector<float> numbers)
 {
-    int count = pointCount(points);
+    // A point per two numbers; a lone last number is dropped.
+    int count = int(numbers.size() / 2);
     if (count == 0)
         return 0;
     IWBHandle handle = IWB_PolylineCreate();
     if (handle < 0)
         return handle;
-    std::vector<float> numbers = QLCFFPointText::numbers(points);
     numbers.resize(std::size_t(count) * 2);
     for (float& number : numbers)
         number = std::max(number, 0.0f);
@@ -244,14 +237,9 @@ IWBHandle QLCFFExport::createLine(QLElement* element)
     auto* line = dynamic_cast<QLLine*>(element);
     if (!line)
         return 0;
-    std::string points = line->pointsInString()->pointsAsString();
-    IWBHandle handle = 0;
-    if (pointCount(points) == 2) {
-        std::vector<float> ends = QLCFFPointText::numbers(points);
-        handle = IWB_LineCreate(ends[0], ends[1], ends[2], ends[3]);
-    } else {
-        handle = createPolyline(points);
-    }
+    std::vector<float> numbers = QLCFFPointText::numbers(line->pointsInString()->pointsAsString());
+    IWBHandle handle = numbers.size() / 2 == 2 ? IWB_LineCreate(numbers[0], numbers[1], numbers[2], numbers[3])
+                                                : createPolyline(std::move(numbers));
     if (handle <= 0)
         return handle;
     IWBHandle dashes = 0;
