@@ -163,12 +163,14 @@ QLElement* QLCFFImport::createPolyLine(IWBHandle handle)
 
 QLCFFPointText::List QLCFFImport::updatePolylinePoints(IWBHandle polyline)
 {
-    IWBHandle points = IWB_PolylinePointsGet(polyline);
-    int count = IWB_ArrayGetCount(points);
-    QLCFFPointText::List list(std::size_t(std::max(count, 0)));
-    for (int index = 0; index < count; ++index) {
-        IWBHandle point = IWB_ArrayGetAtIndex(points, index);
-        list.add(IWB_PointGetX(point), IWB_PointGetY(point));
+    std::int32_t count = 0;
+    const IWBHandle* points = IWBP_ArrayItems(IWB_PolylinePointsGet(polyline), count);
+    QLCFFPointText::List list{std::size_t(count)};
+    for (std::int32_t index = 0; index < count; ++index) {
+        float x = 0;
+        float y = 0;
+        IWBP_PointGet(points[index], x, y);
+        list.add(x, y);
     }
     return list;
 }

@@ -86,29 +86,44 @@ std::string QLCFFPointText::text(double value)
     return text;
 }
 
+namespace {
+
+// "x,y," of a short point.
+constexpr std::size_t kPairBytes = 12;
+// The most a pair adds: two numbers and two commas.
+constexpr std::size_t kMostPairBytes = 2 * kIWBMostNumberBytes + 2;
+
+}  // namespace
+
 QLCFFPointText::List::List(std::size_t pairs)
 {
-    // "x,y," of a short point.
-    constexpr std::size_t kPairBytes = 12;
-    mText.reserve(pairs * kPairBytes);
+    mText.resize(pairs * kPairBytes + kMostPairBytes);
+}
+
+std::string& QLCFFPointText::List::text()
+{
+    mText.resize(mLength);
+    return mText;
 }
 
 float QLCFFPointText::List::appendNumber(float value)
 {
-    const std::size_t start = mText.size();
-    append(mText, value);
+    char* start = mText.data() + mLength;
+    mLength = std::size_t(IWBP_WriteNumber(start, double(value)) - mText.data());
     // Whole numbers below a million are written as their digits, which read back as the value.
-    if (value == std::trunc(value) && std::fabs(value) < 1e6f)
+    if (std::fabs(value) < 1e6f && value == float(std::int32_t(value)))
         return value;
-    return numberAtStart(std::string_view(mText).substr(start));
+    return numberAtStart(std::string_view(start, std::size_t(mText.data() + mLength - start)));
 }
 
 void QLCFFPointText::List::add(float x, float y)
 {
+    if (mText.size() - mLength < kMostPairBytes)
+        mText.resize(2 * mText.size() + kMostPairBytes);
     if (mBox)
-        mText += ',';
+        mText[mLength++] = ',';
     const float readX = appendNumber(x);
-    mText += ',';
+    mText[mLength++] = ',';
     const float readY = appendNumber(y);
     if (!mBox)
         mBox = Box{readX, readY, readX, readY};

@@ -34,15 +34,17 @@ class List {
 public:
     explicit List(std::size_t pairs);
     void add(float x, float y);
-    std::string& text() { return mText; }
+    std::string& text();
     // None before the first pair.
     const std::optional<Box>& box() const { return mBox; }
 
 private:
-    // Appends the number and gives it back as numbers() reads it.
+    // Writes the number at the end and gives it back as numbers() reads it.
     float appendNumber(float value);
 
+    // Written in place: the text's first mLength bytes hold the list.
     std::string mText;
+    std::size_t mLength = 0;
     std::optional<Box> mBox;
 };
 
