@@ -48,20 +48,21 @@ float numberAtStart(std::string_view part)
 std::vector<float> QLCFFPointText::numbers(std::string_view text)
 {
     std::vector<float> values;
-    values.reserve(text.size() / 4 + 1);
+    // Parts of one character or more with their commas.
+    values.reserve(text.size() / 2 + 1);
     const char* cursor = text.data();
     const char* const end = cursor + text.size();
     for (;;) {
-        // Most parts are plain integers, read here in the same pass that finds their comma.
+        // Most parts are plain integers, read here in the same pass that finds their comma; the
+        // value counts only when it is exact (at most 18 digits).
         const char* part = cursor;
         bool negative = cursor != end && *cursor == '-';
         const char* digits = cursor + (negative ? 1 : 0);
         const char* scan = digits;
-        const char* const limit = digits + std::min(std::size_t(end - digits), kMostExactDigits);
-        std::int64_t number = 0;
-        for (unsigned digit; scan < limit && (digit = unsigned(*scan - '0')) < 10; ++scan)
+        std::uint64_t number = 0;
+        for (unsigned digit; scan != end && (digit = unsigned(*scan - '0')) < 10; ++scan)
             number = number * 10 + digit;
-        if (scan != digits && (scan == end || *scan == ',')) {
+        if (scan != digits && std::size_t(scan - digits) <= kMostExactDigits && (scan == end || *scan == ',')) {
             values.push_back(negative ? -float(number) : float(number));
             cursor = scan;
         } else {

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +37,50 @@ TEST(PointTextTest, NumbersGoInAsTheModelReadsThem)
         float expected = fromString<float>(parts[index]);
         EXPECT_EQ(numbers[index], expected) << parts[index];
         EXPECT_EQ(std::signbit(numbers[index]), std::signbit(expected)) << parts[index];
+    }
+}
+
+// The number a part starts with, as from_chars reads it after blanks and a "+"; else 0.
+float leadingNumber(const std::string& part)
+{
+    std::size_t start = part.find_first_not_of(" \t\n\r\f\v");
+    if (start == std::string::npos)
+        return 0;
+    if (part[start] == '+')
+        ++start;
+    float value = 0;
+    std::from_chars(part.data() + start, part.data() + part.size(), value);
+    return value;
+}
+
+// Parts of every length of digits, ended by every kind of character, at every distance from
+// the end of the text.
+TEST(PointTextTest, DigitRunsOfAnyLengthReadAsTheirLeadingNumber)
+{
+    std::mt19937 generator(7);
+    const char endings[] = {'.', 'e', ' ', ':', '/', '-', '+', 'x', '\x80', '\xB9', '\xFF', '0'};
+    std::vector<std::string> parts;
+    for (int index = 0; index < 3000; ++index) {
+        std::string part = generator() % 5 == 0 ? "-" : "";
+        for (unsigned digits = generator() % 21; digits > 0; --digits)
+            part += char('0' + generator() % 10);
+        if (generator() % 3 == 0)
+            part += endings[generator() % std::size(endings)];
+        if (generator() % 4 == 0)
+            part += std::to_string(generator() % 1000);
+        parts.push_back(part);
+    }
+    for (std::size_t count : {std::size_t(1), std::size_t(2), std::size(parts)}) {
+        std::string text = parts[0];
+        for (std::size_t index = 1; index < count; ++index)
+            text += "," + parts[index];
+        std::vector<float> numbers = QLCFFPointText::numbers(text);
+        ASSERT_EQ(numbers.size(), count);
+        for (std::size_t index = 0; index < count; ++index) {
+            float expected = leadingNumber(parts[index]);
+            ASSERT_EQ(numbers[index], expected) << parts[index];
+            ASSERT_EQ(std::signbit(numbers[index]), std::signbit(expected)) << parts[index];
+        }
     }
 }
 
@@ -71,6 +118,19 @@ TEST(PointTextTest, AListKeepsTheBoxOfItsText)
     EXPECT_EQ(list.box()->maxY, maxY);
     // The rounded numbers, not the values given.
     EXPECT_EQ(list.box()->maxX, 1.23457e6f);
+}
+
+TEST(PointTextTest, AListGrowsPastThePairsItWasMadeFor)
+{
+    QLCFFPointText::List list(1);
+    std::string expected;
+    for (int index = 0; index < 1000; ++index) {
+        float x = index * 1.125f;
+        float y = -index * 1e5f;
+        list.add(x, y);
+        expected += (index ? "," : "") + toString<float>(x) + "," + toString<float>(y);
+    }
+    EXPECT_EQ(list.text(), expected);
 }
 
 }  // namespace
