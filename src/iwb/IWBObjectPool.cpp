@@ -19,8 +19,7 @@
 namespace {
 
 constexpr std::size_t kGrain = 16;
-constexpr std::size_t kLargestPooled = 256;
-constexpr std::size_t kClassCount = kLargestPooled / kGrain;
+constexpr std::size_t kClassCount = kIWBLargestPooled / kGrain;
 constexpr std::size_t kChunkBytes = 64 * 1024;
 
 struct FreeBlock {
@@ -72,11 +71,6 @@ void* carve(std::size_t bytes)
 }
 
 }  // namespace
-
-bool IWBP_PoolIsChunked(std::size_t size)
-{
-    return size != 0 && size <= kLargestPooled;
-}
 
 void* IWBP_PoolAllocate(std::size_t size)
 {

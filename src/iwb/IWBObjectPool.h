@@ -14,7 +14,13 @@ void* IWBP_PoolAllocate(std::size_t size);
 bool IWBP_PoolAllocateBlocks(std::size_t size, int count, void** blocks);
 // Gives back a block that IWBP_PoolAllocate gave for the same size.
 void IWBP_PoolFree(void* block, std::size_t size);
+// The largest block carved from the chunks.
+inline constexpr std::size_t kIWBLargestPooled = 256;
+
 // Whether blocks of the size are carved from the chunks, and so go with them.
-bool IWBP_PoolIsChunked(std::size_t size);
+inline bool IWBP_PoolIsChunked(std::size_t size)
+{
+    return size != 0 && size <= kIWBLargestPooled;
+}
 // Frees every chunk: the small blocks still out become invalid.
 void IWBP_PoolRelease();

@@ -2,6 +2,7 @@
 
 #include "iwb/IWBObjectPool.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -113,13 +114,15 @@ int IWBP_IsSubType(IWBHandle handle, std::int32_t type)
     return IWBP_CheckRefFunc(handle, type) == 0 ? 1 : 0;
 }
 
-void IWBP_VisitObjects(void (*visit)(IWBHandle handle, std::int32_t type))
+void IWBP_VisitObjects(const std::int32_t* types, int typeCount, void (*visit)(IWBHandle handle, std::int32_t type))
 {
     if (gObjectCount == kNoTableCount)
         return;
+    const std::int32_t* const typesEnd = types + typeCount;
     for (IWBHandle handle = 1; handle <= gObjectCount; ++handle)
         if (auto* object = static_cast<const IWBObjectRecord*>(gObjectTable[std::size_t(handle)]))
-            visit(handle, object->type);
+            if (std::find(types, typesEnd, object->type) != typesEnd)
+                visit(handle, object->type);
 }
 
 void IWBP_FreeObject(IWBHandle handle)

@@ -33,9 +33,9 @@ inline bool IWBP_TypeFits(std::int32_t stored, std::int32_t requested)
     return requested == stored || requested == ((requested & stored) & ~0xFF);
 }
 
-// Calls `visit` with the handle and type code of every live object, in handle order
-// (none while the table counts 5).
-void IWBP_VisitObjects(void (*visit)(IWBHandle handle, std::int32_t type));
+// Calls `visit` with the handle and type code of every live object whose code is one of
+// the `typeCount` codes at `types`, in handle order (none while the table counts 5).
+void IWBP_VisitObjects(const std::int32_t* types, int typeCount, void (*visit)(IWBHandle handle, std::int32_t type));
 void IWBP_FreeObject(IWBHandle handle);
 // Frees every object still in the table, then the table.
 void IWBP_FreeObjectTable();

@@ -8,6 +8,9 @@
 #include "iwb/IWBHashTable.h"
 #include "iwb/IWBString.h"
 
+#include <array>
+#include <iterator>
+
 IWBDocumentRecord gDocument;
 
 namespace {
@@ -24,6 +27,13 @@ constexpr BufferOwner kBufferOwners[] = {
     {IWBTypeHashTable, IWBP_HashTableFree},
     {IWBTypeString, IWBP_StringFree},
 };
+
+constexpr auto kOwnerTypes = [] {
+    std::array<std::int32_t, std::size(kBufferOwners)> types{};
+    for (std::size_t index = 0; index < types.size(); ++index)
+        types[index] = kBufferOwners[index].type;
+    return types;
+}();
 
 void releaseOwnedBuffers(IWBHandle handle, std::int32_t type)
 {
@@ -74,7 +84,7 @@ int IWB_LibraryInitialize(IWBHandle workingFolder)
 
 int IWB_LibraryTerminate()
 {
-    IWBP_VisitObjects(releaseOwnedBuffers);
+    IWBP_VisitObjects(kOwnerTypes.data(), int(kOwnerTypes.size()), releaseOwnedBuffers);
     IWBP_FreeObjectTable();  // and every object still in it
     gDocument = {};
     return 0;
