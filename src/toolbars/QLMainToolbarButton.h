@@ -16,6 +16,7 @@ public:
     // The picture the button shows now.
     QImage currentImage() const { return mMainCell.imageFor(tag(), isChecked()); }
     void drawFace(QPainter& painter) override;
+    std::optional<Face> face() const override { return Face{currentImage().cacheKey(), hasFocus()}; }
 
 protected:
     void enterEvent(QEnterEvent* event) override;

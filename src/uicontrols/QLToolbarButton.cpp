@@ -48,8 +48,17 @@ void QLToolbarButton::paintEvent(QPaintEvent*)
 void QLToolbarButton::drawFace(QPainter& painter)
 {
     skin::paintReportingFailures("toolbar button", [&] {
-        mCell->drawInteriorWithFrame(painter, rect(), {isEnabled(), isChecked(), hasFocus(), mTag}, this);
+        mCell->drawInteriorWithFrame(painter, rect(), faceState(), this);
     });
+}
+
+std::optional<QLToolbarButton::Face> QLToolbarButton::face() const
+{
+    const QLToolbarButtonCell::State state = faceState();
+    const std::optional<qint64> picture = mCell->pictureKeyForState(state);
+    if (!picture)
+        return std::nullopt;
+    return Face{*picture, state.showsFocus};
 }
 
 void QLToolbarButton::enterEvent(QEnterEvent* event)

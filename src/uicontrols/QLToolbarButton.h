@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -32,6 +33,14 @@ public:
     // Draws what the button shows (its picture and focus ring) in its own coordinates: from
     // its paint event, or from its toolbar's when that draws its buttons' faces.
     virtual void drawFace(QPainter& painter);
+    // What drawFace draws: equal faces draw the same pixels at the same place.
+    struct Face {
+        qint64 picture = 0;
+        bool focusRing = false;
+        bool operator==(const Face&) const = default;
+    };
+    // Null when drawing the face also changes the button, which is then drawn every time.
+    virtual std::optional<Face> face() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +54,7 @@ protected:
 
 private:
     void widowDidOrderOut(const platform::Notification& note);
+    QLToolbarButtonCell::State faceState() const { return {isEnabled(), isChecked(), hasFocus(), mTag}; }
 
     std::unique_ptr<QLToolbarButtonCell> mCell;
     int mTag = 0;

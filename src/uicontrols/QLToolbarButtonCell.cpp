@@ -72,6 +72,15 @@ QImage QLToolbarButtonCell::imageForState(const State& state) const
     return mDefaultImage;
 }
 
+std::optional<qint64> QLToolbarButtonCell::pictureKeyForState(const State& state) const
+{
+    const bool composes = mTrackingImage.isNull() || mDefaultImage.isNull() || mNeedsUpdates;
+    const bool handsOver = mIsLastButton || mIsFirstButton || state.tag == kLastButtonTag || state.tag == kFirstButtonTag;
+    if (composes || handsOver)
+        return std::nullopt;
+    return imageForState(state).cacheKey();
+}
+
 void QLToolbarButtonCell::drawInteriorWithFrame(QPainter& painter, const QRectF& frame, const State& state,
                                                 const QWidget* widget)
 {

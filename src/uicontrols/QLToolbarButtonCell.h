@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QRectF>
 
+#include <optional>
+
 class QPainter;
 class QWidget;
 
@@ -48,6 +50,9 @@ public:
 
     // The composed image for the state: selected, tracking or default.
     QImage imageForState(const State& state) const;
+    // The cache key of the picture drawInteriorWithFrame draws for the state; null when
+    // drawing also changes the cell (its images to compose, a keyboard hand-over).
+    std::optional<qint64> pictureKeyForState(const State& state) const;
     // The widget painted, when there is one, lets the picture be drawn with the toolbar's
     // pattern beneath it.
     virtual void drawInteriorWithFrame(QPainter& painter, const QRectF& frame, const State& state,

@@ -36,19 +36,70 @@ void QLToolbarPatternView::paintEvent(QPaintEvent* event)
         mStretched = QPixmap::fromImage(std::move(stretched));
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, mStretched);
-    if (mDrawsButtonFaces)
-        drawButtonFaces(painter, event->rect());
+    if (!mDrawsButtonFaces) {
+        painter.drawPixmap(0, 0, mStretched);
+        return;
+    }
+    const QList<ShownFace> faces = shownFaces();
+    if (!composesFaces(faces, painter.device()->devicePixelRatioF())) {
+        painter.drawPixmap(0, 0, mStretched);
+        drawButtonFaces(painter, faces, Faces::All, event->rect());
+        return;
+    }
+    if (faces != mComposedFaces || mStretched.cacheKey() != mComposedPattern)
+        composeFaces(faces);
+    painter.drawPixmap(0, 0, mComposed);
+    drawButtonFaces(painter, faces, Faces::Changing, event->rect());
 }
 
-void QLToolbarPatternView::drawButtonFaces(QPainter& painter, const QRect& dirty) const
+QList<QLToolbarPatternView::ShownFace> QLToolbarPatternView::shownFaces() const
 {
+    QList<ShownFace> faces;
     for (QObject* child : children()) {
         auto* button = qobject_cast<QLToolbarButton*>(child);
-        if (button == nullptr || button->isHidden() || !dirty.intersects(button->geometry()))
+        if (button != nullptr && !button->isHidden())
+            faces.append({button, button->geometry(), button->face()});
+    }
+    return faces;
+}
+
+// Composing gives the same pixels as drawing in place over an opaque pattern, at the
+// pattern's own ratio, while the faces drawn every time meet no other face.
+bool QLToolbarPatternView::composesFaces(const QList<ShownFace>& faces, qreal ratio) const
+{
+    if (mStretched.hasAlphaChannel() || ratio != 1.0)
+        return false;
+    for (const ShownFace& each : faces) {
+        if (each.face)
             continue;
-        painter.setTransform(QTransform::fromTranslate(button->x(), button->y()));
-        button->drawFace(painter);
+        for (const ShownFace& other : faces)
+            if (other.button != each.button && other.geometry.intersects(each.geometry))
+                return false;
+    }
+    return true;
+}
+
+void QLToolbarPatternView::composeFaces(const QList<ShownFace>& faces)
+{
+    QImage composed(size(), QImage::Format_RGB32);
+    QPainter composing(&composed);
+    composing.drawPixmap(0, 0, mStretched);
+    drawButtonFaces(composing, faces, Faces::Same, rect());
+    composing.end();
+    mComposed = QPixmap::fromImage(std::move(composed));
+    mComposedPattern = mStretched.cacheKey();
+    mComposedFaces = faces;
+}
+
+void QLToolbarPatternView::drawButtonFaces(QPainter& painter, const QList<ShownFace>& faces, Faces which,
+                                           const QRect& dirty)
+{
+    for (const ShownFace& each : faces) {
+        const bool drawn = which == Faces::All || (which == Faces::Same) == each.face.has_value();
+        if (!drawn || !dirty.intersects(each.geometry))
+            continue;
+        painter.setTransform(QTransform::fromTranslate(each.geometry.x(), each.geometry.y()));
+        each.button->drawFace(painter);
     }
 }
 

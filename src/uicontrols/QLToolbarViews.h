@@ -1,8 +1,13 @@
 #pragma once
 
+#include "uicontrols/QLToolbarButton.h"
+
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QWidget>
+
+#include <optional>
 
 class QPainter;
 
@@ -23,12 +28,29 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void drawButtonFaces(QPainter& painter, const QRect& dirty) const;
+    // A shown button's place and face (null: drawn every time).
+    struct ShownFace {
+        QLToolbarButton* button;
+        QRect geometry;
+        std::optional<QLToolbarButton::Face> face;
+        bool operator==(const ShownFace&) const = default;
+    };
+    enum class Faces { All, Same, Changing };
+    QList<ShownFace> shownFaces() const;
+    bool composesFaces(const QList<ShownFace>& faces, qreal ratio) const;
+    void composeFaces(const QList<ShownFace>& faces);
+    // Draws those of the faces that meet the dirty rectangle.
+    static void drawButtonFaces(QPainter& painter, const QList<ShownFace>& faces, Faces which, const QRect& dirty);
 
     QImage mBackgroundPattern;
     // The pattern stretched over the last size drawn, made again when either changes.
     QPixmap mStretched;
     bool mDrawsButtonFaces;
+    // The pattern with the faces that draw the same every time, as they were last drawn,
+    // so that a repaint in the same state is one copy.
+    QPixmap mComposed;
+    qint64 mComposedPattern = 0;
+    QList<ShownFace> mComposedFaces;
 };
 
 // The main toolbar's background ("PrimaryToolbarPattern"), drawing its buttons' faces.

@@ -112,6 +112,22 @@ TEST_F(Toolbar, TheMainBarDrawsItsButtonsFacesInTheirState)
     EXPECT_EQ(chosen.pixelColor(20, 20), QColor(Qt::darkBlue));
 }
 
+TEST_F(Toolbar, TheMainBarShowsEachChangeOfAFaceSinceItsLastPaint)
+{
+    const QRect changed = buttons[0]->geometry();
+    const QRect other = buttons[1]->geometry();
+    const QImage before = bar.grab().toImage();
+    buttons[0]->cell().setIsInTrackingMode(true);
+    const QImage hovered = bar.grab().toImage();
+    EXPECT_NE(hovered.copy(changed), before.copy(changed));
+    EXPECT_EQ(hovered.copy(other), before.copy(other));
+    buttons[0]->setPicture(picture(40, 40, Qt::red));
+    EXPECT_EQ(bar.grab().toImage().pixelColor(changed.center()), QColor(Qt::red));
+    buttons[0]->setPicture(picture(40, 40));
+    buttons[0]->cell().setIsInTrackingMode(false);
+    EXPECT_EQ(bar.grab().toImage(), before);
+}
+
 struct ImageCase {
     bool enabled;
     bool tracking;
