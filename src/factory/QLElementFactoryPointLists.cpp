@@ -98,48 +98,46 @@ QPointF singlePrecision(QPointF point)
     return QPointF(x, y);
 }
 
-void appendNumber(std::string& text, double value)
+// Room for one number: a float's text with three decimals has at most 44 characters.
+constexpr std::size_t kMostNumberChars = 64;
+
+char* writeNumber(char* at, double value)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-    text.append(buffer, result.ptr);
+    return std::to_chars(at, at + kMostNumberChars, value, std::chars_format::fixed, 3).ptr;
 }
 
 // The same text of a float, without the general conversion: a float times 1000 is exact in a
 // double (24 and 7 significant bits), so rounding that to a whole number, ties to even, rounds
 // as to_chars rounds the exact value. Values too large for that, and NaN, take the general way.
-void appendNumber(std::string& text, float value)
+char* writeNumber(char* at, float value)
 {
     const double thousandths = double(value) * 1000.0;
-    if (!(std::fabs(thousandths) < 1e15)) {
-        appendNumber(text, double(value));
-        return;
-    }
+    if (!(std::fabs(thousandths) < 1e15))
+        return writeNumber(at, double(value));
     const auto whole = std::uint64_t(std::fabs(std::nearbyint(thousandths)));
-    char buffer[32];
-    char* at = buffer;
     if (std::signbit(value))
         *at++ = '-';
-    at = std::to_chars(at, buffer + sizeof buffer, whole / 1000).ptr;
+    at = std::to_chars(at, at + kMostNumberChars, whole / 1000).ptr;
     const auto fraction = unsigned(whole % 1000);
-    *at++ = '.';
-    *at++ = char('0' + fraction / 100);
-    *at++ = char('0' + fraction / 10 % 10);
-    *at++ = char('0' + fraction % 10);
-    text.append(buffer, at);
+    at[0] = '.';
+    at[1] = char('0' + fraction / 100);
+    at[2] = char('0' + fraction / 10 % 10);
+    at[3] = char('0' + fraction % 10);
+    return at + 4;
 }
 
 }  // namespace
 
 QString QLElementFactory::pointText(QPointF point, bool first)
 {
-    std::string text;
+    char text[2 * kMostNumberChars + 2];
+    char* at = text;
     if (!first)
-        text.push_back(',');
-    appendNumber(text, point.x());
-    text.push_back(',');
-    appendNumber(text, point.y());
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+        *at++ = ',';
+    at = writeNumber(at, point.x());
+    *at++ = ',';
+    at = writeNumber(at, point.y());
+    return QString::fromLatin1(text, qsizetype(at - text));
 }
 
 QString QLElementFactory::pointsAsStringForShapePath(const BezierPath& path, const QRectF& rect, int count) const
@@ -147,17 +145,17 @@ QString QLElementFactory::pointsAsStringForShapePath(const BezierPath& path, con
     const float originX = mConsiderTopAndLeft ? 0.0f : float(rect.x());
     const float originY = mConsiderTopAndLeft ? 0.0f : float(rect.y());
     const int written = std::min(count, path.elementCount());
-    std::string text;
-    text.reserve(std::size_t(std::max(written, 0)) * 20);
+    std::vector<char> text(std::size_t(std::max(written, 0)) * (2 * kMostNumberChars + 2) + 1);
+    char* at = text.data();
     for (int i = 0; i < written; ++i) {
         const QPointF point = path.elementAt(i).points[0];
         if (i > 0)
-            text.push_back(',');
-        appendNumber(text, float(point.x()) - originX);
-        text.push_back(',');
-        appendNumber(text, float(point.y()) - originY);
+            *at++ = ',';
+        at = writeNumber(at, float(point.x()) - originX);
+        *at++ = ',';
+        at = writeNumber(at, float(point.y()) - originY);
     }
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return QString::fromLatin1(text.data(), qsizetype(at - text.data()));
 }
 
 QString QLElementFactory::pointsAsStringForRectPath(const BezierPath& path, const QRectF& rect) const

@@ -1,5 +1,10 @@
 #include "platform/ArchiveBody.h"
 
+#include "platform/Precondition.h"
+
+#include <QCborArray>
+
+#include <algorithm>
 #include <type_traits>
 
 namespace platform {
@@ -39,6 +44,36 @@ auto withUtf8Units(QAnyStringView key, Use use)
 }
 
 }  // namespace
+
+ArchiveBody::Value::Value(std::initializer_list<double> numbers)
+    : mKind(Kind::Numbers), mCount(qint8(numbers.size())), mMade(false)
+{
+    QL_PRECONDITION(numbers.size() <= mNumbers.size());
+    std::copy(numbers.begin(), numbers.end(), mNumbers.begin());
+}
+
+const QCborValue& ArchiveBody::Value::cbor() const
+{
+    if (!mMade) {
+        if (mKind == Kind::Numbers) {
+            QCborArray array;
+            for (qint8 index = 0; index < mCount; ++index)
+                array.append(mNumbers[size_t(index)]);
+            mCbor = array;
+        } else {
+            mCbor = mString;
+        }
+        mMade = true;
+    }
+    return mCbor;
+}
+
+std::optional<std::span<const double>> ArchiveBody::Value::numbers() const
+{
+    if (mKind != Kind::Numbers)
+        return std::nullopt;
+    return std::span<const double>(mNumbers.data(), size_t(mCount));
+}
 
 // FNV-1a over the key's UTF-8 bytes whatever the view's encoding.
 size_t ArchiveBody::hashOf(QAnyStringView key)
@@ -81,6 +116,21 @@ void ArchiveBody::rebuildSlots(size_t count)
 
 void ArchiveBody::insert(QAnyStringView key, QCborValue value)
 {
+    put(key, Value(std::move(value)));
+}
+
+void ArchiveBody::insertNumbers(QAnyStringView key, std::initializer_list<double> numbers)
+{
+    put(key, Value(numbers));
+}
+
+void ArchiveBody::insertString(QAnyStringView key, const QString& string)
+{
+    put(key, string.isEmpty() ? Value(QCborValue(string)) : Value(string));
+}
+
+void ArchiveBody::put(QAnyStringView key, Value value)
+{
     if (mSlots.empty())
         mEntries.reserve(kFirstCapacity / 2);
     if (2 * (mEntries.size() + 1) > mSlots.size())
@@ -116,12 +166,18 @@ void ArchiveBody::remove(QAnyStringView key)
     rebuildSlots(mEntries.size());
 }
 
-const QCborValue* ArchiveBody::find(QAnyStringView key) const
+const ArchiveBody::Value* ArchiveBody::value(QAnyStringView key) const
 {
     if (mSlots.empty())
         return nullptr;
     const std::int32_t index = mSlots[slotOf(key, hashOf(key))];
     return index == kEmpty ? nullptr : &mEntries[size_t(index)].value;
+}
+
+const QCborValue* ArchiveBody::find(QAnyStringView key) const
+{
+    const Value* found = value(key);
+    return found ? &found->cbor() : nullptr;
 }
 
 ArchiveBody ArchiveBody::fromMap(const QCborMap& map)
@@ -139,7 +195,7 @@ QCborMap ArchiveBody::toMap() const
 {
     QCborMap map;
     for (const Entry& entry : mEntries)
-        map.insert(QString::fromStdString(entry.key), entry.value);
+        map.insert(QString::fromStdString(entry.key), entry.value.cbor());
     return map;
 }
 

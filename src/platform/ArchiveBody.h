@@ -5,7 +5,11 @@
 #include <QCborValue>
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,32 @@ namespace platform {
 // found by key in constant time (a CBOR map searches its keys one by one).
 class ArchiveBody {
 public:
+    // A value under a key. Numbers (points, sizes, rects) and plain strings from the archiver
+    // are kept as they are, without a CBOR container; cbor() makes it when first asked for.
+    class Value {
+    public:
+        explicit Value(QCborValue value) : mCbor(std::move(value)) {}
+        Value(std::initializer_list<double> numbers);
+        explicit Value(const QString& string) : mKind(Kind::String), mMade(false), mString(string) {}
+
+        const QCborValue& cbor() const;
+        // The kept numbers, or nullopt for any other value.
+        std::optional<std::span<const double>> numbers() const;
+        // The kept string, or null for any other value.
+        const QString* string() const { return mKind == Kind::String ? &mString : nullptr; }
+        bool isUndefined() const { return mKind == Kind::Cbor && mCbor.isUndefined(); }
+
+    private:
+        enum class Kind : qint8 { Cbor, Numbers, String };
+        Kind mKind = Kind::Cbor;
+        qint8 mCount = 0;
+        // Made from the kept value when first asked for.
+        mutable bool mMade = true;
+        mutable QCborValue mCbor;
+        std::array<double, 4> mNumbers{};
+        QString mString;
+    };
+
     // A map read from outside: keys that are not strings cannot be asked for and are left
     // out; of two equal keys the first counts, as in a search of the map.
     static ArchiveBody fromMap(const QCborMap& map);
@@ -22,22 +52,28 @@ public:
 
     // A key already present keeps its place and takes the new value.
     void insert(QAnyStringView key, QCborValue value);
+    // At most four numbers, read back as an array of doubles.
+    void insertNumbers(QAnyStringView key, std::initializer_list<double> numbers);
+    // Read back as a CBOR string; an empty one goes in as CBOR.
+    void insertString(QAnyStringView key, const QString& string);
     void remove(QAnyStringView key);
     // Null when the key is missing.
     const QCborValue* find(QAnyStringView key) const;
+    const Value* value(QAnyStringView key) const;
     qsizetype size() const { return qsizetype(mEntries.size()); }
 
 private:
     struct Entry {
         std::string key;  // UTF-8
         size_t hash;
-        QCborValue value;
+        Value value;
     };
 
     static size_t hashOf(QAnyStringView key);
     // The slot holding the key, or the empty slot where it belongs.
     size_t slotOf(QAnyStringView key, size_t hash) const;
     void rebuildSlots(size_t count);
+    void put(QAnyStringView key, Value value);
 
     std::vector<Entry> mEntries;
     // Open addressing over indexes into mEntries; kEmpty marks a free slot.

@@ -98,7 +98,7 @@ QCborValue KeyedArchiver::reference(const Archivable& object)
     mIndexes.insert(&object, index);
 
     ArchiveBody body;
-    body.insert(fmt::classKey(), object.archiveClassName());
+    body.insertString(fmt::classKey(), object.archiveClassName());
     mBodies.push_back(&body);
     mBodyIndexes.push_back(index);
     object.encodeWithCoder(*this);
@@ -114,11 +114,13 @@ ArchiveBody& KeyedArchiver::current()
     return *mBodies.back();
 }
 
-void KeyedArchiver::put(QAnyStringView key, const QCborValue& value)
+ArchiveBody& KeyedArchiver::bodyFor(QAnyStringView key)
 {
     QL_PRECONDITION(!key.isEmpty() && key.front() != u'$');
-    current().insert(key, value);
+    return current();
 }
+
+void KeyedArchiver::put(QAnyStringView key, const QCborValue& value) { bodyFor(key).insert(key, value); }
 
 void KeyedArchiver::encodeBool(QAnyStringView key, bool value) { put(key, value); }
 void KeyedArchiver::encodeInt(QAnyStringView key, qint64 value) { put(key, value); }
@@ -127,24 +129,24 @@ void KeyedArchiver::encodeDouble(QAnyStringView key, double value) { put(key, va
 void KeyedArchiver::encodeString(QAnyStringView key, const QString& value)
 {
     if (!value.isNull())
-        put(key, value);
+        bodyFor(key).insertString(key, value);
 }
 
 void KeyedArchiver::encodeBytes(QAnyStringView key, const QByteArray& value) { put(key, value); }
 
 void KeyedArchiver::encodePoint(QAnyStringView key, QPointF value)
 {
-    put(key, numbers({value.x(), value.y()}));
+    bodyFor(key).insertNumbers(key, {value.x(), value.y()});
 }
 
 void KeyedArchiver::encodeSize(QAnyStringView key, QSizeF value)
 {
-    put(key, numbers({value.width(), value.height()}));
+    bodyFor(key).insertNumbers(key, {value.width(), value.height()});
 }
 
 void KeyedArchiver::encodeRect(QAnyStringView key, const QRectF& value)
 {
-    put(key, numbers({value.x(), value.y(), value.width(), value.height()}));
+    bodyFor(key).insertNumbers(key, {value.x(), value.y(), value.width(), value.height()});
 }
 
 void KeyedArchiver::encodeVariant(QAnyStringView key, const QVariant& value)

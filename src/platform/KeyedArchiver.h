@@ -70,6 +70,8 @@ private:
     void resolveConditionals();
     QCborValue reference(const Archivable& object);
     ArchiveBody& current();
+    // The current body, once the key is known to be one a class may use.
+    ArchiveBody& bodyFor(QAnyStringView key);
     void put(QAnyStringView key, const QCborValue& value);
     QCborValue valueFromVariant(const QVariant& value) const;
 

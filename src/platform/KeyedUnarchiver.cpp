@@ -21,6 +21,16 @@ namespace {
 constexpr int kMaxObjectDepth = 256;
 constexpr int kMaxValueDepth = 64;
 
+// The string of a value, kept or in CBOR; nullopt for any other value.
+std::optional<QString> stringOf(const ArchiveBody::Value& value)
+{
+    if (const QString* kept = value.string())
+        return *kept;
+    if (value.cbor().isString())
+        return value.cbor().toString();
+    return std::nullopt;
+}
+
 }  // namespace
 
 KeyedUnarchiver::KeyedUnarchiver(const ArchiveRegistry& registry, Bodies bodies)
@@ -134,8 +144,9 @@ std::shared_ptr<Archivable> KeyedUnarchiver::claim(const QCborValue& reference)
         markMalformed();
         return nullptr;
     }
-    const QCborValue* className = body->find(fmt::classKey());
-    auto object = className && className->isString() ? mRegistry.makeObject(className->toString()) : nullptr;
+    const ArchiveBody::Value* classValue = body->value(fmt::classKey());
+    const std::optional<QString> className = classValue ? stringOf(*classValue) : std::nullopt;
+    auto object = className ? mRegistry.makeObject(*className) : nullptr;
     if (!object) {
         markMalformed();
         return nullptr;
@@ -150,11 +161,17 @@ std::shared_ptr<Archivable> KeyedUnarchiver::claim(const QCborValue& reference)
     return object;
 }
 
-QCborValue KeyedUnarchiver::valueFor(QAnyStringView key) const
+const ArchiveBody::Value* KeyedUnarchiver::definedValue(QAnyStringView key) const
 {
     QL_PRECONDITION(!mCurrent.empty());
-    const QCborValue* value = mCurrent.back().second->find(key);
-    return value ? *value : QCborValue(QCborValue::Undefined);
+    const ArchiveBody::Value* value = mCurrent.back().second->value(key);
+    return value && !value->isUndefined() ? value : nullptr;
+}
+
+QCborValue KeyedUnarchiver::valueFor(QAnyStringView key) const
+{
+    const ArchiveBody::Value* value = definedValue(key);
+    return value ? value->cbor() : QCborValue(QCborValue::Undefined);
 }
 
 bool KeyedUnarchiver::containsValueForKey(QAnyStringView key) const
@@ -209,28 +226,48 @@ std::optional<double> KeyedUnarchiver::number(const QCborValue& value)
     return std::nullopt;
 }
 
-std::optional<QList<double>> KeyedUnarchiver::numbers(const QCborValue& value, qsizetype count)
+std::optional<KeyedUnarchiver::Numbers> KeyedUnarchiver::numbers(const QCborValue& value, qsizetype count)
 {
     if (!value.isArray() || value.toArray().size() != count) {
         markMalformed();
         return std::nullopt;
     }
-    QList<double> result;
+    Numbers result{};
+    size_t index = 0;
     for (const QCborValue& item : value.toArray()) {
         const auto n = number(item);
         if (!n)
             return std::nullopt;
-        result.append(*n);
+        result[index++] = *n;
     }
     return result;
 }
 
-std::optional<QList<double>> KeyedUnarchiver::decodeNumbers(QAnyStringView key, qsizetype count)
+std::optional<KeyedUnarchiver::Numbers> KeyedUnarchiver::keptNumbers(std::span<const double> kept, qsizetype count)
 {
-    const QCborValue value = valueFor(key);
-    if (value.isUndefined())
+    if (qsizetype(kept.size()) != count) {
+        markMalformed();
         return std::nullopt;
-    return numbers(value, count);
+    }
+    Numbers result{};
+    for (size_t index = 0; index < kept.size(); ++index) {
+        if (!std::isfinite(kept[index])) {
+            markMalformed();
+            return std::nullopt;
+        }
+        result[index] = kept[index];
+    }
+    return result;
+}
+
+std::optional<KeyedUnarchiver::Numbers> KeyedUnarchiver::decodeNumbers(QAnyStringView key, qsizetype count)
+{
+    const ArchiveBody::Value* value = definedValue(key);
+    if (value == nullptr)
+        return std::nullopt;
+    if (const auto kept = value->numbers())
+        return keptNumbers(*kept, count);
+    return numbers(value->cbor(), count);
 }
 
 double KeyedUnarchiver::decodeDouble(QAnyStringView key)
@@ -241,8 +278,13 @@ double KeyedUnarchiver::decodeDouble(QAnyStringView key)
 
 QString KeyedUnarchiver::decodeString(QAnyStringView key)
 {
-    const auto value = valueOfType(key, &QCborValue::isString);
-    return value ? value->toString() : QString();
+    const ArchiveBody::Value* value = definedValue(key);
+    if (value == nullptr)
+        return QString();
+    if (auto string = stringOf(*value))
+        return *std::move(string);
+    markMalformed();
+    return QString();
 }
 
 QByteArray KeyedUnarchiver::decodeBytes(QAnyStringView key)

@@ -13,8 +13,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -151,17 +153,22 @@ private:
         return result;
     }
 
+    // Null when the key is missing or holds undefined.
+    const ArchiveBody::Value* definedValue(QAnyStringView key) const;
     QCborValue valueFor(QAnyStringView key) const;
     // The value under the key when it has the type; nullopt when missing (or a fault).
     std::optional<QCborValue> valueOfType(QAnyStringView key, bool (QCborValue::*isType)() const);
-    std::optional<QList<double>> decodeNumbers(QAnyStringView key, qsizetype count);
+    // Up to four numbers, the rest zero.
+    using Numbers = std::array<double, 4>;
+    std::optional<Numbers> decodeNumbers(QAnyStringView key, qsizetype count);
     std::shared_ptr<Archivable> decodeOwnedObject(QAnyStringView key);
     QList<std::shared_ptr<Archivable>> decodeOwnedObjects(QAnyStringView key);
     std::shared_ptr<Archivable> decodeReferencedOwner(QAnyStringView key);
     std::optional<qsizetype> referenceIndex(const QCborValue& value);
     std::shared_ptr<Archivable> claim(const QCborValue& reference);
     std::optional<double> number(const QCborValue& value);
-    std::optional<QList<double>> numbers(const QCborValue& value, qsizetype count);
+    std::optional<Numbers> numbers(const QCborValue& value, qsizetype count);
+    std::optional<Numbers> keptNumbers(std::span<const double> kept, qsizetype count);
     QVariant variantFromValue(const QCborValue& value, int depth);
     QVariant namedVariant(const QCborValue& tagged);
     QVariant carriedVariant(const QCborValue& index);
