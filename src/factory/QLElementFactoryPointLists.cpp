@@ -4,10 +4,13 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 using platform::BezierPath;
@@ -101,6 +104,14 @@ QPointF singlePrecision(QPointF point)
 // Room for one number: a float's text with three decimals has at most 44 characters.
 constexpr std::size_t kMostNumberChars = 64;
 
+// "000" to "999".
+constexpr auto kThreeDigits = [] {
+    std::array<std::array<char, 3>, 1000> digits{};
+    for (unsigned n = 0; n < 1000; ++n)
+        digits[n] = {char('0' + n / 100), char('0' + n / 10 % 10), char('0' + n % 10)};
+    return digits;
+}();
+
 char* writeNumber(char* at, double value)
 {
     return std::to_chars(at, at + kMostNumberChars, value, std::chars_format::fixed, 3).ptr;
@@ -118,11 +129,8 @@ char* writeNumber(char* at, float value)
     if (std::signbit(value))
         *at++ = '-';
     at = std::to_chars(at, at + kMostNumberChars, whole / 1000).ptr;
-    const auto fraction = unsigned(whole % 1000);
-    at[0] = '.';
-    at[1] = char('0' + fraction / 100);
-    at[2] = char('0' + fraction / 10 % 10);
-    at[3] = char('0' + fraction % 10);
+    *at = '.';
+    std::memcpy(at + 1, kThreeDigits[whole % 1000].data(), 3);
     return at + 4;
 }
 
@@ -145,8 +153,9 @@ QString QLElementFactory::pointsAsStringForShapePath(const BezierPath& path, con
     const float originX = mConsiderTopAndLeft ? 0.0f : float(rect.x());
     const float originY = mConsiderTopAndLeft ? 0.0f : float(rect.y());
     const int written = std::min(count, path.elementCount());
-    std::vector<char> text(std::size_t(std::max(written, 0)) * (2 * kMostNumberChars + 2) + 1);
-    char* at = text.data();
+    const std::size_t room = std::size_t(std::max(written, 0)) * (2 * kMostNumberChars + 2) + 1;
+    const auto text = std::make_unique_for_overwrite<char[]>(room);
+    char* at = text.get();
     for (int i = 0; i < written; ++i) {
         const QPointF point = path.elementAt(i).points[0];
         if (i > 0)
@@ -155,7 +164,7 @@ QString QLElementFactory::pointsAsStringForShapePath(const BezierPath& path, con
         *at++ = ',';
         at = writeNumber(at, float(point.y()) - originY);
     }
-    return QString::fromLatin1(text.data(), qsizetype(at - text.data()));
+    return QString::fromLatin1(text.get(), qsizetype(at - text.get()));
 }
 
 QString QLElementFactory::pointsAsStringForRectPath(const BezierPath& path, const QRectF& rect) const

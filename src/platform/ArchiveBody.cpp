@@ -1,5 +1,6 @@
 #include "platform/ArchiveBody.h"
 
+#include "platform/ArchiveFormat.h"
 #include "platform/Precondition.h"
 
 #include <QCborArray>
@@ -46,33 +47,42 @@ auto withUtf8Units(QAnyStringView key, Use use)
 }  // namespace
 
 ArchiveBody::Value::Value(std::initializer_list<double> numbers)
-    : mKind(Kind::Numbers), mCount(qint8(numbers.size())), mMade(false)
 {
-    QL_PRECONDITION(numbers.size() <= mNumbers.size());
-    std::copy(numbers.begin(), numbers.end(), mNumbers.begin());
+    Numbers kept{{}, numbers.size()};
+    QL_PRECONDITION(numbers.size() <= kept.values.size());
+    std::copy(numbers.begin(), numbers.end(), kept.values.begin());
+    mKept = kept;
 }
 
 const QCborValue& ArchiveBody::Value::cbor() const
 {
-    if (!mMade) {
-        if (mKind == Kind::Numbers) {
-            QCborArray array;
-            for (qint8 index = 0; index < mCount; ++index)
-                array.append(mNumbers[size_t(index)]);
-            mCbor = array;
-        } else {
-            mCbor = mString;
-        }
-        mMade = true;
+    if (mMade)
+        return mCbor;
+    if (const auto kept = numbers()) {
+        QCborArray array;
+        for (double number : *kept)
+            array.append(number);
+        mCbor = array;
+    } else if (const QString* kept = string()) {
+        mCbor = *kept;
+    } else if (const Reference* kept = reference()) {
+        mCbor = QCborValue(archive_format::kReferenceTag, kept->index);
+    } else if (const std::vector<qint64>* kept = references()) {
+        QCborArray array;
+        for (qint64 index : *kept)
+            array.append(QCborValue(archive_format::kReferenceTag, index));
+        mCbor = array;
     }
+    mMade = true;
     return mCbor;
 }
 
 std::optional<std::span<const double>> ArchiveBody::Value::numbers() const
 {
-    if (mKind != Kind::Numbers)
+    const Numbers* kept = std::get_if<Numbers>(&mKept);
+    if (kept == nullptr)
         return std::nullopt;
-    return std::span<const double>(mNumbers.data(), size_t(mCount));
+    return std::span<const double>(kept->values.data(), kept->count);
 }
 
 // FNV-1a over the key's UTF-8 bytes whatever the view's encoding.
@@ -127,6 +137,16 @@ void ArchiveBody::insertNumbers(QAnyStringView key, std::initializer_list<double
 void ArchiveBody::insertString(QAnyStringView key, const QString& string)
 {
     put(key, string.isEmpty() ? Value(QCborValue(string)) : Value(string));
+}
+
+void ArchiveBody::insertReference(QAnyStringView key, qint64 index)
+{
+    put(key, Value(Value::Reference{index}));
+}
+
+void ArchiveBody::insertReferences(QAnyStringView key, std::vector<qint64> indexes)
+{
+    put(key, Value(std::move(indexes)));
 }
 
 void ArchiveBody::put(QAnyStringView key, Value value)

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace platform {
@@ -19,30 +20,38 @@ namespace platform {
 // found by key in constant time (a CBOR map searches its keys one by one).
 class ArchiveBody {
 public:
-    // A value under a key. Numbers (points, sizes, rects) and plain strings from the archiver
-    // are kept as they are, without a CBOR container; cbor() makes it when first asked for.
+    // A value under a key. Numbers (points, sizes, rects), plain strings and object
+    // references from the archiver are kept as they are, without a CBOR container; cbor()
+    // makes it when first asked for.
     class Value {
     public:
-        explicit Value(QCborValue value) : mCbor(std::move(value)) {}
+        explicit Value(QCborValue value) : mCbor(std::move(value)), mMade(true) {}
         Value(std::initializer_list<double> numbers);
-        explicit Value(const QString& string) : mKind(Kind::String), mMade(false), mString(string) {}
+        explicit Value(const QString& string) : mKept(string) {}
+        // An index into the archive's objects, and a list of them.
+        struct Reference {
+            qint64 index;
+        };
+        explicit Value(Reference reference) : mKept(reference) {}
+        explicit Value(std::vector<qint64> references) : mKept(std::move(references)) {}
 
         const QCborValue& cbor() const;
-        // The kept numbers, or nullopt for any other value.
+        // Each is the kept value of its kind, or nullopt (null) for any other value.
         std::optional<std::span<const double>> numbers() const;
-        // The kept string, or null for any other value.
-        const QString* string() const { return mKind == Kind::String ? &mString : nullptr; }
-        bool isUndefined() const { return mKind == Kind::Cbor && mCbor.isUndefined(); }
+        const QString* string() const { return std::get_if<QString>(&mKept); }
+        const Reference* reference() const { return std::get_if<Reference>(&mKept); }
+        const std::vector<qint64>* references() const { return std::get_if<std::vector<qint64>>(&mKept); }
+        bool isUndefined() const { return mMade && mKept.index() == 0 && mCbor.isUndefined(); }
 
     private:
-        enum class Kind : qint8 { Cbor, Numbers, String };
-        Kind mKind = Kind::Cbor;
-        qint8 mCount = 0;
+        struct Numbers {
+            std::array<double, 4> values;
+            size_t count;
+        };
+        std::variant<std::monostate, Numbers, QString, Reference, std::vector<qint64>> mKept;
         // Made from the kept value when first asked for.
-        mutable bool mMade = true;
         mutable QCborValue mCbor;
-        std::array<double, 4> mNumbers{};
-        QString mString;
+        mutable bool mMade = false;
     };
 
     // A map read from outside: keys that are not strings cannot be asked for and are left
@@ -56,6 +65,9 @@ public:
     void insertNumbers(QAnyStringView key, std::initializer_list<double> numbers);
     // Read back as a CBOR string; an empty one goes in as CBOR.
     void insertString(QAnyStringView key, const QString& string);
+    // Read back as a tagged reference and an array of them.
+    void insertReference(QAnyStringView key, qint64 index);
+    void insertReferences(QAnyStringView key, std::vector<qint64> indexes);
     void remove(QAnyStringView key);
     // Null when the key is missing.
     const QCborValue* find(QAnyStringView key) const;

@@ -35,7 +35,7 @@ KeyedArchiver::KeyedArchiver(const ArchiveRegistry& registry)
 QByteArray KeyedArchiver::archivedData(const ArchiveRegistry& registry, const Archivable& root)
 {
     KeyedArchiver archiver(registry);
-    const QCborValue top = archiver.reference(root);
+    const QCborValue top(fmt::kReferenceTag, archiver.reference(root));
     return archiver.finish(top);
 }
 
@@ -46,7 +46,7 @@ QByteArray KeyedArchiver::archivedData(const ArchiveRegistry& registry,
     QCborArray top;
     for (const Archivable* root : roots) {
         QL_PRECONDITION(root != nullptr);
-        top.append(archiver.reference(*root));
+        top.append(QCborValue(fmt::kReferenceTag, archiver.reference(*root)));
     }
     return archiver.finish(top);
 }
@@ -83,16 +83,16 @@ void KeyedArchiver::resolveConditionals()
         if (it == mIndexes.cend())
             owner.remove(pending.key);
         else
-            owner.insert(pending.key, QCborValue(fmt::kReferenceTag, *it));
+            owner.insertReference(pending.key, *it);
     }
     mConditionals.clear();
 }
 
-QCborValue KeyedArchiver::reference(const Archivable& object)
+qsizetype KeyedArchiver::reference(const Archivable& object)
 {
     const auto known = mIndexes.constFind(&object);
     if (known != mIndexes.cend())
-        return QCborValue(fmt::kReferenceTag, *known);
+        return *known;
     const qsizetype index = qsizetype(mObjects.size());
     mObjects.emplace_back();
     mIndexes.insert(&object, index);
@@ -105,7 +105,7 @@ QCborValue KeyedArchiver::reference(const Archivable& object)
     mBodies.pop_back();
     mBodyIndexes.pop_back();
     mObjects[size_t(index)] = std::move(body);
-    return QCborValue(fmt::kReferenceTag, index);
+    return index;
 }
 
 ArchiveBody& KeyedArchiver::current()
@@ -158,8 +158,8 @@ void KeyedArchiver::encodeVariant(QAnyStringView key, const QVariant& value)
 void KeyedArchiver::encodeObject(QAnyStringView key, const Archivable* object)
 {
     if (object != nullptr) {
-        const QCborValue ref = reference(*object);
-        put(key, ref);
+        const qsizetype index = reference(*object);
+        bodyFor(key).insertReference(key, index);
     }
 }
 
@@ -173,12 +173,13 @@ void KeyedArchiver::encodeConditionalObject(QAnyStringView key, const Archivable
 
 void KeyedArchiver::encodeObjects(QAnyStringView key, const QList<const Archivable*>& objects)
 {
-    QCborArray array;
+    std::vector<qint64> indexes;
+    indexes.reserve(size_t(objects.size()));
     for (const Archivable* object : objects) {
         QL_PRECONDITION(object != nullptr);
-        array.append(reference(*object));
+        indexes.push_back(reference(*object));
     }
-    put(key, array);
+    bodyFor(key).insertReferences(key, std::move(indexes));
 }
 
 QCborValue KeyedArchiver::valueFromVariant(const QVariant& value) const

@@ -68,7 +68,8 @@ private:
     explicit KeyedArchiver(const ArchiveRegistry& registry);
     QByteArray finish(const QCborValue& top);
     void resolveConditionals();
-    QCborValue reference(const Archivable& object);
+    // The object's index among the archive's objects, encoding it when new.
+    qsizetype reference(const Archivable& object);
     ArchiveBody& current();
     // The current body, once the key is known to be one a class may use.
     ArchiveBody& bodyFor(QAnyStringView key);

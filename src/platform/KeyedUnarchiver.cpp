@@ -117,13 +117,8 @@ std::optional<QList<std::shared_ptr<Archivable>>> KeyedUnarchiver::unarchiveRoot
     return roots;
 }
 
-std::optional<qsizetype> KeyedUnarchiver::referenceIndex(const QCborValue& value)
+std::optional<qsizetype> KeyedUnarchiver::checkedIndex(qint64 index)
 {
-    if (!value.isTag() || value.tag() != fmt::kReferenceTag || !value.taggedValue().isInteger()) {
-        markMalformed();
-        return std::nullopt;
-    }
-    const qint64 index = value.taggedValue().toInteger();
     if (index < 0 || index >= qint64(mBodies.size())) {
         markMalformed();
         return std::nullopt;
@@ -131,11 +126,29 @@ std::optional<qsizetype> KeyedUnarchiver::referenceIndex(const QCborValue& value
     return static_cast<qsizetype>(index);
 }
 
+std::optional<qsizetype> KeyedUnarchiver::referenceIndex(const QCborValue& value)
+{
+    if (!value.isTag() || value.tag() != fmt::kReferenceTag || !value.taggedValue().isInteger()) {
+        markMalformed();
+        return std::nullopt;
+    }
+    return checkedIndex(value.taggedValue().toInteger());
+}
+
+std::optional<qsizetype> KeyedUnarchiver::referenceIndex(const ArchiveBody::Value& value)
+{
+    if (const ArchiveBody::Value::Reference* kept = value.reference())
+        return checkedIndex(kept->index);
+    return referenceIndex(value.cbor());
+}
+
 std::shared_ptr<Archivable> KeyedUnarchiver::claim(const QCborValue& reference)
 {
-    if (mMalformed)
-        return nullptr;
-    const auto index = referenceIndex(reference);
+    return mMalformed ? nullptr : claimAt(referenceIndex(reference));
+}
+
+std::shared_ptr<Archivable> KeyedUnarchiver::claimAt(std::optional<qsizetype> index)
+{
     if (!index)
         return nullptr;
     Entry& entry = mEntries[static_cast<size_t>(*index)];
@@ -454,19 +467,33 @@ QVariant KeyedUnarchiver::namedVariant(const QCborValue& tagged)
 
 std::shared_ptr<Archivable> KeyedUnarchiver::decodeOwnedObject(QAnyStringView key)
 {
-    const QCborValue value = valueFor(key);
-    if (value.isUndefined())
+    const ArchiveBody::Value* value = definedValue(key);
+    if (value == nullptr || mMalformed)
         return nullptr;
-    return claim(value);
+    return claimAt(referenceIndex(*value));
 }
 
 QList<std::shared_ptr<Archivable>> KeyedUnarchiver::decodeOwnedObjects(QAnyStringView key)
 {
-    const auto value = valueOfType(key, &QCborValue::isArray);
-    if (!value)
-        return {};
     QList<std::shared_ptr<Archivable>> result;
-    for (const QCborValue& reference : value->toArray()) {
+    const ArchiveBody::Value* value = definedValue(key);
+    if (value == nullptr)
+        return result;
+    if (const std::vector<qint64>* kept = value->references()) {
+        result.reserve(qsizetype(kept->size()));
+        for (qint64 index : *kept) {
+            auto object = mMalformed ? nullptr : claimAt(checkedIndex(index));
+            if (mMalformed)
+                return {};
+            result.append(std::move(object));
+        }
+        return result;
+    }
+    if (!value->cbor().isArray()) {
+        markMalformed();
+        return result;
+    }
+    for (const QCborValue& reference : value->cbor().toArray()) {
         auto object = claim(reference);
         if (mMalformed)
             return {};
@@ -477,10 +504,10 @@ QList<std::shared_ptr<Archivable>> KeyedUnarchiver::decodeOwnedObjects(QAnyStrin
 
 std::shared_ptr<Archivable> KeyedUnarchiver::decodeReferencedOwner(QAnyStringView key)
 {
-    const QCborValue value = valueFor(key);
-    if (value.isUndefined() || mMalformed)
+    const ArchiveBody::Value* value = definedValue(key);
+    if (value == nullptr || mMalformed)
         return nullptr;
-    const auto index = referenceIndex(value);
+    const auto index = referenceIndex(*value);
     if (!index)
         return nullptr;
     // No archiver writes an object as its own owner, and it would make a chain without end.

@@ -164,8 +164,12 @@ private:
     std::shared_ptr<Archivable> decodeOwnedObject(QAnyStringView key);
     QList<std::shared_ptr<Archivable>> decodeOwnedObjects(QAnyStringView key);
     std::shared_ptr<Archivable> decodeReferencedOwner(QAnyStringView key);
+    // Null (and a fault) unless the index is one of an object.
+    std::optional<qsizetype> checkedIndex(qint64 index);
     std::optional<qsizetype> referenceIndex(const QCborValue& value);
+    std::optional<qsizetype> referenceIndex(const ArchiveBody::Value& value);
     std::shared_ptr<Archivable> claim(const QCborValue& reference);
+    std::shared_ptr<Archivable> claimAt(std::optional<qsizetype> index);
     std::optional<double> number(const QCborValue& value);
     std::optional<Numbers> numbers(const QCborValue& value, qsizetype count);
     std::optional<Numbers> keptNumbers(std::span<const double> kept, qsizetype count);
