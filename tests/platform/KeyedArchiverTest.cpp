@@ -88,12 +88,50 @@ public:
     void initWithCoder(KeyedUnarchiver& coder) override { node = coder.decodeObject<Node>("node"); }
 };
 
+// Reads what it wrote as other kinds of values, or misreads one of them on purpose.
+class CrossReader : public Archivable {
+public:
+    enum Misreading { None, PointAsRect, TextAsList, ChildrenAsText, NamesAsNumbers };
+    Misreading misreading = None;
+    QPointF point{1.5, -3};
+    QVariant pointRead, textRead;
+    QSizeF pointAsSize;
+    std::shared_ptr<Node> child = std::make_shared<Node>();
+
+    QString archiveClassName() const override { return QStringLiteral("CrossReader"); }
+    void encodeWithCoder(KeyedArchiver& coder) const override
+    {
+        coder.encodeInt("misreading", misreading);
+        coder.encodePoint("point", point);
+        coder.encodeString("text", QStringLiteral("t"));
+        coder.encodeObjects("children", QList<const Archivable*>{child.get()});
+    }
+    void initWithCoder(KeyedUnarchiver& coder) override
+    {
+        misreading = Misreading(coder.decodeInt("misreading"));
+        pointRead = coder.decodeVariant("point");
+        pointAsSize = coder.decodeSize("point");
+        textRead = coder.decodeVariant("text");
+        const auto children = coder.decodeObjects<Node>("children");
+        child = children.isEmpty() ? nullptr : children.first();
+        if (misreading == PointAsRect)
+            coder.decodeRect("point");
+        if (misreading == TextAsList)
+            coder.decodeStringList("text");
+        if (misreading == ChildrenAsText)
+            coder.decodeString("children");
+        if (misreading == NamesAsNumbers)
+            coder.decodePoint("text");
+    }
+};
+
 const ArchiveRegistry& registry()
 {
     static const ArchiveRegistry instance = [] {
         ArchiveRegistry r;
         r.addClass<Node>("Node");
         r.addClass<Leaf>("Leaf");
+        r.addClass<CrossReader>("CrossReader");
         r.addValueType({"tint", QMetaType::fromType<Tint>(),
                         [](const QVariant& v) { return QCborValue(v.value<Tint>().level); },
                         [](const QCborValue& c) {
@@ -185,6 +223,35 @@ TEST(KeyedArchiver, CopyInMemoryIsTheCopyThroughBytes)
     EXPECT_EQ(copy->children[0]->children[0]->parent.lock(), copy->children[0]);
     EXPECT_EQ(KeyedArchiver::archivedData(registry(), *copy), KeyedArchiver::archivedData(registry(), *original));
     EXPECT_FALSE(KeyedUnarchiver::archivedCopy<Leaf>(registry(), *original));
+}
+
+// The copy in memory keeps some values without CBOR; read as other kinds they still read as
+// the bytes read, faults included.
+TEST(KeyedArchiver, CopyInMemoryReadsValuesAsOtherKindsAsTheBytesDo)
+{
+    using Reader = CrossReader;
+    for (auto misreading : {Reader::None, Reader::PointAsRect, Reader::TextAsList, Reader::ChildrenAsText,
+                            Reader::NamesAsNumbers}) {
+        for (double x : {1.5, qQNaN()}) {
+            Reader original;
+            original.misreading = misreading;
+            original.point.setX(x);
+            const auto copy = KeyedUnarchiver::archivedCopy<Reader>(registry(), original);
+            const auto read = KeyedUnarchiver::unarchiveObject<Reader>(
+                registry(), KeyedArchiver::archivedData(registry(), original));
+            const bool readable = misreading == Reader::None && x == 1.5;
+            ASSERT_EQ(bool(copy), readable) << misreading << " " << x;
+            ASSERT_EQ(bool(read), readable) << misreading << " " << x;
+            if (!readable)
+                continue;
+            EXPECT_EQ(copy->pointRead, read->pointRead);
+            EXPECT_EQ(copy->pointRead, QVariant(QVariantList{1.5, -3.0}));
+            EXPECT_EQ(copy->pointAsSize, QSizeF(1.5, -3));
+            EXPECT_EQ(copy->textRead, QVariant(QStringLiteral("t")));
+            ASSERT_TRUE(copy->child);
+            EXPECT_NE(copy->child, original.child);
+        }
+    }
 }
 
 TEST(KeyedArchiver, ConditionalObjectIsDroppedWhenItsTargetIsNotArchived)
