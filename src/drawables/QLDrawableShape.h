@@ -164,7 +164,8 @@ public:
     // change of its geometry (the group's included).
     struct Standing;
     Standing standing() const;
-    void holdStanding(Standing standing);
+    // The standing may share its allocation with those of the other members.
+    void holdStanding(std::shared_ptr<const Standing> standing);
     // Moves the shape back where it stood (moveToPoint) with the geometry worked out there;
     // false, and nothing done, when no standing is held or its parent is another.
     bool returnToStanding();

@@ -10,9 +10,9 @@ QLDrawableShape::Standing QLDrawableShape::standing() const
     return Standing{mLocation, parent(), mGeometry, mCachedBounds, mHitBitmap};
 }
 
-void QLDrawableShape::holdStanding(Standing standing)
+void QLDrawableShape::holdStanding(std::shared_ptr<const Standing> standing)
 {
-    mHeldStanding = std::make_shared<const Standing>(std::move(standing));
+    mHeldStanding = std::move(standing);
 }
 
 bool QLDrawableShape::returnToStanding()

@@ -112,9 +112,10 @@ void QLShapeGroup::setGroupObjects(const Members& objects)
     // group's own refresh shows them.
     const QTransform intoContent = contentTransform().inverted();
     std::vector<Placement> placements;
-    std::vector<Standing> standings;
+    // The members' standings in one allocation.
+    const auto standings = std::make_shared<std::vector<Standing>>();
     placements.reserve(size_t(objects.size()));
-    standings.reserve(size_t(objects.size()));
+    standings->reserve(size_t(objects.size()));
     for (const auto& member : objects) {
         auto shape = std::dynamic_pointer_cast<QLDrawableShape>(member);
         if (shape == nullptr) {
@@ -122,12 +123,12 @@ void QLShapeGroup::setGroupObjects(const Members& objects)
             member->moveToPoint(intoContent.map(member->location()));
             continue;
         }
-        standings.push_back(shape->standing());
+        standings->push_back(shape->standing());
         placements.push_back({std::move(shape), {this, weak_from_this()}, intoContent.map(member->location())});
     }
     placeShapes(placements);
     for (std::size_t i = 0; i < placements.size(); ++i)
-        placements[i].shape->holdStanding(std::move(standings[i]));
+        placements[i].shape->holdStanding(std::shared_ptr<const Standing>(standings, &(*standings)[i]));
 }
 
 void QLShapeGroup::placeShapes(const std::vector<Placement>& placements)
