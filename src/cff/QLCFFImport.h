@@ -18,7 +18,9 @@ class QLElement;
 class QLFlowDocument;
 class QLLine;
 class QLPage;
+class QLShape;
 class QLStroke;
+class QLStrokedElement;
 
 // One opening of an IWB file as a new lesson model, in one library session. Positions are
 // made relative to the file's view box, and every page takes the view box's size.
@@ -45,14 +47,22 @@ public:
     // The path of the media file's copy in the lesson's resources folder.
     std::string getResource(const std::string& path);
 
+    // The element with the parts of it that the properties fill, as the code that made it knows them.
+    struct ElementParts {
+        QLElement* element;
+        QLShape* shape = nullptr;
+        QLStrokedElement* stroked = nullptr;
+        // Lines, drawings and polygons read from polylines.
+        bool placedByPoints = false;
+    };
     // An element placed by its points takes its place and size from the box of their text.
-    void applyElementProperties(QLElement* element, IWBHandle handle,
+    void applyElementProperties(const ElementParts& parts, IWBHandle handle,
                                 const std::optional<QLCFFPointText::Box>& pointBox = std::nullopt);
     // Copies the stroke's colour into the model stroke; the width, 1 when not set.
     float getStroke(IWBHandle stroke, QLStroke* modelStroke);
     void applyLock(IWBHandle handle, QLElement* element);
     void applyHighlight(IWBHandle handle, QLElement* element);
-    void applySizeLocation(QLElement* element, const QLCFFPointText::Box& box);
+    void applySizeLocation(const ElementParts& parts, const QLCFFPointText::Box& box);
     void applyAdjustedSizeLocation(QLElement* element, IWBHandle handle);
 
     QLElement* createOval(IWBHandle handle);

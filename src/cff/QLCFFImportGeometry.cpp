@@ -9,12 +9,11 @@
 #include "iwb/IWBShape.h"
 #include "iwb/IWBStroke.h"
 #include "model/QLColor.h"
-#include "model/QLDrawing.h"
 #include "model/QLElementNameSpace.h"
-#include "model/QLLine.h"
-#include "model/QLShapes.h"
+#include "model/QLShape.h"
 #include "model/QLStringConversion.h"
 #include "model/QLStroke.h"
+#include "model/QLStrokedElement.h"
 
 #include <algorithm>
 
@@ -29,40 +28,27 @@ bool isNoneColour(IWBHandle colour)
     return IWB_ColourGetRed(colour) == QLCFFUtility::getColorValue();
 }
 
-// Whether the element is placed by its points: lines, drawings, and shapes but rectangles
-// that the file did not hold as polylines.
-bool isPlacedByPoints(QLElement* element, IWBHandle handle)
-{
-    if (dynamic_cast<QLLine*>(element) || dynamic_cast<QLDrawing*>(element))
-        return true;
-    if (!dynamic_cast<QLPolygonShape*>(element))
-        return false;
-    auto* cyclic = dynamic_cast<QLCyclicPolygon*>(element);
-    bool rectangle = cyclic && cyclic->sides()->sidesAsString() == "4";
-    return !rectangle || IWB_ElementGetType(handle) == IWBTypePolyline;
-}
-
 // The stroke width below which Width and Height do not fall: shapes' and lines'.
-float strokeFloor(QLElement* element)
+float strokeFloor(const QLCFFImport::ElementParts& parts)
 {
-    if (!dynamic_cast<QLShape*>(element) && !dynamic_cast<QLLine*>(element))
+    if (!parts.stroked || parts.element->name() == QLElementNameSpace::drawing)
         return 0;
-    QLStroke* stroke = static_cast<QLStrokedElement*>(element)->stroke();
+    QLStroke* stroke = parts.stroked->stroke();
     return stroke ? fromString<float>(stroke->widthElement()->width()) : 0;
 }
 
 }  // namespace
 
-void QLCFFImport::applyElementProperties(QLElement* element, IWBHandle handle,
+void QLCFFImport::applyElementProperties(const ElementParts& parts, IWBHandle handle,
                                          const std::optional<QLCFFPointText::Box>& pointBox)
 {
-    if (auto* shape = dynamic_cast<QLShape*>(element)) {
+    QLElement* element = parts.element;
+    if (parts.shape) {
         IWBHandle colour = IWB_ElementGetColour(handle);
         if (colour > 0)
-            shape->fill()->setColor(isNoneColour(colour) ? kClearFill : QLCFFUtility::GetColorFromRef(colour));
+            parts.shape->fill()->setColor(isNoneColour(colour) ? kClearFill : QLCFFUtility::GetColorFromRef(colour));
     }
-    if (auto* stroked = dynamic_cast<QLStrokedElement*>(element); stroked && stroked->stroke()) {
-        QLStroke* stroke = stroked->stroke();
+    if (QLStroke* stroke = parts.stroked ? parts.stroked->stroke() : nullptr) {
         IWBHandle libraryStroke = IWB_ShapeGetStroke(handle);
         if (libraryStroke < 1) {
             stroke->colorElement()->setColor(kClearStroke);
@@ -75,10 +61,10 @@ void QLCFFImport::applyElementProperties(QLElement* element, IWBHandle handle,
         float opacity = IWB_ImageGetOpacity(handle);
         element->opacityElement()->setOpacity(opacity >= 0 ? QLCFFPointText::text(opacity) : "1.0");
     }
-    if (!isPlacedByPoints(element, handle))
+    if (!parts.placedByPoints)
         applyAdjustedSizeLocation(element, handle);
     else if (pointBox)
-        applySizeLocation(element, *pointBox);
+        applySizeLocation(parts, *pointBox);
     if (element->name() == QLElementNameSpace::drawing)
         applyHighlight(handle, element);
     applyLock(handle, element);
@@ -112,13 +98,14 @@ void QLCFFImport::applyHighlight(IWBHandle handle, QLElement* element)
     element->opacityElement()->setOpacity(QLCFFPointText::text(opacity * 0.5f));
 }
 
-void QLCFFImport::applySizeLocation(QLElement* element, const QLCFFPointText::Box& box)
+void QLCFFImport::applySizeLocation(const ElementParts& parts, const QLCFFPointText::Box& box)
 {
+    QLElement* element = parts.element;
     element->leftElement()->setLeft(QLCFFPointText::text(double(box.minX) - mViewBox.left()));
     element->topElement()->setTop(QLCFFPointText::text(double(box.minY) - mViewBox.top()));
     float width = box.maxX - box.minX;
     float height = box.maxY - box.minY;
-    float floor = strokeFloor(element);
+    float floor = strokeFloor(parts);
     element->widthElement()->setWidth(QLCFFPointText::text(std::max(width, floor)));
     element->heightElement()->setHeight(QLCFFPointText::text(std::max(height, floor)));
 }

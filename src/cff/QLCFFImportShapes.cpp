@@ -79,7 +79,7 @@ bool isHead(int shape)
 QLElement* QLCFFImport::createOval(IWBHandle handle)
 {
     auto* circle = new QLCircle;
-    applyElementProperties(circle, handle);
+    applyElementProperties({circle, circle, circle}, handle);
     return circle;
 }
 
@@ -95,7 +95,7 @@ QLElement* QLCFFImport::createLine(IWBHandle handle)
     points.add(IWB_PointGetX(end), IWB_PointGetY(end));
     line->setPointsInString(std::move(points.text()));
     setDashAndCap(handle, line);
-    applyElementProperties(line, handle, points.box());
+    applyElementProperties({line, nullptr, line, true}, handle, points.box());
     return line;
 }
 
@@ -112,7 +112,7 @@ void QLCFFImport::setDashAndCap(IWBHandle handle, QLLine* line)
 
 QLElement* QLCFFImport::createPolyLine(IWBHandle handle)
 {
-    QLElement* element = nullptr;
+    ElementParts parts{nullptr};
     std::optional<QLCFFPointText::Box> box;
     if (IWB_ElementGetType(handle) == IWBTypeRectangle) {
         float x = IWB_ElementGetLocationX(handle);
@@ -127,7 +127,7 @@ QLElement* QLCFFImport::createPolyLine(IWBHandle handle)
         corners.add(right, bottom);
         corners.add(x, bottom);
         rectangle->setPoints(corners.text());
-        element = rectangle;
+        parts = {rectangle, rectangle, rectangle};
     } else if (IWB_ElementGetType(handle) == IWBTypePolyline) {
         int count = IWB_ArrayGetCount(IWB_PolylinePointsGet(handle));
         if (count <= 0)
@@ -141,24 +141,24 @@ QLElement* QLCFFImport::createPolyLine(IWBHandle handle)
             QLCFFPointText::List points = updatePolylinePoints(handle);
             polygon->setPoints(std::move(points.text()));
             box = points.box();
-            element = polygon;
+            parts = {polygon, polygon, polygon, true};
         } else if (IWB_PolylineIsFreehand(handle) == IWBTriStateTrue) {
             auto* drawing = new QLDrawing;
             drawing->setPenType("Normal");
             QLCFFPointText::List points = updatePolylinePoints(handle);
             drawing->setPoints(std::move(points.text()));
             box = points.box();
-            element = drawing;
+            parts = {drawing, nullptr, drawing, true};
         } else {
             auto* line = new QLLine;
             box = updatePointsForPolyLine(handle, line);
-            element = line;
+            parts = {line, nullptr, line, true};
         }
     } else {
         return nullptr;
     }
-    applyElementProperties(element, handle, box);
-    return element;
+    applyElementProperties(parts, handle, box);
+    return parts.element;
 }
 
 QLCFFPointText::List QLCFFImport::updatePolylinePoints(IWBHandle polyline)
@@ -199,6 +199,6 @@ QLElement* QLCFFImport::createMedia(IWBHandle handle)
         return nullptr;
     QLElement* element = kind->make();
     element->source()->setPath(getResource(QLCFFUtility::GetString(IWB_FileGetPath(IWB_MediaGetFile(handle)))));
-    applyElementProperties(element, handle);
+    applyElementProperties({element}, handle);
     return element;
 }

@@ -181,7 +181,7 @@ QLElement* QLCFFImport::convertFromCFFTextArea(IWBHandle handle)
         whole->setCharacters(text);
         flowDocument->addElement(whole);
     }
-    applyElementProperties(textElement, handle);
+    applyElementProperties({textElement}, handle);
     pCount = pCounter = tBreakStart = tBreakEnd = 0;
     return textElement;
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -110,10 +109,12 @@ std::string& QLCFFPointText::List::text()
 float QLCFFPointText::List::appendNumber(float value)
 {
     char* start = mText.data() + mLength;
-    mLength = std::size_t(IWBP_WriteNumber(start, double(value)) - mText.data());
     // Whole numbers below a million are written as their digits, which read back as the value.
-    if (std::fabs(value) < 1e6f && value == float(std::int32_t(value)))
+    if (long whole = 0; IWBP_ShortWhole(double(value), whole)) {
+        mLength = std::size_t(IWBP_WriteInteger(start, whole) - mText.data());
         return value;
+    }
+    mLength = std::size_t(IWBP_WriteNumber(start, double(value)) - mText.data());
     return numberAtStart(std::string_view(start, std::size_t(mText.data() + mLength - start)));
 }
 

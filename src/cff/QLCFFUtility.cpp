@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
@@ -32,6 +31,14 @@ int hexDigitValue(char digit)
 int channel(int value)
 {
     return std::clamp(value, 0, 255);
+}
+
+// The byte's two upper-case hexadecimal digits.
+void writeHexPair(char* out, int value)
+{
+    constexpr const char* kDigits = "0123456789ABCDEF";
+    out[0] = kDigits[value >> 4];
+    out[1] = kDigits[value & 15];
 }
 
 // Byte offset of code point `index` (the text's length when it has fewer).
@@ -82,12 +89,12 @@ std::string QLCFFUtility::GetColorFromRef(IWBHandle colour)
     int green = channel(IWB_ColourGetGreen(colour));
     int blue = channel(IWB_ColourGetBlue(colour));
     float alpha = IWB_ColourGetAlpha(colour);
-    char text[16];
-    if (alpha == float(getUndefined()))
-        std::snprintf(text, sizeof text, "#FF%02X%02X%02X", red, green, blue);
-    else
-        std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", channel(int(std::nearbyint(alpha * 255))), red, green,
-                      blue);
+    int opacity = alpha == float(getUndefined()) ? 255 : channel(int(std::nearbyint(alpha * 255)));
+    std::string text(9, '#');
+    writeHexPair(&text[1], opacity);
+    writeHexPair(&text[3], red);
+    writeHexPair(&text[5], green);
+    writeHexPair(&text[7], blue);
     return text;
 }
 

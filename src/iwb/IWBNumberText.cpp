@@ -35,13 +35,35 @@ const char* skipDigits(const char* cursor)
 
 }  // namespace
 
+namespace {
+
+// The digits of a value below a thousand.
+char* writeBelowThousand(char* out, unsigned value)
+{
+    if (value < 10) {
+        *out = char('0' + value);
+        return out + 1;
+    }
+    if (value < 100) {
+        std::memcpy(out, kDigitPairs + 2 * value, 2);
+        return out + 2;
+    }
+    *out = char('0' + value / 100);
+    std::memcpy(out + 1, kDigitPairs + 2 * (value % 100), 2);
+    return out + 3;
+}
+
+}  // namespace
+
 char* IWBP_WriteInteger(char* out, long value)
 {
     unsigned long rest = value < 0 ? 0ul - (unsigned long)(value) : (unsigned long)(value);
     if (value < 0)
         *out++ = '-';
-    std::size_t length = 1;
-    for (unsigned long bound = 10; rest >= bound && length < kMostIntegerDigits; bound *= 10)
+    if (rest < 1000)
+        return writeBelowThousand(out, unsigned(rest));
+    std::size_t length = 4;
+    for (unsigned long bound = 10000; rest >= bound && length < kMostIntegerDigits; bound *= 10)
         ++length;
     char* end = out + length;
     char* digit = end;
@@ -57,15 +79,19 @@ char* IWBP_WriteInteger(char* out, long value)
     return end;
 }
 
+bool IWBP_ShortWhole(double value, long& whole)
+{
+    if (!(std::fabs(value) < kLeastGeneralWhole))
+        return false;
+    whole = long(value);
+    // Negative zero keeps its sign in the general form.
+    return double(whole) == value && !(whole == 0 && std::signbit(value));
+}
+
 char* IWBP_WriteNumber(char* out, double value)
 {
-    // Whole numbers below a million come out as integers in the general form too; their
-    // digits are the cheaper to write. Negative zero keeps its sign there.
-    if (std::fabs(value) < kLeastGeneralWhole) {
-        const long whole = long(value);
-        if (double(whole) == value && !(whole == 0 && std::signbit(value)))
-            return IWBP_WriteInteger(out, whole);
-    }
+    if (long whole = 0; IWBP_ShortWhole(value, whole))
+        return IWBP_WriteInteger(out, whole);
     return std::to_chars(out, out + kIWBMostNumberBytes, value, std::chars_format::general, 6).ptr;
 }
 

@@ -13,6 +13,9 @@ inline constexpr std::size_t kIWBMostNumberBytes = 32;
 char* IWBP_WriteNumber(char* out, double value);
 // The decimal digits of the value, with its sign.
 char* IWBP_WriteInteger(char* out, long value);
+// Whether the value is whole and below a million in size, which "%g" writes as its integer
+// (negative zero aside), and then that integer.
+bool IWBP_ShortWhole(double value, long& whole);
 // The same "%g" text appended.
 void IWBP_AppendNumber(std::string& text, double value);
 // The same of the value widened to double.

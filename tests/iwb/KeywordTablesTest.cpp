@@ -131,6 +131,15 @@ TEST(NumberText, IntegersAtTheEndsOfTheirRange)
     }
 }
 
+TEST(NumberText, EveryIntegerOfOneToFiveDigits)
+{
+    for (long value = -12000; value <= 12000; ++value) {
+        char text[kIWBMostNumberBytes];
+        ASSERT_EQ(std::string(text, IWBP_WriteInteger(text, value)), std::to_string(value));
+        ASSERT_EQ(std::string(text, IWBP_WriteNumber(text, double(value))), std::to_string(value));
+    }
+}
+
 struct NumberCase {
     const char* text;
     std::size_t used;
