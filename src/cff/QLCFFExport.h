@@ -14,7 +14,10 @@ class QLElement;
 class QLFlowDocument;
 class QLPage;
 class QLParagraph;
+class QLPolygonShape;
 class QLRun;
+class QLShape;
+class QLStrokedElement;
 class QLText;
 class QLTextList;
 
@@ -51,14 +54,17 @@ public:
                     QLPoint& origin, RotationStack& rotations);
 
     IWBHandle createCircle(QLElement* element);
-    IWBHandle createRectangle(QLElement* element);
+    IWBHandle createRectangle(QLShape* shape);
     IWBHandle createCyclicPolygon(QLElement* element);
     IWBHandle createPolygon(QLElement* element);
+    IWBHandle createClosedPolyline(QLPolygonShape* shape);
     IWBHandle createFreehand(QLElement* element);
     IWBHandle createLine(QLElement* element);
     // A polyline through the numbers of a point text; 0 without a whole point.
     IWBHandle createPolyline(std::vector<float> numbers);
-    void setProperties(QLElement* element, IWBHandle dashes, IWBHandle handle);
+    // `shape` and `stroked` are the element as a filled and as an outlined kind, or null.
+    void setProperties(QLElement* element, QLShape* shape, QLStrokedElement* stroked, IWBHandle dashes,
+                       IWBHandle handle);
     int elementSetStroke(IWBHandle element, const std::string& colour, double width, int lineCap, int lineJoin,
                          IWBHandle dashes);
     int elementSetColour(IWBHandle element, const std::string& colour);

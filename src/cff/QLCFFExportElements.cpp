@@ -173,34 +173,43 @@ IWBHandle QLCFFExport::createCircle(QLElement* element)
     float radiusX = widthOf(element) * 0.5f;
     float radiusY = heightOf(element) * 0.5f;
     IWBHandle handle = IWB_OvalCreate(leftOf(element) + radiusX, topOf(element) + radiusY, radiusX, radiusY);
-    if (handle > 0)
-        setProperties(element, 0, handle);
+    if (handle > 0) {
+        auto* circle = dynamic_cast<QLCircle*>(element);
+        setProperties(element, circle, circle, 0, handle);
+    }
     return handle;
 }
 
-IWBHandle QLCFFExport::createRectangle(QLElement* element)
+IWBHandle QLCFFExport::createRectangle(QLShape* shape)
 {
-    IWBHandle handle = IWB_RectangleCreate(leftOf(element), topOf(element), widthOf(element), heightOf(element));
+    IWBHandle handle = IWB_RectangleCreate(leftOf(shape), topOf(shape), widthOf(shape), heightOf(shape));
     if (handle > 0)
-        setProperties(element, 0, handle);
+        setProperties(shape, shape, shape, 0, handle);
     return handle;
 }
 
 IWBHandle QLCFFExport::createCyclicPolygon(QLElement* element)
 {
     auto* polygon = dynamic_cast<QLCyclicPolygon*>(element);
-    if (polygon && fromString<int>(polygon->sides()->sidesAsString()) == 4)
-        return createRectangle(element);
-    return createPolygon(element);
+    if (!polygon)
+        return 0;
+    if (fromString<int>(polygon->sides()->sidesAsString()) == 4)
+        return createRectangle(polygon);
+    return createClosedPolyline(polygon);
 }
 
 IWBHandle QLCFFExport::createPolygon(QLElement* element)
 {
     auto* shape = dynamic_cast<QLPolygonShape*>(element);
-    IWBHandle handle = shape ? createPolyline(QLCFFPointText::numbers(shape->points()->pointsInString())) : 0;
+    return shape ? createClosedPolyline(shape) : 0;
+}
+
+IWBHandle QLCFFExport::createClosedPolyline(QLPolygonShape* shape)
+{
+    IWBHandle handle = createPolyline(QLCFFPointText::numbers(shape->points()->pointsInString()));
     if (handle > 0) {
         IWB_PolylineSetClosed(handle, 1);
-        setProperties(element, 0, handle);
+        setProperties(shape, shape, shape, 0, handle);
     }
     return handle;
 }
@@ -211,7 +220,7 @@ IWBHandle QLCFFExport::createFreehand(QLElement* element)
     IWBHandle handle = drawing ? createPolyline(QLCFFPointText::numbers(drawing->points()->pointsInString())) : 0;
     if (handle > 0) {
         IWB_PolylineSetFreehand(handle, 1);
-        setProperties(element, 0, handle);
+        setProperties(element, nullptr, drawing, 0, handle);
     }
     return handle;
 }
@@ -255,15 +264,16 @@ IWBHandle QLCFFExport::createLine(QLElement* element)
                 IWB_FloatArrayAppend(dashes, length);
         }
     }
-    setProperties(element, dashes, handle);
+    setProperties(element, nullptr, line, dashes, handle);
     return handle;
 }
 
-void QLCFFExport::setProperties(QLElement* element, IWBHandle dashes, IWBHandle handle)
+void QLCFFExport::setProperties(QLElement* element, QLShape* shape, QLStrokedElement* stroked, IWBHandle dashes,
+                                IWBHandle handle)
 {
-    if (auto* shape = dynamic_cast<QLShape*>(element))
+    if (shape)
         elementSetColour(handle, shape->fill()->color());
-    if (auto* stroked = dynamic_cast<QLStrokedElement*>(element); stroked && stroked->stroke())
+    if (stroked && stroked->stroke())
         elementSetStroke(handle, stroked->stroke()->colorElement()->color(),
                          number(stroked->stroke()->widthElement()->width()), 0, 0, dashes);
     const std::string lockState = element->lockStateElement()->lockState();

@@ -38,6 +38,6 @@ IWBHandle QLCFFExport::createMedia(QLElement* element)
     auto number = [](const std::string& value) { return fromString<float>(value); };
     IWB_ElementSetLocation(handle, number(element->leftElement()->left()), number(element->topElement()->top()));
     IWB_ElementSetSize(handle, number(element->widthElement()->width()), number(element->heightElement()->height()));
-    setProperties(element, 0, handle);
+    setProperties(element, nullptr, nullptr, 0, handle);
     return handle;
 }
