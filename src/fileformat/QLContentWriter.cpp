@@ -47,18 +47,19 @@ constexpr const char* contentReplacement(unsigned char byte)
     }
 }
 
-// The bytes a replacement names, and the end of the text, marked for a quick scan.
+// The bytes a replacement names, as a set for strcspn.
 struct Escapes {
     using Replacement = const char* (*)(unsigned char);
     explicit constexpr Escapes(Replacement replacement)
         : replace(replacement)
     {
-        marked[0] = true;
+        int count = 0;
         for (int byte = 1; byte < 256; ++byte)
-            marked[byte] = replacement((unsigned char)byte) != nullptr;
+            if (replacement((unsigned char)byte) != nullptr)
+                marked[count++] = char(byte);
     }
     Replacement replace;
-    bool marked[256] = {};
+    char marked[256] = {};
 };
 
 constexpr Escapes kAttributeEscapes(attributeReplacement);
@@ -67,16 +68,14 @@ constexpr Escapes kContentEscapes(contentReplacement);
 // Copies `value`, writing each marked byte's replacement.
 void appendEscaped(std::string& out, const char* value, const Escapes& escapes)
 {
-    const auto* at = reinterpret_cast<const unsigned char*>(value);
     while (true) {
-        const unsigned char* run = at;
-        while (!escapes.marked[*at])
-            ++at;
-        out.append(reinterpret_cast<const char*>(run), size_t(at - run));
-        if (*at == '\0')
+        const std::size_t run = std::strcspn(value, escapes.marked);
+        out.append(value, run);
+        value += run;
+        if (*value == '\0')
             return;
-        out.append(escapes.replace(*at));
-        ++at;
+        out.append(escapes.replace((unsigned char)*value));
+        ++value;
     }
 }
 
