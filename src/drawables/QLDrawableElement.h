@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -268,6 +269,13 @@ public:
     // Drawing, into the current graphics context (nothing without one).
     // The outline as drawn on the layer, through the enclosing groups; empty when none.
     virtual platform::BezierPath renderingPath() const { return {}; }
+    // renderingPath() as a painter path, with the path whose stroke settings it is drawn
+    // with (its points are not used).
+    struct RenderedOutline {
+        QPainterPath outline;
+        platform::BezierPath settings;
+    };
+    virtual RenderedOutline renderedOutline() const;
     // The outline in page coordinates as the lesson stores it; empty when none.
     virtual platform::BezierPath transformedPathForSaving() const { return {}; }
     // The selection outline and its bar; empty when the object shows none.

@@ -38,10 +38,11 @@ std::optional<QColor> withAlpha(const std::optional<platform::Color>& colour, do
     return result;
 }
 
-// The painter with the one current colour that fills and strokes use: setting a missing
-// colour leaves the one set before.
+// The painter with the outline and the one current colour that fills and strokes use:
+// setting a missing colour leaves the one set before.
 struct ContentPainter {
     QPainter& painter;
+    const QPainterPath& outline;
     QColor colour = Qt::black;
 
     void set(const std::optional<QColor>& c)
@@ -49,9 +50,9 @@ struct ContentPainter {
         if (c)
             colour = *c;
     }
-    void fill(const BezierPath& path) { painter.fillPath(path.toQPainterPath(), colour); }
-    void stroke(const BezierPath& path) { painter.strokePath(path.toQPainterPath(), path.pen(colour)); }
-    void clip(const BezierPath& path) { painter.setClipPath(path.toQPainterPath(), Qt::IntersectClip); }
+    void fill() { painter.fillPath(outline, colour); }
+    void stroke(const BezierPath& settings) { painter.strokePath(outline, settings.pen(colour)); }
+    void clip() { painter.setClipPath(outline, Qt::IntersectClip); }
 };
 
 // A triangle whose base, the stroke width + 10 long, is centred across the line at
@@ -106,33 +107,41 @@ std::optional<platform::Color> QLDrawableElement::drawingStrokeColor() const
     return mDrawingHitBitmap ? std::optional(platform::Color::blackColor()) : mStrokeColor;
 }
 
+QLDrawableElement::RenderedOutline QLDrawableElement::renderedOutline() const
+{
+    BezierPath path = renderingPath();
+    QPainterPath outline = path.toQPainterPath();
+    return {std::move(outline), std::move(path)};
+}
+
 void QLDrawableElement::drawContent() const
 {
     QPainter* painter = GraphicsContext::currentPainter();
     if (painter == nullptr)
         return;
     const double opacity = opacityIncludingParent();
-    BezierPath path = renderingPath();
+    RenderedOutline rendered = renderedOutline();
+    BezierPath& settings = rendered.settings;
     const std::optional<platform::Color> fillColour = drawingFillColor();
     const std::optional<platform::Color> strokeColour = drawingStrokeColor();
     const bool highlighter = mElementType == kQLElementTypeFreehand && mPenType == kHighlighterPen;
     const std::optional<QColor> fillC = withAlpha(fillColour, opacity);
     const std::optional<QColor> strokeC = withAlpha(strokeColour, highlighter ? opacity * 0.5 : opacity);
-    ContentPainter content{*painter};
+    ContentPainter content{*painter, rendered.outline};
 
     const auto commonStroke = [&] {
         if (!isVisibleColour(strokeColour))
             return;
         content.set(strokeC);
-        path.setLineWidth(mStrokeWidth);
-        content.stroke(path);
+        settings.setLineWidth(mStrokeWidth);
+        content.stroke(settings);
     };
     const auto fillThenStroke = [&] {
         content.set(fillC);
-        content.fill(path);
+        content.fill();
         content.set(strokeC);
-        path.setLineWidth(mStrokeWidth);
-        content.stroke(path);
+        settings.setLineWidth(mStrokeWidth);
+        content.stroke(settings);
     };
     const auto dottedRule = [&] {
         if (mCanFillPath) {
@@ -142,15 +151,15 @@ void QLDrawableElement::drawContent() const
         if (!isVisibleColour(strokeColour))
             return;
         const double dash = std::max(2.0, 2.0 * mStrokeWidth);
-        path.setLineDash({dash, dash}, 0.0);
+        settings.setLineDash({dash, dash}, 0.0);
         content.set(strokeC);
-        path.setLineWidth(mStrokeWidth);
-        content.stroke(path);
+        settings.setLineWidth(mStrokeWidth);
+        content.stroke(settings);
     };
     const auto visibleFill = [&] {
         if (mCanFillPath && isVisibleColour(fillColour)) {
             content.set(fillC);
-            content.fill(path);
+            content.fill();
         }
     };
     const auto arrow = [&](bool atStart) {
@@ -194,15 +203,15 @@ void QLDrawableElement::drawContent() const
             visibleFill();
             if (isVisibleColour(strokeColour)) {
                 content.set(strokeC);
-                content.clip(path);
-                path.setLineWidth(mStrokeWidth * 1.4);
-                content.stroke(path);
+                content.clip();
+                settings.setLineWidth(mStrokeWidth * 1.4);
+                content.stroke(settings);
             }
         } else if (isVisibleColour(strokeColour) && !isAutoResizableText()) {
             content.set(strokeC);
-            content.clip(path);
-            path.setLineWidth(2.0 * mStrokeWidth);
-            content.stroke(path);
+            content.clip();
+            settings.setLineWidth(2.0 * mStrokeWidth);
+            content.stroke(settings);
         }
         break;
     }

@@ -586,6 +586,14 @@ QPainterPath QLDrawableShape::outline() const
     return *cache->outline;
 }
 
+QLDrawableElement::RenderedOutline QLDrawableShape::renderedOutline() const
+{
+    if (geometryCache() == nullptr)
+        return QLDrawableElement::renderedOutline();
+    // Without a distortion the transformed path has the settings of the canonical one.
+    return {outline(), mPathToDraw};
+}
+
 bool QLDrawableShape::outlineContains(const QPainterPath& fill, const QRectF& rect) const
 {
     GeometryCache* cache = geometryCache();

@@ -134,6 +134,8 @@ public:
     platform::BezierPath path() const;
     platform::BezierPath transformedPath() const;
     platform::BezierPath renderingPath() const override { return transformedPath(); }
+    // The outline kept with the bounds.
+    RenderedOutline renderedOutline() const override;
     platform::BezierPath transformedPathForSaving() const override;
     QRectF logicalBounds() const override { return transformedPath().bounds(); }
     // The zoom of the page's view, 1.0 when there is none.
