@@ -5,11 +5,17 @@
 #include "platform/UndoManager.h"
 
 #include <QElapsedTimer>
+#include <QThread>
+
+#include <algorithm>
 
 namespace {
 
 constexpr double kThumbnailSide = 200.0;
-constexpr int kWorkerCount = 2;
+// Workers beside the main thread, which records: at least two, and no more than a grid
+// group's half, so that eight pages take four rounds at most.
+constexpr int kFewestWorkers = 2;
+constexpr int kMostWorkers = 4;
 // The main thread records pages for up to a frame's time a turn.
 constexpr qint64 kTurnNs = 16'000'000;
 
@@ -23,7 +29,7 @@ QLPageThumbnailMaker& QLPageThumbnailMaker::shared()
 
 QLPageThumbnailMaker::QLPageThumbnailMaker()
 {
-    mWorkers.setMaxThreadCount(kWorkerCount);
+    mWorkers.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, kFewestWorkers, kMostWorkers));
 }
 
 QLPageThumbnailMaker::EditStamp QLPageThumbnailMaker::stampOf(const QLCanvasDrawing& page)
