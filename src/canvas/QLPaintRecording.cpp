@@ -55,6 +55,16 @@ QBrush threadSafeBrush(const QBrush& brush)
     return result;
 }
 
+// A copy that shares no data with the path: a painter path builds its drawing data the
+// first time it is drawn, which must not happen on two threads at once.
+QPainterPath threadSafePath(const QPainterPath& path)
+{
+    QPainterPath copy = path;
+    if (!copy.isEmpty())
+        copy.setElementPositionAt(0, path.elementAt(0).x, path.elementAt(0).y);
+    return copy;
+}
+
 QPen threadSafePen(const QPen& pen)
 {
     if (pen.brush().style() != Qt::TexturePattern)
@@ -108,7 +118,7 @@ public:
         if (dirty(DirtyClipRegion))
             change.clipRegion = state.clipRegion();
         if (dirty(DirtyClipPath))
-            change.clipPath = state.clipPath();
+            change.clipPath = threadSafePath(state.clipPath());
         if (dirty(DirtyHints))
             change.renderHints = state.renderHints();
         if (dirty(DirtyCompositionMode))
@@ -118,7 +128,7 @@ public:
         add(std::move(change));
     }
 
-    void drawPath(const QPainterPath& path) override { add(PathDrawing{path}); }
+    void drawPath(const QPainterPath& path) override { add(PathDrawing{threadSafePath(path)}); }
 
     void drawPolygon(const QPointF* points, int pointCount, PolygonDrawMode mode) override
     {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <ostream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -87,5 +88,32 @@ INSTANTIATE_TEST_SUITE_P(
                     Edit{"OuterGroupTurned", [](StrokesPage& p) { p.outer->rotateToAngle(0.4); }},
                     Edit{"OuterGroupResized", [](StrokesPage& p) { p.outer->setSize(QSizeF(150, 120)); }}),
     [](const testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
+
+TEST(ThumbnailRecording, PaintsOnAWorkerWhileThePageIsDrawnHereAsThePageDrawsItself)
+{
+    StrokesPage page;
+    BezierPath triangle;
+    triangle.moveTo({250, 150});
+    triangle.lineTo({380, 170});
+    triangle.lineTo({300, 280});
+    triangle.close();
+    auto filled = QLDrawableShape::drawableShapeWithPath(triangle, Color(0.1f, 0.2f, 0.9f), 3);
+    filled->setCanFillPath(true);
+    filled->setFillColor(Color(0.2f, 0.7f, 0.3f));
+    page.fixture.layer->addObject(filled);
+    auto arrow = QLDrawableShape::drawableShapeWithPath(BezierPath::line({20, 280}, {200, 160}), Color(0, 0, 0), 5);
+    arrow->setElementType(kQLElementTypeLineWithEndArrow);
+    page.fixture.layer->addObject(arrow);
+    const QLPaintRecording recording = recordPageThumbnail(*page.fixture.page);
+    QImage replayed;
+    std::thread worker([&] { replayed = paintPageThumbnail(recording); });
+    QImage direct;
+    for (int i = 0; i < 4; ++i) {
+        direct = page.thumbnail();
+        page.fixture.layer->hitTest(QPointF(300, 200));
+    }
+    worker.join();
+    EXPECT_EQ(replayed, direct);
+}
 
 }  // namespace
