@@ -62,7 +62,9 @@ std::vector<float> QLCFFPointText::numbers(std::string_view text)
         for (unsigned digit; scan != end && (digit = unsigned(*scan - '0')) < 10; ++scan)
             number = number * 10 + digit;
         if (scan != digits && std::size_t(scan - digits) <= kMostExactDigits && (scan == end || *scan == ',')) {
-            values.push_back(negative ? -float(number) : float(number));
+            // Below 10^18, so signed: the cheaper conversion.
+            const float value = float(std::int64_t(number));
+            values.push_back(negative ? -value : value);
             cursor = scan;
         } else {
             cursor = std::find(scan, end, ',');
