@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double kLeastGeneralWhole = 1e6;
 constexpr std::ptrdiff_t kMostExactDigits = 18;
 constexpr std::size_t kMostIntegerDigits = 20;  // of an unsigned long
 constexpr const char* kDigitPairs =
@@ -77,15 +76,6 @@ char* IWBP_WriteInteger(char* out, long value)
     else
         digit[-1] = char('0' + rest);
     return end;
-}
-
-bool IWBP_ShortWhole(double value, long& whole)
-{
-    if (!(std::fabs(value) < kLeastGeneralWhole))
-        return false;
-    whole = long(value);
-    // Negative zero keeps its sign in the general form.
-    return double(whole) == value && !(whole == 0 && std::signbit(value));
 }
 
 char* IWBP_WriteNumber(char* out, double value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -15,7 +16,13 @@ char* IWBP_WriteNumber(char* out, double value);
 char* IWBP_WriteInteger(char* out, long value);
 // Whether the value is whole and below a million in size, which "%g" writes as its integer
 // (negative zero aside), and then that integer.
-bool IWBP_ShortWhole(double value, long& whole);
+inline bool IWBP_ShortWhole(double value, long& whole)
+{
+    if (!(std::fabs(value) < 1e6))
+        return false;
+    whole = long(value);
+    return double(whole) == value && !(whole == 0 && std::signbit(value));
+}
 // The same "%g" text appended.
 void IWBP_AppendNumber(std::string& text, double value);
 // The same of the value widened to double.
