@@ -16,6 +16,7 @@
 #include "shell/QLSidePanelController.h"
 #include "shell/QLSidePanelState.h"
 #include "shell/QLStateMachine.h"
+#include "shell/QLStoryBoardDataSource.h"
 #include "shell/QLStoryBoardState.h"
 #include "shell/QLStoryBoardViewController.h"
 #include "shell/QLUDocument.h"
@@ -204,5 +205,22 @@ void BM_ColumnDisplayView(benchmark::State& state)
     document.viewSidePanelMode();
 }
 BENCHMARK(BM_ColumnDisplayView)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The column's raw side: asking the data source for each page's properties once.
+void BM_ColumnItemProperties(benchmark::State& state)
+{
+    QLUDocument& document = lesson();
+    document.viewSidePanelMode();
+    QLSidePanelController& column =
+        *dynamic_cast<QLSidePanelState&>(*document.stateMachine()->sidePanelState()).sidePanelController();
+    const QLStoryBoardDataSource& source = *column.dataSource();
+    const int count = source.numberOfMediaItems();
+    for (auto _ : state)
+        for (int index = 0; index < count; ++index)
+            benchmark::DoNotOptimize(source.propertiesOfItemAtIndex(index));
+    state.counters["items"] = count;
+    document.viewSidePanelMode();
+}
+BENCHMARK(BM_ColumnItemProperties)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -165,12 +165,19 @@ QString QLPageBrowserController::dragSourceIdentifier() const
         .arg(lesson != nullptr ? lesson->documentID() : QString());
 }
 
-QString QLPageBrowserController::pageTitle(int index)
+QString QLPageBrowserController::pageTitle(int index) const
 {
-    QString format = platform::localizedString(QStringLiteral("PAGE"));
-    if (!format.contains(QLatin1String("%@")))
-        format = QStringLiteral("Page %@");
-    return format.replace(QLatin1String("%@"), QLocale().toString(index + 1));
+    if (index < 0)
+        return QString();
+    if (mPageTitleFormat.isNull()) {
+        mPageTitleFormat = platform::localizedString(QStringLiteral("PAGE"));
+        if (!mPageTitleFormat.contains(QLatin1String("%@")))
+            mPageTitleFormat = QStringLiteral("Page %@");
+    }
+    const QLocale locale;
+    while (mPageTitles.size() <= index)
+        mPageTitles.append(QString(mPageTitleFormat).replace(QLatin1String("%@"), locale.toString(mPageTitles.size() + 1)));
+    return mPageTitles[index];
 }
 
 QLStoryBoardBrowserItem QLPageBrowserController::itemFromProperties(const QLStoryBoardItemProperties& properties)

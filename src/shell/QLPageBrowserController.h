@@ -3,6 +3,7 @@
 #include "shell/QLStoryBoardBrowserItem.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <optional>
 
@@ -61,8 +62,9 @@ public:
     // The lesson's drag identity: only its own thumbnails take a dropped page.
     QString dragSourceIdentifier() const;
 
-    // The title under a thumbnail: the localised "PAGE" with the page number.
-    static QString pageTitle(int index);
+    // The title under a thumbnail: the localised "PAGE" with the page number. The strings
+    // table and the locale stay as they are while the program runs, so each title is made once.
+    QString pageTitle(int index) const;
     QLStoryBoardBrowserItem itemFromProperties(const QLStoryBoardItemProperties& properties);
 
 protected:
@@ -78,4 +80,6 @@ private:
     // After an operation that was done, the current browser shows it.
     bool showDone(bool done, void (QLPageBrowserController::*update)(int), int index);
     QLStoryBoardDataSource* mDataSource = nullptr;
+    mutable QString mPageTitleFormat;
+    mutable QStringList mPageTitles;
 };
