@@ -30,6 +30,9 @@ std::weak_ptr<platform::Archivable> sharedReference(const void* object, platform
     return archivable->weak_from_this();
 }
 
+// The SilentBuild scopes this thread holds.
+thread_local int tSilentBuilds = 0;
+
 // A float from an archive as an int, without undefined conversions.
 int truncatedInt(double value)
 {
@@ -44,21 +47,40 @@ int truncatedInt(double value)
 QLDrawableElement::QLDrawableElement()
     : mElementID(platform::uuidString())
 {
-    addDiagnosticToggle(QStringLiteral("toggleShowBBox:"), &QLDrawableElement::mShowBBox);
-    addDiagnosticToggle(QStringLiteral("toggleClipToBBox:"), &QLDrawableElement::mClipToBBox);
-    addDiagnosticToggle(QStringLiteral("toggleShowHitBits:"), &QLDrawableElement::mShowHitBits);
-    addDiagnosticToggle(QStringLiteral("toggleShowPartcodes:"), &QLDrawableElement::mShowPartcodes);
-    addDiagnosticToggle(QStringLiteral("toggleShowTargets:"), &QLDrawableElement::mShowTargets);
+    setCommandTable(elementCommands());
 }
 
 QLDrawableElement::~QLDrawableElement() = default;
 
-void QLDrawableElement::addDiagnosticToggle(const QString& command, bool QLDrawableElement::*flag)
+const platform::CommandTable& QLDrawableElement::elementCommands()
 {
-    addCommand(command, [this, flag](const void*) {
-        this->*flag = !(this->*flag);
-        refresh();
-    });
+    using Element = QLDrawableElement;
+    static const platform::ClassCommands<Element> commands(
+        nullptr, {
+                     {QStringLiteral("toggleShowBBox:"),
+                      [](Element& element, const void*) { element.toggleDiagnostic(element.mShowBBox); }},
+                     {QStringLiteral("toggleClipToBBox:"),
+                      [](Element& element, const void*) { element.toggleDiagnostic(element.mClipToBBox); }},
+                     {QStringLiteral("toggleShowHitBits:"),
+                      [](Element& element, const void*) { element.toggleDiagnostic(element.mShowHitBits); }},
+                     {QStringLiteral("toggleShowPartcodes:"),
+                      [](Element& element, const void*) { element.toggleDiagnostic(element.mShowPartcodes); }},
+                     {QStringLiteral("toggleShowTargets:"),
+                      [](Element& element, const void*) { element.toggleDiagnostic(element.mShowTargets); }},
+                 });
+    return commands;
+}
+
+void QLDrawableElement::nameUndo(const QString& key) const
+{
+    if (platform::UndoManager* undo = undoManager())
+        undo->setActionName(platform::localizedString(key));
+}
+
+void QLDrawableElement::toggleDiagnostic(bool& flag)
+{
+    flag = !flag;
+    refresh();
 }
 
 std::shared_ptr<QLDrawableElement> QLDrawableElement::copy() const
@@ -486,13 +508,25 @@ void QLDrawableElement::refresh()
     refreshArea(area);
 }
 
+QLDrawableElement::SilentBuild::SilentBuild()
+{
+    ++tSilentBuilds;
+}
+
+QLDrawableElement::SilentBuild::~SilentBuild()
+{
+    --tSilentBuilds;
+}
+
 void QLDrawableElement::refreshArea(const QRectF& area)
 {
-    if (QLDrawableOwner* layer = owner())
+    QLDrawableOwner* layer = owner();
+    if (layer != nullptr)
         layer->setNeedsDisplayInRect(area);
     if (mEffect)
         mEffect->update();
-    platform::NotificationCenter::defaultCenter().post(kQLDrawableDidChangeNotification, this);
+    if (tSilentBuilds == 0 || (layer != nullptr && layer->isShown()))
+        platform::NotificationCenter::defaultCenter().post(kQLDrawableDidChangeNotification, this);
     if (QLDrawablePage* page = drawing())
         page->invalidateRenderingCache();
 }

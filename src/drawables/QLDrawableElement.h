@@ -264,6 +264,15 @@ public:
     virtual void refresh();
     // The same for a part of the object only (a stroke's newest segment).
     void refreshArea(const QRectF& area);
+    // Held on a thread while it builds a page no view shows: the objects it changes there
+    // are known to no observer yet, so they post no change notification.
+    class SilentBuild {
+    public:
+        SilentBuild();
+        ~SilentBuild();
+        SilentBuild(const SilentBuild&) = delete;
+        SilentBuild& operator=(const SilentBuild&) = delete;
+    };
     void setNeedsDisplayInRect(const QRectF& rect);
 
     // Drawing, into the current graphics context (nothing without one).
@@ -330,6 +339,10 @@ public:
     bool showsTargets() const { return mShowTargets; }
 
 protected:
+    // The commands of every canvas object; a subclass's table extends it.
+    static const platform::CommandTable& elementCommands();
+    // Names the undo step being recorded, when there is an undo manager.
+    void nameUndo(const QString& key) const;
     // Sets the copy's properties from this object; subclasses extend it, base first.
     virtual void copyInto(QLDrawableElement& copy) const;
     template <class T>
@@ -359,7 +372,7 @@ private:
     QPointF pointFromOwnSpace(const QString& key) const;
     void registerUndoStep(std::function<void(QLDrawableElement&)> step) const;
     void assignParent(QLDrawableParent* parent);
-    void addDiagnosticToggle(const QString& command, bool QLDrawableElement::*flag);
+    void toggleDiagnostic(bool& flag);
 
     QLDrawableOwner* mOwner = nullptr;
     std::weak_ptr<platform::Archivable> mOwnerRef;

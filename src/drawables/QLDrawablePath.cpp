@@ -38,13 +38,25 @@ QPointF s_mouseForPathSnap;
 
 QLDrawablePath::QLDrawablePath()
 {
-    addCommand(QStringLiteral("convertToShape:"), [this](const void*) { convertToShape(); });
-    addCommand(QStringLiteral("breakApart:"), [this](const void*) { breakApartOnLayer(); });
-    addCommand(QStringLiteral("convertToOutline:"), [this](const void*) { convertToOutline(); });
-    addCommand(QStringLiteral("addRandomNoise:"), [this](const void*) { addRandomNoise(); });
-    // How these should smooth is not settled; they only name the step.
-    addCommand(QStringLiteral("smoothPath:"), [this](const void*) { nameUndo(QStringLiteral("Smooth Path")); });
-    addCommand(QStringLiteral("smoothPathMore:"), [this](const void*) { nameUndo(QStringLiteral("Smooth More")); });
+    setCommandTable(pathCommands());
+}
+
+const platform::CommandTable& QLDrawablePath::pathCommands()
+{
+    using Path = QLDrawablePath;
+    static const platform::ClassCommands<Path> commands(
+        &elementCommands(),
+        {
+            {QStringLiteral("convertToShape:"), [](Path& path, const void*) { path.convertToShape(); }},
+            {QStringLiteral("breakApart:"), [](Path& path, const void*) { path.breakApartOnLayer(); }},
+            {QStringLiteral("convertToOutline:"), [](Path& path, const void*) { path.convertToOutline(); }},
+            {QStringLiteral("addRandomNoise:"), [](Path& path, const void*) { path.addRandomNoise(); }},
+            // How these should smooth is not settled; they only name the step.
+            {QStringLiteral("smoothPath:"), [](Path& path, const void*) { path.nameUndo(QStringLiteral("Smooth Path")); }},
+            {QStringLiteral("smoothPathMore:"),
+             [](Path& path, const void*) { path.nameUndo(QStringLiteral("Smooth More")); }},
+        });
+    return commands;
 }
 
 QLDrawablePath::~QLDrawablePath() = default;
@@ -383,8 +395,3 @@ void QLDrawablePath::addRandomNoise()
     nameUndo(QStringLiteral("Add Randomness"));
 }
 
-void QLDrawablePath::nameUndo(const QString& key) const
-{
-    if (platform::UndoManager* undo = undoManager())
-        undo->setActionName(platform::localizedString(key));
-}

@@ -170,6 +170,7 @@ protected:
     bool validateMenuItem(platform::MenuItem& item) override;
 
 private:
+    static const platform::CommandTable& pathCommands();
     // The line's start or end point that is at dragged moves to point, and the head is
     // drawn again.
     void rebuildArrowLine(QPointF dragged, QPointF point);
@@ -194,7 +195,6 @@ private:
     // Hands the visitor the strokes strokesTheEraserMayMeet lists until it answers true.
     using StrokeVisitor = std::function<bool(const QLStrokeCandidate&)>;
     void visitStrokesTheEraserMayMeet(const platform::BezierPath& eraser, const StrokeVisitor& visitor) const;
-    void nameUndo(const QString& key) const;
     // eraseObject with the stroke's rendering path as the cut measures it.
     void cutStroke(const std::shared_ptr<QLDrawableElement>& stroke, const CutOperand& path);
 

@@ -82,46 +82,54 @@ bool isBox(const QPainterPath& path)
 
 QLDrawableShape::QLDrawableShape()
 {
-    addShapeCommands();
+    setCommandTable(shapeCommands());
 }
 
-void QLDrawableShape::addShapeCommands()
+const platform::CommandTable& QLDrawableShape::shapeCommands()
 {
-    const auto named = [this](const QString& key) {
-        if (platform::UndoManager* undo = undoManager())
-            undo->setActionName(platform::localizedString(key));
-    };
-    addCommand(QStringLiteral("resetBoundingBox:"), [this, named](const void*) {
-        resetBoundingBoxAndRotation();
-        named(QStringLiteral("Reset Bounding Box"));
-    });
-    addCommand(QStringLiteral("setDistortMode:"), [this, named](const void* sender) {
-        if (sender == nullptr)
-            return;
-        setOperationMode(menuItem(sender)->tag);
-        refresh();
-        named(QStringLiteral("Change Transform Mode"));
-    });
-    addCommand(QStringLiteral("unrotate:"), [this, named](const void*) {
-        rotateToAngle(0.0);
-        named(QStringLiteral("Unrotate"));
-    });
-    addCommand(QStringLiteral("rotate:"), [this, named](const void* sender) {
-        if (sender == nullptr)
-            return;
-        rotateToAngle(menuItem(sender)->floatValue * std::numbers::pi / 180.0);
-        named(QStringLiteral("Rotation"));
-    });
-    addCommand(QStringLiteral("toggleHorizontalFlip:"), [this, named](const void*) {
-        setFlippedHorizontally(!mFlipH);
-        setRotationAngle(-angle());
-        named(QStringLiteral("Flip Horizontally"));
-    });
-    addCommand(QStringLiteral("toggleVerticalFlip:"), [this, named](const void*) {
-        setFlippedVertically(!mFlipV);
-        setRotationAngle(-angle());
-        named(QStringLiteral("Flip Vertically"));
-    });
+    using Shape = QLDrawableShape;
+    static const platform::ClassCommands<Shape> commands(
+        &elementCommands(),
+        {
+            {QStringLiteral("resetBoundingBox:"),
+             [](Shape& shape, const void*) {
+                 shape.resetBoundingBoxAndRotation();
+                 shape.nameUndo(QStringLiteral("Reset Bounding Box"));
+             }},
+            {QStringLiteral("setDistortMode:"),
+             [](Shape& shape, const void* sender) {
+                 if (sender == nullptr)
+                     return;
+                 shape.setOperationMode(menuItem(sender)->tag);
+                 shape.refresh();
+                 shape.nameUndo(QStringLiteral("Change Transform Mode"));
+             }},
+            {QStringLiteral("unrotate:"),
+             [](Shape& shape, const void*) {
+                 shape.rotateToAngle(0.0);
+                 shape.nameUndo(QStringLiteral("Unrotate"));
+             }},
+            {QStringLiteral("rotate:"),
+             [](Shape& shape, const void* sender) {
+                 if (sender == nullptr)
+                     return;
+                 shape.rotateToAngle(menuItem(sender)->floatValue * std::numbers::pi / 180.0);
+                 shape.nameUndo(QStringLiteral("Rotation"));
+             }},
+            {QStringLiteral("toggleHorizontalFlip:"),
+             [](Shape& shape, const void*) {
+                 shape.setFlippedHorizontally(!shape.mFlipH);
+                 shape.setRotationAngle(-shape.angle());
+                 shape.nameUndo(QStringLiteral("Flip Horizontally"));
+             }},
+            {QStringLiteral("toggleVerticalFlip:"),
+             [](Shape& shape, const void*) {
+                 shape.setFlippedVertically(!shape.mFlipV);
+                 shape.setRotationAngle(-shape.angle());
+                 shape.nameUndo(QStringLiteral("Flip Vertically"));
+             }},
+        });
+    return commands;
 }
 
 bool QLDrawableShape::validateMenuItem(platform::MenuItem& item)

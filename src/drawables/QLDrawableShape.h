@@ -274,13 +274,14 @@ public:
     void updateStrokeWidth(int width, int oldWidth);
 
 protected:
+    // Extends the element's commands; the tables of subclasses extend this one.
+    static const platform::CommandTable& shapeCommands();
     void copyInto(QLDrawableElement& copy) const override;
     bool validateMenuItem(platform::MenuItem& item) override;
 
 private:
     // Where the hit bitmap lies: the visible bounds without the selection border.
     QRectF hitBitmapArea() const;
-    void addShapeCommands();
     // The frame of a centred shape, stored as the interchange frame when there is none.
     QRectF interchangeFrame();
     // Moves by the change of the correction and keeps the new one.

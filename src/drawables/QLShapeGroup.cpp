@@ -13,7 +13,15 @@ QLShapeGroup::QLShapeGroup()
 {
     setPath(platform::BezierPath::rect(canonicalPathBounds()));
     setElementType(kQLElementTypeGroup);
-    addCommand(QStringLiteral("ungroupObjects:"), [this](const void*) { ungroupObjects(); });
+    setCommandTable(groupCommands());
+}
+
+const platform::CommandTable& QLShapeGroup::groupCommands()
+{
+    static const platform::ClassCommands<QLShapeGroup> commands(
+        &shapeCommands(),
+        {{QStringLiteral("ungroupObjects:"), [](QLShapeGroup& group, const void*) { group.ungroupObjects(); }}});
+    return commands;
 }
 
 void QLShapeGroup::initWithObjectsInArray(const Members& objects)

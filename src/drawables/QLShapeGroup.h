@@ -119,6 +119,7 @@ protected:
 
 private:
     using Members = QList<std::shared_ptr<QLDrawableElement>>;
+    static const platform::CommandTable& groupCommands();
 
     // A shape member's parent and location.
     struct Placement {

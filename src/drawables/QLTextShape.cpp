@@ -57,7 +57,7 @@ QLTextShape::QLTextShape()
     setElementType(kQLElementTypeTextShape);
     initWithRect(unitRectAtOrigin());
     setTextData(QLRichText::fromPlainText(defaultText()));
-    addTextCommands();
+    setCommandTable(textCommands());
 }
 
 QLTextShape::~QLTextShape()
@@ -290,54 +290,67 @@ void QLTextShape::initWithCoder(platform::KeyedUnarchiver& coder)
 
 // Commands.
 
-void QLTextShape::addTextCommands()
+const platform::CommandTable& QLTextShape::textCommands()
 {
-    const auto named = [this](const QString& key) {
-        if (platform::UndoManager* undo = undoManager())
-            undo->setActionName(platform::localizedString(key));
-    };
-    const auto unlocked = [this] { return lockState() == kQLLockStateNone; };
-    addCommand(QStringLiteral("paste:"), [this, named, unlocked](const void*) {
-        if (!unlocked() || !canPasteText(platform::Pasteboard::general()))
-            return;
-        pasteTextFromPasteboard(platform::Pasteboard::general(), false);
-        named(QStringLiteral("Paste Text"));
-    });
-    addCommand(QStringLiteral("verticalAlign:"), [this, named, unlocked](const void* sender) {
-        if (!unlocked() || sender == nullptr)
-            return;
-        setVerticalAlignment(static_cast<const platform::MenuItem*>(sender)->tag);
-        named(QStringLiteral("Vertical Alignment"));
-    });
-    addCommand(QStringLiteral("fitToText:"), [this, named, unlocked](const void*) {
-        if (!unlocked())
-            return;
-        sizeVerticallyToFitText();
-        named(QStringLiteral("Fit To Text"));
-    });
-    const std::array<QString, 4> alignments{QStringLiteral("alignLeft:"), QStringLiteral("alignRight:"),
-                                            QStringLiteral("alignCenter:"), QStringLiteral("alignJustified:")};
-    for (int code = 0; code < 4; ++code)
-        addCommand(alignments[code], [this, code](const void*) { align(code); });
-    addCommand(QStringLiteral("applySuperScript:"), [this](const void*) { applySuperScript(); });
-    addCommand(QStringLiteral("applySubscript:"), [this](const void*) { applySubscript(); });
+    using Text = QLTextShape;
+    static constexpr auto unlocked = [](const Text& text) { return text.lockState() == kQLLockStateNone; };
     // The text toolbar's wishes; a sender of another kind cannot come with these commands.
-    const auto wish = [this](const char* command, void (QLTextShape::*set)(StateNumber)) {
-        addCommand(QString::fromLatin1(command), [this, set](const void* sender) {
-            if (sender != nullptr)
-                (this->*set)(*static_cast<const StateNumber*>(sender));
+    static constexpr auto wish = [](const void* sender) -> const StateNumber& { return *static_cast<const StateNumber*>(sender); };
+    static const platform::ClassCommands<Text> commands(
+        &shapeCommands(),
+        {
+            {QStringLiteral("paste:"),
+             [](Text& text, const void*) {
+                 if (!unlocked(text) || !text.canPasteText(platform::Pasteboard::general()))
+                     return;
+                 text.pasteTextFromPasteboard(platform::Pasteboard::general(), false);
+                 text.nameUndo(QStringLiteral("Paste Text"));
+             }},
+            {QStringLiteral("verticalAlign:"),
+             [](Text& text, const void* sender) {
+                 if (!unlocked(text) || sender == nullptr)
+                     return;
+                 text.setVerticalAlignment(static_cast<const platform::MenuItem*>(sender)->tag);
+                 text.nameUndo(QStringLiteral("Vertical Alignment"));
+             }},
+            {QStringLiteral("fitToText:"),
+             [](Text& text, const void*) {
+                 if (!unlocked(text))
+                     return;
+                 text.sizeVerticallyToFitText();
+                 text.nameUndo(QStringLiteral("Fit To Text"));
+             }},
+            {QStringLiteral("alignLeft:"), [](Text& text, const void*) { text.align(0); }},
+            {QStringLiteral("alignRight:"), [](Text& text, const void*) { text.align(1); }},
+            {QStringLiteral("alignCenter:"), [](Text& text, const void*) { text.align(2); }},
+            {QStringLiteral("alignJustified:"), [](Text& text, const void*) { text.align(3); }},
+            {QStringLiteral("applySuperScript:"), [](Text& text, const void*) { text.applySuperScript(); }},
+            {QStringLiteral("applySubscript:"), [](Text& text, const void*) { text.applySubscript(); }},
+            {QStringLiteral("setBoldState:"),
+             [](Text& text, const void* sender) {
+                 if (sender != nullptr)
+                     text.setBoldState(wish(sender));
+             }},
+            {QStringLiteral("setItalicState:"),
+             [](Text& text, const void* sender) {
+                 if (sender != nullptr)
+                     text.setItalicState(wish(sender));
+             }},
+            {QStringLiteral("setUnderlineState:"),
+             [](Text& text, const void* sender) {
+                 if (sender != nullptr)
+                     text.setUnderlineState(wish(sender));
+             }},
+            {QStringLiteral("removeCapitals:"), [](Text& text, const void*) { text.removeCapitals(); }},
+            {QStringLiteral("removePunctuation:"), [](Text& text, const void*) { text.removePunctuation(); }},
+            {QStringLiteral("applyBulletsToText:"), [](Text& text, const void*) { text.applyBulletsToText(); }},
+            {QStringLiteral("removeAllBullets:"), [](Text& text, const void*) { text.removeAllBullets(); }},
+            {QStringLiteral("underline:"),
+             [](Text& text, const void*) {
+                 text.setUnderlineState(std::make_shared<const bool>(!text.mHasAllUnderline));
+             }},
         });
-    };
-    wish("setBoldState:", &QLTextShape::setBoldState);
-    wish("setItalicState:", &QLTextShape::setItalicState);
-    wish("setUnderlineState:", &QLTextShape::setUnderlineState);
-    addCommand(QStringLiteral("removeCapitals:"), [this](const void*) { removeCapitals(); });
-    addCommand(QStringLiteral("removePunctuation:"), [this](const void*) { removePunctuation(); });
-    addCommand(QStringLiteral("applyBulletsToText:"), [this](const void*) { applyBulletsToText(); });
-    addCommand(QStringLiteral("removeAllBullets:"), [this](const void*) { removeAllBullets(); });
-    addCommand(QStringLiteral("underline:"), [this](const void*) {
-        setUnderlineState(std::make_shared<const bool>(!mHasAllUnderline));
-    });
+    return commands;
 }
 
 bool QLTextShape::validateMenuItem(platform::MenuItem& item)

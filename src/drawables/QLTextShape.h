@@ -259,7 +259,7 @@ protected:
 
 private:
     struct Layout;
-    void addTextCommands();
+    static const platform::CommandTable& textCommands();
     // Lays the text out at the container size.
     void layOut() const;
     QSizeF usedSize() const;

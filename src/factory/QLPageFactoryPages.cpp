@@ -43,6 +43,7 @@ std::shared_ptr<QLCanvasDrawing> QLPageFactory::pageWithToolLayer(QSizeF size)
 
 std::shared_ptr<QLCanvasDrawing> QLPageFactory::canvasDrawingForPage(const QLPage& page)
 {
+    const QLDrawableElement::SilentBuild silent;
     auto drawing = pageWithToolLayer(QSizeF(0, 0));
     auto* layer = drawing->activeLayerOfClass<QLElementDrawingToolLayer>();
     for (QLElement* element : *page.elementContainer())

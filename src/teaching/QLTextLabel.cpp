@@ -35,17 +35,36 @@ QLTextLabel::QLTextLabel()
 {
     setCanFillPath(false);
     setElementType(kQLElementTypeWidgetLabel);
+    setCommandTable(labelCommands());
+}
+
+const platform::CommandTable& QLTextLabel::labelCommands()
+{
     // The text toolbar's wishes, as a text box takes them.
-    const auto add = [this](const char* command, void (QLTextLabel::*set)(bool)) {
-        addCommand(QString::fromLatin1(command), [this, set](const void* sender) {
-            const auto* wish = static_cast<const QLTextStateNumber*>(sender);
-            if (wish != nullptr && *wish != nullptr)
-                (this->*set)(**wish);
-        });
+    static constexpr auto wish = [](const void* sender) -> const bool* {
+        const auto* wish = static_cast<const QLTextStateNumber*>(sender);
+        return wish != nullptr ? wish->get() : nullptr;
     };
-    add("setBoldState:", &QLTextLabel::setBold);
-    add("setItalicState:", &QLTextLabel::setItalic);
-    add("setUnderlineState:", &QLTextLabel::setUnderline);
+    using Label = QLTextLabel;
+    static const platform::ClassCommands<Label> commands(
+        &shapeCommands(), {
+                              {QStringLiteral("setBoldState:"),
+                               [](Label& label, const void* sender) {
+                                   if (const bool* bold = wish(sender))
+                                       label.setBold(*bold);
+                               }},
+                              {QStringLiteral("setItalicState:"),
+                               [](Label& label, const void* sender) {
+                                   if (const bool* italic = wish(sender))
+                                       label.setItalic(*italic);
+                               }},
+                              {QStringLiteral("setUnderlineState:"),
+                               [](Label& label, const void* sender) {
+                                   if (const bool* underline = wish(sender))
+                                       label.setUnderline(*underline);
+                               }},
+                          });
+    return commands;
 }
 
 std::shared_ptr<QLDrawableElement> QLTextLabel::copy() const

@@ -62,6 +62,7 @@ protected:
     void copyInto(QLDrawableElement& copy) const override;
 
 private:
+    static const platform::CommandTable& labelCommands();
     // Measures the text and renders its picture again.
     void setTextAttributes();
     // The text colour with the label's opacity.

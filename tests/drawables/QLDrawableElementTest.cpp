@@ -77,6 +77,22 @@ TEST(DrawableElement, OutsideALayerRegistersNothingButStillPosts)
     EXPECT_EQ(changes.count, 2);
 }
 
+TEST_F(DrawableElementTest, ASilentBuildPostsForShownLayersOnly)
+{
+    auto built = std::make_shared<QLDrawableElement>();
+    Counter builtChanges(built.get());
+    Counter shownChanges(element.get());
+    {
+        const QLDrawableElement::SilentBuild silent;
+        built->setStrokeWidth(5);
+        element->setStrokeWidth(5);
+    }
+    EXPECT_EQ(builtChanges.count, 0);
+    EXPECT_EQ(shownChanges.count, 1);
+    built->setStrokeWidth(6);
+    EXPECT_EQ(builtChanges.count, 1);
+}
+
 TEST_F(DrawableElementTest, RefreshRepaintsTheVisibleBoundsAndMarksTheCacheStale)
 {
     const int before = page.invalidations;

@@ -4,15 +4,47 @@
 
 namespace platform {
 
+bool CommandTable::contains(const QString& command) const
+{
+    for (const CommandTable* table = this; table != nullptr; table = table->mInherited)
+        if (table->containsOwn(command))
+            return true;
+    return false;
+}
+
+bool CommandTable::perform(Responder& responder, const QString& command, const void* sender) const
+{
+    for (const CommandTable* table = this; table != nullptr; table = table->mInherited)
+        if (table->performOwn(responder, command, sender))
+            return true;
+    return false;
+}
+
+void CommandTable::checkNew(const QString& command) const
+{
+    QL_PRECONDITION(mInherited == nullptr || !mInherited->contains(command));
+}
+
 void Responder::addCommand(const QString& command, Handler handler)
 {
-    QL_PRECONDITION(handler && !mCommands.contains(command));
+    QL_PRECONDITION(handler && !ownsCommand(command));
     mCommands.insert(command, std::move(handler));
+}
+
+void Responder::setCommandTable(const CommandTable& table)
+{
+    QL_PRECONDITION(table.inherited() == mCommandTable && mCommands.isEmpty());
+    mCommandTable = &table;
+}
+
+bool Responder::ownsCommand(const QString& command) const
+{
+    return mCommands.contains(command) || (mCommandTable != nullptr && mCommandTable->contains(command));
 }
 
 bool Responder::respondsTo(const QString& command) const
 {
-    if (mCommands.contains(command))
+    if (ownsCommand(command))
         return true;
     const Responder* target = forwardingTarget();
     return target != nullptr && target->respondsTo(command);
@@ -20,6 +52,8 @@ bool Responder::respondsTo(const QString& command) const
 
 bool Responder::perform(const QString& command, const void* sender)
 {
+    if (mCommandTable != nullptr && mCommandTable->perform(*this, command, sender))
+        return true;
     const auto own = mCommands.constFind(command);
     if (own != mCommands.cend()) {
         // A copy: the handler may replace the responder's commands.
@@ -34,7 +68,7 @@ bool Responder::perform(const QString& command, const void* sender)
 bool Responder::validate(const QString& command, MenuItem& item)
 {
     item.command = command;
-    if (mCommands.contains(command))
+    if (ownsCommand(command))
         return validateMenuItem(item);
     Responder* target = forwardingTarget();
     return target != nullptr && target->validate(command, item);

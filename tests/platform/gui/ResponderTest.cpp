@@ -43,6 +43,51 @@ protected:
     Responder* forwardingTarget() const override { return single; }
 };
 
+// Commands of a class and of its base class, from their tables.
+class Shape : public Responder {
+public:
+    int flipped = 0;
+    Shape() { setCommandTable(shapeCommands()); }
+
+protected:
+    static const platform::CommandTable& shapeCommands()
+    {
+        static const platform::ClassCommands<Shape> commands(
+            nullptr, {{"toggleHorizontalFlip:", [](Shape& shape, const void*) { ++shape.flipped; }}});
+        return commands;
+    }
+};
+
+class Text : public Shape {
+public:
+    const void* alignedBy = nullptr;
+    Text() { setCommandTable(textCommands()); }
+
+private:
+    static const platform::CommandTable& textCommands()
+    {
+        static const platform::ClassCommands<Text> commands(
+            &shapeCommands(), {{"alignCenter:", [](Text& text, const void* sender) { text.alignedBy = sender; }}});
+        return commands;
+    }
+};
+
+TEST(Responder, PerformsTheCommandsOfItsClassAndBaseClass)
+{
+    Text text;
+    Shape shape;
+    int sender = 0;
+    EXPECT_TRUE(text.perform("alignCenter:", &sender));
+    EXPECT_EQ(text.alignedBy, &sender);
+    EXPECT_TRUE(text.perform("toggleHorizontalFlip:"));
+    EXPECT_EQ(text.flipped, 1);
+    EXPECT_FALSE(shape.respondsTo("alignCenter:"));
+    EXPECT_FALSE(shape.perform("alignCenter:"));
+    MenuItem item;
+    EXPECT_TRUE(text.validate("toggleHorizontalFlip:", item));
+    EXPECT_EQ(item.command, "toggleHorizontalFlip:");
+}
+
 TEST(Responder, PerformsItsOwnCommands)
 {
     Layer layer;
