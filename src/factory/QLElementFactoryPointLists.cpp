@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cfloat>
@@ -17,10 +18,11 @@ using platform::BezierPath;
 
 namespace {
 
-// A plain decimal of at most seven digits ("-12", "0.5", "100.000"): read as an exact float
-// integer over an exact power of ten, so that the one float division rounds it as from_chars
-// does. False for anything else (an exponent, more digits, no digits), left to from_chars.
-bool readShortDecimal(const char* begin, const char* end, float& value)
+// A plain decimal of at most seven digits ("-12", "0.5", "100.000") at the start of the text:
+// read as an exact float integer over an exact power of ten, so that the one float division
+// rounds it as from_chars does. Returns where it ends; null for anything else (an exponent,
+// more digits, no digits), left to from_chars.
+const char* readShortDecimal(const char* begin, const char* end, float& value)
 {
     static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
     constexpr int kMostDigits = 7;
@@ -29,60 +31,60 @@ bool readShortDecimal(const char* begin, const char* end, float& value)
     if (negative)
         ++at;
     std::uint32_t digits = 0;
-    int count = 0;
+    const char* const first = at;
+    for (; at != end && unsigned(*at - '0') < 10; ++at)
+        digits = digits * 10 + std::uint32_t(*at - '0');
+    int count = int(at - first);
     int decimals = 0;
-    bool point = false;
-    for (; at != end; ++at) {
-        if (*at >= '0' && *at <= '9') {
-            if (++count > kMostDigits)
-                return false;
+    if (at != end && *at == '.') {
+        const char* const fraction = ++at;
+        for (; at != end && unsigned(*at - '0') < 10; ++at)
             digits = digits * 10 + std::uint32_t(*at - '0');
-            decimals += point ? 1 : 0;
-        } else if (*at == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
+        decimals = int(at - fraction);
+        count += decimals;
     }
-    if (count == 0 || (at != end && (*at == 'e' || *at == 'E')))
-        return false;
+    if (count == 0 || count > kMostDigits || (at != end && (*at == 'e' || *at == 'E')))
+        return nullptr;
     const float magnitude = float(digits) / kPowersOfTen[decimals];
     value = negative ? -magnitude : magnitude;
-    return true;
+    return at;
 }
 
-// The leading number of a field as the platform reads a float: spaces skipped, the number
-// read up to the first character that cannot continue it; 0 when there is none or it is not
-// finite.
-float fieldValue(const char* begin, const char* end)
+// The leading number of the field at begin as the platform reads a float: spaces skipped,
+// the number read up to the first character that cannot continue it; 0 when there is none or
+// it is not finite. Returns where the field ends, at the next comma or the end.
+const char* readField(const char* begin, const char* end, float& value)
 {
     while (begin != end && (*begin == ' ' || *begin == '\t' || *begin == '\n' || *begin == '\r'))
         ++begin;
     if (begin != end && *begin == '+')
         ++begin;
-    float value = 0.0f;
-    if (readShortDecimal(begin, end, value))
-        return value;
-    const auto result = std::from_chars(begin, end, value);
+    if (const char* read = readShortDecimal(begin, end, value)) {
+        if (read == end || *read == ',')
+            return read;
+        return std::find(read, end, ',');
+    }
+    const char* const fieldEnd = std::find(begin, end, ',');
+    const auto result = std::from_chars(begin, fieldEnd, value);
     if (result.ec != std::errc() || !std::isfinite(value))
-        return 0.0f;
-    return value;
+        value = 0.0f;
+    return fieldEnd;
 }
 
 // The fields of the text split at every comma.
 std::vector<float> fieldValues(std::string_view text)
 {
     std::vector<float> values;
-    values.reserve(text.size() / 6 + 1);
-    const char* field = text.data();
-    const char* end = field + text.size();
-    for (const char* at = field;; ++at) {
-        if (at == end || *at == ',') {
-            values.push_back(fieldValue(field, at));
-            if (at == end)
-                break;
-            field = at + 1;
-        }
+    values.reserve(text.size() / 4 + 1);
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    for (;;) {
+        float value = 0.0f;
+        at = readField(at, end, value);
+        values.push_back(value);
+        if (at == end)
+            break;
+        ++at;
     }
     return values;
 }
