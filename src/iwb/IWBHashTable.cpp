@@ -1,6 +1,7 @@
 #include "iwb/IWBHashTable.h"
 
 #include "iwb/IWBArray.h"
+#include "iwb/IWBIdentifierSlots.h"
 #include "iwb/IWBMemory.h"
 #include "iwb/IWBString.h"
 #include "iwb/IWBValueRecords.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr std::uint32_t kFirstIdentifierBuckets = 64;
+constexpr std::uint32_t kFirstIdentifierSlots = 64;
 
 std::uint32_t hashOfText(const IWBHashTableRecord* record, const char* text)
 {
@@ -23,32 +24,7 @@ std::uint32_t hashOf(const IWBHashTableRecord* record, IWBHandle key)
 
 IWBHashEntry*& chainFor(IWBHashTableRecord* record, std::uint32_t hash)
 {
-    // A power of two in growing tables.
-    return record->buckets[record->growing ? hash & (record->bucketCount - 1) : hash % record->bucketCount];
-}
-
-// Doubles the buckets of a growing table once it holds more entries than buckets.
-void growIfFull(IWBHashTableRecord* record)
-{
-    if (!record->growing || record->count <= record->bucketCount)
-        return;
-    std::uint32_t doubled = record->bucketCount * 2;
-    auto* buckets = static_cast<IWBHashEntry**>(IWBP_AllocateMemory(sizeof(IWBHashEntry*) * doubled));
-    if (!buckets)
-        return;  // the table works on with longer chains
-    IWBHashEntry** former = record->buckets;
-    std::uint32_t formerCount = record->bucketCount;
-    record->buckets = buckets;
-    record->bucketCount = doubled;
-    for (std::uint32_t bucket = 0; bucket < formerCount; ++bucket)
-        for (IWBHashEntry* entry = former[bucket]; entry;) {
-            IWBHashEntry* next = entry->next;
-            IWBHashEntry*& chain = chainFor(record, entry->hash);
-            entry->next = chain;
-            chain = entry;
-            entry = next;
-        }
-    IWBP_FreeMemory(former);
+    return record->buckets[hash % record->bucketCount];
 }
 
 bool isString(IWBHandle handle)
@@ -69,6 +45,31 @@ IWBHashTableRecord* recordWithKey(IWBHandle table, IWBHandle key, int& status)
     return record;
 }
 
+// The value of the entry whose key is `key` or has the text; null when absent.
+std::int32_t* valueOf(IWBHashTableRecord* record, IWBHandle key, const char* text, std::uint32_t hash)
+{
+    if (record->growing) {
+        IWBIdentifierSlot* slot = IWBP_SlotsFind(record, key, text, hash);
+        return slot ? &slot->value : nullptr;
+    }
+    for (IWBHashEntry* entry = chainFor(record, hash); entry; entry = entry->next)
+        if (entry->hash == hash && (entry->key == key || std::strcmp(IWBP_StringGetUTF8(entry->key), text) == 0))
+            return &entry->value;
+    return nullptr;
+}
+
+int addToChain(IWBHashTableRecord* record, IWBHandle key, std::int32_t value, std::uint32_t hash)
+{
+    auto* entry = static_cast<IWBHashEntry*>(IWBP_AllocateMemory(sizeof(IWBHashEntry)));
+    if (!entry)
+        return IWBErrorMemoryAllocation;
+    IWBHashEntry*& chain = chainFor(record, hash);
+    *entry = {chain, key, value, hash};
+    chain = entry;
+    ++record->count;
+    return 0;
+}
+
 // Adds the entry, or with `replace` sets the value of the entry with equal key text; 1
 // when that entry is kept as it was.
 int addEntry(IWBHandle table, IWBHandle key, std::int32_t value, bool replace)
@@ -77,22 +78,49 @@ int addEntry(IWBHandle table, IWBHandle key, std::int32_t value, bool replace)
     IWBHashTableRecord* record = recordWithKey(table, key, status);
     if (!record)
         return status;
-    std::uint32_t hash = hashOf(record, key);
-    IWBHashEntry*& chain = chainFor(record, hash);
-    if (IWBHashEntry* entry = IWBP_Find(chain, key, hash)) {
+    const char* text = IWBP_StringGetUTF8(key);
+    std::uint32_t hash = hashOfText(record, text);
+    if (std::int32_t* present = valueOf(record, key, text, hash)) {
         if (!replace)
             return 1;
-        entry->value = value;
+        *present = value;
         return 0;
     }
-    auto* entry = static_cast<IWBHashEntry*>(IWBP_AllocateMemory(sizeof(IWBHashEntry)));
-    if (!entry)
-        return IWBErrorMemoryAllocation;
-    *entry = {chain, key, value, hash};
-    chain = entry;
-    ++record->count;
-    IWBP_StringMarkAsKey(key);
-    growIfFull(record);
+    status = record->growing ? IWBP_SlotsAdd(record, key, value, hash) : addToChain(record, key, value, hash);
+    if (status == 0)
+        IWBP_StringMarkAsKey(key);
+    return status;
+}
+
+// Removes the chained entry with the key text; false when absent.
+bool removeFromChain(IWBHashTableRecord* record, const char* text, std::uint32_t hash)
+{
+    for (IWBHashEntry** link = &chainFor(record, hash); *link; link = &(*link)->next) {
+        if ((*link)->hash == hash && std::strcmp(IWBP_StringGetUTF8((*link)->key), text) == 0) {
+            IWBHashEntry* entry = *link;
+            *link = entry->next;
+            IWBP_FreeMemory(entry);
+            --record->count;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Appends the keys to the array: bucket 0 first, each chain from its head, or slot by slot.
+int appendKeys(const IWBHashTableRecord* record, IWBHandle keys)
+{
+    for (std::uint32_t index = 0; index < record->bucketCount; ++index) {
+        if (record->growing) {
+            if (IWBHandle key = record->slots[index].key)
+                if (int status = IWBP_ArrayAppend(keys, key))
+                    return status;
+            continue;
+        }
+        for (IWBHashEntry* entry = record->buckets[index]; entry; entry = entry->next)
+            if (int status = IWBP_ArrayAppend(keys, entry->key))
+                return status;
+    }
     return 0;
 }
 
@@ -121,21 +149,6 @@ std::uint32_t IWBP_Hash(const char* text, std::uint32_t bucketCount)
     return IWBP_HashText(text) % bucketCount;
 }
 
-int IWBP_CompareKey(IWBHandle a, IWBHandle b)
-{
-    if (a == b)
-        return 0;
-    return std::strcmp(IWBP_StringGetUTF8(a), IWBP_StringGetUTF8(b));
-}
-
-IWBHashEntry* IWBP_Find(IWBHashEntry* chain, IWBHandle key, std::uint32_t hash)
-{
-    for (IWBHashEntry* entry = chain; entry; entry = entry->next)
-        if (entry->hash == hash && IWBP_CompareKey(entry->key, key) == 0)
-            return entry;
-    return nullptr;
-}
-
 IWBHandle IWBP_HashTableCreate(std::uint32_t bucketCount)
 {
     if (bucketCount == 0)
@@ -156,10 +169,16 @@ IWBHandle IWBP_HashTableCreate(std::uint32_t bucketCount)
 
 IWBHandle IWBP_IdentifierTableCreate()
 {
-    IWBHandle table = IWBP_HashTableCreate(kFirstIdentifierBuckets);
-    if (table > 0)
-        IWBP_RecordIf<IWBHashTableRecord>(table, IWBTypeHashTable)->growing = 1;
-    return table;
+    IWBHashTableRecord* record = nullptr;
+    IWBHandle handle = IWBP_CreateRecord<IWBHashTableRecord>(IWBTypeHashTable, &record);
+    if (handle < 0)
+        return handle;
+    record->growing = 1;
+    if (!IWBP_SlotsCreate(record, kFirstIdentifierSlots)) {
+        IWBP_FreeObject(handle);
+        return IWBErrorMemoryAllocation;
+    }
+    return handle;
 }
 
 int IWBP_HashTableAdd(IWBHandle table, IWBHandle key, std::int32_t value)
@@ -177,8 +196,8 @@ int IWBP_HashTableHasKey(IWBHandle table, IWBHandle key)
     auto* record = IWBP_RecordIf<IWBHashTableRecord>(table, IWBTypeHashTable);
     if (!record || !isString(key))
         return 0;
-    std::uint32_t hash = hashOf(record, key);
-    return IWBP_Find(chainFor(record, hash), key, hash) ? 1 : 0;
+    const char* text = IWBP_StringGetUTF8(key);
+    return valueOf(record, key, text, hashOfText(record, text)) ? 1 : 0;
 }
 
 std::int32_t IWBP_HashTableGetValue(IWBHandle table, IWBHandle key)
@@ -188,9 +207,9 @@ std::int32_t IWBP_HashTableGetValue(IWBHandle table, IWBHandle key)
         return status;
     if (!isString(key))
         return IWBErrorInvalidArguments;
-    std::uint32_t hash = hashOf(record, key);
-    IWBHashEntry* entry = IWBP_Find(chainFor(record, hash), key, hash);
-    return entry ? entry->value : IWBErrorInvalidKey;
+    const char* text = IWBP_StringGetUTF8(key);
+    std::int32_t* value = valueOf(record, key, text, hashOfText(record, text));
+    return value ? *value : IWBErrorInvalidKey;
 }
 
 std::int32_t IWBP_HashTableGetValueOfText(IWBHandle table, const char* text)
@@ -198,11 +217,8 @@ std::int32_t IWBP_HashTableGetValueOfText(IWBHandle table, const char* text)
     IWBHashTableRecord* record = nullptr;
     if (int status = IWBP_GetRecord(table, IWBTypeHashTable, &record))
         return status;
-    std::uint32_t hash = hashOfText(record, text);
-    for (IWBHashEntry* entry = chainFor(record, hash); entry; entry = entry->next)
-        if (entry->hash == hash && std::strcmp(IWBP_StringGetUTF8(entry->key), text) == 0)
-            return entry->value;
-    return IWBErrorInvalidKey;
+    std::int32_t* value = valueOf(record, 0, text, hashOfText(record, text));
+    return value ? *value : IWBErrorInvalidKey;
 }
 
 IWBHandle IWBP_HashtableGetKeys(IWBHandle table)
@@ -213,10 +229,8 @@ IWBHandle IWBP_HashtableGetKeys(IWBHandle table)
     IWBHandle keys = IWB_ArrayCreate();
     if (keys < 0)
         return keys;
-    for (std::uint32_t bucket = 0; bucket < record->bucketCount; ++bucket)
-        for (IWBHashEntry* entry = record->buckets[bucket]; entry; entry = entry->next)
-            if (int status = IWBP_ArrayAppend(keys, entry->key))
-                return status;
+    if (int status = appendKeys(record, keys))
+        return status;
     return keys;
 }
 
@@ -226,17 +240,15 @@ int IWBP_HashtableRemove(IWBHandle table, IWBHandle key)
     IWBHashTableRecord* record = recordWithKey(table, key, status);
     if (!record)
         return status;
-    std::uint32_t hash = hashOf(record, key);
-    for (IWBHashEntry** link = &chainFor(record, hash); *link; link = &(*link)->next) {
-        if ((*link)->hash == hash && IWBP_CompareKey((*link)->key, key) == 0) {
-            IWBHashEntry* entry = *link;
-            *link = entry->next;
-            IWBP_FreeMemory(entry);
-            --record->count;
-            return 0;
-        }
-    }
-    return IWBErrorInvalidKey;
+    const char* text = IWBP_StringGetUTF8(key);
+    std::uint32_t hash = hashOfText(record, text);
+    if (!record->growing)
+        return removeFromChain(record, text, hash) ? 0 : IWBErrorInvalidKey;
+    IWBIdentifierSlot* slot = IWBP_SlotsFind(record, key, text, hash);
+    if (!slot)
+        return IWBErrorInvalidKey;
+    IWBP_SlotsRemove(record, slot);
+    return 0;
 }
 
 void IWBP_HashTableFree(IWBHandle table)
@@ -244,6 +256,10 @@ void IWBP_HashTableFree(IWBHandle table)
     auto* record = IWBP_RecordIf<IWBHashTableRecord>(table, IWBTypeHashTable);
     if (!record)
         return;
+    if (record->growing) {
+        IWBP_SlotsFree(record);
+        return;
+    }
     for (std::uint32_t bucket = 0; bucket < record->bucketCount; ++bucket) {
         for (IWBHashEntry* entry = record->buckets[bucket]; entry;) {
             IWBHashEntry* next = entry->next;

@@ -2,12 +2,10 @@
 
 #include "iwb/IWBTypes.h"
 
-// Hash tables from string keys (compared by text) to 32-bit values; each chain lists its
-// newest entry first. A table whose keys a file shows (the metadata) has a fixed bucket
-// count and the hash that fixes their order; a table of identifiers, which can hold very
-// many keys, hashes every byte (FNV-1a) and doubles its buckets as it fills.
-
-struct IWBHashEntry;
+// Hash tables from string keys (compared by text) to 32-bit values. A table whose keys a
+// file shows (the metadata) has a fixed bucket count and the hash that fixes their order,
+// each chain listing its newest entry first; a table of identifiers, which can hold very
+// many keys, hashes every byte (FNV-1a) into slots of one array that doubles as it fills.
 
 IWBHandle IWBP_HashTableCreate(std::uint32_t bucketCount);
 IWBHandle IWBP_IdentifierTableCreate();
@@ -22,10 +20,11 @@ int IWBP_HashTableHasKey(IWBHandle table, IWBHandle key);
 std::int32_t IWBP_HashTableGetValue(IWBHandle table, IWBHandle key);
 // The value of the key with the text; -17 when absent.
 std::int32_t IWBP_HashTableGetValueOfText(IWBHandle table, const char* text);
-// A new array of the key handles, bucket 0 first, each chain from its head.
+// A new array of the key handles, bucket 0 first, each chain from its head (identifier
+// tables: slot by slot).
 IWBHandle IWBP_HashtableGetKeys(IWBHandle table);
 int IWBP_HashtableRemove(IWBHandle table, IWBHandle key);
-// Frees the entries and buckets (session end).
+// Frees the entries and buckets or slots (session end).
 void IWBP_HashTableFree(IWBHandle table);
 
 // The bucket of a key text in a fixed table, and its hash before the bucket count is applied.
@@ -33,10 +32,6 @@ std::uint32_t IWBP_Hash(const char* text, std::uint32_t bucketCount);
 std::uint32_t IWBP_HashText(const char* text);
 // The hash of a growing table.
 std::uint32_t IWBP_HashTextFull(const char* text);
-// 0 when both strings hold the same text (at once for the same handle).
-int IWBP_CompareKey(IWBHandle a, IWBHandle b);
-// The entry of the chain whose key has the text of `key`, whose hash is `hash`.
-IWBHashEntry* IWBP_Find(IWBHashEntry* chain, IWBHandle key, std::uint32_t hash);
 
 inline IWBHandle IWB_HashTableCreate() { return IWBP_HashTableCreate(16); }
 inline int IWB_HashTableAdd(IWBHandle table, IWBHandle key, std::int32_t value)

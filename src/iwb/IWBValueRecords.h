@@ -30,12 +30,22 @@ struct IWBHashEntry {
     std::uint32_t hash;
 };
 
+// A slot of an identifier table; a free slot has no key (0).
+struct IWBIdentifierSlot {
+    std::uint32_t hash;
+    IWBHandle key;
+    std::int32_t value;
+};
+
 struct IWBHashTableRecord : IWBObjectRecord {
     IWBHashEntry** buckets;
-    std::uint32_t bucketCount;
+    // Tables that no file lists (identifiers) keep their entries in one array instead of
+    // chains: open addressing, a power of two of slots, at most half of them used.
+    IWBIdentifierSlot* slots;
+    std::uint32_t bucketCount;  // buckets, or slots
     std::uint32_t count;  // entries
-    // Set for tables that no file lists (identifiers): a full hash, and buckets that grow
-    // with the entries. Others keep the fixed buckets and the hash that orders their keys.
+    // Set for identifier tables: a full hash, and slots that double with the entries.
+    // Others keep the fixed buckets and the hash that orders their keys.
     std::int32_t growing;
 };
 

@@ -130,6 +130,29 @@ TEST_F(IWBTableTest, AnIdentifierTableGrowsAndFindsEveryKey)
     EXPECT_EQ(IWB_HashTableGetValue(table, IWB_StringFromUTF8("id43")), 43);
 }
 
+TEST_F(IWBTableTest, AnIdentifierTableKeepsEveryOtherKeyAcrossRemovalsAndReAdds)
+{
+    IWBHandle table = IWBP_IdentifierTableCreate();
+    constexpr int kKeys = 3000;
+    auto text = [](int index) { return "u" + std::to_string(index); };
+    for (int index = 0; index < kKeys; ++index)
+        ASSERT_EQ(IWB_HashTableAdd(table, IWB_StringFromUTF8(text(index).c_str()), index), 0);
+    for (int index = 0; index < kKeys; index += 3)
+        ASSERT_EQ(IWBP_HashtableRemove(table, IWB_StringFromUTF8(text(index).c_str())), 0);
+    for (int index = 0; index < kKeys; ++index)
+        EXPECT_EQ(IWBP_HashTableGetValueOfText(table, text(index).c_str()), index % 3 ? index : IWBErrorInvalidKey)
+            << index;
+    EXPECT_EQ(IWB_ArrayGetCount(IWB_HashTableGetKeys(table)), kKeys - (kKeys + 2) / 3);
+    for (int index = 0; index < kKeys; index += 3)
+        ASSERT_EQ(IWBP_HashTableAddNew(table, IWB_StringFromUTF8(text(index).c_str()), -index), 0);
+    for (int index = 2 * kKeys; index < 3 * kKeys; ++index)  // grows with the re-added keys in place
+        ASSERT_EQ(IWB_HashTableAdd(table, IWB_StringFromUTF8(text(index).c_str()), index), 0);
+    EXPECT_EQ(IWBP_HashTableAddNew(table, IWB_StringFromUTF8(text(1).c_str()), 0), 1);
+    for (int index = 0; index < kKeys; ++index)
+        EXPECT_EQ(IWBP_HashTableGetValueOfText(table, text(index).c_str()), index % 3 ? index : -index) << index;
+    EXPECT_EQ(IWB_ArrayGetCount(IWB_HashTableGetKeys(table)), 2 * kKeys);
+}
+
 TEST_F(IWBTableTest, AnEqualTextReplacesTheValueAndKeepsTheFirstKey)
 {
     IWBHandle table = IWB_HashTableCreate();
