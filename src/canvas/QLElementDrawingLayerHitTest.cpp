@@ -4,6 +4,7 @@
 #include "canvas/QLElementDrawingLayer.h"
 #include "drawables/QLDrawablePath.h"
 #include "drawables/QLShapeGroup.h"
+#include "drawables/QLViewScalePin.h"
 
 #include <algorithm>
 
@@ -46,6 +47,7 @@ QLDrawableRef QLElementDrawingLayer::hitTest(QPointF point, int* partcode) const
     QLCanvasDocument* doc = document();
     if (doc != nullptr && doc->isActiveToolFreehand())
         return nullptr;
+    const QLViewScalePin pin(*this);
     const auto answer = [this, partcode](const QLDrawableRef& object) {
         if (partcode != nullptr)
             *partcode = mCurrentPartCode;

@@ -6,6 +6,7 @@
 #include "drawables/QLDrawableElement.h"
 #include "drawables/QLElementViewContainer.h"
 #include "drawables/QLShapeGroup.h"
+#include "drawables/QLViewScalePin.h"
 #include "geometry/PointFunctions.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
@@ -201,6 +202,7 @@ QList<QLDrawableRef> QLElementOwnerLayer::availableObjects() const
 
 QList<QLDrawableRef> QLElementOwnerLayer::objectsInRect(const QRectF& rect) const
 {
+    const QLViewScalePin pin(*this);
     QList<QLDrawableRef> result;
     result.reserve(mObjects.size());
     for (const QLDrawableRef& object : mObjects)
@@ -473,6 +475,7 @@ void QLElementOwnerLayer::refreshAllObjects()
 
 QLDrawableRef QLElementOwnerLayer::hitTest(QPointF point, int* partcode) const
 {
+    const QLViewScalePin pin(*this);
     for (auto it = mObjects.crbegin(); it != mObjects.crend(); ++it) {
         const int part = (*it)->hitPart(point);
         if (part != 0) {

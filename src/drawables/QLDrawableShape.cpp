@@ -4,6 +4,7 @@
 #include "drawables/QLGeometryGeneration.h"
 #include "drawables/QLDrawablePage.h"
 #include "drawables/QLDrawableParent.h"
+#include "drawables/QLViewScalePin.h"
 #include "drawables/XtHotspot.h"
 #include "geometry/PathGeometry.h"
 #include "platform/KeyedArchiver.h"
@@ -482,9 +483,7 @@ BezierPath QLDrawableShape::transformedPathForSaving() const
 
 double QLDrawableShape::scale() const
 {
-    const QLDrawablePage* page = drawing();
-    const double zoom = page != nullptr ? page->viewScale() : 0.0;
-    return zoom != 0.0 ? zoom : 1.0;
+    return QLViewScalePin::scaleFor(owner());
 }
 
 BezierPath QLDrawableShape::selectionTextPath() const

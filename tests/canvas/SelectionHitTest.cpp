@@ -123,4 +123,25 @@ TEST_F(SelectionHits, APermanentGroupCountsNoFirstLevelObjects)
     EXPECT_EQ(f.layer->countAllSelectedObjects(), 1);
 }
 
+TEST_F(SelectionHits, KnobsFollowAZoomMadeBetweenTwoHitTests)
+{
+    FakeView view;
+    f.page->attachView(&view);
+    const auto shape = f.addShape(QRectF(100, 100, 100, 100));
+    f.layer->addToSelection(shape);
+    // Within the corner knob at zoom 1, outside it at zoom 2, where knobs are half as wide.
+    const QPointF nearCorner(80, 80);
+    int part = 0;
+    EXPECT_EQ(f.layer->hitTest(nearCorner), shape);
+    EXPECT_EQ(f.layer->QLElementOwnerLayer::hitTest(nearCorner, &part), shape);
+    EXPECT_EQ(part, QLDrawableShape::kPartTopLeft);
+    view.zoom = 2.0;
+    EXPECT_EQ(f.layer->hitTest(nearCorner), nullptr);
+    EXPECT_EQ(f.layer->QLElementOwnerLayer::hitTest(nearCorner, &part), nullptr);
+    EXPECT_EQ(part, 0);
+    view.zoom = 1.0;
+    EXPECT_EQ(f.layer->hitTest(nearCorner), shape);
+    f.page->detachView(&view);
+}
+
 }  // namespace
