@@ -673,9 +673,13 @@ bool QLDrawableShape::intersectsRect(const QRectF& rect) const
 
 int QLDrawableShape::hitPart(QPointF point) const
 {
+    // Most points miss; the rest is apart so that a miss costs little.
     const int part = QLDrawableElement::hitPart(point);
-    if (part != kPartBody)
-        return part;
+    return part == kPartBody ? bodyHitPart(point) : part;
+}
+
+int QLDrawableShape::bodyHitPart(QPointF point) const
+{
     if (selected() && pointHitsSelectionPath(point))
         return kPartBody;
     if (canFillPath() && outline().contains(point))

@@ -280,6 +280,8 @@ protected:
     bool validateMenuItem(platform::MenuItem& item) override;
 
 private:
+    // hitPart for a point the element's own test puts on the body.
+    int bodyHitPart(QPointF point) const;
     // Where the hit bitmap lies: the visible bounds without the selection border.
     QRectF hitBitmapArea() const;
     // The frame of a centred shape, stored as the interchange frame when there is none.
@@ -340,6 +342,8 @@ private:
     // The cache for the current key; none while a distortion transform, which changes in
     // place, is set.
     GeometryCache* geometryCache() const;
+    // Apart from geometryCache so that a hit costs little.
+    [[gnu::noinline]] GeometryCache* freshGeometryCache(const GeometryKey& key) const;
     // While one lives, geometryCache() answers the cache found on its making without
     // working out the key again: for queries that change nothing the key depends on.
     class GeometryPin {

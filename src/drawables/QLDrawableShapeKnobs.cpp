@@ -322,8 +322,14 @@ QLDrawableShape::GeometryCache* QLDrawableShape::geometryCache() const
         return nullptr;
     const QSizeF knob = QLKnob::standardKnobSize();
     const GeometryKey key{scale(), knob.width(), knob.height(), parent(), elementType()};
-    if (!mGeometry || mGeometry->key != key)
-        mGeometry = GeometryCache{key};
+    if (mGeometry && mGeometry->key == key)
+        return &*mGeometry;
+    return freshGeometryCache(key);
+}
+
+QLDrawableShape::GeometryCache* QLDrawableShape::freshGeometryCache(const GeometryKey& key) const
+{
+    mGeometry = GeometryCache{key};
     return &*mGeometry;
 }
 

@@ -3,10 +3,9 @@
 #include "drawables/QLDrawableOwner.h"
 #include "drawables/QLDrawablePage.h"
 
-namespace {
+constinit thread_local const QLViewScalePin* QLViewScalePin::sInnermost = nullptr;
 
-// Pages are copied and changed on worker threads too.
-thread_local const QLViewScalePin* tInnermost = nullptr;
+namespace {
 
 double askedScale(const QLDrawableOwner* owner)
 {
@@ -18,19 +17,19 @@ double askedScale(const QLDrawableOwner* owner)
 }  // namespace
 
 QLViewScalePin::QLViewScalePin(const QLDrawableOwner& owner)
-    : mOwner(owner), mScale(askedScale(&owner)), mOuter(tInnermost)
+    : mOwner(owner), mScale(askedScale(&owner)), mOuter(sInnermost)
 {
-    tInnermost = this;
+    sInnermost = this;
 }
 
 QLViewScalePin::~QLViewScalePin()
 {
-    tInnermost = mOuter;
+    sInnermost = mOuter;
 }
 
-double QLViewScalePin::scaleFor(const QLDrawableOwner* owner)
+double QLViewScalePin::outerScaleFor(const QLDrawableOwner* owner)
 {
-    for (const QLViewScalePin* pin = tInnermost; pin != nullptr; pin = pin->mOuter)
+    for (const QLViewScalePin* pin = sInnermost; pin != nullptr; pin = pin->mOuter)
         if (&pin->mOwner == owner)
             return pin->mScale;
     return askedScale(owner);
