@@ -17,11 +17,6 @@ std::uint32_t hashOfText(const IWBHashTableRecord* record, const char* text)
     return record->growing ? IWBP_HashTextFull(text) : IWBP_HashText(text);
 }
 
-std::uint32_t hashOf(const IWBHashTableRecord* record, IWBHandle key)
-{
-    return hashOfText(record, IWBP_StringGetUTF8(key));
-}
-
 IWBHashEntry*& chainFor(IWBHashTableRecord* record, std::uint32_t hash)
 {
     return record->buckets[hash % record->bucketCount];

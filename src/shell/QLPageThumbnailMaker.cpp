@@ -44,9 +44,13 @@ QImage QLPageThumbnailMaker::placeholderForPage(const QLCanvasDrawing& page)
 {
     const QSizeF size = page.drawingSize();
     const double longer = std::max(size.width(), size.height());
-    const QSize side = longer > 0 ? (size * (kThumbnailSide / longer)).toSize() : QSize(200, 150);
-    QImage sheet(side.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(Qt::white);
+    const QSize side = (longer > 0 ? (size * (kThumbnailSide / longer)).toSize() : QSize(200, 150)).expandedTo(QSize(1, 1));
+    // The pages of a lesson share a size: the last sheet is kept and handed out shared.
+    thread_local QImage sheet;
+    if (sheet.size() != side) {
+        sheet = QImage(side, QImage::Format_ARGB32_Premultiplied);
+        sheet.fill(Qt::white);
+    }
     return sheet;
 }
 
