@@ -329,7 +329,8 @@ QLDrawableShape::GeometryCache* QLDrawableShape::geometryCache() const
 
 QLDrawableShape::GeometryCache* QLDrawableShape::freshGeometryCache(const GeometryKey& key) const
 {
-    mGeometry = GeometryCache{key};
+    mGeometry.emplace();
+    mGeometry->key = key;
     return &*mGeometry;
 }
 
