@@ -329,8 +329,7 @@ QLDrawableShape::GeometryCache* QLDrawableShape::geometryCache() const
 
 QLDrawableShape::GeometryCache* QLDrawableShape::freshGeometryCache(const GeometryKey& key) const
 {
-    mGeometry.emplace();
-    mGeometry->key = key;
+    mGeometry = GeometryCache{key, {}, {}, {}, {}, {}};
     return &*mGeometry;
 }
 
