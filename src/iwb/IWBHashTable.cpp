@@ -27,17 +27,25 @@ bool isString(IWBHandle handle)
     return IWBP_CheckRefFunc(handle, IWBTypeString) == 0;
 }
 
-// The table's record when the key is a string; else null, with the error in `status`.
-IWBHashTableRecord* recordWithKey(IWBHandle table, IWBHandle key, int& status)
+// A string key in its table: the table's record, the key's text and its hash there.
+struct KeyInTable {
+    IWBHashTableRecord* record;
+    const char* text;
+    std::uint32_t hash;
+};
+
+// The key in the table when the key is a string; else a null record, with the error in `status`.
+KeyInTable keyInTable(IWBHandle table, IWBHandle key, int& status)
 {
     IWBHashTableRecord* record = nullptr;
     if ((status = IWBP_GetRecord(table, IWBTypeHashTable, &record)))
-        return nullptr;
+        return {};
     if (!isString(key)) {
         status = IWBErrorRefInvalid;
-        return nullptr;
+        return {};
     }
-    return record;
+    const char* text = IWBP_StringGetUTF8(key);
+    return {record, text, hashOfText(record, text)};
 }
 
 // The value of the entry whose key is `key` or has the text; null when absent.
@@ -70,11 +78,9 @@ int addToChain(IWBHashTableRecord* record, IWBHandle key, std::int32_t value, st
 int addEntry(IWBHandle table, IWBHandle key, std::int32_t value, bool replace)
 {
     int status = 0;
-    IWBHashTableRecord* record = recordWithKey(table, key, status);
+    const auto [record, text, hash] = keyInTable(table, key, status);
     if (!record)
         return status;
-    const char* text = IWBP_StringGetUTF8(key);
-    std::uint32_t hash = hashOfText(record, text);
     if (std::int32_t* present = valueOf(record, key, text, hash)) {
         if (!replace)
             return 1;
@@ -232,11 +238,9 @@ IWBHandle IWBP_HashtableGetKeys(IWBHandle table)
 int IWBP_HashtableRemove(IWBHandle table, IWBHandle key)
 {
     int status = 0;
-    IWBHashTableRecord* record = recordWithKey(table, key, status);
+    const auto [record, text, hash] = keyInTable(table, key, status);
     if (!record)
         return status;
-    const char* text = IWBP_StringGetUTF8(key);
-    std::uint32_t hash = hashOfText(record, text);
     if (!record->growing)
         return removeFromChain(record, text, hash) ? 0 : IWBErrorInvalidKey;
     IWBIdentifierSlot* slot = IWBP_SlotsFind(record, key, text, hash);
