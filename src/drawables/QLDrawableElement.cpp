@@ -187,18 +187,16 @@ void QLDrawableElement::setParent(QLDrawableParent* newParent)
     QLDrawableParent* old = parent();
     if (old == newParent)
         return;
-    const std::weak_ptr<platform::Archivable> oldRef = mParentRef;
-    registerUndo<QLDrawableElement>([old, oldRef](QLDrawableElement& self) {
-        // A parent that is gone is not restored.
-        if (old == nullptr || !oldRef.expired())
-            self.setParent(old);
+    registerUndo<QLDrawableElement>([link = ParentLink{old, mParentRef}](QLDrawableElement& self) {
+        if (link.canBeRestored())
+            self.setParent(link.parent);
     });
     assignParent(newParent);
 }
 
 void QLDrawableElement::setParentLink(const ParentLink& link)
 {
-    if (link.parent == nullptr || !link.ref.expired())
+    if (link.canBeRestored())
         assignParent(link.parent);
 }
 

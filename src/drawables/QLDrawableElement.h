@@ -103,6 +103,8 @@ public:
     struct ParentLink {
         QLDrawableParent* parent = nullptr;
         std::weak_ptr<platform::Archivable> ref;
+        // No parent, or one that still lives.
+        bool canBeRestored() const { return parent == nullptr || !ref.expired(); }
     };
     ParentLink parentLink() const { return {mParent, mParentRef}; }
     void setParentLink(const ParentLink& link);
