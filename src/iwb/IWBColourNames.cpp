@@ -160,7 +160,12 @@ const IWBColourName gColournames[kIWBColourNameCount] = {
 
 const IWBColourName* IWBP_ColourNameFind(const char* name)
 {
-    auto before = [](const IWBColourName& entry, const char* text) { return std::strcmp(entry.name, text) < 0; };
+    // Most probes differ in the first letter.
+    auto before = [](const IWBColourName& entry, const char* text) {
+        unsigned char first = static_cast<unsigned char>(entry.name[0]);
+        unsigned char wanted = static_cast<unsigned char>(text[0]);
+        return first != wanted ? first < wanted : std::strcmp(entry.name, text) < 0;
+    };
     const IWBColourName* found = std::lower_bound(std::begin(gColournames), std::end(gColournames), name, before);
     return found != std::end(gColournames) && std::strcmp(found->name, name) == 0 ? found : nullptr;
 }

@@ -159,25 +159,22 @@ constexpr SpecialKeyword kSpecialKeywords[] = {
 
 std::string lowerCase(const char* text, bool dropSpaces)
 {
-    std::string lowered;
+    std::string lowered(std::strlen(text), '\0');
+    std::size_t size = 0;
     for (const char* cursor = text; *cursor; ++cursor) {
-        if (dropSpaces && isSpace(*cursor))
-            continue;
         char character = *cursor;
-        lowered += character >= 'A' && character <= 'Z' ? char(character - 'A' + 'a') : character;
+        if (dropSpaces && isSpace(character))
+            continue;
+        lowered[size++] = character >= 'A' && character <= 'Z' ? char(character - 'A' + 'a') : character;
     }
+    lowered.resize(size);
     return lowered;
 }
 
-}  // namespace
-
-int IWBP_ParseColourText(const char* text, IWBColourValue& value)
+// The colour function the text calls, read into `value`; 1 when the text calls none.
+int parseFunction(const char* text, IWBColourValue& value)
 {
-    std::string compact = lowerCase(text, true);
-    if (!compact.empty() && compact[0] == '#')
-        return parseHex(compact.substr(1), value);
-    // Only the functions have a "(", and read the text with its spaces.
-    std::string spaced = compact.find('(') != std::string::npos ? lowerCase(text, false) : std::string();
+    std::string spaced = lowerCase(text, false);
     std::size_t start = spaced.find_first_not_of(" \t\n\r\f\v");
     const char* cursor = spaced.c_str() + (start == std::string::npos ? spaced.size() : start);
     for (const ColourFunction& function : kFunctions) {
@@ -190,6 +187,20 @@ int IWBP_ParseColourText(const char* text, IWBColourValue& value)
             return IWBErrorInvalidArguments;
         return function.parse(arguments, count, value);
     }
+    return 1;
+}
+
+}  // namespace
+
+int IWBP_ParseColourText(const char* text, IWBColourValue& value)
+{
+    std::string compact = lowerCase(text, true);
+    if (!compact.empty() && compact[0] == '#')
+        return parseHex(compact.substr(1), value);
+    // Only the functions have a "(", and read the text with its spaces.
+    if (compact.find('(') != std::string::npos)
+        if (int status = parseFunction(text, value); status <= 0)
+            return status;
     for (const SpecialKeyword& keyword : kSpecialKeywords)
         if (compact == keyword.name) {
             value = {keyword.red, keyword.green, keyword.blue, keyword.alpha, nullptr};
