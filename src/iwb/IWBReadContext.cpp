@@ -45,15 +45,28 @@ bool isPlainName(const char* name)
     return !std::strchr(name, ':') && (name[0] != 'x' || std::strcmp(name, "xmlns") != 0);
 }
 
+// The current node when its attributes can be read from the node itself: an element of a
+// document without a DTD, which could give default values.
+xmlNode* attributeElement(IWBReadContext& context)
+{
+    if (!context.attributeElementKnown) {
+        xmlNode* node = xmlTextReaderCurrentNode(context.reader);
+        bool plain = node && node->type == XML_ELEMENT_NODE && node->doc && !node->doc->intSubset
+                     && !node->doc->extSubset;
+        context.attributeElement = plain ? node : nullptr;
+        context.attributeElementKnown = true;
+    }
+    return context.attributeElement;
+}
+
 // The value of the current element's attribute `name` that has no namespace, as
 // xmlTextReaderGetAttribute gives it, without its per-call name splitting; a value of one
 // text is borrowed from the node. Values made of more than one text, default values a DTD
 // gives and names with a prefix take libxml2's way.
 IWBXmlText attributeInNoNamespace(IWBReadContext& context, const char* name)
 {
-    xmlNode* node = xmlTextReaderCurrentNode(context.reader);
-    if (!node || node->type != XML_ELEMENT_NODE || !node->doc || node->doc->intSubset || node->doc->extSubset
-        || !isPlainName(name))
+    xmlNode* node = attributeElement(context);
+    if (!node || !isPlainName(name))
         return IWBXmlText::owned(xmlTextReaderGetAttribute(context.reader, xml(name)));
     for (xmlAttr* attribute = node->properties; attribute; attribute = attribute->next) {
         const char* candidate = text(attribute->name);
@@ -151,6 +164,7 @@ bool IWBP_IsDescriptiveElement(IWBReadContext& context)
 int IWBP_ReadNode(IWBReadContext& context)
 {
     context.nodeNameKnown = false;
+    context.attributeElementKnown = false;
     return xmlTextReaderRead(context.reader) == 1 ? 0 : IWBErrorXmlParseFailed;
 }
 

@@ -22,6 +22,10 @@ struct IWBReadContext {
     xmlTextReader* reader = nullptr;
     std::string nodeName;  // the current node's name in the written prefixes (IWBP_NodeName)
     bool nodeNameKnown = false;  // nodeName is that of the current node
+    // The current node when it is an element whose attributes are read from its node (see
+    // IWBP_GetAttribute), else null; known once asked for.
+    xmlNode* attributeElement = nullptr;
+    bool attributeElementKnown = false;
     std::string containerPath;  // the zip the content came from, or empty for bare content XML
     int pageValidateFlag = 0;
     // Set once an element other than the structure elements and the records passed the check.
