@@ -38,10 +38,10 @@ void writeBox(const IWBElementRecord* record, IWBSaveContext& context)
 
 int writeChildren(IWBHandle container, IWBSaveContext& context, int mode, IWBHandle page)
 {
-    IWBHandle children = IWB_ContainerGetChildren(container);
-    int count = IWBP_ArrayGetCount(children);
-    for (int index = 0; index < count; ++index)
-        IWBP_ElementWrite(IWBP_ArrayGetAtIndex(children, index), context, mode, page);
+    std::int32_t count = 0;
+    const IWBHandle* children = IWBP_ArrayItems(IWB_ContainerGetChildren(container), count);
+    for (std::int32_t index = 0; index < count; ++index)
+        IWBP_ElementWrite(children[index], context, mode, page);
     return 0;
 }
 
