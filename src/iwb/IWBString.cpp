@@ -12,21 +12,29 @@ namespace {
 
 char* copyBytes(const char* bytes, std::size_t count)
 {
-    auto* text = static_cast<char*>(IWBP_AllocateMemory(count + 1));
-    if (text && count)
+    auto* text = static_cast<char*>(IWBP_AllocateBytes(count + 1));
+    if (!text)
+        return nullptr;
+    if (count)
         std::memcpy(text, bytes, count);
+    text[count] = '\0';
     return text;
 }
 
 // Counts the characters from byte `offset` on, as IWBP_UTF8CharacterBytes steps.
 void countCharacters(IWBStringRecord* record, std::int32_t offset)
 {
-    const char* cursor = record->text + offset;
+    const char* text = record->text;
+    const char* cursor = text + offset;
+    std::int32_t characters = record->charLength;
+    std::int32_t lastStart = record->lastCharStart;
     while (*cursor) {
-        record->lastCharStart = std::int32_t(cursor - record->text);
-        ++record->charLength;
+        lastStart = std::int32_t(cursor - text);
+        ++characters;
         cursor += static_cast<unsigned char>(*cursor) < 0x80 ? 1 : IWBP_UTF8CharacterBytes(cursor);
     }
+    record->charLength = characters;
+    record->lastCharStart = lastStart;
 }
 
 // Takes `text` (allocated for `capacity` bytes) as the record's new text.
