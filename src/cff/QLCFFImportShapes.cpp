@@ -7,6 +7,7 @@
 #include "iwb/IWBElement.h"
 #include "iwb/IWBGeometry.h"
 #include "iwb/IWBMedia.h"
+#include "iwb/IWBPolylinePoints.h"
 #include "iwb/IWBShape.h"
 #include "iwb/IWBStroke.h"
 #include "model/QLDrawing.h"
@@ -129,7 +130,7 @@ QLElement* QLCFFImport::createPolyLine(IWBHandle handle)
         rectangle->setPoints(corners.text());
         parts = {rectangle, rectangle, rectangle};
     } else if (IWB_ElementGetType(handle) == IWBTypePolyline) {
-        int count = IWB_ArrayGetCount(IWB_PolylinePointsGet(handle));
+        int count = IWBP_PolylinePointCount(handle);
         if (count <= 0)
             return nullptr;
         if (IWB_PolylineIsClosed(handle) == IWBTriStateTrue) {
@@ -163,15 +164,13 @@ QLElement* QLCFFImport::createPolyLine(IWBHandle handle)
 
 QLCFFPointText::List QLCFFImport::updatePolylinePoints(IWBHandle polyline)
 {
-    std::int32_t count = 0;
-    const IWBHandle* points = IWBP_ArrayItems(IWB_PolylinePointsGet(polyline), count);
-    QLCFFPointText::List list{std::size_t(count)};
-    for (std::int32_t index = 0; index < count; ++index) {
-        float x = 0;
-        float y = 0;
-        IWBP_PointGet(points[index], x, y);
-        list.add(x, y);
-    }
+    QLCFFPointText::List list{std::size_t(std::max(IWBP_PolylinePointCount(polyline), 0))};
+    // An item that is no point reads as the point getters answer it.
+    constexpr float kNoPoint = float(IWBErrorInvalidArguments);
+    IWBP_PolylineVisitPoints(polyline, [&list](const float* x, const float* y) {
+        list.add(x ? *x : kNoPoint, y ? *y : kNoPoint);
+        return 0;
+    });
     return list;
 }
 
@@ -179,11 +178,11 @@ std::optional<QLCFFPointText::Box> QLCFFImport::updatePointsForPolyLine(IWBHandl
 {
     QLCFFPointText::List list = updatePolylinePoints(polyline);
     line->setPointsInString(std::move(list.text()));
-    IWBHandle points = IWB_PolylinePointsGet(polyline);
-    int count = IWB_ArrayGetCount(points);
+    int count = IWBP_PolylinePointCount(polyline);
     if (count == 4) {
         line->setLineType(QLLineTypeNameSpace::elbow);
     } else if (count == 3) {
+        IWBHandle points = IWB_PolylinePointsGet(polyline);
         bool upright = IWB_PointGetX(IWB_ArrayGetAtIndex(points, 1)) == IWB_PointGetX(IWB_ArrayGetAtIndex(points, 2));
         line->setLineType(upright ? QLLineTypeNameSpace::rightAngle : QLLineTypeNameSpace::callout);
     }

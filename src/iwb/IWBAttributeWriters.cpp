@@ -8,6 +8,7 @@
 #include "iwb/IWBHashTable.h"
 #include "iwb/IWBKeywordTables.h"
 #include "iwb/IWBNumberText.h"
+#include "iwb/IWBPolylinePoints.h"
 #include "iwb/IWBString.h"
 #include "iwb/IWBStyleRecords.h"
 #include "iwb/IWBValueRecords.h"
@@ -181,25 +182,23 @@ void IWBP_SizeWrite(IWBHandle size, IWBSaveContext& context)
     IWBP_WriteNumberAttribute(context, kIWBHeightAttribute, record->height);
 }
 
-void IWBP_PolylinePointsWrite(IWBHandle points, IWBSaveContext& context)
+void IWBP_PolylinePointsWrite(IWBHandle polyline, IWBSaveContext& context)
 {
-    std::int32_t count = 0;
-    const IWBHandle* items = IWBP_ArrayItems(points, count);
-    if (count <= 0)
+    if (IWBP_PolylinePointCount(polyline) <= 0)
         return;
-    IWBP_WritePlainAttribute(context, kIWBPointsAttribute, [&](IWBTextBuffer& text) {
+    IWBP_WritePlainAttribute(context, kIWBPointsAttribute, [polyline](IWBTextBuffer& text) {
         const std::size_t valueStart = text.size();
-        for (std::int32_t index = 0; index < count; ++index) {
-            auto* point = IWBP_RecordIf<IWBPointRecord>(items[index], IWBTypePoint);
-            if (!point)
-                continue;
+        IWBP_PolylineVisitPoints(polyline, [&text, valueStart](const float* x, const float* y) {
+            if (!x)
+                return 0;
             char* out = text.room(2 * kIWBMostNumberBytes + 2);
             if (text.size() > valueStart)
                 *out++ = ' ';
-            out = IWBP_WriteNumber(out, point->x);
+            out = IWBP_WriteNumber(out, *x);
             *out++ = ',';
-            text.commit(IWBP_WriteNumber(out, point->y));
-        }
+            text.commit(IWBP_WriteNumber(out, *y));
+            return 0;
+        });
     });
 }
 

@@ -27,7 +27,7 @@ std::string IWBP_TransformationText(IWBHandle transformation);
 void IWBP_PointWrite(IWBHandle point, const char* xName, const char* yName, IWBSaveContext& context);
 // "width" and "height".
 void IWBP_SizeWrite(IWBHandle size, IWBSaveContext& context);
-void IWBP_PolylinePointsWrite(IWBHandle points, IWBSaveContext& context);
+void IWBP_PolylinePointsWrite(IWBHandle polyline, IWBSaveContext& context);
 // "locked" and "replicate" when 1 or 2.
 void IWBP_ElementAttributesWrite(IWBHandle element, IWBSaveContext& context);
 // The font set, "text-align" and "text-decoration" of a text style.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "iwb/IWBObjectTable.h"
+#include "iwb/IWBValueRecords.h"
 
 // Records of elements and groups (library-internal layout). Every element starts
 // with the common header; each kind adds its fields after it.
@@ -82,7 +83,10 @@ struct IWBPolylineRecord : IWBShapeRecord {
     std::int32_t highlight;  // highlighter stroke
     std::int32_t startShape;
     std::int32_t endShape;
-    IWBHandle points;  // array of points or 0
+    // The points as coordinates x1, y1, x2, y2, ... until IWB_PolylinePointsGet hands them
+    // out; from then on as an array of point handles (0 before).
+    IWBSlots<float> coordinates;
+    IWBHandle points;
 };
 
 // Not an element: the elements of one page tied together.

@@ -13,6 +13,7 @@
 #include "iwb/IWBKeywordTables.h"
 #include "iwb/IWBPage.h"
 #include "iwb/IWBPathUtility.h"
+#include "iwb/IWBPolylinePoints.h"
 #include "iwb/IWBShape.h"
 #include "iwb/IWBString.h"
 
@@ -229,11 +230,11 @@ int IWBP_PolylineWrite(IWBHandle polyline, IWBSaveContext& context, int mode, IW
         return 0;
     bool closed = record->closed == IWBTriStateTrue;
     if (mode == IWBWriteSvg) {
-        if (IWBP_ArrayGetCount(record->points) <= 0)
+        if (IWBP_PolylinePointCount(polyline) <= 0)
             IWB_PolylineAddPoint(polyline, 0, 0);
         IWBP_StartElement(context, closed ? kIWBPolygonElement : kIWBPolylineElement);
         IWBP_IDWrite(polyline, kIWBIdAttribute, context);
-        IWBP_PolylinePointsWrite(record->points, context);
+        IWBP_PolylinePointsWrite(polyline, context);
         if (closed)
             IWBP_ColourWrite(record->fillColour, kIWBFillAttribute, kIWBFillOpacityAttribute, context);
         IWBP_StrokeWrite(record->stroke, context, closed);

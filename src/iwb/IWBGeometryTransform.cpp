@@ -1,10 +1,10 @@
 #include "iwb/IWBGeometryTransform.h"
 
-#include "iwb/IWBArray.h"
 #include "iwb/IWBDocumentRecords.h"
 #include "iwb/IWBElement.h"
 #include "iwb/IWBElementRecords.h"
 #include "iwb/IWBMedia.h"
+#include "iwb/IWBPolylinePoints.h"
 #include "iwb/IWBObjectTable.h"
 
 #include <cmath>
@@ -22,18 +22,21 @@ bool fitsFloat(double value)
     return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
 }
 
+int transformCoordinates(float& x, float& y, const IWBAffine& transform)
+{
+    double movedX = 0, movedY = 0;
+    transform.apply(x, y, movedX, movedY);
+    if (!fitsFloat(movedX) || !fitsFloat(movedY))
+        return IWBErrorInvalidArguments;
+    x = float(movedX);
+    y = float(movedY);
+    return 0;
+}
+
 int transformPoint(IWBHandle point, const IWBAffine& transform)
 {
     auto* record = IWBP_RecordIf<IWBPointRecord>(point, IWBTypePoint);
-    if (!record)
-        return IWBErrorRefIncorrectType;
-    double x = 0, y = 0;
-    transform.apply(record->x, record->y, x, y);
-    if (!fitsFloat(x) || !fitsFloat(y))
-        return IWBErrorInvalidArguments;
-    record->x = float(x);
-    record->y = float(y);
-    return 0;
+    return record ? transformCoordinates(record->x, record->y, transform) : IWBErrorRefIncorrectType;
 }
 
 int transformLine(IWBHandle line, const IWBAffine& transform)
@@ -46,12 +49,9 @@ int transformLine(IWBHandle line, const IWBAffine& transform)
 
 int transformPolyline(IWBHandle polyline, const IWBAffine& transform)
 {
-    IWBHandle points = static_cast<IWBPolylineRecord*>(IWBP_GetAddress(polyline))->points;
-    int count = points ? IWBP_ArrayGetCount(points) : 0;
-    for (int index = 0; index < count; ++index)
-        if (int status = transformPoint(IWBP_ArrayGetAtIndex(points, index), transform))
-            return status;
-    return 0;
+    return IWBP_PolylineVisitPoints(polyline, [&transform](float* x, float* y) {
+        return x ? transformCoordinates(*x, *y, transform) : IWBErrorRefIncorrectType;
+    });
 }
 
 int transformBox(IWBHandle element, const IWBAffine& transform)

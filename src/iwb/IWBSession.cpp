@@ -6,6 +6,7 @@
 #include "iwb/IWBFloatArray.h"
 #include "iwb/IWBGeometry.h"
 #include "iwb/IWBHashTable.h"
+#include "iwb/IWBPolylinePoints.h"
 #include "iwb/IWBString.h"
 
 #include <array>
@@ -25,6 +26,7 @@ constexpr BufferOwner kBufferOwners[] = {
     {IWBTypeArray, IWBP_ArrayFree},
     {IWBTypeFloatArray, IWBP_FloatArrayFree},
     {IWBTypeHashTable, IWBP_HashTableFree},
+    {IWBTypePolyline, IWBP_PolylineFree},
     {IWBTypeString, IWBP_StringFree},
 };
 

@@ -1,15 +1,11 @@
 #include "iwb/IWBShape.h"
 
-#include "iwb/IWBArray.h"
 #include "iwb/IWBElementRecords.h"
 #include "iwb/IWBFieldAccess.h"
 #include "iwb/IWBGeometry.h"
-
-#include <algorithm>
+#include "iwb/IWBPolylinePoints.h"
 
 namespace {
-
-constexpr int kLeastPointCapacity = 16;  // and the step a point list grows by
 
 struct LineShapes {
     std::int32_t* start;
@@ -166,21 +162,13 @@ int IWBP_PolylineAddPoints(IWBHandle polyline, const float* coordinates, int pai
     IWBPolylineRecord* record = nullptr;
     if (int status = IWBP_GetRecord(polyline, IWBTypePolyline, &record))
         return status;
-    if (record->points == 0) {
-        IWBHandle points = IWBP_ArrayCreate(std::max(pairs, kLeastPointCapacity));
-        if (points < 0)
-            return points;
-        record->points = points;
-    }
-    IWBHandle first = IWBP_PointsCreate(coordinates, pairs);
-    if (first < 0)
-        return first;
-    return IWBP_ArrayAppendRun(record->points, first, pairs);
+    return IWBP_PolylineRecordAddPoints(*record, coordinates, pairs);
 }
 
 IWBHandle IWB_PolylinePointsGet(IWBHandle polyline)
 {
-    return IWBP_ReadField(polyline, IWBTypePolyline, &IWBPolylineRecord::points);
+    auto* record = IWBP_RecordIf<IWBPolylineRecord>(polyline, IWBTypePolyline);
+    return record ? IWBP_PolylineRecordPoints(*record) : IWBErrorInvalidArguments;
 }
 
 int IWB_PolylineSetClosed(IWBHandle polyline, int closed)

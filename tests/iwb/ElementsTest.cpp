@@ -296,6 +296,18 @@ TEST_F(IWBSessionTest, PolylinePointsInOrder)
     EXPECT_EQ(IWB_PolylineAddPoint(aRectangle(), 0, 0), IWBErrorRefIncorrectType);
 }
 
+TEST_F(IWBSessionTest, PointsAddedAfterTheirHandlesWereHandedOutJoinThem)
+{
+    IWBHandle polyline = IWB_PolylineCreate();
+    IWB_PolylineAddPoint(polyline, 1, 2);
+    IWBHandle points = IWB_PolylinePointsGet(polyline);
+    const float more[] = {3, 4, 5, 6};
+    ASSERT_EQ(IWBP_PolylineAddPoints(polyline, more, 2), 0);
+    EXPECT_EQ(IWB_PolylinePointsGet(polyline), points);
+    ASSERT_EQ(IWB_ArrayGetCount(points), 3);
+    EXPECT_EQ(IWB_PointGetY(IWB_ArrayGetAtIndex(points, 2)), 6.0f);
+}
+
 TEST_F(IWBSessionTest, PageBackgrounds)
 {
     IWBHandle page = IWB_PageCreate();

@@ -179,6 +179,22 @@ TEST_F(WriterTest, ColoursAreWrittenByNameOrChannels)
     EXPECT_EQ(IWB_ArrayGetCount(IWB_PolylinePointsGet(polyline)), 1);
 }
 
+TEST_F(WriterTest, PolylinesWriteTheirPointsWhetherOrNotTheirHandlesWereHandedOut)
+{
+    const float first[] = {1, 2, 3.5f, 4};
+    const float last[] = {-5, 6};
+    IWBHandle kept = add(IWB_PolylineCreate());
+    IWBHandle handedOut = add(IWB_PolylineCreate());
+    for (IWBHandle polyline : {kept, handedOut})
+        ASSERT_EQ(IWBP_PolylineAddPoints(polyline, first, 2), 0);
+    IWB_PolylinePointsGet(handedOut);
+    for (IWBHandle polyline : {kept, handedOut})
+        ASSERT_EQ(IWBP_PolylineAddPoints(polyline, last, 1), 0);
+    ASSERT_EQ(save(), 0);
+    EXPECT_THAT(content(), HasSubstr("<svg:polyline id=\"id1\" points=\"1,2 3.5,4 -5,6\"/>"
+                                     "<svg:polyline id=\"id2\" points=\"1,2 3.5,4 -5,6\"/>"));
+}
+
 TEST_F(WriterTest, SavingRefusesAPathThatIsNotAString)
 {
     EXPECT_EQ(IWB_DocumentSave(IWB_ArrayCreate()), IWBErrorInvalidArguments);
