@@ -3,29 +3,84 @@
 #include "iwb/IWBNumberText.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 
 namespace {
 
 constexpr std::size_t kMostExactDigits = 18;
+constexpr std::size_t kWordBytes = 8;
+constexpr std::size_t kShortDigits = 4;
+constexpr std::size_t kChunkNumbers = 256;
+// Exact as floats, as is any integer of up to 7 digits; the first is never used.
+constexpr float kPowersOfTen[] = {1, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f};
 
-// Whether the text is an optional "-" and digits alone, and then its value: the same float as
-// from_chars gives, through an exact integer.
-bool wholeNumber(std::string_view text, float& value)
+struct WordDigits {
+    std::size_t count;
+    std::uint32_t value;
+};
+
+// One to four digits and a comma at the start of the eight bytes at `at`, read as one word: the
+// digits' count and value; else none (also on a big-endian machine).
+WordDigits shortDigitsAndComma(const char* at)
 {
-    bool negative = !text.empty() && text[0] == '-';
-    std::string_view digits = text.substr(negative ? 1 : 0);
-    if (digits.empty() || digits.size() > kMostExactDigits)
-        return false;
-    std::int64_t number = 0;
-    for (char digit : digits) {
-        if (digit < '0' || digit > '9')
-            return false;
-        number = number * 10 + (digit - '0');
+    if constexpr (std::endian::native != std::endian::little)
+        return {0, 0};
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, kWordBytes);
+    // A borrow or carry only reaches bytes after the first that is no digit, which do not count.
+    const std::uint64_t values = word - 0x3030303030303030;
+    const std::uint64_t notDigits = (values | (values + 0x7676767676767676)) & 0x8080808080808080;
+    const std::size_t count = std::size_t(std::countr_zero(notDigits)) / 8;
+    if (count - 1 >= kShortDigits || ((word >> (8 * count)) & 0xFF) != ',')
+        return {0, 0};
+    // The digits moved to the top behind zeros, then joined in pairs and the pairs joined.
+    std::uint32_t digits = std::uint32_t(values) << (8 * (kShortDigits - count));
+    digits = digits * 10 + (digits >> 8);
+    digits = ((digits & 0x00FF00FF) * (1 + (100 << 16))) >> 16;
+    return {count, digits};
+}
+
+// Digits from `scan` on, added to `number`: where they end.
+const char* addDigits(const char* scan, const char* end, std::uint64_t& number)
+{
+    for (unsigned digit; scan != end && (digit = unsigned(*scan - '0')) < 10; ++scan)
+        number = number * 10 + digit;
+    return scan;
+}
+
+// A part that is an optional "-", digits and maybe a point and more digits, ended by a comma or
+// the text's end: where it ends, and in `value` the float that from_chars reads, found exactly
+// (an integer of up to 18 digits converted once, or a decimal of up to 7 digits divided once by a
+// power of ten, both exact as floats); null for any other part.
+const char* plainNumber(const char* part, const char* end, float& value)
+{
+    const bool negative = part != end && *part == '-';
+    const char* digits = part + (negative ? 1 : 0);
+    std::uint64_t number = 0;
+    const char* scan = addDigits(digits, end, number);
+    const std::size_t count = std::size_t(scan - digits);
+    if (count == 0 || count > kMostExactDigits)
+        return nullptr;
+    float magnitude = 0;
+    if (scan != end && *scan == '.') {
+        const char* fraction = scan + 1;
+        scan = addDigits(fraction, end, number);
+        const std::size_t places = std::size_t(scan - fraction);
+        if (places == 0 || count + places > std::size(kPowersOfTen))
+            return nullptr;
+        magnitude = float(std::int32_t(number)) / kPowersOfTen[places];
+    } else {
+        // Below 10^18, so signed: the cheaper conversion.
+        magnitude = float(std::int64_t(number));
     }
-    value = negative ? -float(number) : float(number);
-    return true;
+    if (scan != end && *scan != ',')
+        return nullptr;
+    value = negative ? -magnitude : magnitude;
+    return scan;
 }
 
 float numberAtStart(std::string_view part)
@@ -35,10 +90,10 @@ float numberAtStart(std::string_view part)
         return 0;
     if (part[start] == '+')
         ++start;
-    if (float whole = 0; wholeNumber(part.substr(start), whole))
-        return whole;
+    const char* const end = part.data() + part.size();
     float value = 0;
-    std::from_chars(part.data() + start, part.data() + part.size(), value);
+    if (!plainNumber(part.data() + start, end, value))
+        std::from_chars(part.data() + start, end, value);
     return value;
 }
 
@@ -49,31 +104,32 @@ std::vector<float> QLCFFPointText::numbers(std::string_view text)
     std::vector<float> values;
     // Parts of one character or more with their commas.
     values.reserve(text.size() / 2 + 1);
+    // Gathered apart from the vector, whose fields its stores would otherwise reload.
+    float chunk[kChunkNumbers];
+    std::size_t filled = 0;
     const char* cursor = text.data();
     const char* const end = cursor + text.size();
     for (;;) {
-        // Most parts are plain integers, read here in the same pass that finds their comma; the
-        // value counts only when it is exact (at most 18 digits).
         const char* part = cursor;
-        bool negative = cursor != end && *cursor == '-';
-        const char* digits = cursor + (negative ? 1 : 0);
-        const char* scan = digits;
-        std::uint64_t number = 0;
-        for (unsigned digit; scan != end && (digit = unsigned(*scan - '0')) < 10; ++scan)
-            number = number * 10 + digit;
-        if (scan != digits && std::size_t(scan - digits) <= kMostExactDigits && (scan == end || *scan == ',')) {
-            // Below 10^18, so signed: the cheaper conversion.
-            const float value = float(std::int64_t(number));
-            values.push_back(negative ? -value : value);
-            cursor = scan;
-        } else {
-            cursor = std::find(scan, end, ',');
-            values.push_back(numberAtStart(std::string_view(part, std::size_t(cursor - part))));
+        // Most parts are short integers, read here without a call.
+        const WordDigits word = std::size_t(end - part) >= kWordBytes ? shortDigitsAndComma(part) : WordDigits{0, 0};
+        if (word.count) {
+            chunk[filled] = float(std::int32_t(word.value));
+            cursor = part + word.count;
+        } else if (!(cursor = plainNumber(part, end, chunk[filled]))) {
+            cursor = std::find(part, end, ',');
+            chunk[filled] = numberAtStart(std::string_view(part, std::size_t(cursor - part)));
+        }
+        if (++filled == kChunkNumbers) {
+            values.insert(values.end(), chunk, chunk + filled);
+            filled = 0;
         }
         if (cursor == end)
-            return values;
+            break;
         ++cursor;
     }
+    values.insert(values.end(), chunk, chunk + filled);
+    return values;
 }
 
 void QLCFFPointText::append(std::string& text, float value)

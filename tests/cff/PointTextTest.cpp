@@ -84,6 +84,32 @@ TEST(PointTextTest, DigitRunsOfAnyLengthReadAsTheirLeadingNumber)
     }
 }
 
+// Decimals of up to nine digits with the point anywhere, and parts that only look like them.
+TEST(PointTextTest, DecimalsReadAsTheirNearestFloat)
+{
+    std::mt19937 generator(11);
+    const char* const oddities[] = {"1.", ".5", "-.5", "1.2.3", "0.1e2", "-0.0", "3.x"};
+    std::vector<std::string> parts(std::begin(oddities), std::end(oddities));
+    for (int index = 0; index < 5000; ++index) {
+        std::string digits = std::to_string(generator() % 1000000000);
+        std::size_t point = 1 + generator() % digits.size();
+        std::string part = (generator() % 4 == 0 ? "-" : "") + digits.substr(0, point);
+        if (point < digits.size())
+            part += "." + digits.substr(point);
+        parts.push_back(part);
+    }
+    std::string text = parts[0];
+    for (std::size_t index = 1; index < parts.size(); ++index)
+        text += "," + parts[index];
+    std::vector<float> numbers = QLCFFPointText::numbers(text);
+    ASSERT_EQ(numbers.size(), parts.size());
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        float expected = leadingNumber(parts[index]);
+        ASSERT_EQ(numbers[index], expected) << parts[index];
+        ASSERT_EQ(std::signbit(numbers[index]), std::signbit(expected)) << parts[index];
+    }
+}
+
 // A list made pair by pair is the text of its numbers, and its box is that of the numbers
 // read back from the text, rounded as the text holds them.
 TEST(PointTextTest, AListKeepsTheBoxOfItsText)
