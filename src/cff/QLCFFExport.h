@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QLDocument;
@@ -60,8 +61,9 @@ public:
     IWBHandle createClosedPolyline(QLPolygonShape* shape);
     IWBHandle createFreehand(QLElement* element);
     IWBHandle createLine(QLElement* element);
-    // A polyline through the numbers of a point text; 0 without a whole point.
-    IWBHandle createPolyline(std::vector<float> numbers);
+    // A polyline through the points of a point text, negative numbers taken as 0; 0 without a
+    // whole point.
+    IWBHandle createPolyline(std::string_view pointText);
     // `shape` and `stroked` are the element as a filled and as an outlined kind, or null.
     void setProperties(QLElement* element, QLShape* shape, QLStrokedElement* stroked, IWBHandle dashes,
                        IWBHandle handle);

@@ -206,7 +206,7 @@ IWBHandle QLCFFExport::createPolygon(QLElement* element)
 
 IWBHandle QLCFFExport::createClosedPolyline(QLPolygonShape* shape)
 {
-    IWBHandle handle = createPolyline(QLCFFPointText::numbers(shape->points()->pointsInString()));
+    IWBHandle handle = createPolyline(shape->points()->text());
     if (handle > 0) {
         IWB_PolylineSetClosed(handle, 1);
         setProperties(shape, shape, shape, 0, handle);
@@ -217,7 +217,7 @@ IWBHandle QLCFFExport::createClosedPolyline(QLPolygonShape* shape)
 IWBHandle QLCFFExport::createFreehand(QLElement* element)
 {
     auto* drawing = dynamic_cast<QLDrawing*>(element);
-    IWBHandle handle = drawing ? createPolyline(QLCFFPointText::numbers(drawing->points()->pointsInString())) : 0;
+    IWBHandle handle = drawing ? createPolyline(drawing->points()->text()) : 0;
     if (handle > 0) {
         IWB_PolylineSetFreehand(handle, 1);
         setProperties(element, nullptr, drawing, 0, handle);
@@ -225,8 +225,9 @@ IWBHandle QLCFFExport::createFreehand(QLElement* element)
     return handle;
 }
 
-IWBHandle QLCFFExport::createPolyline(std::vector<float> numbers)
+IWBHandle QLCFFExport::createPolyline(std::string_view pointText)
 {
+    std::vector<float> numbers = QLCFFPointText::numbersNotBelowZero(pointText);
     // A point per two numbers; a lone last number is dropped.
     int count = int(numbers.size() / 2);
     if (count == 0)
@@ -234,9 +235,6 @@ IWBHandle QLCFFExport::createPolyline(std::vector<float> numbers)
     IWBHandle handle = IWB_PolylineCreate();
     if (handle < 0)
         return handle;
-    numbers.resize(std::size_t(count) * 2);
-    for (float& number : numbers)
-        number = std::max(number, 0.0f);
     IWBP_PolylineAddPoints(handle, numbers.data(), count);
     return handle;
 }
@@ -246,9 +244,10 @@ IWBHandle QLCFFExport::createLine(QLElement* element)
     auto* line = dynamic_cast<QLLine*>(element);
     if (!line)
         return 0;
-    std::vector<float> numbers = QLCFFPointText::numbers(line->pointsInString()->pointsAsString());
+    const std::string& pointText = line->pointsInString()->text();
+    std::vector<float> numbers = QLCFFPointText::numbers(pointText);
     IWBHandle handle = numbers.size() / 2 == 2 ? IWB_LineCreate(numbers[0], numbers[1], numbers[2], numbers[3])
-                                                : createPolyline(std::move(numbers));
+                                                : createPolyline(pointText);
     if (handle <= 0)
         return handle;
     IWBHandle dashes = 0;

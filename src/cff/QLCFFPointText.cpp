@@ -97,9 +97,7 @@ float numberAtStart(std::string_view part)
     return value;
 }
 
-}  // namespace
-
-std::vector<float> QLCFFPointText::numbers(std::string_view text)
+std::vector<float> readNumbers(std::string_view text, bool notBelowZero)
 {
     std::vector<float> values;
     // Parts of one character or more with their commas.
@@ -116,9 +114,14 @@ std::vector<float> QLCFFPointText::numbers(std::string_view text)
         if (word.count) {
             chunk[filled] = float(std::int32_t(word.value));
             cursor = part + word.count;
-        } else if (!(cursor = plainNumber(part, end, chunk[filled]))) {
-            cursor = std::find(part, end, ',');
-            chunk[filled] = numberAtStart(std::string_view(part, std::size_t(cursor - part)));
+        } else {
+            if (!(cursor = plainNumber(part, end, chunk[filled]))) {
+                cursor = std::find(part, end, ',');
+                chunk[filled] = numberAtStart(std::string_view(part, std::size_t(cursor - part)));
+            }
+            // Short integers are never below 0.
+            if (notBelowZero)
+                chunk[filled] = std::max(chunk[filled], 0.0f);
         }
         if (++filled == kChunkNumbers) {
             values.insert(values.end(), chunk, chunk + filled);
@@ -130,6 +133,18 @@ std::vector<float> QLCFFPointText::numbers(std::string_view text)
     }
     values.insert(values.end(), chunk, chunk + filled);
     return values;
+}
+
+}  // namespace
+
+std::vector<float> QLCFFPointText::numbers(std::string_view text)
+{
+    return readNumbers(text, false);
+}
+
+std::vector<float> QLCFFPointText::numbersNotBelowZero(std::string_view text)
+{
+    return readNumbers(text, true);
 }
 
 void QLCFFPointText::append(std::string& text, float value)

@@ -13,6 +13,8 @@ namespace QLCFFPointText {
 // The numbers between the commas, in order; a part that does not start with a number
 // counts 0. An empty text holds one empty part.
 std::vector<float> numbers(std::string_view text);
+// The same with numbers below 0 read as 0 (points kept on the page).
+std::vector<float> numbersNotBelowZero(std::string_view text);
 
 // Appends the number as printf's "%g" writes it.
 void append(std::string& text, float value);

@@ -110,6 +110,18 @@ TEST(PointTextTest, DecimalsReadAsTheirNearestFloat)
     }
 }
 
+TEST(PointTextTest, PagePointsReadNegativeNumbersAsZero)
+{
+    const std::string text = "-3,12,-0.5,7.25,-1e3,-0,x,1234,-12345678";
+    std::vector<float> numbers = QLCFFPointText::numbers(text);
+    std::vector<float> onPage = QLCFFPointText::numbersNotBelowZero(text);
+    ASSERT_EQ(onPage.size(), numbers.size());
+    for (std::size_t index = 0; index < numbers.size(); ++index)
+        EXPECT_EQ(onPage[index], std::max(numbers[index], 0.0f)) << index;
+    EXPECT_EQ(onPage[1], 12.0f);
+    EXPECT_EQ(onPage[4], 0.0f);
+}
+
 // A list made pair by pair is the text of its numbers, and its box is that of the numbers
 // read back from the text, rounded as the text holds them.
 TEST(PointTextTest, AListKeepsTheBoxOfItsText)
