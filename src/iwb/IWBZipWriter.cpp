@@ -15,8 +15,12 @@
 #include <ctime>
 #include <memory>
 #include <new>
-#include <sys/stat.h>
 #include <zlib.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -171,11 +175,21 @@ int IWBP_AddFileToZip(zipFile zip, IWBHandle file, const std::string& folderPref
 
 int IWBP_XmlFileWrite(const std::string& path, std::string_view xml)
 {
-    IWBFileOwner file(std::fopen(path.c_str(), "w"));
-    if (!file)
+    // A former file (the working folder's copy of the content) is written over and then cut to
+    // length, not emptied first: it keeps its cached pages and disk blocks for the new text.
+    int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0)
         return IWBErrorFileOpen;
-    bool written = std::fwrite(xml.data(), 1, xml.size(), file.get()) == xml.size();
-    return std::fclose(file.release()) == 0 && written ? 0 : IWBErrorFileOpen;
+    bool written = true;
+    for (std::size_t offset = 0; written && offset < xml.size();) {
+        ssize_t count = write(descriptor, xml.data() + offset, xml.size() - offset);
+        if (count > 0)
+            offset += std::size_t(count);
+        else
+            written = count < 0 && errno == EINTR;
+    }
+    written = written && ftruncate(descriptor, off_t(xml.size())) == 0;
+    return close(descriptor) == 0 && written ? 0 : IWBErrorFileOpen;
 }
 
 int IWBP_FileWrite(const IWBDocumentRecord& document, IWBHandle outputPath, std::string_view xml)

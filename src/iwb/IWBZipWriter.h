@@ -26,7 +26,7 @@ int IWBP_AddFileToZip(zipFile zip, IWBHandle file, const std::string& folderPref
 // cannot be examined); 1 when the file's time was found.
 int IWBP_FileTime(const std::string& path, tm_zip* date);
 
-// Writes the text into a new file at the path; 0 or -5.
+// Makes the file at the path hold the text alone (a former file is written over); 0 or -5.
 int IWBP_XmlFileWrite(const std::string& path, std::string_view xml);
 
 // Writes the CFF file: a container when the document has a thumbnail or resource

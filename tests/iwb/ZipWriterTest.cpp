@@ -154,6 +154,15 @@ TEST_F(FileWriteTest, AThumbnailAloneMakesAContainerOfTwoEntries)
     EXPECT_EQ(readFile(mWorkingFolder / "content.xml"), "<iwb/>\n");
 }
 
+TEST_F(FileWriteTest, TheWorkingCopyOfALongerFormerContentHoldsTheNewContentAlone)
+{
+    writeFile(mWorkingFolder / "content.xml", std::string(10000, 'x'));
+    IWB_SetThumbnail(fileAt("page1.jpg"));
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(readFile(mWorkingFolder / "content.xml"), "<iwb/>\n");
+    EXPECT_EQ(testsupport::zipEntryBytes(mOutput.string(), "content.xml"), "<iwb/>\n");
+}
+
 TEST_F(FileWriteTest, StoresTheListsInContainerOrderWithContentLast)
 {
     IWB_SetThumbnail(fileAt("Thumbnail_1.jpg"));
