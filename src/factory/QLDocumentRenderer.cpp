@@ -2,6 +2,7 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementOwnerLayer.h"
+#include "drawables/QLDrawableElement.h"
 #include "factory/QLPageFactory.h"
 #include "model/QLUtility.h"
 #include "platform/KeyedUnarchiver.h"
@@ -231,6 +232,8 @@ void QLDocumentRenderer::deleteCanvasPage(const QLCanvasDrawing* page)
 
 QLCanvasPageRef QLDocumentRenderer::archivedCopyOfPage(const QLCanvasDrawing& page)
 {
+    // The copy's objects are known to no observer while it is built.
+    const QLDrawableElement::SilentBuild silent;
     return platform::KeyedUnarchiver::archivedCopy<QLCanvasDrawing>(QLElementOwnerLayer::objectRegistry(), page);
 }
 
