@@ -120,8 +120,9 @@ QString QLDrawableElement::archiveClassName() const
 
 void QLDrawableElement::encodeWithCoder(platform::KeyedArchiver& coder) const
 {
-    coder.encodeConditionalObject("owner", dynamic_cast<const platform::Archivable*>(owner()));
-    coder.encodeConditionalObject("parent", dynamic_cast<const platform::Archivable*>(parent()));
+    // The links hold the archivable objects themselves, which spares a cast across the hierarchy.
+    coder.encodeConditionalObject("owner", mOwnerRef.lock().get());
+    coder.encodeConditionalObject("parent", mParentRef.lock().get());
     coder.encodeBool("visible", mVisible);
     coder.encodeInt("lockstate", mLockState);
     coder.encodeVariant("userinfo", mUserInfo.isEmpty() ? QVariant() : QVariant(mUserInfo));
