@@ -78,11 +78,15 @@ Color colorWithHexColorString(const QString& text)
 
 QString hexString(const Color& color)
 {
-    return QStringLiteral("#FF%1%2%3")
-        .arg(byteOf(color.red()), 2, 16, QLatin1Char('0'))
-        .arg(byteOf(color.green()), 2, 16, QLatin1Char('0'))
-        .arg(byteOf(color.blue()), 2, 16, QLatin1Char('0'))
-        .toUpper();
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    char text[] = "#FF000000";
+    size_t at = 3;
+    for (const float component : {color.red(), color.green(), color.blue()}) {
+        const int byte = byteOf(component);
+        text[at++] = kDigits[byte >> 4];
+        text[at++] = kDigits[byte & 0xF];
+    }
+    return QString::fromLatin1(text, qsizetype(at));
 }
 
 bool isClearColor(const Color& color)
