@@ -6,6 +6,7 @@
 #include <QCborArray>
 
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 
 namespace platform {
@@ -44,6 +45,17 @@ auto withUtf8Units(QAnyStringView key, Use use)
     });
 }
 
+// The archiver's keys are UTF-8 literals: compared bytewise without Qt's general comparison.
+bool sameKey(const std::string& utf8, QAnyStringView key)
+{
+    return key.visit([&utf8](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>)
+            return utf8.size() == size_t(view.size()) && std::memcmp(utf8.data(), view.data(), utf8.size()) == 0;
+        else
+            return QAnyStringView::equal(QUtf8StringView(utf8), view);
+    });
+}
+
 }  // namespace
 
 ArchiveBody::Value::Value(std::initializer_list<double> numbers)
@@ -72,9 +84,19 @@ const QCborValue& ArchiveBody::Value::cbor() const
         for (qint64 index : *kept)
             array.append(QCborValue(archive_format::kReferenceTag, index));
         mCbor = array;
+    } else if (const Scalar* kept = scalar()) {
+        mCbor = std::visit([](auto value) { return QCborValue(value); }, kept->value);
+    } else if (carried() != nullptr) {
+        mCbor = QCborValue(archive_format::kCarriedTag, QCborValue());
     }
     mMade = true;
     return mCbor;
+}
+
+const QVariant* ArchiveBody::Value::carried() const
+{
+    const Carried* kept = std::get_if<Carried>(&mKept);
+    return kept ? &kept->value : nullptr;
 }
 
 std::optional<std::span<const double>> ArchiveBody::Value::numbers() const
@@ -104,7 +126,7 @@ size_t ArchiveBody::slotOf(QAnyStringView key, size_t hash) const
         if (index == kEmpty)
             return slot;
         const Entry& entry = mEntries[size_t(index)];
-        if (entry.hash == hash && QAnyStringView::equal(QUtf8StringView(entry.key), key))
+        if (entry.hash == hash && sameKey(entry.key, key))
             return slot;
     }
 }
@@ -147,6 +169,16 @@ void ArchiveBody::insertReference(QAnyStringView key, qint64 index)
 void ArchiveBody::insertReferences(QAnyStringView key, std::vector<qint64> indexes)
 {
     put(key, Value(std::move(indexes)));
+}
+
+void ArchiveBody::insertScalar(QAnyStringView key, Value::Scalar scalar)
+{
+    put(key, Value(scalar));
+}
+
+void ArchiveBody::insertCarried(QAnyStringView key, const QVariant& value)
+{
+    put(key, Value(Value::Carried{value}));
 }
 
 void ArchiveBody::put(QAnyStringView key, Value value)

@@ -4,6 +4,7 @@
 #include <QCborMap>
 #include <QCborValue>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <cstdint>
@@ -20,7 +21,7 @@ namespace platform {
 // found by key in constant time (a CBOR map searches its keys one by one).
 class ArchiveBody {
 public:
-    // A value under a key. Numbers (points, sizes, rects), plain strings and object
+    // A value under a key. Scalars, numbers (points, sizes, rects), plain strings and object
     // references from the archiver are kept as they are, without a CBOR container; cbor()
     // makes it when first asked for.
     class Value {
@@ -34,6 +35,17 @@ public:
         };
         explicit Value(Reference reference) : mKept(reference) {}
         explicit Value(std::vector<qint64> references) : mKept(std::move(references)) {}
+        // What a CBOR bool, integer or double holds.
+        struct Scalar {
+            std::variant<bool, qint64, double> value;
+        };
+        explicit Value(Scalar scalar) : mKept(scalar) {}
+        // A registry value handed over as it is, in an archive that stays in memory; its CBOR
+        // form is a kCarriedTag that no reader accepts.
+        struct Carried {
+            QVariant value;
+        };
+        explicit Value(Carried carried) : mKept(std::move(carried)) {}
 
         const QCborValue& cbor() const;
         // Each is the kept value of its kind, or nullopt (null) for any other value.
@@ -41,6 +53,8 @@ public:
         const QString* string() const { return std::get_if<QString>(&mKept); }
         const Reference* reference() const { return std::get_if<Reference>(&mKept); }
         const std::vector<qint64>* references() const { return std::get_if<std::vector<qint64>>(&mKept); }
+        const Scalar* scalar() const { return std::get_if<Scalar>(&mKept); }
+        const QVariant* carried() const;
         bool isUndefined() const { return mMade && mKept.index() == 0 && mCbor.isUndefined(); }
 
     private:
@@ -48,7 +62,7 @@ public:
             std::array<double, 4> values;
             size_t count;
         };
-        std::variant<std::monostate, Numbers, QString, Reference, std::vector<qint64>> mKept;
+        std::variant<std::monostate, Numbers, QString, Reference, std::vector<qint64>, Scalar, Carried> mKept;
         // Made from the kept value when first asked for.
         mutable QCborValue mCbor;
         mutable bool mMade = false;
@@ -68,6 +82,9 @@ public:
     // Read back as a tagged reference and an array of them.
     void insertReference(QAnyStringView key, qint64 index);
     void insertReferences(QAnyStringView key, std::vector<qint64> indexes);
+    // Read back as the CBOR bool, integer or double.
+    void insertScalar(QAnyStringView key, Value::Scalar scalar);
+    void insertCarried(QAnyStringView key, const QVariant& value);
     void remove(QAnyStringView key);
     // Null when the key is missing.
     const QCborValue* find(QAnyStringView key) const;

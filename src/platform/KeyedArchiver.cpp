@@ -122,9 +122,9 @@ ArchiveBody& KeyedArchiver::bodyFor(QAnyStringView key)
 
 void KeyedArchiver::put(QAnyStringView key, const QCborValue& value) { bodyFor(key).insert(key, value); }
 
-void KeyedArchiver::encodeBool(QAnyStringView key, bool value) { put(key, value); }
-void KeyedArchiver::encodeInt(QAnyStringView key, qint64 value) { put(key, value); }
-void KeyedArchiver::encodeDouble(QAnyStringView key, double value) { put(key, value); }
+void KeyedArchiver::encodeBool(QAnyStringView key, bool value) { bodyFor(key).insertScalar(key, {value}); }
+void KeyedArchiver::encodeInt(QAnyStringView key, qint64 value) { bodyFor(key).insertScalar(key, {value}); }
+void KeyedArchiver::encodeDouble(QAnyStringView key, double value) { bodyFor(key).insertScalar(key, {value}); }
 
 void KeyedArchiver::encodeString(QAnyStringView key, const QString& value)
 {
@@ -151,7 +151,11 @@ void KeyedArchiver::encodeRect(QAnyStringView key, const QRectF& value)
 
 void KeyedArchiver::encodeVariant(QAnyStringView key, const QVariant& value)
 {
-    if (value.isValid())
+    if (!value.isValid())
+        return;
+    if (mCarried != nullptr && mRegistry.valueTypeFor(value.metaType()) != nullptr)
+        bodyFor(key).insertCarried(key, value);
+    else
         put(key, valueFromVariant(value));
 }
 

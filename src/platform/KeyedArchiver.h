@@ -27,8 +27,8 @@ public:
     static QByteArray archivedData(const ArchiveRegistry& registry,
                                    const QList<const Archivable*>& roots);
     // The object bodies of the archive of `root`, the root's first, kept in memory: registry
-    // values are not encoded but appended to `carried` and referred to by index (see
-    // KeyedUnarchiver::archivedCopy).
+    // values are not encoded but kept in the bodies, or, inside lists and maps, appended to
+    // `carried` and referred to by index (see KeyedUnarchiver::archivedCopy).
     static std::vector<ArchiveBody> archivedBodies(const ArchiveRegistry& registry, const Archivable& root,
                                                    QList<QVariant>& carried);
 

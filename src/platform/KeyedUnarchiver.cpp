@@ -31,6 +31,13 @@ std::optional<QString> stringOf(const ArchiveBody::Value& value)
     return std::nullopt;
 }
 
+template <class T>
+const T* scalarOf(const ArchiveBody::Value& value)
+{
+    const ArchiveBody::Value::Scalar* kept = value.scalar();
+    return kept != nullptr ? std::get_if<T>(&kept->value) : nullptr;
+}
+
 }  // namespace
 
 KeyedUnarchiver::KeyedUnarchiver(const ArchiveRegistry& registry, Bodies bodies)
@@ -181,12 +188,6 @@ const ArchiveBody::Value* KeyedUnarchiver::definedValue(QAnyStringView key) cons
     return value && !value->isUndefined() ? value : nullptr;
 }
 
-QCborValue KeyedUnarchiver::valueFor(QAnyStringView key) const
-{
-    const ArchiveBody::Value* value = definedValue(key);
-    return value ? value->cbor() : QCborValue(QCborValue::Undefined);
-}
-
 bool KeyedUnarchiver::containsValueForKey(QAnyStringView key) const
 {
     QL_PRECONDITION(!mCurrent.empty());
@@ -196,26 +197,40 @@ bool KeyedUnarchiver::containsValueForKey(QAnyStringView key) const
 std::optional<QCborValue> KeyedUnarchiver::valueOfType(QAnyStringView key,
                                                       bool (QCborValue::*isType)() const)
 {
-    const QCborValue value = valueFor(key);
-    if (value.isUndefined())
-        return std::nullopt;
-    if (!(value.*isType)()) {
+    const ArchiveBody::Value* value = definedValue(key);
+    return value ? checkedType(*value, isType) : std::nullopt;
+}
+
+std::optional<QCborValue> KeyedUnarchiver::checkedType(const ArchiveBody::Value& value,
+                                                      bool (QCborValue::*isType)() const)
+{
+    if (!(value.cbor().*isType)()) {
         markMalformed();
         return std::nullopt;
     }
-    return value;
+    return value.cbor();
 }
 
 bool KeyedUnarchiver::decodeBool(QAnyStringView key)
 {
-    const auto value = valueOfType(key, &QCborValue::isBool);
-    return value && value->toBool();
+    const ArchiveBody::Value* value = definedValue(key);
+    if (value == nullptr)
+        return false;
+    if (const bool* kept = scalarOf<bool>(*value))
+        return *kept;
+    const auto cbor = checkedType(*value, &QCborValue::isBool);
+    return cbor && cbor->toBool();
 }
 
 qint64 KeyedUnarchiver::decodeInt64(QAnyStringView key)
 {
-    const auto value = valueOfType(key, &QCborValue::isInteger);
-    return value ? value->toInteger() : 0;
+    const ArchiveBody::Value* value = definedValue(key);
+    if (value == nullptr)
+        return 0;
+    if (const qint64* kept = scalarOf<qint64>(*value))
+        return *kept;
+    const auto cbor = checkedType(*value, &QCborValue::isInteger);
+    return cbor ? cbor->toInteger() : 0;
 }
 
 int KeyedUnarchiver::decodeInt(QAnyStringView key)
@@ -285,8 +300,12 @@ std::optional<KeyedUnarchiver::Numbers> KeyedUnarchiver::decodeNumbers(QAnyStrin
 
 double KeyedUnarchiver::decodeDouble(QAnyStringView key)
 {
-    const QCborValue value = valueFor(key);
-    return value.isUndefined() ? 0.0 : number(value).value_or(0.0);
+    const ArchiveBody::Value* value = definedValue(key);
+    if (value == nullptr)
+        return 0.0;
+    if (const double* kept = scalarOf<double>(*value); kept != nullptr && std::isfinite(*kept))
+        return *kept;
+    return number(value->cbor()).value_or(0.0);
 }
 
 QString KeyedUnarchiver::decodeString(QAnyStringView key)
@@ -326,10 +345,12 @@ QRectF KeyedUnarchiver::decodeRect(QAnyStringView key)
 
 QVariant KeyedUnarchiver::decodeVariant(QAnyStringView key)
 {
-    const QCborValue value = valueFor(key);
-    if (value.isUndefined())
+    const ArchiveBody::Value* value = definedValue(key);
+    if (value == nullptr)
         return {};
-    return variantFromValue(value, 0);
+    if (const QVariant* kept = value->carried())
+        return mMalformed ? QVariant() : *kept;
+    return variantFromValue(value->cbor(), 0);
 }
 
 QVariantMap KeyedUnarchiver::decodeVariantMap(QAnyStringView key)

@@ -155,9 +155,9 @@ private:
 
     // Null when the key is missing or holds undefined.
     const ArchiveBody::Value* definedValue(QAnyStringView key) const;
-    QCborValue valueFor(QAnyStringView key) const;
     // The value under the key when it has the type; nullopt when missing (or a fault).
     std::optional<QCborValue> valueOfType(QAnyStringView key, bool (QCborValue::*isType)() const);
+    std::optional<QCborValue> checkedType(const ArchiveBody::Value& value, bool (QCborValue::*isType)() const);
     // Up to four numbers, the rest zero.
     using Numbers = std::array<double, 4>;
     std::optional<Numbers> decodeNumbers(QAnyStringView key, qsizetype count);

@@ -254,6 +254,92 @@ TEST(KeyedArchiver, CopyInMemoryReadsValuesAsOtherKindsAsTheBytesDo)
     }
 }
 
+// Writes a bool, an integer, a double and a registry value, and reads one of them as asked.
+class ScalarReader : public Archivable {
+public:
+    enum Reading { Plain, FlagAsInt, FlagAsVariant, CountAsDouble, CountAsBool, WeightAsInt, TintAsBool, TintAsList };
+    Reading reading = Plain;
+    double weight = 2.5;
+    QVariant read;
+
+    QString archiveClassName() const override { return QStringLiteral("ScalarReader"); }
+    void encodeWithCoder(KeyedArchiver& coder) const override
+    {
+        coder.encodeInt("reading", reading);
+        coder.encodeBool("flag", true);
+        coder.encodeInt("count", 7);
+        coder.encodeDouble("weight", weight);
+        coder.encodeVariant("tint", QVariant::fromValue(Tint{3}));
+    }
+    void initWithCoder(KeyedUnarchiver& coder) override
+    {
+        reading = Reading(coder.decodeInt("reading"));
+        switch (reading) {
+        case Plain:
+            read = QVariantList{coder.decodeBool("flag"), coder.decodeInt64("count"), coder.decodeDouble("weight"),
+                                coder.decodeValue<Tint>("tint").value_or(Tint{}).level};
+            break;
+        case FlagAsInt:
+            read = coder.decodeInt("flag");
+            break;
+        case FlagAsVariant:
+            read = coder.decodeVariant("flag");
+            break;
+        case CountAsDouble:
+            read = coder.decodeDouble("count");
+            break;
+        case CountAsBool:
+            read = coder.decodeBool("count");
+            break;
+        case WeightAsInt:
+            read = coder.decodeInt64("weight");
+            break;
+        case TintAsBool:
+            read = coder.decodeBool("tint");
+            break;
+        case TintAsList:
+            read = coder.decodeStringList("tint");
+            break;
+        }
+    }
+};
+
+TEST(KeyedArchiver, CopyInMemoryReadsScalarsAndRegistryValuesAsTheBytesDo)
+{
+    ArchiveRegistry scalars = registry();
+    scalars.addClass<ScalarReader>("ScalarReader");
+    using Reader = ScalarReader;
+    const struct {
+        Reader::Reading reading;
+        double weight;
+        QVariant read;  // invalid: the archive is malformed
+    } cases[] = {
+        {Reader::Plain, 2.5, QVariantList{true, qint64(7), 2.5, 3}},
+        {Reader::Plain, qInf(), {}},
+        {Reader::FlagAsInt, 2.5, {}},
+        {Reader::FlagAsVariant, 2.5, true},
+        {Reader::CountAsDouble, 2.5, 7.0},
+        {Reader::CountAsBool, 2.5, {}},
+        {Reader::WeightAsInt, 2.5, {}},
+        {Reader::TintAsBool, 2.5, {}},
+        {Reader::TintAsList, 2.5, {}},
+    };
+    for (const auto& c : cases) {
+        Reader original;
+        original.reading = c.reading;
+        original.weight = c.weight;
+        const auto copy = KeyedUnarchiver::archivedCopy<Reader>(scalars, original);
+        const auto read =
+            KeyedUnarchiver::unarchiveObject<Reader>(scalars, KeyedArchiver::archivedData(scalars, original));
+        ASSERT_EQ(bool(copy), c.read.isValid()) << c.reading << " " << c.weight;
+        ASSERT_EQ(bool(read), c.read.isValid()) << c.reading << " " << c.weight;
+        if (!copy)
+            continue;
+        EXPECT_EQ(copy->read, c.read) << c.reading;
+        EXPECT_EQ(read->read, c.read) << c.reading;
+    }
+}
+
 TEST(KeyedArchiver, ConditionalObjectIsDroppedWhenItsTargetIsNotArchived)
 {
     const auto root = sampleTree();
