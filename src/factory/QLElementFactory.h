@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <string>
 #include <string_view>
 
 // The outlines of the built-in shapes and the point-list codec of lesson files.
@@ -83,6 +84,8 @@ public:
     // The first points of the path's first `count` elements, relative to the rectangle's
     // origin unless considerTopAndLeft; the empty text for an empty path.
     QString pointsAsStringForShapePath(const platform::BezierPath& path, const QRectF& rect, int count) const;
+    // The same text as the model holds it.
+    std::string pointTextForShapePath(const platform::BezierPath& path, const QRectF& rect, int count) const;
     QString pointsAsStringForRectPath(const platform::BezierPath& path, const QRectF& rect) const;
     QString pointsAsStringForTrianglePath(const platform::BezierPath& path, const QRectF& rect) const;
     QString pointsAsStringForPentagonPath(const platform::BezierPath& path, const QRectF& rect) const;

@@ -152,6 +152,12 @@ QString QLElementFactory::pointText(QPointF point, bool first)
 
 QString QLElementFactory::pointsAsStringForShapePath(const BezierPath& path, const QRectF& rect, int count) const
 {
+    const std::string text = pointTextForShapePath(path, rect, count);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+std::string QLElementFactory::pointTextForShapePath(const BezierPath& path, const QRectF& rect, int count) const
+{
     const float originX = mConsiderTopAndLeft ? 0.0f : float(rect.x());
     const float originY = mConsiderTopAndLeft ? 0.0f : float(rect.y());
     const int written = std::min(count, path.elementCount());
@@ -166,7 +172,7 @@ QString QLElementFactory::pointsAsStringForShapePath(const BezierPath& path, con
         *at++ = ',';
         at = writeNumber(at, float(point.y()) - originY);
     }
-    return QString::fromLatin1(text.get(), qsizetype(at - text.get()));
+    return std::string(text.get(), std::size_t(at - text.get()));
 }
 
 QString QLElementFactory::pointsAsStringForRectPath(const BezierPath& path, const QRectF& rect) const

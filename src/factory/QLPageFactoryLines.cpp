@@ -303,8 +303,9 @@ std::unique_ptr<QLElement> QLPageFactory::freehandDrawingFromShapeFreeHand(const
     const int width = object.strokeWidth();
     const double half = width / 2.0;
     const QRectF box(low.x() - half, low.y() - half, high.x() - low.x() + width, high.y() - low.y() + width);
-    element->setPoints(platform::toStdString(
-        QLElementFactory::sharedElementFactory().pointsAsStringForFreeHandPath(saved, box, width)));
+    // One point per element, as pointsAsStringForFreeHandPath writes them.
+    element->setPoints(
+        QLElementFactory::sharedElementFactory().pointTextForShapePath(saved, box, saved.elementCount()));
 
     // The corners of the enclosing groups add up to the innermost group's place on the page.
     QPointF groupOffset(0, 0);

@@ -82,8 +82,7 @@ std::unique_ptr<Element> pointListElementFromObject(const QLDrawableElement& obj
     if (const auto* shape = dynamic_cast<const QLDrawableShape*>(&object)) {
         const QLElementFactory& factory = QLElementFactory::sharedElementFactory();
         element->setPoints(
-            factory.pointsAsStringForShapePath(outlineInParentSpace(*shape), boxInParentSpace(*shape), corners)
-                .toStdString());
+            factory.pointTextForShapePath(outlineInParentSpace(*shape), boxInParentSpace(*shape), corners));
     }
     return element;
 }
