@@ -6,6 +6,7 @@
 #include <QCborArray>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -42,6 +43,22 @@ auto withUtf8Units(QAnyStringView key, Use use)
             return use(view);
         }
         return use(QUtf8StringView(key.toString().toStdString()));
+    });
+}
+
+// The key's UTF-8 bytes, handed to `use` as a pointer and a length.
+template <class Use>
+auto withUtf8Bytes(QAnyStringView key, Use use)
+{
+    return withUtf8Units(key, [&use](auto units) {
+        if constexpr (std::is_same_v<decltype(units), QStringView>) {
+            std::string narrow(size_t(units.size()), '\0');
+            for (qsizetype i = 0; i < units.size(); ++i)
+                narrow[size_t(i)] = char(units[i].unicode());
+            return use(narrow.data(), narrow.size());
+        } else {
+            return use(reinterpret_cast<const char*>(units.data()), size_t(units.size()));
+        }
     });
 }
 
@@ -107,14 +124,28 @@ std::optional<std::span<const double>> ArchiveBody::Value::numbers() const
     return std::span<const double>(kept->values.data(), kept->count);
 }
 
-// FNV-1a over the key's UTF-8 bytes whatever the view's encoding.
+// Over the key's UTF-8 bytes whatever the view's encoding, eight bytes at a time.
 size_t ArchiveBody::hashOf(QAnyStringView key)
 {
-    return withUtf8Units(key, [](auto units) {
-        size_t hash = 14695981039346656037ull;
-        for (auto unit : units)
-            hash = (hash ^ unitValue(unit)) * 1099511628211ull;
-        return hash;
+    return withUtf8Bytes(key, [](const char* bytes, size_t size) {
+        std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ size;
+        const auto mix = [&hash](std::uint64_t word) {
+            hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+            hash ^= hash >> 32;
+        };
+        size_t at = 0;
+        for (; at + 8 <= size; at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + at, 8);
+            mix(word);
+        }
+        if (at < size) {
+            std::uint64_t tail = 0;
+            for (size_t shift = 0; at < size; ++at, shift += 8)
+                tail |= std::uint64_t(static_cast<unsigned char>(bytes[at])) << shift;
+            mix(tail);
+        }
+        return size_t(hash);
     });
 }
 
@@ -194,16 +225,7 @@ void ArchiveBody::put(QAnyStringView key, Value value)
         return;
     }
     mSlots[slot] = std::int32_t(mEntries.size());
-    std::string bytes = withUtf8Units(key, [](auto units) {
-        if constexpr (std::is_same_v<decltype(units), QStringView>) {
-            std::string copy(size_t(units.size()), '\0');
-            for (qsizetype i = 0; i < units.size(); ++i)
-                copy[size_t(i)] = char(units[i].unicode());
-            return copy;
-        } else {
-            return std::string(units.data(), size_t(units.size()));
-        }
-    });
+    std::string bytes = withUtf8Bytes(key, [](const char* data, size_t size) { return std::string(data, size); });
     mEntries.push_back({std::move(bytes), hash, std::move(value)});
 }
 
