@@ -70,6 +70,7 @@ public:
 
     // QLDrawableOwner
     QLDrawablePage* drawablePage() const override;
+    platform::Archivable* ownerArchivable() override { return this; }
     void setNeedsDisplayInRect(const QRectF& rect) override;
     // While its page is in a view.
     bool isShown() const override;

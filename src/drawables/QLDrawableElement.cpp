@@ -173,7 +173,7 @@ void QLDrawableElement::setOwner(QLDrawableOwner* owner)
     // The same living owner gives the same reference.
     if (owner != nullptr && owner == this->owner())
         return;
-    mOwnerRef = sharedReference(owner, dynamic_cast<platform::Archivable*>(owner));
+    mOwnerRef = sharedReference(owner, owner != nullptr ? owner->ownerArchivable() : nullptr);
     mOwner = owner;
     QLGeometryGeneration::advance();
 }

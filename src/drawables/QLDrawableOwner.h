@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Archivable.h"
+
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -37,4 +39,6 @@ public:
     virtual void commitSelectionUndoWithActionName(const QString&) {}
     virtual void showContextualMenuForElement(QLDrawableElement*) {}
     virtual void hideContextualMenuForElement() {}
+    // The owner as the archivable object its objects refer to.
+    virtual platform::Archivable* ownerArchivable() { return dynamic_cast<platform::Archivable*>(this); }
 };
