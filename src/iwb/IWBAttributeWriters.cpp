@@ -53,32 +53,33 @@ void appendTransformation(IWBTextBuffer& text, IWBHandle transformation)
 
 }  // namespace
 
-void IWBP_WriteStringAttribute(IWBSaveContext& context, const char* name, IWBHandle string)
+void IWBP_WriteStringAttribute(IWBSaveContext& context, std::string_view name, IWBHandle string)
 {
     if (const char* text = IWBP_StringGetUTF8(string))
         IWBP_WriteAttribute(context, name, text);
 }
 
-void IWBP_WriteNumberAttribute(IWBSaveContext& context, const char* name, float value)
+void IWBP_WriteNumberAttribute(IWBSaveContext& context, std::string_view name, float value)
 {
     if (char* out = IWBP_BeginAttributeValue(context, name, kIWBMostNumberBytes))
         IWBP_EndAttributeValue(context, IWBP_WriteNumber(out, value));
 }
 
-void IWBP_WriteOptionalNumberAttribute(IWBSaveContext& context, const char* name, float value)
+void IWBP_WriteOptionalNumberAttribute(IWBSaveContext& context, std::string_view name, float value)
 {
     if (value != kIWBNotSetFloat)
         IWBP_WriteNumberAttribute(context, name, value);
 }
 
-void IWBP_WriteKeywordAttribute(IWBSaveContext& context, const char* name, int table, int index)
+void IWBP_WriteKeywordAttribute(IWBSaveContext& context, std::string_view name, int table, int index)
 {
     const char* keyword = index > 0 ? IWBP_EnumArrayGetKeyword(table, index) : nullptr;
     if (keyword)
         IWBP_WriteAttribute(context, name, keyword);
 }
 
-void IWBP_ColourWrite(IWBHandle colour, const char* colourName, const char* opacityName, IWBSaveContext& context)
+void IWBP_ColourWrite(IWBHandle colour, std::string_view colourName, std::string_view opacityName,
+                      IWBSaveContext& context)
 {
     auto* record = IWBP_RecordIf<IWBColourRecord>(colour, IWBTypeColour);
     if (!record)
@@ -98,7 +99,7 @@ void IWBP_ColourWrite(IWBHandle colour, const char* colourName, const char* opac
             text.append(')');
         });
     }
-    if (opacityName)
+    if (!opacityName.empty())
         IWBP_WriteOptionalNumberAttribute(context, opacityName, record->alpha);
 }
 
@@ -162,14 +163,14 @@ void IWBP_TransformWrite(IWBHandle transformation, IWBSaveContext& context)
                              [transformation](IWBTextBuffer& text) { appendTransformation(text, transformation); });
 }
 
-void IWBP_PointWrite(IWBHandle point, const char* xName, const char* yName, IWBSaveContext& context)
+void IWBP_PointWrite(IWBHandle point, std::string_view xName, std::string_view yName, IWBSaveContext& context)
 {
     auto* record = IWBP_RecordIf<IWBPointRecord>(point, IWBTypePoint);
     if (!record)
         return;
-    if (xName)
+    if (!xName.empty())
         IWBP_WriteNumberAttribute(context, xName, record->x);
-    if (yName)
+    if (!yName.empty())
         IWBP_WriteNumberAttribute(context, yName, record->y);
 }
 
@@ -226,8 +227,8 @@ void IWBP_ElementTextStyleWrite(IWBHandle textStyle, IWBSaveContext& context)
     auto* record = IWBP_RecordIf<IWBTextStyleRecord>(textStyle, IWBTypeTextStyle);
     if (!record)
         return;
-    IWBP_ColourWrite(record->background, kIWBBackgroundFillAttribute, nullptr, context);
-    IWBP_ColourWrite(record->highlight, kIWBHighlightFillAttribute, nullptr, context);
+    IWBP_ColourWrite(record->background, kIWBBackgroundFillAttribute, {}, context);
+    IWBP_ColourWrite(record->highlight, kIWBHighlightFillAttribute, {}, context);
     IWBP_ElementTextListStyleWrite(record->listStyle, context);
 }
 
@@ -238,11 +239,11 @@ void IWBP_ElementTextListStyleWrite(IWBHandle listStyle, IWBSaveContext& context
         return;
     IWBP_WriteKeywordAttribute(context, kIWBListTypeAttribute, IWBTableListType, record->listType);
     IWBP_WriteKeywordAttribute(context, kIWBListStyleTypeAttribute, IWBTableListStyleType, record->markerStyle);
-    IWBP_ColourWrite(record->colour, kIWBListStyleFillAttribute, nullptr, context);
+    IWBP_ColourWrite(record->colour, kIWBListStyleFillAttribute, {}, context);
 }
 
-void IWBP_MetadataWrite(IWBHandle table, IWBSaveContext& context, const char* elementName, const char* keyName,
-                        const char* valueName)
+void IWBP_MetadataWrite(IWBHandle table, IWBSaveContext& context, std::string_view elementName,
+                        std::string_view keyName, std::string_view valueName)
 {
     IWBHandle keys = IWBP_HashtableGetKeys(table);
     int count = IWBP_ArrayGetCount(keys);

@@ -26,7 +26,7 @@ const char* numbered(char (&buffer)[kNumberedBytes], std::string_view stem, int 
 
 }  // namespace
 
-void IWBP_IDWrite(IWBHandle element, const char* name, IWBSaveContext& context)
+void IWBP_IDWrite(IWBHandle element, std::string_view name, IWBSaveContext& context)
 {
     auto* record = IWBP_RecordIf<IWBElementRecord>(element, IWBTypeElement);
     if (!record)
@@ -49,7 +49,7 @@ void IWBP_IDWrite(IWBHandle element, const char* name, IWBSaveContext& context)
     IWBP_WriteStringAttribute(context, name, record->identifier);
 }
 
-void IWBP_TextPropertyIDWrite(IWBHandle property, const char* name, IWBSaveContext& context)
+void IWBP_TextPropertyIDWrite(IWBHandle property, std::string_view name, IWBSaveContext& context)
 {
     auto* record = IWBP_RecordIf<IWBTextPropertyRecord>(property, IWBTypeTextProperty);
     if (!record)

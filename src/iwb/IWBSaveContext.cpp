@@ -93,18 +93,17 @@ int IWBP_SaveContextFinish(IWBSaveContext& context, std::string_view& xml)
     return 0;
 }
 
-void IWBP_StartElement(IWBSaveContext& context, const char* name)
+void IWBP_StartElement(IWBSaveContext& context, std::string_view name)
 {
-    if (!*name)
+    if (name.empty())
         return;
     guarded(context, [&] {
         closeStartTag(context, "\n");
         context.open.push_back({name, true});
         writeIndent(context);
-        std::size_t length = std::strlen(name);
-        char* out = context.text.room(length + 1);
+        char* out = context.text.room(name.size() + 1);
         *out = '<';
-        context.text.commit(IWBTextBuffer::copy(out + 1, name, length));
+        context.text.commit(IWBTextBuffer::copy(out + 1, name.data(), name.size()));
     });
 }
 
@@ -119,11 +118,10 @@ void IWBP_EndElement(IWBSaveContext& context)
         } else {
             if (context.indentEndTag)
                 writeIndent(context);
-            std::size_t length = std::strlen(element.name);
-            char* out = context.text.room(length + 4);
+            char* out = context.text.room(element.name.size() + 4);
             out[0] = '<';
             out[1] = '/';
-            out = IWBTextBuffer::copy(out + 2, element.name, length);
+            out = IWBTextBuffer::copy(out + 2, element.name.data(), element.name.size());
             out[0] = '>';
             out[1] = '\n';
             context.text.commit(out + 2);
@@ -133,16 +131,15 @@ void IWBP_EndElement(IWBSaveContext& context)
     });
 }
 
-char* IWBP_BeginAttributeValue(IWBSaveContext& context, const char* name, std::size_t valueRoom)
+char* IWBP_BeginAttributeValue(IWBSaveContext& context, std::string_view name, std::size_t valueRoom)
 {
-    if (!*name || context.open.empty() || !context.open.back().startTagOpen)
+    if (name.empty() || context.open.empty() || !context.open.back().startTagOpen)
         return nullptr;
     char* value = nullptr;
     guarded(context, [&] {
-        std::size_t length = std::strlen(name);
-        char* out = context.text.room(length + valueRoom + 4);
+        char* out = context.text.room(name.size() + valueRoom + 4);
         *out = ' ';
-        out = IWBTextBuffer::copy(out + 1, name, length);
+        out = IWBTextBuffer::copy(out + 1, name.data(), name.size());
         out[0] = '=';
         out[1] = '"';
         value = out + 2;
@@ -150,7 +147,7 @@ char* IWBP_BeginAttributeValue(IWBSaveContext& context, const char* name, std::s
     return value;
 }
 
-void IWBP_WriteAttribute(IWBSaveContext& context, const char* name, const char* value)
+void IWBP_WriteAttribute(IWBSaveContext& context, std::string_view name, const char* value)
 {
     std::size_t plain = std::strcspn(value, kAttributeEscapes.special);
     char* out = IWBP_BeginAttributeValue(context, name, plain);
@@ -168,7 +165,7 @@ void IWBP_WriteAttribute(IWBSaveContext& context, const char* name, const char* 
     });
 }
 
-std::size_t IWBP_BeginPlainAttribute(IWBSaveContext& context, const char* name)
+std::size_t IWBP_BeginPlainAttribute(IWBSaveContext& context, std::string_view name)
 {
     char* value = IWBP_BeginAttributeValue(context, name, 0);
     if (!value)

@@ -20,7 +20,7 @@ enum eIWBWriteMode : int {
 
 // An element whose end tag is still to come; its name is one of the writer's constants.
 struct IWBOpenElement {
-    const char* name;
+    std::string_view name;
     bool startTagOpen = true;  // attributes may still follow
 };
 
@@ -42,18 +42,18 @@ int IWBP_SaveContextCreate(IWBSaveContext& context, IWBHandle outputPath);
 int IWBP_SaveContextFinish(IWBSaveContext& context, std::string_view& xml);
 
 // An empty name writes nothing; the name outlives the element (a constant).
-void IWBP_StartElement(IWBSaveContext& context, const char* name);
+void IWBP_StartElement(IWBSaveContext& context, std::string_view name);
 void IWBP_EndElement(IWBSaveContext& context);
 // Written only while the current start tag is open; the value up to its first NUL, escaped.
-void IWBP_WriteAttribute(IWBSaveContext& context, const char* name, const char* value);
-inline void IWBP_WriteAttribute(IWBSaveContext& context, const char* name, const std::string& value)
+void IWBP_WriteAttribute(IWBSaveContext& context, std::string_view name, const char* value);
+inline void IWBP_WriteAttribute(IWBSaveContext& context, std::string_view name, const std::string& value)
 {
     IWBP_WriteAttribute(context, name, value.c_str());
 }
 // An attribute whose value `append` adds to the text buffer as it stands (numbers and their
 // separators need no escaping); a value left empty takes the attribute back.
 template <typename Append>
-void IWBP_WritePlainAttribute(IWBSaveContext& context, const char* name, Append append);
+void IWBP_WritePlainAttribute(IWBSaveContext& context, std::string_view name, Append append);
 // Character content up to its first NUL, escaped.
 void IWBP_WriteText(IWBSaveContext& context, const std::string& text);
 // Bytes written as they are, such as CDATA sections.
@@ -62,7 +62,7 @@ void IWBP_WriteRaw(IWBSaveContext& context, std::string_view bytes);
 // While the current start tag is open: " name=\"" in the text's room, and room after it for
 // `valueRoom` value bytes and the closing quote; null when the attribute cannot be written.
 // Nothing else is written before IWBP_EndAttributeValue.
-char* IWBP_BeginAttributeValue(IWBSaveContext& context, const char* name, std::size_t valueRoom);
+char* IWBP_BeginAttributeValue(IWBSaveContext& context, std::string_view name, std::size_t valueRoom);
 // Ends the value begun there at `valueEnd`.
 inline void IWBP_EndAttributeValue(IWBSaveContext& context, char* valueEnd)
 {
@@ -72,12 +72,12 @@ inline void IWBP_EndAttributeValue(IWBSaveContext& context, char* valueEnd)
 
 // The attribute's start when the current start tag is open, and where its value begins; 0 when
 // it cannot be written.
-std::size_t IWBP_BeginPlainAttribute(IWBSaveContext& context, const char* name);
+std::size_t IWBP_BeginPlainAttribute(IWBSaveContext& context, std::string_view name);
 // Ends the value begun at `valueStart`, or takes the attribute back when the value is empty.
 void IWBP_EndPlainAttribute(IWBSaveContext& context, std::size_t valueStart, std::size_t attributeStart);
 
 template <typename Append>
-void IWBP_WritePlainAttribute(IWBSaveContext& context, const char* name, Append append)
+void IWBP_WritePlainAttribute(IWBSaveContext& context, std::string_view name, Append append)
 {
     std::size_t attributeStart = context.text.size();
     std::size_t valueStart = IWBP_BeginPlainAttribute(context, name);

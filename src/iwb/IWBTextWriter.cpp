@@ -49,7 +49,7 @@ void startProperty(IWBHandle property, const IWBTextPropertyRecord* record, IWBS
     IWBP_StartElement(context, kIWBTspanElement);
     IWBP_TextPropertyIDWrite(property, kIWBIdAttribute, context);
     if (auto* style = IWBP_RecordIf<IWBTextStyleRecord>(record->reference, IWBTypeTextStyle)) {
-        IWBP_ColourWrite(style->foreground, kIWBFillAttribute, nullptr, context);
+        IWBP_ColourWrite(style->foreground, kIWBFillAttribute, {}, context);
         IWBP_TextStyleAttributesWrite(record->reference, context);
     }
 }
@@ -156,7 +156,7 @@ int IWBP_TextAreaWrite(IWBHandle text, IWBSaveContext& context, int mode, IWBHan
         IWBP_WriteNumberAttribute(context, kIWBWidthAttribute, record->width);
         IWBP_WriteNumberAttribute(context, kIWBHeightAttribute, record->height);
     }
-    IWBP_ColourWrite(record->fillColour, kIWBFillAttribute, nullptr, context);
+    IWBP_ColourWrite(record->fillColour, kIWBFillAttribute, {}, context);
     IWBP_TextStyleAttributesWrite(record->textStyle, context);
     IWBP_TransformArrayWrite(record->transformations, context);
     IWBP_WriteKeywordAttribute(context, kIWBEditableAttribute, IWBTableTriState,
