@@ -20,9 +20,15 @@ namespace {
 
 constexpr quint32 kTextTool = 3002;
 
+// What asTextShape() answers, told by the object's flag instead of a call.
+const QLTextShape* textShapeOf(const QLDrawableElement& object)
+{
+    return object.isTextShape() ? static_cast<const QLTextShape*>(&object) : nullptr;
+}
+
 bool isTextShape(const QLDrawableRef& object)
 {
-    return object != nullptr && object->asTextShape() != nullptr;
+    return object != nullptr && object->isTextShape();
 }
 
 bool isTextOrLabelType(const QLDrawableElement& object)
@@ -43,7 +49,7 @@ bool isRealColour(const std::optional<Color>& colour)
 
 std::optional<Color> fillOf(const QLDrawableElement& object)
 {
-    if (const QLTextShape* text = object.asTextShape())
+    if (const QLTextShape* text = textShapeOf(object))
         return text->textColor();
     return object.fillColor();
 }
@@ -77,8 +83,8 @@ public:
             return;
         if (!mValue)
             mValue = value;
-        else
-            mMixed = !same(value, *mValue);
+        else if (!same(value, *mValue))
+            mMixed = true;
     }
     // No value takes no part.
     void take(const std::optional<T>& value)
@@ -111,20 +117,23 @@ void applyStrokeWidth(QLDrawableElement& object, int width)
 // What the mouse-up write takes from the selected leaf objects (every group opened),
 // gathered in one walk.
 struct QLSelectionStyleSync::LeafStyle {
-    qsizetype count = 0;
     QLDrawableRef first;
+    bool several = false;
     bool allText = true;
 
     // Inline: it runs for every selected leaf. Once the stroke and width differ and a leaf
-    // was no text, only the fill is left to compare.
+    // was no text, only the fill is left to compare. Nothing is stored while the values
+    // stay, so that leaves do not wait on each other.
     Q_ALWAYS_INLINE void take(const QLDrawableRef& leaf)
     {
-        if (count++ == 0)
+        if (first == nullptr)
             first = leaf;
+        else if (!several)
+            several = true;
         if (!mOnlyFillOpen)
             takeAll(*leaf);
         else if (!mFill.mixed() && isColoured(*leaf))
-            takeFill(*leaf, leaf->asTextShape());
+            takeFill(*leaf, textShapeOf(*leaf));
     }
     // Clear when the colours differ or none has one; fill is a text box's text colour.
     Color stroke() const { return mStroke.value().value_or(Color::clearColor()); }
@@ -137,7 +146,7 @@ private:
     static bool isColoured(const QLDrawableElement& object) { return object.elementType() <= kQLElementTypeTextShape; }
     void takeAll(const QLDrawableElement& object)
     {
-        const QLTextShape* text = object.asTextShape();
+        const QLTextShape* text = textShapeOf(object);
         allText = allText && text != nullptr;
         if (isColoured(object)) {
             mStroke.take(object.strokeColor());
@@ -165,11 +174,14 @@ struct QLSelectionStyleSync::MemberStyle {
     double opacity = 1.0;
     bool textOrLabel = false;
 
+    // As std::min and ||, storing only on a change.
     Q_ALWAYS_INLINE void take(const QLDrawableRef& member)
     {
         const QLDrawableElement& object = *member;
-        opacity = std::min(opacity, object.opacity());
-        textOrLabel = textOrLabel || isTextOrLabelType(object);
+        if (object.opacity() < opacity)
+            opacity = object.opacity();
+        if (!textOrLabel && isTextOrLabelType(object))
+            textOrLabel = true;
     }
 };
 
@@ -462,7 +474,7 @@ void QLSelectionStyleSync::writeSelectionStyle()
         writeStrokeColor(Color::clearColor(), false);
         writeFillColor(Color::clearColor(), false);
         writeStrokeWidth(-1);
-    } else if (leaves.count == 0) {
+    } else if (leaves.first == nullptr) {
         if (doc->activeTool() == kTextTool || doc->currentToolbarIdentifier() == QLCanvasDocument::kTextToolbar) {
             doc->setTextFillColor(doc->previousTextFillColor());
             doc->setTextStrokeColor(doc->previousTextStrokeColor());
@@ -472,7 +484,7 @@ void QLSelectionStyleSync::writeSelectionStyle()
             doc->setStrokeWidth(doc->previousStrokeWidth());
         }
     } else {
-        if (leaves.count == 1) {
+        if (!leaves.several) {
             const QLDrawableRef& object = leaves.first;
             const bool text = isTextShape(object);
             const std::optional<Color> stroke = object->strokeColor();
@@ -544,7 +556,7 @@ void QLSelectionStyleSync::textFontStatusOfTextObjects(const QList<QLDrawableRef
     for (const QLDrawableRef& object : objects) {
         if (!isTextOrLabelType(*object))
             return;
-        const QLTextShape* text = object->asTextShape();
+        const QLTextShape* text = textShapeOf(*object);
         if (text == nullptr)
             continue;
         editing = editing || (object->elementType() == kQLElementTypeTextShape && text->activeEditor() != nullptr);

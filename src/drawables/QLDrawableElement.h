@@ -258,6 +258,8 @@ public:
     // The object as a text shape or a group (their subclasses included), null for any other
     // kind: what a cast would answer, at the cost of a call.
     virtual const QLTextShape* asTextShape() const { return nullptr; }
+    // Whether asTextShape() answers the object, without the call.
+    bool isTextShape() const { return mTextShape; }
     virtual QLShapeGroup* asShapeGroup() { return nullptr; }
     const QLShapeGroup* asShapeGroup() const { return const_cast<QLDrawableElement*>(this)->asShapeGroup(); }
 
@@ -361,6 +363,8 @@ protected:
         registerUndoStep([step = std::move(step)](QLDrawableElement& self) { step(static_cast<T&>(self)); });
     }
     std::weak_ptr<QLDrawableElement> weakSelf() const;
+    // For the text shape's constructor.
+    void markAsTextShape() { mTextShape = true; }
     bool mouseEverMoved() const { return mMouseEverMoved; }
     void setMouseEverMoved(bool moved) { mMouseEverMoved = moved; }
     // The colours drawContent uses: opaque black for both while a hit bitmap is drawn.
@@ -385,7 +389,6 @@ private:
     bool mVisible = true;
     bool mSnapEnable = true;
     QVariantMap mUserInfo;
-    int mElementType = 0;
     bool mCanFillPath = false;
     bool mShowBBox = false;
     bool mClipToBBox = false;
@@ -394,10 +397,13 @@ private:
     bool mShowTargets = false;
     bool mGroupedTemporarly = false;
     QString mElementID;
+    // Side by side for the walks over a large selection that read them together.
+    int mElementType = 0;
+    bool mTextShape = false;
+    double mOpacity = 1.0;
     std::optional<platform::Color> mFillColor;
     std::optional<platform::Color> mStrokeColor;
     int mStrokeWidth = 2;
-    double mOpacity = 1.0;
     QString mPenType;
     bool mIsAcceleratorMenuDispalyed = false;
     int mLockState = kQLLockStateNone;

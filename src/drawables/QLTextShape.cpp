@@ -54,6 +54,7 @@ QLTextShape::StateNumber takeState(platform::KeyedUnarchiver& coder, const QStri
 QLTextShape::QLTextShape()
     : mText(makeTextStorage())
 {
+    markAsTextShape();
     setElementType(kQLElementTypeTextShape);
     initWithRect(unitRectAtOrigin());
     setTextData(QLRichText::fromPlainText(defaultText()));

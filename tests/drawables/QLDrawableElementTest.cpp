@@ -67,6 +67,17 @@ TEST(DrawableElement, FreshObjectDefaults)
     EXPECT_EQ(element.undoManager(), nullptr);
 }
 
+TEST(DrawableElement, EveryClassTellsItIsTextAsItsCastDoes)
+{
+    for (const char* name : {"QLDrawableElement", "QLDrawablePath", "QLDrawableShape", "QLImageShape",
+                             "QLInteractiveShape", "QLShapeGroup", "QLTextShape", "QLAutoResizableTextShape"}) {
+        const auto object = std::dynamic_pointer_cast<QLDrawableElement>(drawablesRegistry().makeObject(name));
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_EQ(object->isTextShape(), object->asTextShape() != nullptr) << name;
+        EXPECT_EQ(object->copy()->isTextShape(), object->isTextShape()) << name;
+    }
+}
+
 TEST(DrawableElement, OutsideALayerRegistersNothingButStillPosts)
 {
     auto element = std::make_shared<QLDrawableElement>();
