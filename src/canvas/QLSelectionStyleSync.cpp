@@ -122,18 +122,20 @@ struct QLSelectionStyleSync::LeafStyle {
     bool allText = true;
 
     // Inline: it runs for every selected leaf. Once the stroke and width differ and a leaf
-    // was no text, only the fill is left to compare. Nothing is stored while the values
-    // stay, so that leaves do not wait on each other.
+    // was no text (so several were taken), only the fill is left to compare. Nothing is
+    // stored while the values stay, so that leaves do not wait on each other.
     Q_ALWAYS_INLINE void take(const QLDrawableRef& leaf)
     {
+        if (mOnlyFillOpen) {
+            if (!mFill.mixed() && isColoured(*leaf))
+                takeFill(*leaf, textShapeOf(*leaf));
+            return;
+        }
         if (first == nullptr)
             first = leaf;
-        else if (!several)
+        else
             several = true;
-        if (!mOnlyFillOpen)
-            takeAll(*leaf);
-        else if (!mFill.mixed() && isColoured(*leaf))
-            takeFill(*leaf, textShapeOf(*leaf));
+        takeAll(*leaf);
     }
     // Clear when the colours differ or none has one; fill is a text box's text colour.
     Color stroke() const { return mStroke.value().value_or(Color::clearColor()); }
@@ -546,8 +548,6 @@ void QLSelectionStyleSync::textFontStatusOfTextObjects(const QList<QLDrawableRef
     QLCanvasDocument* doc = mLayer.document();
     if (doc == nullptr || objects.isEmpty())
         return;
-    Suspension nameSuspended(*this, FontName);
-    Suspension sizeSuspended(*this, FontSize);
     QString name;
     int size = 0;
     qsizetype sameName = 0;
@@ -571,10 +571,14 @@ void QLSelectionStyleSync::textFontStatusOfTextObjects(const QList<QLDrawableRef
     }
     // While a box is edited its editing position's font is the document's.
     const bool textOrLabel = isTextOrLabelAmong(objects);
-    if (!editing && textOrLabel) {
+    if (editing && textOrLabel)
+        return;
+    Suspension nameSuspended(*this, FontName);
+    Suspension sizeSuspended(*this, FontSize);
+    if (textOrLabel) {
         doc->setCurrentFontName(sameName == objects.size() ? name : QString(""));
         doc->setCurrentFontSize(sameSize == objects.size() ? size : -1);
-    } else if (!textOrLabel) {
+    } else {
         if (doc->currentFontName().isEmpty())
             doc->setCurrentFontName(doc->fontNameBeforeEmpty());
         if (doc->currentFontSize() == -1)
