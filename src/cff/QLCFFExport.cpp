@@ -1,6 +1,7 @@
 #include "cff/QLCFFExport.h"
 
 #include "cff/QLCFFPictures.h"
+#include "cff/QLCFFPointText.h"
 #include "cff/QLCFFUtility.h"
 #include "cff/QLIWBSession.h"
 #include "fileformat/QLConfinedPaths.h"
@@ -19,7 +20,6 @@
 #include "model/QLPageset.h"
 #include "model/QLQuillora.h"
 #include "model/QLSize.h"
-#include "model/QLStringConversion.h"
 #include "model/QLUtility.h"
 #include "model/QLValueNameSpaces.h"
 
@@ -39,12 +39,12 @@ IWBHandle string(const std::string& text)
 
 float pageWidth(const QLPage* page)
 {
-    return fromString<float>(page->pageSize()->width()->characters());
+    return QLCFFPointText::number(page->pageSize()->width()->characters());
 }
 
 float pageHeight(const QLPage* page)
 {
-    return fromString<float>(page->pageSize()->height()->characters());
+    return QLCFFPointText::number(page->pageSize()->height()->characters());
 }
 
 struct Posture {
@@ -98,7 +98,7 @@ int QLCFFExport::saveCFFFile(QLDocument* document, const std::string& temporaryI
         return kExportFailed;
     SetView(firstPage);
 
-    std::string pageId = firstPage->idElement()->value();
+    std::string pageId = firstPage->idElement()->text();
     if (!isSafePageId(pageId))
         return kExportFailed;
     std::string thumbnailSource = lessonFolder + "/thumbnails/" + pageId + ".jpg";
@@ -116,8 +116,8 @@ int QLCFFExport::saveCFFFile(QLDocument* document, const std::string& temporaryI
         QLBackgroundImage* background = page->backgroundImage();
         if (background && !background->pathElement()->path().empty() && SetbackgroundImage(pageHandle, page))
             return kExportFailed;
-        IWB_PageSetBackgroundColour(pageHandle, QLCFFUtility::GetIWBColorFromColorAsString(page->pageColor()->color()));
-        IWB_ElementSetIdentifier(pageHandle, string(page->idElement()->value()));
+        IWB_PageSetBackgroundColour(pageHandle, QLCFFUtility::GetIWBColorFromColorAsString(page->pageColor()->text()));
+        IWB_ElementSetIdentifier(pageHandle, string(page->idElement()->text()));
         QLPoint origin;
         RotationStack rotations;
         addElements(page->elementContainer(), pageHandle, nullptr, origin, rotations);
@@ -152,12 +152,12 @@ bool QLCFFExport::SetbackgroundImage(IWBHandle page, QLPage* model)
         return true;
     float width = float(size->width());
     float height = float(size->height());
-    int posture = postureFor(background.styleElement()->style());
+    int posture = postureFor(background.styleElement()->text());
     if (posture == kByPosition)
         IWB_ElementSetLocation(image,
-                               offsetFor(background.horizontalPositionElement()->horizontalPosition(),
+                               offsetFor(background.horizontalPositionElement()->text(),
                                          QLPositionNameSpace::rightPosition, pageWidth(model), width),
-                               offsetFor(background.verticalPositionElement()->verticalPosition(),
+                               offsetFor(background.verticalPositionElement()->text(),
                                          QLPositionNameSpace::bottomPosition, pageHeight(model), height));
     IWB_ElementSetSize(image, width, height);
     IWBHandle backgroundSwitch = IWB_SwitchCreate();

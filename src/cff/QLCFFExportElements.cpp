@@ -64,34 +64,31 @@ const LineForm kLineForms[] = {
     {QLLineTypeNameSpace::dottedEndArrow, 0, kArrow, true},
 };
 
-float number(const std::string& text)
-{
-    return fromString<float>(text);
-}
+using QLCFFPointText::number;
 
 float leftOf(const QLElement* element)
 {
-    return number(element->leftElement()->left());
+    return number(element->leftElement()->text());
 }
 
 float topOf(const QLElement* element)
 {
-    return number(element->topElement()->top());
+    return number(element->topElement()->text());
 }
 
 float widthOf(const QLElement* element)
 {
-    return number(element->widthElement()->width());
+    return number(element->widthElement()->text());
 }
 
 float heightOf(const QLElement* element)
 {
-    return number(element->heightElement()->height());
+    return number(element->heightElement()->text());
 }
 
 void leftOut(const QLElement* element, int status)
 {
-    std::cerr << "IWB export: element " << element->idElement()->value() << " left out ("
+    std::cerr << "IWB export: element " << element->idElement()->text() << " left out ("
               << QLIWBException::message(status) << ")\n";
 }
 
@@ -123,7 +120,7 @@ void QLCFFExport::addElements(QLList<QLElement*>* elements, IWBHandle container,
             leftOut(element, status);
             continue;
         }
-        IWB_ElementSetIdentifier(handle, IWB_StringFromUTF8(element->idElement()->value().c_str()));
+        IWB_ElementSetIdentifier(handle, IWB_StringFromUTF8(element->idElement()->text().c_str()));
         rotate(handle, element, rotations);
         if (groupMembers)
             groupMembers->push_back(handle);
@@ -140,7 +137,7 @@ void QLCFFExport::addGroup(QLElement* element, IWBHandle container, std::vector<
     float top = topOf(group);
     origin = QLPoint(origin.xComponent() + left, origin.yComponent() + top);
     rotations.emplace_back(origin.xComponent() + widthOf(group) * 0.5f, origin.yComponent() + heightOf(group) * 0.5f,
-                           fromString<double>(group->rotateAngleElement()->rotateAngle()));
+                           fromString<double>(group->rotateAngleElement()->text()));
     std::vector<IWBHandle> members;
     addElements(group->groupedElements(), container, groupMembers ? groupMembers : &members, origin, rotations);
     rotations.pop_back();
@@ -162,7 +159,7 @@ void QLCFFExport::rotate(IWBHandle handle, QLElement* element, const RotationSta
         if (!(rotation.rotationAngle() == 0))
             IWB_ElementRotate(handle, float(rotation.rotationAngle()), rotation.point()->xComponent(),
                               rotation.point()->yComponent());
-    float angle = number(element->rotateAngleElement()->rotateAngle());
+    float angle = number(element->rotateAngleElement()->text());
     if (angle != 0)
         IWB_ElementRotate(handle, angle, leftOf(element) + widthOf(element) * 0.5f,
                           topOf(element) + heightOf(element) * 0.5f);
@@ -251,7 +248,7 @@ IWBHandle QLCFFExport::createLine(QLElement* element)
     if (handle <= 0)
         return handle;
     IWBHandle dashes = 0;
-    const std::string type = line->lineType()->type();
+    const std::string& type = line->lineType()->text();
     auto form = std::find_if(std::begin(kLineForms), std::end(kLineForms),
                              [&type](const LineForm& entry) { return entry.type == type; });
     if (line->stroke() && form != std::end(kLineForms)) {
@@ -271,11 +268,11 @@ void QLCFFExport::setProperties(QLElement* element, QLShape* shape, QLStrokedEle
                                 IWBHandle handle)
 {
     if (shape)
-        elementSetColour(handle, shape->fill()->color());
+        elementSetColour(handle, shape->fill()->text());
     if (stroked && stroked->stroke())
-        elementSetStroke(handle, stroked->stroke()->colorElement()->color(),
-                         number(stroked->stroke()->widthElement()->width()), 0, 0, dashes);
-    const std::string lockState = element->lockStateElement()->lockState();
+        elementSetStroke(handle, stroked->stroke()->colorElement()->text(),
+                         number(stroked->stroke()->widthElement()->text()), 0, 0, dashes);
+    const std::string& lockState = element->lockStateElement()->text();
     if (lockState == QLElementNameSpace::lock)
         IWB_ElementSetLock(handle, 1);
     else if (lockState == "Clone")

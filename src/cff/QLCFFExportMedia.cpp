@@ -1,11 +1,11 @@
 #include "cff/QLCFFExport.h"
 
+#include "cff/QLCFFPointText.h"
 #include "iwb/IWBElement.h"
 #include "iwb/IWBMedia.h"
 #include "model/QLElement.h"
 #include "model/QLElementNameSpace.h"
 #include "model/QLSource.h"
-#include "model/QLStringConversion.h"
 
 #include <algorithm>
 #include <iterator>
@@ -35,9 +35,9 @@ IWBHandle QLCFFExport::createMedia(QLElement* element)
     IWBHandle handle = kind->create(fileFor(element->source()->path()));
     if (handle <= 0)
         return handle;
-    auto number = [](const std::string& value) { return fromString<float>(value); };
-    IWB_ElementSetLocation(handle, number(element->leftElement()->left()), number(element->topElement()->top()));
-    IWB_ElementSetSize(handle, number(element->widthElement()->width()), number(element->heightElement()->height()));
+    using QLCFFPointText::number;
+    IWB_ElementSetLocation(handle, number(element->leftElement()->text()), number(element->topElement()->text()));
+    IWB_ElementSetSize(handle, number(element->widthElement()->text()), number(element->heightElement()->text()));
     setProperties(element, nullptr, nullptr, 0, handle);
     return handle;
 }

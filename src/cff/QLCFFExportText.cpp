@@ -1,5 +1,6 @@
 #include "cff/QLCFFExport.h"
 
+#include "cff/QLCFFPointText.h"
 #include "cff/QLCFFUtility.h"
 #include "cff/QLIWBException.h"
 #include "iwb/IWBElement.h"
@@ -13,7 +14,6 @@
 #include "model/QLFlowDocument.h"
 #include "model/QLParagraph.h"
 #include "model/QLRun.h"
-#include "model/QLStringConversion.h"
 #include "model/QLText.h"
 #include "model/QLTextDecoration.h"
 #include "model/QLTextList.h"
@@ -85,21 +85,21 @@ constexpr FontCodes kListFont = {false, 0, 0};
 // where the run states none.
 IWBHandle fontOf(const QLRun* run, const FontCodes& codes, const QLFlowDocument* defaults)
 {
-    std::string family = kDefaultFamily;
+    const char* family = kDefaultFamily;
     float size = kDefaultSize;
     if (defaults && defaults->fontFamily())
-        family = defaults->fontFamily()->fontFamily();
+        family = defaults->fontFamily()->text().c_str();
     if (defaults && defaults->fontSize())
-        size = fromString<float>(defaults->fontSize()->fontSize());
+        size = QLCFFPointText::number(defaults->fontSize()->text());
     if (run && run->fontFamily())
-        family = run->fontFamily()->fontFamily();
+        family = run->fontFamily()->text().c_str();
     if (run && run->fontSize())
-        size = fromString<float>(run->fontSize()->fontSize());
+        size = QLCFFPointText::number(run->fontSize()->text());
     const QLAttribute* style = run ? run->fontStyle() : nullptr;
     int styleCode = codes.oblique ? codeFor(kRunFontStyles, style, codes.otherStyle, 1)
                                   : codeFor(kParagraphFontStyles, style, codes.otherStyle, 1);
     int weight = codeFor(kFontWeights, run ? run->fontWeight() : nullptr, codes.otherWeight, 1);
-    return IWB_FontCreate(IWB_StringFromUTF8(family.c_str()), size, styleCode, weight, 1);
+    return IWB_FontCreate(IWB_StringFromUTF8(family), size, styleCode, weight, 1);
 }
 
 void refused(const std::string& elementId, const char* what, int status)
@@ -116,7 +116,7 @@ IWBHandle QLCFFExport::convertToCFFTextArea(QLElement* element)
     QLFlowDocument* flowDocument = text && text->content() ? text->content()->flowDocument() : nullptr;
     if (!flowDocument)
         return 0;
-    const std::string id = element->idElement()->value();
+    const std::string& id = element->idElement()->text();
     IWBHandle handle = IWB_TextAreaCreate(IWB_StringFromUTF8(flowDocument->flowDocumentText().c_str()));
     if (handle < 0)
         return handle;
@@ -124,12 +124,12 @@ IWBHandle QLCFFExport::convertToCFFTextArea(QLElement* element)
         IWB_TextAreaAddLineBreak(handle, 0);
     else
         parseBlocks(handle, flowDocument, id);
-    auto number = [](const std::string& value) { return fromString<float>(value); };
-    if (int status = IWB_ElementSetSize(handle, number(element->widthElement()->width()),
-                                        number(element->heightElement()->height())))
+    using QLCFFPointText::number;
+    if (int status = IWB_ElementSetSize(handle, number(element->widthElement()->text()),
+                                        number(element->heightElement()->text())))
         return status;
-    if (int status = IWB_ElementSetLocation(handle, number(element->leftElement()->left()),
-                                            number(element->topElement()->top())))
+    if (int status = IWB_ElementSetLocation(handle, number(element->leftElement()->text()),
+                                            number(element->topElement()->text())))
         return status;
     return handle;
 }
@@ -218,7 +218,7 @@ int QLCFFExport::textSetStyle(IWBHandle textArea, QLParagraph* parent, QLElement
         alignment = codeFor(kAlignments, aligning, 1, 1);
         const QLTextDecoration* underline =
             run->runtextdecoration() ? run->runtextdecoration()->textDecoration() : nullptr;
-        if (underline && underline->location() && underline->location()->location() == "Underline")
+        if (underline && underline->location() && underline->location()->text() == "Underline")
             decoration = kUnderline;
     } else {
         return 0;

@@ -1,6 +1,7 @@
 #include "cff/QLCFFPointText.h"
 
 #include "iwb/IWBNumberText.h"
+#include "model/QLStringConversion.h"
 
 #include <algorithm>
 #include <bit>
@@ -42,6 +43,30 @@ WordDigits shortDigitsAndComma(const char* at)
     digits = digits * 10 + (digits >> 8);
     digits = ((digits & 0x00FF00FF) * (1 + (100 << 16))) >> 16;
     return {count, digits};
+}
+
+// Two parts of three digits, each with its comma ("123,456,"), at the start of the eight bytes
+// at `at`, the usual pair of a stroke: their values into `pair`, read as one word; else false.
+bool threeDigitPair(const char* at, float* pair)
+{
+    if constexpr (std::endian::native != std::endian::little)
+        return false;
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, kWordBytes);
+    if ((word & 0xFF000000FF000000) != 0x2C0000002C000000)
+        return false;
+    // The commas made zeros, so that no borrow runs from them into the digits after.
+    const std::uint64_t values = (word | 0x3000000030000000) - 0x3C3030303C303030;
+    if ((values | (values + 0x7676767676767676)) & 0x8080808080808080)
+        return false;
+    // Each three digits moved up a byte behind a zero, then joined as shortDigitsAndComma joins
+    // four: the first number lands in bits 16 to 31, the second in bits 48 to 63.
+    std::uint64_t digits = values << 8;
+    digits = digits * 10 + (digits >> 8);
+    digits = (digits & 0x00FF00FF00FF00FF) * (1 + (100 << 16));
+    pair[0] = float(std::int32_t((digits >> 16) & 0xFFFF));
+    pair[1] = float(std::int32_t(digits >> 48));
+    return true;
 }
 
 // Digits from `scan` on, added to `number`: where they end.
@@ -105,12 +130,27 @@ std::vector<float> readNumbers(std::string_view text, bool notBelowZero)
     // Gathered apart from the vector, whose fields its stores would otherwise reload.
     float chunk[kChunkNumbers];
     std::size_t filled = 0;
+    // Kept with room for a pair.
+    auto flushWhenFull = [&] {
+        if (filled >= kChunkNumbers - 1) {
+            values.insert(values.end(), chunk, chunk + filled);
+            filled = 0;
+        }
+    };
     const char* cursor = text.data();
     const char* const end = cursor + text.size();
     for (;;) {
         const char* part = cursor;
-        // Most parts are short integers, read here without a call.
-        const WordDigits word = std::size_t(end - part) >= kWordBytes ? shortDigitsAndComma(part) : WordDigits{0, 0};
+        const bool wordLeft = std::size_t(end - part) >= kWordBytes;
+        if (wordLeft && threeDigitPair(part, chunk + filled)) {
+            // Past the second comma: another part, maybe empty, follows.
+            cursor = part + kWordBytes;
+            filled += 2;
+            flushWhenFull();
+            continue;
+        }
+        // Most other parts are short integers, read here without a call.
+        const WordDigits word = wordLeft ? shortDigitsAndComma(part) : WordDigits{0, 0};
         if (word.count) {
             chunk[filled] = float(std::int32_t(word.value));
             cursor = part + word.count;
@@ -123,10 +163,8 @@ std::vector<float> readNumbers(std::string_view text, bool notBelowZero)
             if (notBelowZero)
                 chunk[filled] = std::max(chunk[filled], 0.0f);
         }
-        if (++filled == kChunkNumbers) {
-            values.insert(values.end(), chunk, chunk + filled);
-            filled = 0;
-        }
+        ++filled;
+        flushWhenFull();
         if (cursor == end)
             break;
         ++cursor;
@@ -145,6 +183,13 @@ std::vector<float> QLCFFPointText::numbers(std::string_view text)
 std::vector<float> QLCFFPointText::numbersNotBelowZero(std::string_view text)
 {
     return readNumbers(text, true);
+}
+
+float QLCFFPointText::number(const std::string& text)
+{
+    const char* const end = text.data() + text.size();
+    float value = 0;
+    return plainNumber(text.data(), end, value) == end ? value : fromString<float>(text);
 }
 
 void QLCFFPointText::append(std::string& text, float value)

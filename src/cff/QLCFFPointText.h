@@ -16,6 +16,9 @@ std::vector<float> numbers(std::string_view text);
 // The same with numbers below 0 read as 0 (points kept on the page).
 std::vector<float> numbersNotBelowZero(std::string_view text);
 
+// A model attribute's number, as fromString<float> reads it.
+float number(const std::string& text);
+
 // Appends the number as printf's "%g" writes it.
 void append(std::string& text, float value);
 // The number as printf's "%g" writes it (toString<double> and, widened, toString<float>).

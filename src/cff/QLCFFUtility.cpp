@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 
 namespace {
@@ -129,8 +129,17 @@ bool QLCFFUtility::SameFileContents(const std::string& first, const std::string&
     std::ifstream b(second, std::ios::binary);
     if (!a || !b)
         return false;
-    return std::equal(std::istreambuf_iterator<char>(a), std::istreambuf_iterator<char>(),
-                      std::istreambuf_iterator<char>(b), std::istreambuf_iterator<char>());
+    // Compared block by block: a short block is the end of both files.
+    constexpr std::streamsize kBlockBytes = 4096;
+    char blockA[kBlockBytes];
+    char blockB[kBlockBytes];
+    for (;;) {
+        std::streamsize count = a.read(blockA, kBlockBytes).gcount();
+        if (b.read(blockB, kBlockBytes).gcount() != count || std::memcmp(blockA, blockB, std::size_t(count)) != 0)
+            return false;
+        if (count < kBlockBytes)
+            return true;
+    }
 }
 
 std::string QLCFFUtility::GetParagraphString(const QLParagraph* paragraph)
