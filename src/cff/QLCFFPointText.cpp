@@ -45,28 +45,46 @@ WordDigits shortDigitsAndComma(const char* at)
     return {count, digits};
 }
 
-// Two parts of three digits, each with its comma ("123,456,"), at the start of the eight bytes
-// at `at`, the usual pair of a stroke: their values into `pair`, read as one word; else false.
-bool threeDigitPair(const char* at, float* pair)
+// Two parts of `First` and `Second` digits, each with its comma ("123,45,"), at the start of
+// `word`: their values into `pair` and the bytes they take; else 0.
+template <std::size_t First, std::size_t Second>
+std::size_t pairOf(std::uint64_t word, float* pair)
 {
-    if constexpr (std::endian::native != std::endian::little)
-        return false;
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, kWordBytes);
-    if ((word & 0xFF000000FF000000) != 0x2C0000002C000000)
-        return false;
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::size_t secondComma = First + 1 + Second;
+    constexpr std::uint64_t commaBytes = (std::uint64_t(0xFF) << (8 * First)) | (std::uint64_t(0xFF) << (8 * secondComma));
+    constexpr std::uint64_t used = ~std::uint64_t(0) >> (8 * (kWordBytes - 1 - secondComma));
+    constexpr auto lowBytes = [](std::size_t count) { return (std::uint64_t(1) << (8 * count)) - 1; };
+    if ((word & commaBytes) != (',' * ones & commaBytes))
+        return 0;
     // The commas made zeros, so that no borrow runs from them into the digits after.
-    const std::uint64_t values = (word | 0x3000000030000000) - 0x3C3030303C303030;
-    if ((values | (values + 0x7676767676767676)) & 0x8080808080808080)
-        return false;
-    // Each three digits moved up a byte behind a zero, then joined as shortDigitsAndComma joins
-    // four: the first number lands in bits 16 to 31, the second in bits 48 to 63.
-    std::uint64_t digits = values << 8;
+    const std::uint64_t values = (word | ('0' * ones & commaBytes)) - ('0' * ones + (('<' - '0') * ones & commaBytes));
+    if ((values | (values + 0x7676767676767676)) & 0x8080808080808080 & used)
+        return 0;
+    // Each number moved to the top of its half behind zeros, then both joined as
+    // shortDigitsAndComma joins one: the first lands in bits 16 to 31, the second in 48 to 63.
+    std::uint64_t digits = ((values & lowBytes(First)) << (8 * (kShortDigits - First)))
+                           | (((values >> (8 * (First + 1))) & lowBytes(Second)) << (8 * (kShortDigits - Second) + 32));
     digits = digits * 10 + (digits >> 8);
     digits = (digits & 0x00FF00FF00FF00FF) * (1 + (100 << 16));
     pair[0] = float(std::int32_t((digits >> 16) & 0xFFFF));
     pair[1] = float(std::int32_t(digits >> 48));
-    return true;
+    return secondComma + 1;
+}
+
+// Two parts of two or three digits with their commas at the start of the eight bytes at `at`,
+// the usual pairs of a stroke, read as one word: their values into `pair` and the bytes they
+// take; else 0 (also on a big-endian machine).
+std::size_t shortPair(const char* at, float* pair)
+{
+    if constexpr (std::endian::native != std::endian::little)
+        return 0;
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, kWordBytes);
+    std::size_t taken = pairOf<3, 3>(word, pair);
+    taken = taken ? taken : pairOf<3, 2>(word, pair);
+    taken = taken ? taken : pairOf<2, 3>(word, pair);
+    return taken ? taken : pairOf<2, 2>(word, pair);
 }
 
 // Digits from `scan` on, added to `number`: where they end.
@@ -142,9 +160,9 @@ std::vector<float> readNumbers(std::string_view text, bool notBelowZero)
     for (;;) {
         const char* part = cursor;
         const bool wordLeft = std::size_t(end - part) >= kWordBytes;
-        if (wordLeft && threeDigitPair(part, chunk + filled)) {
+        if (std::size_t taken = wordLeft ? shortPair(part, chunk + filled) : 0) {
             // Past the second comma: another part, maybe empty, follows.
-            cursor = part + kWordBytes;
+            cursor = part + taken;
             filled += 2;
             flushWhenFull();
             continue;
