@@ -10,10 +10,15 @@
 #include <cstring>
 #include <iterator>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr std::size_t kMostExactDigits = 18;
 constexpr std::size_t kWordBytes = 8;
+constexpr std::size_t kQuadBytes = 16;
 constexpr std::size_t kShortDigits = 4;
 constexpr std::size_t kChunkNumbers = 256;
 // Exact as floats, as is any integer of up to 7 digits; the first is never used.
@@ -87,6 +92,39 @@ std::size_t shortPair(const char* at, float* pair)
     return taken ? taken : pairOf<2, 2>(word, pair);
 }
 
+// Four parts of three digits, each with its comma ("123,456,789,012,"), in the sixteen bytes at
+// `at`, a run of a stroke in one vector: their values into `numbers`; else false (also without
+// SSE2).
+bool fourThreeDigitParts(const char* at, float* numbers)
+{
+#if defined(__SSE2__)
+    const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i commas = _mm_cmpeq_epi8(text, _mm_set1_epi8(','));
+    const __m128i values = _mm_sub_epi8(text, _mm_set1_epi8('0'));
+    const __m128i nine = _mm_set1_epi8(9);
+    const __m128i digits = _mm_cmpeq_epi8(_mm_max_epu8(values, nine), nine);
+    // Commas at bytes 3, 7, 11 and 15, digits at the others.
+    if (_mm_movemask_epi8(commas) != 0x8888 || _mm_movemask_epi8(digits) != 0x7777)
+        return false;
+    // Digits widened to 16 bits, commas as 0; each number's hundreds and tens summed in one
+    // 32-bit lane and its ones in the next, then the lanes of each number added.
+    const __m128i cleared = _mm_andnot_si128(commas, values);
+    const __m128i weights = _mm_setr_epi16(100, 10, 1, 0, 100, 10, 1, 0);
+    __m128i first = _mm_madd_epi16(_mm_unpacklo_epi8(cleared, _mm_setzero_si128()), weights);
+    __m128i second = _mm_madd_epi16(_mm_unpackhi_epi8(cleared, _mm_setzero_si128()), weights);
+    first = _mm_add_epi32(first, _mm_srli_epi64(first, 32));
+    second = _mm_add_epi32(second, _mm_srli_epi64(second, 32));
+    const __m128 joined =
+        _mm_shuffle_ps(_mm_castsi128_ps(first), _mm_castsi128_ps(second), _MM_SHUFFLE(2, 0, 2, 0));
+    _mm_storeu_ps(numbers, _mm_cvtepi32_ps(_mm_castps_si128(joined)));
+    return true;
+#else
+    (void)at;
+    (void)numbers;
+    return false;
+#endif
+}
+
 // Digits from `scan` on, added to `number`: where they end.
 const char* addDigits(const char* scan, const char* end, std::uint64_t& number)
 {
@@ -148,9 +186,9 @@ std::vector<float> readNumbers(std::string_view text, bool notBelowZero)
     // Gathered apart from the vector, whose fields its stores would otherwise reload.
     float chunk[kChunkNumbers];
     std::size_t filled = 0;
-    // Kept with room for a pair.
+    // Kept with room for four numbers.
     auto flushWhenFull = [&] {
-        if (filled >= kChunkNumbers - 1) {
+        if (filled > kChunkNumbers - 4) {
             values.insert(values.end(), chunk, chunk + filled);
             filled = 0;
         }
@@ -159,6 +197,12 @@ std::vector<float> readNumbers(std::string_view text, bool notBelowZero)
     const char* const end = cursor + text.size();
     for (;;) {
         const char* part = cursor;
+        if (std::size_t(end - part) >= kQuadBytes && fourThreeDigitParts(part, chunk + filled)) {
+            cursor = part + kQuadBytes;
+            filled += 4;
+            flushWhenFull();
+            continue;
+        }
         const bool wordLeft = std::size_t(end - part) >= kWordBytes;
         if (std::size_t taken = wordLeft ? shortPair(part, chunk + filled) : 0) {
             // Past the second comma: another part, maybe empty, follows.

@@ -110,6 +110,31 @@ TEST(PointTextTest, DecimalsReadAsTheirNearestFloat)
     }
 }
 
+// Stroke texts: mostly whole numbers of one to four digits, read many at a time, with odd
+// parts at every place among them.
+TEST(PointTextTest, StrokeNumbersReadAsTheirLeadingNumber)
+{
+    std::mt19937 generator(13);
+    const char* const oddities[] = {"", "-5", "12a", "1.5", "0099", "+7", " 8", "99999", ",", "\xB9"};
+    std::vector<std::string> parts;
+    for (int index = 0; index < 20000; ++index) {
+        if (generator() % 25 == 0)
+            parts.push_back(oddities[generator() % std::size(oddities)]);
+        else
+            parts.push_back(std::to_string(generator() % (generator() % 8 == 0 ? 10000 : 1000)));
+    }
+    std::string text = parts[0];
+    for (std::size_t index = 1; index < parts.size(); ++index)
+        text += "," + parts[index];
+    std::vector<float> numbers = QLCFFPointText::numbers(text);
+    std::vector<float> expected;
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
+        expected.push_back(leadingNumber(text.substr(start, comma - start)));
+    expected.push_back(leadingNumber(text.substr(start)));
+    ASSERT_EQ(numbers, expected);
+}
+
 TEST(PointTextTest, PagePointsReadNegativeNumbersAsZero)
 {
     const std::string text = "-3,12,-0.5,7.25,-1e3,-0,x,1234,-12345678";
