@@ -107,11 +107,12 @@ void QLCFFExport::addElements(QLList<QLElement*>* elements, IWBHandle container,
     int count = elements->Count();
     for (int index = 0; index < count; ++index) {
         QLElement* element = elements->ElementAtIndex(index);
-        if (element->name() == QLElementNameSpace::group) {
+        const std::string name = element->name();
+        if (name == QLElementNameSpace::group) {
             addGroup(element, container, groupMembers, origin, rotations);
             continue;
         }
-        Converter convert = converterFor(element->name());
+        Converter convert = converterFor(name);
         IWBHandle handle = convert ? (this->*convert)(element) : 0;
         if (handle == 0)
             continue;
@@ -120,7 +121,8 @@ void QLCFFExport::addElements(QLList<QLElement*>* elements, IWBHandle container,
             leftOut(element, status);
             continue;
         }
-        IWB_ElementSetIdentifier(handle, IWB_StringFromUTF8(element->idElement()->text().c_str()));
+        const std::string& id = element->idElement()->text();
+        IWB_ElementSetIdentifier(handle, IWB_StringFromUTF8AndByteCount(id.data(), std::int32_t(id.size())));
         rotate(handle, element, rotations);
         if (groupMembers)
             groupMembers->push_back(handle);

@@ -250,6 +250,9 @@ std::vector<float> QLCFFPointText::numbersNotBelowZero(std::string_view text)
 float QLCFFPointText::number(const std::string& text)
 {
     const char* const end = text.data() + text.size();
+    // Most are whole numbers of a few digits.
+    if (std::uint64_t whole = 0; text.size() - 1 < kMostExactDigits && addDigits(text.data(), end, whole) == end)
+        return float(std::int64_t(whole));
     float value = 0;
     return plainNumber(text.data(), end, value) == end ? value : fromString<float>(text);
 }
