@@ -7,14 +7,16 @@
 
 // A growing byte buffer for document text. Writers ask for room, write into it through a
 // pointer and commit what they wrote: one capacity check per piece, no zero fill.
-// Growing throws std::bad_alloc.
+// Growing throws std::bad_alloc. A large buffer hands its storage on to the next large one
+// its thread reserves, so a document text of megabytes is not faulted in afresh each save.
 class IWBTextBuffer {
 public:
-    void reserve(std::size_t capacity)
-    {
-        if (capacity > mCapacity)
-            reallocate(capacity);
-    }
+    IWBTextBuffer() = default;
+    IWBTextBuffer(const IWBTextBuffer&) = delete;
+    IWBTextBuffer& operator=(const IWBTextBuffer&) = delete;
+    ~IWBTextBuffer();
+
+    void reserve(std::size_t capacity);
 
     // At least `count` writable bytes at the end; valid until the next growth.
     char* room(std::size_t count)

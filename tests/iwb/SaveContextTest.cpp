@@ -75,4 +75,19 @@ TEST(SaveContextTest, KeepsEveryByteAsTheTextGrows)
     EXPECT_EQ(xml, expected);
 }
 
+TEST(SaveContextTest, ATextWrittenIntoTheStorageOfALongerOneKeepsOnlyItsOwnBytes)
+{
+    std::string longer = written([](IWBSaveContext& context) {
+        IWBP_StartElement(context, "iwb");
+        IWBP_WriteText(context, std::string(300 * 1024, 'x'));
+    });
+    std::string shorter = written([](IWBSaveContext& context) { IWBP_StartElement(context, "iwb"); });
+    EXPECT_EQ(shorter, std::string(kDeclaration) + "<iwb/>\n");
+
+    IWBTextBuffer large;
+    large.reserve(1024 * 1024);
+    large.append(std::string_view("abc"));
+    EXPECT_EQ(large.view(), "abc");
+}
+
 }  // namespace
