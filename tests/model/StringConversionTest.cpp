@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -44,6 +45,18 @@ TEST_P(StringConversion, DoublesAreWrittenInGeneralFormWithSixDigits)
     };
     for (const auto& c : cases)
         EXPECT_EQ(toString<double>(c.value), c.text) << c.value;
+}
+
+TEST_P(StringConversion, WholeNumbersAtTheEdgeOfSixDigitsAreWrittenInGeneralForm)
+{
+    const ToCase<double> cases[] = {
+        {-0.0, "-0"},          {999999.0, "999999"},     {-999999.0, "-999999"}, {999999.5, "1e+06"},
+        {-1e6, "-1e+06"},      {1000001.0, "1e+06"},     {HUGE_VAL, "inf"},       {-HUGE_VAL, "-inf"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(toString<double>(c.value), c.text) << c.value;
+    EXPECT_EQ(toString<float>(-0.0f), "-0");
+    EXPECT_EQ(toString<float>(65535.0f), "65535");
 }
 
 TEST_P(StringConversion, OtherTypesAreWrittenPlainly)
