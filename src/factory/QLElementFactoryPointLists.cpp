@@ -114,6 +114,20 @@ constexpr auto kThreeDigits = [] {
     return digits;
 }();
 
+// A whole number's digits; below 1000 from the table.
+char* writeWhole(char* at, std::uint64_t whole)
+{
+    if (whole >= 1000)
+        return std::to_chars(at, at + kMostNumberChars, whole).ptr;
+    const std::array<char, 3>& digits = kThreeDigits[whole];
+    if (whole >= 100)
+        *at++ = digits[0];
+    if (whole >= 10)
+        *at++ = digits[1];
+    *at++ = digits[2];
+    return at;
+}
+
 char* writeNumber(char* at, double value)
 {
     return std::to_chars(at, at + kMostNumberChars, value, std::chars_format::fixed, 3).ptr;
@@ -130,7 +144,7 @@ char* writeNumber(char* at, float value)
     const auto whole = std::uint64_t(std::fabs(std::nearbyint(thousandths)));
     if (std::signbit(value))
         *at++ = '-';
-    at = std::to_chars(at, at + kMostNumberChars, whole / 1000).ptr;
+    at = writeWhole(at, whole / 1000);
     *at = '.';
     std::memcpy(at + 1, kThreeDigits[whole % 1000].data(), 3);
     return at + 4;
