@@ -123,7 +123,7 @@ void QLPageFactory::setPropertiesToElement(QLElement& element, const QLDrawableE
     element.widthElement()->setWidth(toString(float(size.width())));
     element.rotateAngleElement()->setRotateAngle(toString(object.angleInDegrees()));
     element.opacityElement()->setOpacity(toString(object.opacity()));
-    element.idElement()->setValue(platform::toStdString(object.elementID()));
+    element.setIdValue(platform::toStdString(object.elementID()));
     element.lockStateElement()->setLockState(textForLockState(object.lockState()));
     element.isLockedElement()->setIsLockedValue("false");
     if (QLReflection* reflection = element.reflectionElement())

@@ -22,6 +22,12 @@ QLId* QLElement::idElement() const
     return &mCommon->id;
 }
 
+void QLElement::setIdValue(const std::string& value)
+{
+    mCommon->id.setValue(value);
+    mCommon->idMade = true;
+}
+
 bool QLElement::setBehaviors(QLBehaviors*)
 {
     return false;
