@@ -177,7 +177,7 @@ std::shared_ptr<Archivable> KeyedUnarchiver::claimAt(std::optional<qsizetype> in
     object->initWithCoder(*this);
     mCurrent.pop_back();
     // The table keeps no reference: the owner holds the object from here on.
-    mEntries[static_cast<size_t>(*index)] = {State::Done, nullptr};
+    mEntries[static_cast<size_t>(*index)] = {State::Done, nullptr, {}};
     return object;
 }
 
@@ -523,7 +523,17 @@ QList<std::shared_ptr<Archivable>> KeyedUnarchiver::decodeOwnedObjects(QAnyStrin
     return result;
 }
 
-std::shared_ptr<Archivable> KeyedUnarchiver::decodeReferencedOwner(QAnyStringView key)
+void* KeyedUnarchiver::castOnce(Entry& entry, const std::type_info& type, void* (*cast)(Archivable*))
+{
+    for (const auto& [known, pointer] : entry.casts)
+        if (*known == type)
+            return pointer;
+    void* pointer = cast(entry.object.get());
+    entry.casts.emplace_back(&type, pointer);
+    return pointer;
+}
+
+KeyedUnarchiver::Entry* KeyedUnarchiver::decodeReferencedOwner(QAnyStringView key)
 {
     const ArchiveBody::Value* value = definedValue(key);
     if (value == nullptr || mMalformed)
@@ -536,8 +546,8 @@ std::shared_ptr<Archivable> KeyedUnarchiver::decodeReferencedOwner(QAnyStringVie
         markMalformed();
         return nullptr;
     }
-    const Entry& entry = mEntries[static_cast<size_t>(*index)];
-    return entry.state == State::InProgress ? entry.object : nullptr;
+    Entry& entry = mEntries[static_cast<size_t>(*index)];
+    return entry.state == State::InProgress ? &entry : nullptr;
 }
 
 }  // namespace platform

@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -116,7 +118,16 @@ public:
     template <class T>
     std::shared_ptr<T> decodeBackReference(QAnyStringView key)
     {
-        return typed<T>(decodeReferencedOwner(key));
+        Entry* owner = decodeReferencedOwner(key);
+        if (owner == nullptr)
+            return nullptr;
+        auto* object = static_cast<T*>(
+            castOnce(*owner, typeid(T), [](Archivable* any) -> void* { return dynamic_cast<T*>(any); }));
+        if (object == nullptr) {
+            markMalformed();
+            return nullptr;
+        }
+        return std::shared_ptr<T>(owner->object, object);
     }
 
     // Lets a class reject values that decode but make no sense to it.
@@ -128,6 +139,8 @@ private:
     struct Entry {
         State state = State::Unclaimed;
         std::shared_ptr<Archivable> object;
+        // The object as each type a back reference asked for: its members ask for the same.
+        std::vector<std::pair<const std::type_info*, void*>> casts;
     };
 
     // A body that is not a map is left empty and makes the archive malformed when claimed.
@@ -163,7 +176,9 @@ private:
     std::optional<Numbers> decodeNumbers(QAnyStringView key, qsizetype count);
     std::shared_ptr<Archivable> decodeOwnedObject(QAnyStringView key);
     QList<std::shared_ptr<Archivable>> decodeOwnedObjects(QAnyStringView key);
-    std::shared_ptr<Archivable> decodeReferencedOwner(QAnyStringView key);
+    // The entry of the owner in progress that the key names; null for none.
+    Entry* decodeReferencedOwner(QAnyStringView key);
+    static void* castOnce(Entry& entry, const std::type_info& type, void* (*cast)(Archivable*));
     // Null (and a fault) unless the index is one of an object.
     std::optional<qsizetype> checkedIndex(qint64 index);
     std::optional<qsizetype> referenceIndex(const QCborValue& value);

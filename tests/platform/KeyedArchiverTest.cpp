@@ -504,6 +504,23 @@ TEST(KeyedUnarchiver, BackReferenceToAnObjectOutsideTheOwnerChainReadsAsNull)
     EXPECT_TRUE(root->children[0]->parent.expired());
 }
 
+TEST(KeyedUnarchiver, BackReferencesOfSiblingsResolveToTheirOwnerOfTheRightClassOnly)
+{
+    // Both children of the root name it as parent.
+    const auto root = KeyedUnarchiver::unarchiveObject<Node>(
+        registry(), handmade({node({{"children", QCborArray{ref(1), ref(2)}}}), node({{"parent", ref(0)}}),
+                              node({{"parent", ref(0)}})},
+                             ref(0)));
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->children[0]->parent.lock(), root);
+    EXPECT_EQ(root->children[1]->parent.lock(), root);
+    // A node owned by a leaf names the leaf as its parent node.
+    QCborMap leaf;
+    leaf.insert(fmt::classKey(), "Leaf");
+    leaf.insert(QStringLiteral("node"), ref(1));
+    EXPECT_FALSE(KeyedUnarchiver::unarchiveObject<Leaf>(registry(), handmade({leaf, node({{"parent", ref(0)}})}, ref(0))));
+}
+
 TEST(KeyedUnarchiver, BackReferenceToTheObjectItselfIsMalformed)
 {
     EXPECT_FALSE(KeyedUnarchiver::unarchiveObject<Node>(
