@@ -66,8 +66,13 @@ QLDrawableRef QLElementDrawingLayer::hitTest(QPointF point, int* partcode) const
     QLDrawableRef groupHit;
     int memberPart = 0;
     const QList<QLDrawableRef> list = objects();
-    for (auto it = list.crbegin(); it != list.crend(); ++it) {
-        const QLDrawableRef& object = *it;
+    const QLHitReachIndex& reaches = objectReaches();
+    for (qsizetype index = list.size() - 1; index >= 0; --index) {
+        const QLDrawableRef& object = list[index];
+        if (reaches.missesPoint(index, point)) {
+            mCurrentPartCode = 0;
+            continue;
+        }
         mCurrentPartCode = object->hitPart(point);
         if (mCurrentPartCode == kMovePart)
             return answer(object);

@@ -203,12 +203,21 @@ QList<QLDrawableRef> QLElementOwnerLayer::availableObjects() const
 QList<QLDrawableRef> QLElementOwnerLayer::objectsInRect(const QRectF& rect) const
 {
     const QLViewScalePin pin(*this);
+    const QLHitReachIndex& reaches = objectReaches();
     QList<QLDrawableRef> result;
     result.reserve(mObjects.size());
-    for (const QLDrawableRef& object : mObjects)
-        if (object->visible() && object->intersectsRect(rect))
+    for (qsizetype i = 0; i < mObjects.size(); ++i) {
+        const QLDrawableRef& object = mObjects[i];
+        if (!reaches.missesRect(i, rect) && object->visible() && object->intersectsRect(rect))
             result.append(object);
+    }
     return result;
+}
+
+const QLHitReachIndex& QLElementOwnerLayer::objectReaches() const
+{
+    mObjectReaches.update(mObjects, *this);
+    return mObjectReaches;
 }
 
 void QLElementOwnerLayer::requireObjectsNotHeld(const QList<QLDrawableRef>& objects) const

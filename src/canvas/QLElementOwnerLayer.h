@@ -4,6 +4,7 @@
 #include "drawables/QLDrawableElement.h"
 #include "drawables/QLDrawableParent.h"
 #include "drawables/QLGroupHost.h"
+#include "drawables/QLHitReachIndex.h"
 #include "drawables/QLStrokeHost.h"
 
 #include <QList>
@@ -152,6 +153,9 @@ public:
     void setAllowsEditing(bool allow) { mAllowEditing = allow; }
     bool allowsSnapToObjects() const { return mAllowSnapToObjects; }
     void setAllowsSnapToObjects(bool allow) { mAllowSnapToObjects = allow; }
+    // What the objects reach for hit tests, in list order, brought up to date; for passes
+    // made while a view scale pin of the layer lives.
+    const QLHitReachIndex& objectReaches() const;
 
 protected:
     void initWithDrawing(QLCanvasDrawing* drawing) override;
@@ -178,6 +182,7 @@ private:
     QList<QLDrawableRef> detachObjectsAtIndexes(const std::vector<qsizetype>& indexes);
 
     QList<QLDrawableRef> mObjects;
+    mutable QLHitReachIndex mObjectReaches;
     bool mRecordPasteOffset = false;
     QPointF mPasteAnchor;
     QSizeF mPasteOffset = QSizeF(0, 0);

@@ -45,7 +45,8 @@ int truncatedInt(double value)
 }  // namespace
 
 QLDrawableElement::QLDrawableElement()
-    : mElementID(platform::uuidString())
+    : mReachStamp(QLGeometryGeneration::newStamp())
+    , mElementID(platform::uuidString())
 {
     setCommandTable(elementCommands());
 }
@@ -176,6 +177,12 @@ void QLDrawableElement::setOwner(QLDrawableOwner* owner)
     mOwnerRef = sharedReference(owner, owner != nullptr ? owner->ownerArchivable() : nullptr);
     mOwner = owner;
     QLGeometryGeneration::advance();
+    reachChanged();
+}
+
+void QLDrawableElement::reachChanged()
+{
+    mReachStamp = QLGeometryGeneration::newStamp();
 }
 
 QLDrawableParent* QLDrawableElement::parent() const
@@ -206,6 +213,7 @@ void QLDrawableElement::assignParent(QLDrawableParent* newParent)
     mParentRef = sharedReference(newParent, newParent != nullptr ? newParent->parentArchivable() : nullptr);
     mParent = newParent;
     QLGeometryGeneration::advance();
+    reachChanged();
 }
 
 QLDrawablePage* QLDrawableElement::drawing() const
@@ -496,7 +504,8 @@ void QLDrawableElement::refresh()
     // shown skip measuring it.
     QRectF area;
     const QLDrawableOwner* layer = owner();
-    // Every change of an object on a layer is shown through here.
+    // Every change of an object is shown through here.
+    reachChanged();
     if (layer != nullptr)
         QLGeometryGeneration::advance();
     if (layer != nullptr && layer->isShown()) {

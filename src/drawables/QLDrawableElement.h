@@ -114,7 +114,11 @@ public:
 
     // Plain properties.
     int elementType() const { return mElementType; }
-    void setElementType(int type) { mElementType = type; }
+    void setElementType(int type)
+    {
+        mElementType = type;
+        reachChanged();
+    }
     QString elementID() const { return mElementID; }
     void setElementID(const QString& identifier) { mElementID = identifier; }
     int elementIndex() const { return mElementIndex; }
@@ -234,6 +238,18 @@ public:
     // Hit testing: part codes 0 nothing, -1 the whole object.
     virtual int hitPart(QPointF point) const;
     virtual int hitSelectedPart(QPointF point, bool forSnapDetection) const;
+    // What hit tests reject by, holding while reachStamp() stays and so do the owner's view
+    // scale and the standard knob size: hitPart answers 0 for a point outside pointArea (as
+    // mouseInFlippedRect tells) and intersectsRect false for a rectangle not meeting
+    // rectArea; both always when the object is hidden. None when the class cannot tell.
+    struct HitReach {
+        bool visible = false;
+        QRectF pointArea;
+        QRectF rectArea;
+    };
+    virtual std::optional<HitReach> hitReach() const { return std::nullopt; }
+    // Taken anew by every change of what hitReach answers; no other object takes it.
+    quint64 reachStamp() const { return mReachStamp; }
     virtual QPointF pointForPartcode(int partcode) const;
 
     // Mouse protocol, points in page coordinates.
@@ -343,6 +359,8 @@ public:
     bool showsTargets() const { return mShowTargets; }
 
 protected:
+    // Called by each change of what hitReach answers.
+    void reachChanged();
     // The commands of every canvas object; a subclass's table extends it.
     static const platform::CommandTable& elementCommands();
     // Names the undo step being recorded, when there is an undo manager.
@@ -379,6 +397,8 @@ private:
     void registerUndoStep(std::function<void(QLDrawableElement&)> step) const;
     void assignParent(QLDrawableParent* parent);
     void toggleDiagnostic(bool& flag);
+
+    quint64 mReachStamp;
 
     QLDrawableOwner* mOwner = nullptr;
     std::weak_ptr<platform::Archivable> mOwnerRef;

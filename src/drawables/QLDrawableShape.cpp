@@ -551,6 +551,7 @@ void QLDrawableShape::resetBoundingBoxAndRotation()
 void QLDrawableShape::invalidateHitCache()
 {
     mHeldStanding.reset();
+    reachChanged();
     if (owner() != nullptr)
         QLGeometryGeneration::advance();
     mHitBitmap = QImage();
@@ -676,6 +677,15 @@ int QLDrawableShape::hitPart(QPointF point) const
     // Most points miss; the rest is apart so that a miss costs little.
     const int part = QLDrawableElement::hitPart(point);
     return part == kPartBody ? bodyHitPart(point) : part;
+}
+
+std::optional<QLDrawableElement::HitReach> QLDrawableShape::hitReach() const
+{
+    if (typeid(*this) != typeid(QLDrawableShape) || mDtransform)
+        return std::nullopt;
+    if (!visible())
+        return HitReach{};
+    return HitReach{true, visibleBoundsWithRespectToLayer(), bounds()};
 }
 
 int QLDrawableShape::bodyHitPart(QPointF point) const

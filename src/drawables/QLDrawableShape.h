@@ -181,6 +181,9 @@ public:
     bool rectHitsPath(const QRectF& rect) const;
     bool intersectsRect(const QRectF& rect) const override;
     int hitPart(QPointF point) const override;
+    // Subclasses test and measure their own way, and a distortion changes in place: neither
+    // tells.
+    std::optional<HitReach> hitReach() const override;
     // The select handle of media placeholders; none here.
     virtual bool shapeSelectHandleAtPoint(QPointF) const { return false; }
     // The members of a group; none here.

@@ -24,6 +24,7 @@ bool QLDrawableShape::returnToStanding()
     mGeometry = held->geometry;
     mCachedBounds = held->bounds;
     mHitBitmap = held->hitBitmap;
+    reachChanged();
     return true;
 }
 

@@ -11,4 +11,10 @@ namespace QLGeometryGeneration {
 quint64 current();
 void advance();
 
+// Stamps of what an object's hit tests reject by: each change of an object's reach, on a
+// layer or not, takes a stamp no object took before.
+quint64 newStamp();
+// The stamp taken last.
+quint64 latestStamp();
+
 }  // namespace QLGeometryGeneration

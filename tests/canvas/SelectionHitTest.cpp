@@ -34,6 +34,14 @@ protected:
         f.layer->addObject(widget);
         return widget;
     }
+    // A shape hit all over its inside.
+    std::shared_ptr<QLDrawableShape> addFilledShape(const QRectF& frame)
+    {
+        const auto shape = f.addShape(frame);
+        shape->setCanFillPath(true);
+        shape->setFillColor(platform::Color::whiteColor());
+        return shape;
+    }
     SelectionFixture f;
 };
 
@@ -142,6 +150,54 @@ TEST_F(SelectionHits, KnobsFollowAZoomMadeBetweenTwoHitTests)
     view.zoom = 1.0;
     EXPECT_EQ(f.layer->hitTest(nearCorner), shape);
     f.page->detachView(&view);
+}
+
+TEST_F(SelectionHits, AMovedShapeIsHitWhereItLiesAfterTheMoveAndAfterItsUndo)
+{
+    const auto shape = addFilledShape(QRectF(100, 100, 50, 50));
+    f.endEvent();
+    const QPointF before(125, 125);
+    const QPointF after(425, 325);
+    EXPECT_EQ(f.layer->hitTest(before), shape);
+    EXPECT_EQ(f.layer->hitTest(after), nullptr);
+    shape->moveByX(300, 200);
+    f.endEvent();
+    EXPECT_EQ(f.layer->hitTest(before), nullptr);
+    EXPECT_EQ(f.layer->hitTest(after), shape);
+    EXPECT_EQ(f.layer->objectsInRect(QRectF(400, 300, 10, 10)), Objects{shape});
+    f.undo->undo();
+    EXPECT_EQ(f.layer->hitTest(before), shape);
+    EXPECT_EQ(f.layer->hitTest(after), nullptr);
+    EXPECT_TRUE(f.layer->objectsInRect(QRectF(400, 300, 10, 10)).isEmpty());
+}
+
+TEST_F(SelectionHits, AGrownOrTurnedShapeIsHitOverItsNewExtent)
+{
+    const auto shape = addFilledShape(QRectF(100, 100, 100, 20));
+    const QPointF below(150, 150);
+    EXPECT_EQ(f.layer->hitTest(below), nullptr);
+    shape->setSize(QSizeF(100, 100));
+    EXPECT_EQ(f.layer->hitTest(below), shape);
+    shape->setSize(QSizeF(100, 20));
+    EXPECT_EQ(f.layer->hitTest(below), nullptr);
+    shape->rotateByAngle(std::numbers::pi / 2);
+    EXPECT_EQ(f.layer->hitTest(below), shape);
+}
+
+TEST_F(SelectionHits, AHiddenOrLoweredShapeLetsTheOneBelowBeHit)
+{
+    const auto lower = addFilledShape(QRectF(100, 100, 50, 50));
+    const auto upper = addFilledShape(QRectF(100, 100, 50, 50));
+    const QPointF inside(125, 125);
+    upper->setVisible(false);
+    EXPECT_EQ(f.layer->hitTest(inside), lower);
+    EXPECT_EQ(f.layer->objectsInRect(QRectF(120, 120, 5, 5)), Objects{lower});
+    upper->setVisible(true);
+    EXPECT_EQ(f.layer->hitTest(inside), upper);
+    f.layer->moveObjectToIndex(upper, 0);
+    EXPECT_EQ(f.layer->hitTest(inside), lower);
+    f.layer->removeObject(lower);
+    EXPECT_EQ(f.layer->hitTest(inside), upper);
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "drawables/QLDrawableElement.h"
+
+#include <QList>
+#include <QSizeF>
+
+#include <memory>
+#include <vector>
+
+class QLDrawableOwner;
+
+// What the objects of an owner's list reach for hit tests, kept side by side so that a pass
+// over the list rejects most objects without reading them. Entries are asked again when
+// their object's reach stamp, the owner's view scale or the standard knob size changed.
+class QLHitReachIndex {
+public:
+    using Ref = std::shared_ptr<QLDrawableElement>;
+
+    // Follows the list, bottom to top, of objects owned by owner; while a view scale pin of
+    // the owner lives, so that the scale is the one the pass reads.
+    void update(const QList<Ref>& objects, const QLDrawableOwner& owner);
+
+    // Whether the object at the index surely answers 0 to hitPart(point).
+    bool missesPoint(qsizetype index, QPointF point) const;
+    // Whether the object at the index surely answers false to intersectsRect(rect).
+    bool missesRect(qsizetype index, const QRectF& rect) const;
+
+private:
+    struct Entry {
+        const QLDrawableElement* object = nullptr;
+        quint64 stamp = 0;
+    };
+    struct Reach {
+        // Whether the areas tell anything.
+        bool known = false;
+        QLDrawableElement::HitReach areas;
+    };
+
+    std::vector<Entry> mEntries;
+    std::vector<Reach> mReaches;
+    // The last stamp taken when the entries were last brought up to date.
+    quint64 mLatestStamp = 0;
+    double mScale = 0.0;
+    QSizeF mKnobSize;
+};
