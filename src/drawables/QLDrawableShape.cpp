@@ -685,6 +685,7 @@ std::optional<QLDrawableElement::HitReach> QLDrawableShape::hitReach() const
         return std::nullopt;
     if (!visible())
         return HitReach{};
+    const GeometryPin pin(*this);
     return HitReach{true, visibleBoundsWithRespectToLayer(), bounds()};
 }
 
