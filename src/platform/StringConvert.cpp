@@ -1,7 +1,11 @@
 #include "platform/StringConvert.h"
 
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QUuid>
+
+#include <array>
+#include <cstring>
 
 namespace platform {
 
@@ -32,9 +36,17 @@ qsizetype extensionDot(const QString& fixedPath)
 
 }  // namespace
 
+// A version 4 UUID from the seeded global generator: the system one is far slower where
+// it asks the processor for every number, and thousands of objects take one each.
 QString uuidString()
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+    std::array<quint32, 4> words;
+    QRandomGenerator::global()->fillRange(words.data(), qsizetype(words.size()));
+    std::array<char, 16> bytes;
+    std::memcpy(bytes.data(), words.data(), bytes.size());
+    bytes[6] = char((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = char((bytes[8] & 0x3F) | 0x80);
+    return QUuid::fromRfc4122(QByteArrayView(bytes.data(), qsizetype(bytes.size()))).toString(QUuid::WithoutBraces);
 }
 
 QString toQString(const std::string& utf8)

@@ -19,6 +19,15 @@ TEST(StringConvert, UuidStringIsLowerCaseWithoutBraces)
     EXPECT_EQ(seen.size(), 8u);
 }
 
+TEST(StringConvert, UuidStringIsOfVersionFourAndTheStandardVariant)
+{
+    for (int i = 0; i < 64; ++i) {
+        const QString uuid = uuidString();
+        EXPECT_EQ(uuid.at(14), QLatin1Char('4')) << uuid.toStdString();
+        EXPECT_TRUE(QStringLiteral("89ab").contains(uuid.at(19))) << uuid.toStdString();
+    }
+}
+
 struct Utf8Case {
     std::string bytes;
     QString expected;
