@@ -265,6 +265,7 @@ BezierPath QLElementFactory::pathForPointText(std::string_view points, const QRe
     const float originX = float(rect.x());
     const float originY = float(rect.y());
     BezierPath path;
+    path.reserve(int(values.size() / 2));
     for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
         const QPointF point = singlePrecision(QPointF(double(values[i]) + originX, double(values[i + 1]) + originY));
         if (i == 0)
@@ -290,6 +291,8 @@ BezierPath QLElementFactory::freehandPathForPointText(std::string_view points, c
     const float originY = float(rect.y());
     const float epsilon = FLT_EPSILON;
     BezierPath path;
+    // A turn back past a run's start adds a jog: rarely more than one element a point.
+    path.reserve(int(values.size() / 2));
     QPointF runStart;
     bool horizontal = false;
     bool vertical = false;

@@ -62,6 +62,8 @@ public:
     void appendPath(const BezierPath& other);
     void appendElement(const Element& element) { mElements.append(element); }
     void removeAllPoints() { mElements.clear(); }
+    // Room for that many elements in all, so that appending them allocates once.
+    void reserve(int elementCount) { mElements.reserve(elementCount); }
 
     bool isEmpty() const { return mElements.isEmpty(); }
     int elementCount() const { return int(mElements.size()); }
