@@ -14,6 +14,7 @@ class QLCanvasDrawing;
 class QLDocument;
 class QLDrawableElement;
 class QLFactoryDocument;
+class QLThumbnailReads;
 
 // Posted before each page is copied for saving; the sender is the page's active layer.
 inline const QString kFileWillSaveNotification = QStringLiteral("FileWillSaveNotification");
@@ -61,8 +62,11 @@ public:
     bool saveThumbNailImageToDiskforQLE(const QImage& image, const QLCanvasDrawing& page) const;
     // The page's thumbnail file, when it reads, becomes its thumbnail.
     void readThumbNailImageFromDiskforDrawing(QLCanvasDrawing& page) const;
-    // The same for each page, the files decoded side by side on the global thread pool.
-    void readThumbNailImagesFromDisk(const QList<QLCanvasPageRef>& pages) const;
+    // Starts decoding the page's thumbnail file in the thumbnails folder on the global
+    // thread pool; the caller goes on meanwhile.
+    void startThumbnailRead(QLThumbnailReads& reads, const QString& folder, const QLCanvasPageRef& page) const;
+    // Waits for the reads started: each page whose file read takes its image.
+    void readThumbNailImagesFromDisk(QLThumbnailReads& reads) const;
     // Deletes the document folder with everything in it; only a folder of a non-empty
     // plain document ID inside the private temporary root.
     void removeTemporaryFiles() const;

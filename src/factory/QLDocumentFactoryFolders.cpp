@@ -3,19 +3,16 @@
 #include "factory/QLDocumentFactory.h"
 
 #include "canvas/QLCanvasDrawing.h"
-#include "drawables/QLImageFile.h"
 #include "factory/QLFactoryDocument.h"
+#include "factory/QLThumbnailReads.h"
 #include "fileformat/QLConfinedPaths.h"
 #include "platform/StandardFolders.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
-#include <QSemaphore>
-#include <QThreadPool>
 
 #include <filesystem>
-#include <vector>
 
 namespace {
 
@@ -84,12 +81,6 @@ QString thumbnailPathIn(const QString& folder, const QLCanvasDrawing& page)
     if (folder.isEmpty() || !isPlainName(page.pageID()))
         return QString();
     return folder + QLatin1Char('/') + page.pageID() + QStringLiteral(".jpg");
-}
-
-// The image in the file at the path; null when there is none or it does not read.
-QImage decodedThumbnail(const QString& path)
-{
-    return path.isEmpty() || !QFile::exists(path) ? QImage() : QLImageFile::decode(path);
 }
 
 }  // namespace
@@ -173,26 +164,19 @@ bool QLDocumentFactory::saveThumbNailImageToDiskforQLE(const QImage& image, cons
 
 void QLDocumentFactory::readThumbNailImageFromDiskforDrawing(QLCanvasDrawing& page) const
 {
-    takeThumbnail(page, decodedThumbnail(thumbnailPathForDrawing(page)));
+    takeThumbnail(page, QLThumbnailReads::decoded(thumbnailPathForDrawing(page)));
 }
 
-void QLDocumentFactory::readThumbNailImagesFromDisk(const QList<QLCanvasPageRef>& pages) const
+void QLDocumentFactory::startThumbnailRead(QLThumbnailReads& reads, const QString& folder,
+                                           const QLCanvasPageRef& page) const
 {
-    const QString folder = pathForCurrentDocumentThumbnails();
-    std::vector<QString> paths;
-    paths.reserve(std::size_t(pages.size()));
-    for (const QLCanvasPageRef& page : pages)
-        paths.push_back(thumbnailPathIn(folder, *page));
-    std::vector<QImage> images(paths.size());
-    QSemaphore decoded;
-    for (std::size_t index = 0; index < paths.size(); ++index)
-        QThreadPool::globalInstance()->start([&, index] {
-            images[index] = decodedThumbnail(paths[index]);
-            decoded.release();
-        });
-    decoded.acquire(int(paths.size()));
-    for (qsizetype index = 0; index < pages.size(); ++index)
-        takeThumbnail(*pages[index], images[std::size_t(index)]);
+    reads.start(page, thumbnailPathIn(folder, *page));
+}
+
+void QLDocumentFactory::readThumbNailImagesFromDisk(QLThumbnailReads& reads) const
+{
+    for (const auto& [page, image] : reads.finished())
+        takeThumbnail(*page, image);
 }
 
 void QLDocumentFactory::takeThumbnail(QLCanvasDrawing& page, const QImage& image) const

@@ -9,6 +9,7 @@
 #include "factory/QLElementFactory.h"
 #include "factory/QLFactoryDocument.h"
 #include "factory/QLPageFactory.h"
+#include "factory/QLThumbnailReads.h"
 #include "fileformat/QLXMLManager.h"
 #include "model/QLBackgroundImage.h"
 #include "model/QLPage.h"
@@ -57,6 +58,11 @@ std::unique_ptr<QLDocumentRenderer> QLDocumentFactory::rendererForFileAtFilepath
         readDocumentBackground(*documentBackground, settings);
     mCurrentDocument->setIsDocumentBackgroundSet(documentBackground != nullptr);
 
+    // A page of an IWB file, or one whose thumbnail did not come with the package, shows
+    // a rendered one. The files decode while the pages are built.
+    const bool thumbnailsInPackage = fileType != kIWBFile;
+    const QString thumbnails = thumbnailsInPackage ? pathForCurrentDocumentThumbnails() : QString();
+    QLThumbnailReads reads;
     auto renderer = std::make_unique<QLDocumentRenderer>();
     for (const QLPage* modelPage : *root.pageset()->getPageList()) {
         if (modelPage == nullptr)
@@ -74,11 +80,10 @@ std::unique_ptr<QLDocumentRenderer> QLDocumentFactory::rendererForFileAtFilepath
         // Only the first page is activated, once they are all in.
         renderer->insertPages({page}, {renderer->pageCount()});
         page->setUndoManager(QLDocumentRenderer::newPageUndoManager());
+        if (thumbnailsInPackage)
+            startThumbnailRead(reads, thumbnails, page);
     }
-    // A page of an IWB file, or one whose thumbnail did not come with the package, shows
-    // a rendered one.
-    if (fileType != kIWBFile)
-        readThumbNailImagesFromDisk(renderer->canvasList());
+    readThumbNailImagesFromDisk(reads);
     for (const QLCanvasPageRef& page : renderer->canvasList())
         if (page->thumbNailImage().isNull())
             page->createThumbNailImage();

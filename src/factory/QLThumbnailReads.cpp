@@ -1,0 +1,33 @@
+#include "factory/QLThumbnailReads.h"
+
+#include "drawables/QLImageFile.h"
+
+#include <QFile>
+#include <QThreadPool>
+
+QLThumbnailReads::~QLThumbnailReads()
+{
+    finished();
+}
+
+QImage QLThumbnailReads::decoded(const QString& path)
+{
+    return path.isEmpty() || !QFile::exists(path) ? QImage() : QLImageFile::decode(path);
+}
+
+void QLThumbnailReads::start(const QLCanvasPageRef& page, const QString& path)
+{
+    QImage* image = &mReads.emplace_back(page, QImage()).second;
+    QThreadPool::globalInstance()->start([this, image, path] {
+        *image = decoded(path);
+        mDecoded.release();
+    });
+}
+
+const std::deque<std::pair<QLCanvasPageRef, QImage>>& QLThumbnailReads::finished()
+{
+    const int started = int(mReads.size());
+    mDecoded.acquire(started - mWaitedFor);
+    mWaitedFor = started;
+    return mReads;
+}
