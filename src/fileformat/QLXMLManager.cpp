@@ -19,6 +19,7 @@
 #include "model/QLUtility.h"
 
 #include <algorithm>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -135,15 +136,27 @@ std::string previewPathBeside(const std::string& packagePath)
 
 namespace {
 
-// The unpacked content.xml of the work folder, its resource paths in the document folder.
-QLPackageReading readUnpacked(const std::string& workFolder, const std::string& documentFolder)
+// The unpacked content.xml of the work folder, its resource paths in the document folder;
+// nothing is logged.
+QLPackageReading parseUnpacked(const std::string& workFolder, const std::string& documentFolder)
 {
     auto document = std::make_unique<QLDocument>();
     document->setDocumentPath(documentFolder);
     QLParseOutcome parsed = document->initializeForParsing(inFolder(workFolder, kContentFileName).c_str());
     if (parsed != QLParseOutcome::read)
-        return readingFailed(kParseOutcomes[std::size_t(parsed)]);
+        return {nullptr, kParseOutcomes[std::size_t(parsed)]};
     return {std::move(document), QLPackageReadOutcome::read};
+}
+
+// The reading, its failure logged.
+QLPackageReading logged(QLPackageReading reading)
+{
+    return reading.document ? std::move(reading) : readingFailed(reading.outcome);
+}
+
+QLPackageReading readUnpacked(const std::string& workFolder, const std::string& documentFolder)
+{
+    return logged(parseUnpacked(workFolder, documentFolder));
 }
 
 }  // namespace
@@ -152,9 +165,18 @@ QLPackageReading QLXMLManager::readQLNXFileCreateDocument(std::string packagePat
 {
     if (!emptyWorkFolder(workFolder))
         return readingFailed(QLPackageReadOutcome::workFolderRefused);
-    if (unzipFile(packagePath.c_str(), workFolder.c_str()) != 0)
+    // content.xml is read while the other entries unpack beside it; a package that does not
+    // unpack whole is refused all the same.
+    std::future<int> others = std::async(std::launch::async, [&] {
+        return unzipPart(packagePath.c_str(), workFolder.c_str(), kContentFileName.c_str(), QLUnzipPart::others);
+    });
+    const bool contentUnpacked =
+        unzipPart(packagePath.c_str(), workFolder.c_str(), kContentFileName.c_str(), QLUnzipPart::named) == 0;
+    QLPackageReading reading = contentUnpacked ? parseUnpacked(workFolder, workFolder) : QLPackageReading{};
+    const bool othersUnpacked = others.get() == 0;
+    if (!contentUnpacked || !othersUnpacked)
         return readingFailed(QLPackageReadOutcome::notUnpacked);
-    return readUnpacked(workFolder, workFolder);
+    return logged(std::move(reading));
 }
 
 QLPackageReading QLXMLManager::readQLEFileIntoFolder(const std::string& packagePath, const std::string& scratchFolder,

@@ -114,3 +114,26 @@ TEST(Unzip, NullOrForeignArchiveGivesTheParameterError)
     EXPECT_EQ(unzipFile((dir / "not-a.zip").c_str(), nullptr), UNZ_PARAMERROR);
     EXPECT_FALSE(fs::exists(out));
 }
+
+TEST(Unzip, TheNamedPartAndTheOthersTogetherUnpackEveryEntry)
+{
+    testsupport::TempDir dir;
+    const fs::path zip = dir / "lesson.qlbk";
+    ASSERT_TRUE(ZipBuilder()
+                    .add("thumbnails/content.xml", "thumb")
+                    .add("content.xml", "<Quillora/>", true)
+                    .add("resources/id-1/picture.png", "picture")
+                    .write(zip.string()));
+    const fs::path named = dir / "named";
+    const fs::path others = dir / "others";
+    fs::create_directories(named);
+    fs::create_directories(others);
+
+    EXPECT_EQ(unzipPart(zip.c_str(), named.c_str(), "content.xml", QLUnzipPart::named), 0);
+    EXPECT_EQ(unzipPart(zip.c_str(), others.c_str(), "content.xml", QLUnzipPart::others), 0);
+
+    EXPECT_EQ(filesBelow(named), std::vector<std::string>{"content.xml"});
+    EXPECT_EQ(readFile(named / "content.xml"), "<Quillora/>");
+    EXPECT_EQ(filesBelow(others),
+              (std::vector<std::string>{"resources/id-1/picture.png", "thumbnails/content.xml"}));
+}
