@@ -23,6 +23,7 @@
 #include <limits>
 #include <numbers>
 #include <typeinfo>
+#include <utility>
 
 using platform::BezierPath;
 
@@ -183,27 +184,27 @@ std::shared_ptr<QLDrawableShape> QLDrawableShape::drawableShapeWithCanonicalPath
     return shape;
 }
 
-std::shared_ptr<QLDrawableShape> QLDrawableShape::drawableShapeWithPath(const BezierPath& path, double initialRotation,
+std::shared_ptr<QLDrawableShape> QLDrawableShape::drawableShapeWithPath(BezierPath path, double initialRotation,
                                                                         const std::optional<platform::Color>& strokeColor,
                                                                         double strokeWidth)
 {
-    BezierPath outline = path;
     if (initialRotation != 0.0)
-        outline = rotatedPath(outline, -initialRotation);
+        path = rotatedPath(path, -initialRotation);
     auto shape = std::make_shared<QLDrawableShape>();
-    shape->initWithRect(outline.bounds());
+    shape->initWithRect(path.bounds());
     shape->setStrokeColor(strokeColor);
     shape->setStrokeWidth(truncatedWidth(strokeWidth));
-    shape->setPath(outline.transformed(shape->inverseTransform()));
+    path.applyTransform(shape->inverseTransform());
+    shape->setPath(path);
     shape->rotateToAngle(initialRotation);
     return shape;
 }
 
-std::shared_ptr<QLDrawableShape> QLDrawableShape::drawableShapeWithPath(const BezierPath& path,
+std::shared_ptr<QLDrawableShape> QLDrawableShape::drawableShapeWithPath(BezierPath path,
                                                                         const std::optional<platform::Color>& strokeColor,
                                                                         double strokeWidth)
 {
-    return drawableShapeWithPath(path, 0.0, strokeColor, strokeWidth);
+    return drawableShapeWithPath(std::move(path), 0.0, strokeColor, strokeWidth);
 }
 
 std::shared_ptr<QLDrawableElement> QLDrawableShape::copy() const

@@ -57,12 +57,12 @@ public:
     // Raises unless the path's bounds are the unit square.
     static std::shared_ptr<QLDrawableShape> drawableShapeWithCanonicalPath(const platform::BezierPath& path);
     // A shape of the outline in page coordinates; a path already rotated by the angle is
-    // stored unrotated and the shape carries the angle. The width is truncated.
-    static std::shared_ptr<QLDrawableShape> drawableShapeWithPath(const platform::BezierPath& path,
-                                                                  double initialRotation,
+    // stored unrotated and the shape carries the angle. The width is truncated. A path moved
+    // in is moved into the shape's own coordinates where it lies, without a copy.
+    static std::shared_ptr<QLDrawableShape> drawableShapeWithPath(platform::BezierPath path, double initialRotation,
                                                                   const std::optional<platform::Color>& strokeColor,
                                                                   double strokeWidth);
-    static std::shared_ptr<QLDrawableShape> drawableShapeWithPath(const platform::BezierPath& path,
+    static std::shared_ptr<QLDrawableShape> drawableShapeWithPath(platform::BezierPath path,
                                                                   const std::optional<platform::Color>& strokeColor,
                                                                   double strokeWidth);
     static QRectF unitRectAtOrigin();

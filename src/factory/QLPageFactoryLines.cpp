@@ -19,6 +19,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -272,7 +273,7 @@ std::shared_ptr<QLDrawableElement> QLPageFactory::freehandDrawingFromQLDrawing(c
     path.setLineCapStyle(platform::BezierPath::LineCap::Round);
     path.setLineJoinStyle(platform::BezierPath::LineJoin::Round);
     const auto shape = QLDrawableShape::drawableShapeWithPath(
-        path, colorWithHexColorString(platform::toQString(strokeColorTextOf(*model))), width);
+        std::move(path), colorWithHexColorString(platform::toQString(strokeColorTextOf(*model))), width);
     shape->setElementType(kQLElementTypeFreehand);
     setPropertiesFromElement(element, *shape, rect);
     shape->setStrokeColor(colorFromModelText(strokeColorTextOf(*model)));

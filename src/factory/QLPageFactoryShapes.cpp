@@ -15,6 +15,7 @@
 #include <QtGlobal>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -93,9 +94,8 @@ std::shared_ptr<QLDrawableShape> shapeFromPointList(const QLPolygonShape& elemen
         QLElementFactory::sharedElementFactory().pathForPointText(element.points()->text(), rect);
     path.setLineWidth(width);
     path.close();
-    const auto shape = QLDrawableShape::drawableShapeWithPath(
-        path, colorWithHexColorString(QString::fromStdString(strokeColorTextOf(element))), width);
-    return shape;
+    return QLDrawableShape::drawableShapeWithPath(
+        std::move(path), colorWithHexColorString(QString::fromStdString(strokeColorTextOf(element))), width);
 }
 
 }  // namespace
