@@ -112,7 +112,7 @@ QLDocument* QLCFFImport::openCFFFile(const std::string& temporaryIWBFolder, cons
         createElements(page->elementContainer(), pageHandle, elementMap);
         createGroups(page->elementContainer(), pageHandle, elementMap);
         if (IWBHandle identifier = IWB_ElementGetIdentifier(pageHandle); identifier > 0)
-            page->idElement()->setValue(QLCFFUtility::GetString(identifier));
+            page->setIdValue(QLCFFUtility::GetString(identifier));
         if (std::unique_ptr<QLBackgroundImage> background =
                 GetBackgroundImage(pageHandle, IWB_PageGetBackgroundImage(pageHandle), page)) {
             background->pathElement()->setPath(getResource(background->pathElement()->path()));
@@ -147,7 +147,7 @@ void QLCFFImport::createElements(QLList<QLElement*>* elements, IWBHandle contain
         elements->AddElement(element);
         elementMap.emplace(child, element);
         if (IWBHandle identifier = IWB_ElementGetIdentifier(child); identifier > 0)
-            element->idElement()->setValue(QLCFFUtility::GetString(identifier));
+            element->setIdValue(QLCFFUtility::GetString(identifier));
     }
 }
 

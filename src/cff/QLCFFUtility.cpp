@@ -10,10 +10,15 @@
 #include "model/QLUtility.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+
+#include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -113,15 +118,21 @@ std::string QLCFFUtility::GetString(IWBHandle string)
 
 bool QLCFFUtility::CopyFile(const std::string& source, const std::string& target)
 {
-    std::ifstream input(source, std::ios::binary);
-    if (!input)
+    int input = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (input < 0)
         return false;
-    std::ofstream output(target, std::ios::binary | std::ios::trunc);
-    if (!output)
-        return false;
-    if (input.peek() != std::ifstream::traits_type::eof())
-        output << input.rdbuf();
-    return bool(output.flush());
+    int output = open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    bool copied = output >= 0;
+    // The kernel moves the bytes, a few calls for a file of any size.
+    constexpr std::size_t kMostBytesACall = 1 << 30;
+    for (ssize_t sent = 1; copied && sent != 0;) {
+        sent = sendfile(output, input, nullptr, kMostBytesACall);
+        copied = sent >= 0 || errno == EINTR;
+    }
+    if (output >= 0)
+        copied = close(output) == 0 && copied;
+    close(input);
+    return copied;
 }
 
 bool QLCFFUtility::DirectoryExists(const char* path)
