@@ -173,11 +173,11 @@ ObserverToken NotificationCenter::addObserver(const QString& name, const void* s
 
 void NotificationCenter::post(const QString& name, const void* sender, const QVariantMap& userInfo)
 {
-    // Keep the registry alive even if an observer destroys this centre.
-    const std::shared_ptr<NotificationRegistry> registry = mRegistry;
-    const NotificationRegistry::Matches matches = registry->matching(name, sender);
+    const NotificationRegistry::Matches matches = mRegistry->matching(name, sender);
     if (matches.empty())
         return;
+    // Keep the registry alive even if an observer destroys this centre.
+    const std::shared_ptr<NotificationRegistry> registry = mRegistry;
     const Notification notification{name, sender, userInfo};
     for (const auto& [id, callback] : matches) {
         if (registry->contains(id))
