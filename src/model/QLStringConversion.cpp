@@ -1,7 +1,8 @@
 #include "model/QLStringConversion.h"
 
+#include "iwb/IWBNumberText.h"
+
 #include <charconv>
-#include <cmath>
 #include <locale>
 #include <sstream>
 #include <system_error>
@@ -66,12 +67,6 @@ bool readPlainNumber(const std::string& text, T& value)
     return result.ec == std::errc() && result.ptr == at;
 }
 
-// A whole number of at most six digits, which "%g" writes as its plain digits; -0 is not one.
-bool isShortWholeNumber(double value)
-{
-    return std::fabs(value) < 1e6 && value == std::trunc(value) && (value != 0.0 || !std::signbit(value));
-}
-
 }  // namespace
 
 template <typename T>
@@ -82,8 +77,8 @@ std::string toString(const T& value)
     std::to_chars_result result;
     if constexpr (std::is_integral_v<T>)
         result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    else if (isShortWholeNumber(value))
-        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+    else if (long whole = 0; IWBP_ShortWhole(double(value), whole))
+        result = std::to_chars(buffer, buffer + sizeof buffer, whole);
     else
         result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
     return std::string(buffer, result.ptr);
