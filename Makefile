@@ -40,13 +40,14 @@ sanitize: deps
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	    ctest -j $(JOBS) --output-on-failure --timeout 600
 
-# The canvas suite, whose page image cache draws on a worker thread, under ThreadSanitizer.
+# The suites whose code runs worker threads (the canvas's page image cache, the IWB
+# library's content unpacking) under ThreadSanitizer.
 tsan: deps
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_TSAN=ON \
 	    -DQL_BUILD_BENCH=OFF > /dev/null
-	@cmake --build $(TSAN_DIR) -j $(JOBS) --target canvas_tests
+	@cmake --build $(TSAN_DIR) -j $(JOBS) --target canvas_tests iwb_tests
 	@cd $(TSAN_DIR) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-	    ctest -L canvas -j $(JOBS) --output-on-failure --timeout 600
+	    ctest -L 'canvas|iwb' -j $(JOBS) --output-on-failure --timeout 600
 
 # libFuzzer targets over the readers, the path cutter and the page archive (Qt offscreen),
 # each run for FUZZ_SECONDS; only the fuzzers and the libraries they link are built.

@@ -2,8 +2,10 @@
 
 #include "iwb/IWBAttributeReaders.h"
 #include "iwb/IWBBackgroundValidation.h"
+#include "iwb/IWBBytePipe.h"
 #include "iwb/IWBContainer.h"
 #include "iwb/IWBContainerLayout.h"
+#include "iwb/IWBContentUnpacking.h"
 #include "iwb/IWBDocument.h"
 #include "iwb/IWBDocumentFile.h"
 #include "iwb/IWBDocumentRecords.h"
@@ -274,6 +276,39 @@ const NodeReading* readingOf(const char* name)
     return found == readings.end() ? nullptr : &found->second;
 }
 
+int readPipe(void* pipe, char* bytes, int size)
+{
+    return static_cast<IWBBytePipe*>(pipe)->read(bytes, size);
+}
+
+// Streams the content from the reader made for it (null when that failed), as IWBP_StreamFile.
+int streamContent(xmlTextReader* made, const char* containerPath)
+{
+    IWBXmlTextReaderOwner reader(made);
+    if (!reader)
+        return IWBErrorFileOpen;
+    xmlTextReaderSetStructuredErrorHandler(reader.get(), ignoreError, nullptr);
+    IWBReadContext context;
+    context.reader = reader.get();
+    context.containerPath = containerPath ? containerPath : "";
+    if (int status = readToRoot(context))
+        return status;
+    if (!IWBP_IsElementNamed(context, kIWBRootElement))
+        return IWBErrorXmlParseFailed;
+    if (int status = IWBP_ProcessNode(context, 0))
+        return status;
+    return IWBP_ValidateBackgroundElement();
+}
+
+// The content as its unpacking passes it on; an unpacking that fails gives its own code.
+int streamUnpacking(IWBContentUnpacking& unpacking, const char* containerPath)
+{
+    int status = streamContent(xmlReaderForIO(readPipe, nullptr, &unpacking.pipe(), nullptr, nullptr, XML_PARSE_NONET),
+                               containerPath);
+    int unpacked = unpacking.finish();
+    return unpacked ? unpacked : status;
+}
+
 }  // namespace
 
 int IWBP_ProcessNode(IWBReadContext& context, IWBHandle container)
@@ -350,25 +385,16 @@ int IWBP_StreamFile(const char* contentPath, const char* containerPath)
     if (descriptor.get() < 0 || fstat(descriptor.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return IWBErrorFileOpen;
     // No network, no DTD loading, no entity substitution: nothing outside the file is fetched.
-    IWBXmlTextReaderOwner reader(xmlReaderForFd(descriptor.get(), nullptr, nullptr, XML_PARSE_NONET));
-    if (!reader)
-        return IWBErrorFileOpen;
-    xmlTextReaderSetStructuredErrorHandler(reader.get(), ignoreError, nullptr);
-    IWBReadContext context;
-    context.reader = reader.get();
-    context.containerPath = containerPath ? containerPath : "";
-    if (int status = readToRoot(context))
-        return status;
-    if (!IWBP_IsElementNamed(context, kIWBRootElement))
-        return IWBErrorXmlParseFailed;
-    if (int status = IWBP_ProcessNode(context, 0))
-        return status;
-    return IWBP_ValidateBackgroundElement();
+    return streamContent(xmlReaderForFd(descriptor.get(), nullptr, nullptr, XML_PARSE_NONET), containerPath);
 }
 
 int IWBP_DocumentLoad(const IWBDocumentRecord& document, IWBHandle inputPath)
 {
-    int unpacked = IWBP_FileRead(document, inputPath);
+    const char* input = IWBP_StringGetUTF8(inputPath);
+    IWBContentUnpacking unpacking(input ? input : "");
+    int unpacked = IWBP_FileRead(document, inputPath, &unpacking);
+    if (unpacked == 0 && unpacking.started())
+        return streamUnpacking(unpacking, input);
     std::string contentPath;
     const char* containerPath = nullptr;
     if (unpacked == 0) {

@@ -1,6 +1,8 @@
 #include "iwb/IWBZipExtractor.h"
 
+#include "iwb/IWBBytePipe.h"
 #include "iwb/IWBContainerLayout.h"
+#include "iwb/IWBContentUnpacking.h"
 #include "iwb/IWBDocument.h"
 #include "iwb/IWBDocumentRecords.h"
 #include "iwb/IWBEntryNames.h"
@@ -11,6 +13,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <memory>
@@ -75,7 +78,7 @@ IWBFileOwner createOutput(const std::string& path)
 }
 
 // Copies at most the declared size: an entry that inflates beyond it is cut off and failed.
-int copyEntry(unzFile zip, std::FILE* output, ZPOS64_T declaredSize)
+int copyEntry(unzFile zip, std::FILE* output, ZPOS64_T declaredSize, IWBBytePipe* copy)
 {
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kCopyBufferSize]);
     if (!buffer)
@@ -91,6 +94,8 @@ int copyEntry(unzFile zip, std::FILE* output, ZPOS64_T declaredSize)
             return IWBErrorUnzipFileWrite;
         if (std::fwrite(buffer.get(), 1, std::size_t(read), output) != std::size_t(read))
             return IWBErrorUnzipFileWrite;
+        if (copy && !copy->write(buffer.get(), std::size_t(read)))
+            copy = nullptr;
     }
 }
 
@@ -110,6 +115,22 @@ std::string topFolderOf(const std::string& entryName)
 bool isContainerFolder(const std::string& folder)
 {
     return IWBP_FileKindForFolder(folder) >= 0 || folder == kIWBThumbnailFolder;
+}
+
+// Whether the current entry is the content file at the top of the archive and its last
+// entry, with its position; the current entry stays the same.
+bool isLastContentEntry(unzFile zip, unz64_file_pos& position)
+{
+    unz_file_info64 info;
+    char name[16];
+    if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK
+        || info.size_filename != std::strlen(kIWBContentFileName) || std::strcmp(name, kIWBContentFileName) != 0
+        || unzGetFilePos64(zip, &position) != UNZ_OK)
+        return false;
+    if (unzGoToNextFile(zip) == UNZ_END_OF_LIST_OF_FILE)
+        return true;
+    unzGoToFilePos64(zip, &position);
+    return false;
 }
 
 int registerFile(const std::string& path, const std::string& folder)
@@ -152,7 +173,7 @@ void IWBP_ChangeFileDate(const std::string& path, const tm_unz& date)
 }
 
 int IWBP_ExtractCurrentfile(unzFile zip, const int* withoutPaths, const char* password, const char* destination,
-                            eIWBExtractRegistration registration)
+                            eIWBExtractRegistration registration, IWBBytePipe* copy)
 {
     CurrentEntry entry;
     if (int status = readCurrentEntry(zip, entry))
@@ -193,7 +214,7 @@ int IWBP_ExtractCurrentfile(unzFile zip, const int* withoutPaths, const char* pa
         output = createOutput(outputPath);
     if (!output)
         return IWBErrorFileOpen;
-    int status = copyEntry(zip, output.get(), entry.declaredSize);
+    int status = copyEntry(zip, output.get(), entry.declaredSize, copy);
     if (std::fclose(output.release()) != 0 && status == 0)
         status = IWBErrorUnzipFileWrite;
     if (status == 0)
@@ -208,10 +229,15 @@ int IWBP_ExtractCurrentfile(unzFile zip, const int* withoutPaths, const char* pa
     return 0;
 }
 
-int IWBP_Extract(unzFile zip, const int* withoutPaths, const char* password, const char* destination)
+int IWBP_Extract(unzFile zip, const int* withoutPaths, const char* password, const char* destination,
+                 IWBContentUnpacking* content)
 {
     int status = unzGoToFirstFile(zip);
     while (status == UNZ_OK) {
+        unz64_file_pos position;
+        if (content && !password && isLastContentEntry(zip, position)
+            && content->start(position, destination ? destination : ""))
+            return 0;
         if (int extracted = IWBP_ExtractCurrentfile(zip, withoutPaths, password, destination))
             return extracted;
         status = unzGoToNextFile(zip);
@@ -219,7 +245,7 @@ int IWBP_Extract(unzFile zip, const int* withoutPaths, const char* password, con
     return status == UNZ_END_OF_LIST_OF_FILE ? 0 : status;
 }
 
-int IWBP_FileRead(const IWBDocumentRecord& document, IWBHandle inputPath)
+int IWBP_FileRead(const IWBDocumentRecord& document, IWBHandle inputPath, IWBContentUnpacking* content)
 {
     const char* input = IWBP_StringGetUTF8(inputPath);
     if (!input)
@@ -234,7 +260,7 @@ int IWBP_FileRead(const IWBDocumentRecord& document, IWBHandle inputPath)
     if (int status = IWBP_EmptyFolder(workingFolder, input))
         return status;
     int keepPaths = 0;
-    return IWBP_Extract(zip.get(), &keepPaths, nullptr, workingFolder);
+    return IWBP_Extract(zip.get(), &keepPaths, nullptr, workingFolder, content);
 }
 
 int IWBP_ExtractNamedEntry(const char* zipPath, const std::string& reference, const char* destination,

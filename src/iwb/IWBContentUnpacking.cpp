@@ -1,0 +1,38 @@
+#include "iwb/IWBContentUnpacking.h"
+
+#include "iwb/IWBTypes.h"
+#include "iwb/IWBZipExtractor.h"
+#include "iwb/IWBZipOwners.h"
+
+#include <system_error>
+
+bool IWBContentUnpacking::start(const unz64_file_pos& position, const std::string& destination)
+{
+    try {
+        mThread = std::thread([this, position, destination] {
+            // A handle of its own: the reading thread goes on with the archive's other uses.
+            IWBUnzipOwner zip(mZipPath.c_str());
+            unz64_file_pos at = position;
+            int status = zip ? unzGoToFilePos64(zip.get(), &at) : IWBErrorUnzipFailed;
+            int keepPaths = 0;
+            if (status == UNZ_OK)
+                status = IWBP_ExtractCurrentfile(zip.get(), &keepPaths, nullptr, destination.c_str(),
+                                                 IWBExtractFilesOnly, &mPipe);
+            mPipe.close(status != 0);
+            mStatus = status;
+        });
+    } catch (const std::system_error&) {
+        return false;
+    }
+    mStarted = true;
+    return true;
+}
+
+int IWBContentUnpacking::finish()
+{
+    if (mThread.joinable()) {
+        mPipe.stopReading();
+        mThread.join();
+    }
+    return mStatus;
+}
