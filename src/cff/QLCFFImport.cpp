@@ -1,8 +1,6 @@
 #include "cff/QLCFFImport.h"
 
-#include "cff/QLCFFPointText.h"
 #include "cff/QLCFFUtility.h"
-#include "cff/QLElementIndex.h"
 #include "cff/QLIWBSession.h"
 #include "fileformat/QLDocument.h"
 #include "iwb/IWBArray.h"
@@ -11,76 +9,64 @@
 #include "iwb/IWBDocumentFile.h"
 #include "iwb/IWBElement.h"
 #include "iwb/IWBGeometry.h"
-#include "iwb/IWBMedia.h"
-#include "iwb/IWBPage.h"
 #include "iwb/IWBString.h"
-#include "model/QLBackgroundImage.h"
-#include "model/QLColor.h"
-#include "model/QLGroup.h"
 #include "model/QLPage.h"
 #include "model/QLPageset.h"
 #include "model/QLQuillora.h"
-#include "model/QLSize.h"
-#include "model/QLStringConversion.h"
 #include "model/QLUtility.h"
-#include "model/QLValueNameSpaces.h"
 
 #include <algorithm>
-#include <cmath>
-#include <iterator>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
 
-struct TypeConverter {
-    int type;
-    QLElement* (QLCFFImport::*convert)(IWBHandle);
-};
+constexpr unsigned kMostWorkers = 8;
 
-// Library element types to their conversions; any other child (switches, links, style
-// groups) is skipped with everything inside it.
-constexpr TypeConverter kConverters[] = {
-    {IWBTypeTextArea, &QLCFFImport::convertFromCFFTextArea},
-    {IWBTypeTextBox, &QLCFFImport::convertFromCFFTextArea},
-    {IWBTypeImage, &QLCFFImport::createMedia},
-    {IWBTypeVideo, &QLCFFImport::createMedia},
-    {IWBTypeFlash, &QLCFFImport::createMedia},
-    {IWBTypeOval, &QLCFFImport::createOval},
-    {IWBTypeLine, &QLCFFImport::createLine},
-    {IWBTypeRectangle, &QLCFFImport::createPolyLine},
-    {IWBTypePolyline, &QLCFFImport::createPolyLine},
-};
-
-struct PostureStyle {
-    int posture;
-    const std::string& style;
-};
-
-const PostureStyle kPostureStyles[] = {
-    {1, QLFillNameSpace::uniform},
-    {2, QLFillNameSpace::fillColor},
-};
-constexpr int kByPosition = 4;
-
-// "Left", "Center" or "Right" (or the vertical names) by thirds of the free extent.
-const std::string& positionByThirds(float offset, double pageExtent, float extent, const std::string& nearEdge,
-                                    const std::string& farEdge)
+// Calls `make(index)` once for every index below `count`, on up to `workers` threads (this
+// one among them). The first exception thrown is thrown again once every thread is done.
+template <typename Make>
+void forEachIndex(int count, unsigned workers, const Make& make)
 {
-    double third = std::trunc((pageExtent - extent) / 3);
-    if (offset < third)
-        return nearEdge;
-    if (offset < 2 * third)
-        return QLPositionNameSpace::centerPosition;
-    return farEdge;
+    std::atomic<int> next{0};
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    auto work = [&] {
+        for (int index = next++; index < count; index = next++) {
+            try {
+                make(index);
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(failureLock);
+                if (!failure)
+                    failure = std::current_exception();
+                next = count;
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    unsigned helpers = std::clamp(unsigned(count), 1u, std::max(workers, 1u)) - 1;
+    try {
+        for (unsigned helper = 0; helper < helpers; ++helper)
+            threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Fewer threads do the same work.
+    }
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 }  // namespace
 
-QLCFFImport::Converter QLCFFImport::converterFor(int elementType)
+unsigned QLCFFImport::defaultWorkers()
 {
-    auto found = std::find_if(std::begin(kConverters), std::end(kConverters),
-                              [elementType](const TypeConverter& entry) { return entry.type == elementType; });
-    return found == std::end(kConverters) ? nullptr : found->convert;
+    return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
 }
 
 QLDocument* QLCFFImport::openCFFFile(const std::string& temporaryIWBFolder, const std::string& documentFolder,
@@ -97,31 +83,40 @@ QLDocument* QLCFFImport::openCFFFile(const std::string& temporaryIWBFolder, cons
     std::unique_ptr<QLRect> view = viewBox();
     if (!view)
         return nullptr;
-    mViewBox = *view;
+    IWBHandle pages = IWB_GetPages();
+    const QLCFFPageImport::MediaPaths media = placeMedia(pages);
+    int count = std::max(IWB_ArrayGetCount(pages), 0);
+    std::vector<std::unique_ptr<QLPage>> made(count);
+    forEachIndex(count, mWorkers, [&](int index) {
+        made[index].reset(QLCFFPageImport(*view, media).page(IWB_ArrayGetAtIndex(pages, index)));
+    });
     auto document = std::make_unique<QLDocument>();
     QLList<QLPage*>* pageList = document->getQuillora()->pageset()->getPageList();
-    IWBHandle pages = IWB_GetPages();
+    for (std::unique_ptr<QLPage>& page : made)
+        pageList->AddElement(page.release());
+    return document.release();
+}
+
+QLCFFPageImport::MediaPaths QLCFFImport::placeMedia(IWBHandle pages)
+{
+    QLCFFPageImport::MediaPaths paths;
+    auto place = [this, &paths](IWBHandle media) {
+        paths.emplace(media, mResources.place(QLCFFPageImport::mediaPath(media)));
+    };
     int count = IWB_ArrayGetCount(pages);
     for (int index = 0; index < count; ++index) {
-        IWBHandle pageHandle = IWB_ArrayGetAtIndex(pages, index);
-        auto* page = new QLPage;
-        page->pageSize()->width()->setCharacters(QLCFFPointText::text(mViewBox.width()));
-        page->pageSize()->height()->setCharacters(QLCFFPointText::text(mViewBox.height()));
-        pageList->AddElement(page);
-        ElementMap elementMap;
-        createElements(page->elementContainer(), pageHandle, elementMap);
-        createGroups(page->elementContainer(), pageHandle, elementMap);
-        if (IWBHandle identifier = IWB_ElementGetIdentifier(pageHandle); identifier > 0)
-            page->setIdValue(QLCFFUtility::GetString(identifier));
-        if (std::unique_ptr<QLBackgroundImage> background =
-                GetBackgroundImage(pageHandle, IWB_PageGetBackgroundImage(pageHandle), page)) {
-            background->pathElement()->setPath(getResource(background->pathElement()->path()));
-            page->setBackgroundImage(background.get());
+        IWBHandle page = IWB_ArrayGetAtIndex(pages, index);
+        IWBHandle children = IWB_ContainerGetChildren(page);
+        int childCount = IWB_ArrayGetCount(children);
+        for (int childIndex = 0; childIndex < childCount; ++childIndex) {
+            IWBHandle child = IWB_ArrayGetAtIndex(children, childIndex);
+            if (QLCFFPageImport::isMedia(IWB_ElementGetType(child)))
+                place(child);
         }
-        if (IWBHandle colour = IWB_PageGetBackgroundColour(pageHandle); colour > QLCFFUtility::getIWBNULL())
-            page->pageColor()->setColor(QLCFFUtility::GetColorFromRef(colour));
+        if (IWBHandle background = QLCFFPageImport::backgroundMedia(page))
+            place(background);
     }
-    return document.release();
+    return paths;
 }
 
 std::unique_ptr<QLRect> QLCFFImport::viewBox()
@@ -132,91 +127,4 @@ std::unique_ptr<QLRect> QLCFFImport::viewBox()
         return nullptr;
     return std::make_unique<QLRect>(IWB_PointGetX(location), IWB_PointGetY(location), IWB_SizeGetWidth(size),
                                     IWB_SizeGetHeight(size));
-}
-
-void QLCFFImport::createElements(QLList<QLElement*>* elements, IWBHandle container, ElementMap& elementMap)
-{
-    IWBHandle children = IWB_ContainerGetChildren(container);
-    int count = IWB_ArrayGetCount(children);
-    for (int index = 0; index < count; ++index) {
-        IWBHandle child = IWB_ArrayGetAtIndex(children, index);
-        Converter convert = converterFor(IWB_ElementGetType(child));
-        QLElement* element = convert ? (this->*convert)(child) : nullptr;
-        if (!element)
-            continue;
-        elements->AddElement(element);
-        elementMap.emplace(child, element);
-        if (IWBHandle identifier = IWB_ElementGetIdentifier(child); identifier > 0)
-            element->setIdValue(QLCFFUtility::GetString(identifier));
-    }
-}
-
-void QLCFFImport::createGroups(QLList<QLElement*>* elements, IWBHandle page, const ElementMap& elementMap)
-{
-    IWBHandle groups = IWB_PageGetGroup(page);
-    int groupCount = IWB_ArrayGetCount(groups);
-    for (int groupIndex = 0; groupIndex < groupCount; ++groupIndex) {
-        IWBHandle members = IWB_GroupGetChildren(IWB_ArrayGetAtIndex(groups, groupIndex));
-        int memberCount = IWB_ArrayGetCount(members);
-        if (memberCount < 2)
-            continue;
-        std::vector<QLElementIndex> found;
-        for (int index = 0; index < memberCount; ++index) {
-            auto entry = elementMap.find(IWB_ArrayGetAtIndex(members, index));
-            if (entry == elementMap.end())
-                continue;
-            // An element that an earlier group took stays there.
-            auto position = std::find(elements->begin(), elements->end(), entry->second);
-            if (position == elements->end())
-                continue;
-            QLElementIndex member;
-            member.setItem(entry->second);
-            member.setIndex(int(position - elements->begin()));
-            found.push_back(member);
-        }
-        if (found.empty())
-            continue;
-        QLList<QLElement*> collected;
-        for (const QLElementIndex& member : found) {
-            elements->DeleteElement(member.item());
-            collected.AddElement(member.item());
-        }
-        auto* group = new QLGroup;
-        group->addElements(&collected);
-        int at = found.front().index();
-        elements->InsertElementAtIndex(group, std::min(at, elements->Count()));
-    }
-}
-
-std::unique_ptr<QLBackgroundImage> QLCFFImport::GetBackgroundImage(IWBHandle page, IWBHandle backgroundImage,
-                                                                   QLPage* model)
-{
-    if (IWB_ElementGetType(backgroundImage) != IWBTypeSwitch)
-        return nullptr;
-    IWBHandle media = IWB_ArrayGetAtIndex(IWB_ContainerGetChildren(backgroundImage), 0);
-    if (media <= 0)
-        return nullptr;
-    auto background = std::make_unique<QLBackgroundImage>();
-    background->pathElement()->setPath(QLCFFUtility::GetString(IWB_FileGetPath(IWB_MediaGetFile(media))));
-    int posture = IWB_PageGetBackgroundImagePosture(page);
-    auto style = std::find_if(std::begin(kPostureStyles), std::end(kPostureStyles),
-                              [posture](const PostureStyle& entry) { return entry.posture == posture; });
-    if (style != std::end(kPostureStyles))
-        background->styleElement()->setStyle(style->style);
-    if (posture == kByPosition) {
-        double pageWidth = fromString<double>(model->pageSize()->width()->characters());
-        double pageHeight = fromString<double>(model->pageSize()->height()->characters());
-        background->horizontalPositionElement()->setHorizontalPosition(
-            positionByThirds(IWB_ElementGetLocationX(media), pageWidth, IWB_ElementGetWidth(media),
-                             QLPositionNameSpace::leftPosition, QLPositionNameSpace::rightPosition));
-        background->verticalPositionElement()->setVerticalPosition(
-            positionByThirds(IWB_ElementGetLocationY(media), pageHeight, IWB_ElementGetHeight(media),
-                             QLPositionNameSpace::topPosition, QLPositionNameSpace::bottomPosition));
-    }
-    return background;
-}
-
-std::string QLCFFImport::getResource(const std::string& path)
-{
-    return mResources.place(path);
 }

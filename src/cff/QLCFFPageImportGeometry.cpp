@@ -1,4 +1,4 @@
-#include "cff/QLCFFImport.h"
+#include "cff/QLCFFPageImport.h"
 
 #include "cff/QLCFFPointText.h"
 #include "cff/QLCFFUtility.h"
@@ -29,7 +29,7 @@ bool isNoneColour(IWBHandle colour)
 }
 
 // The stroke width below which Width and Height do not fall: shapes' and lines'.
-float strokeFloor(const QLCFFImport::ElementParts& parts)
+float strokeFloor(const QLCFFPageImport::ElementParts& parts)
 {
     if (!parts.stroked || parts.element->name() == QLElementNameSpace::drawing)
         return 0;
@@ -39,8 +39,8 @@ float strokeFloor(const QLCFFImport::ElementParts& parts)
 
 }  // namespace
 
-void QLCFFImport::applyElementProperties(const ElementParts& parts, IWBHandle handle,
-                                         const std::optional<QLCFFPointText::Box>& pointBox)
+void QLCFFPageImport::applyElementProperties(const ElementParts& parts, IWBHandle handle,
+                                             const std::optional<QLCFFPointText::Box>& pointBox)
 {
     QLElement* element = parts.element;
     if (parts.shape) {
@@ -72,7 +72,7 @@ void QLCFFImport::applyElementProperties(const ElementParts& parts, IWBHandle ha
                                           QLPoint(float(mViewBox.left()), float(mViewBox.top())));
 }
 
-float QLCFFImport::getStroke(IWBHandle stroke, QLStroke* modelStroke)
+float QLCFFPageImport::getStroke(IWBHandle stroke, QLStroke* modelStroke)
 {
     IWBHandle colour = IWB_StrokeGetColour(stroke);
     if (colour > 0)
@@ -82,7 +82,7 @@ float QLCFFImport::getStroke(IWBHandle stroke, QLStroke* modelStroke)
     return width == float(QLCFFUtility::getUndefined()) ? 1.0f : width;
 }
 
-void QLCFFImport::applyLock(IWBHandle handle, QLElement* element)
+void QLCFFPageImport::applyLock(IWBHandle handle, QLElement* element)
 {
     if (IWB_ElementGetLocked(handle) == IWBTriStateTrue)
         element->lockStateElement()->setLockState(QLElementNameSpace::lock);
@@ -90,7 +90,7 @@ void QLCFFImport::applyLock(IWBHandle handle, QLElement* element)
         element->lockStateElement()->setLockState("Clone");
 }
 
-void QLCFFImport::applyHighlight(IWBHandle handle, QLElement* element)
+void QLCFFPageImport::applyHighlight(IWBHandle handle, QLElement* element)
 {
     if (IWB_PolylineIsHighlight(handle) != IWBTriStateTrue)
         return;
@@ -98,7 +98,7 @@ void QLCFFImport::applyHighlight(IWBHandle handle, QLElement* element)
     element->opacityElement()->setOpacity(QLCFFPointText::text(opacity * 0.5f));
 }
 
-void QLCFFImport::applySizeLocation(const ElementParts& parts, const QLCFFPointText::Box& box)
+void QLCFFPageImport::applySizeLocation(const ElementParts& parts, const QLCFFPointText::Box& box)
 {
     QLElement* element = parts.element;
     element->leftElement()->setLeft(QLCFFPointText::text(double(box.minX) - mViewBox.left()));
@@ -110,7 +110,7 @@ void QLCFFImport::applySizeLocation(const ElementParts& parts, const QLCFFPointT
     element->heightElement()->setHeight(QLCFFPointText::text(std::max(height, floor)));
 }
 
-void QLCFFImport::applyAdjustedSizeLocation(QLElement* element, IWBHandle handle)
+void QLCFFPageImport::applyAdjustedSizeLocation(QLElement* element, IWBHandle handle)
 {
     element->leftElement()->setLeft(QLCFFPointText::text(IWB_ElementGetLocationX(handle) - float(mViewBox.left())));
     element->topElement()->setTop(QLCFFPointText::text(IWB_ElementGetLocationY(handle) - float(mViewBox.top())));

@@ -1,4 +1,4 @@
-#include "cff/QLCFFImport.h"
+#include "cff/QLCFFPageImport.h"
 
 #include "cff/QLCFFPointText.h"
 #include "cff/QLCFFUtility.h"
@@ -110,7 +110,7 @@ void settleCharacters(QLParagraph* paragraph, const std::string& text)
 
 }  // namespace
 
-QLElement* QLCFFImport::convertFromCFFTextArea(IWBHandle handle)
+QLElement* QLCFFPageImport::convertFromCFFTextArea(IWBHandle handle)
 {
     const std::string text = QLCFFUtility::GetString(IWB_TextGetString(handle));
     auto* textElement = new QLText;
@@ -186,7 +186,7 @@ QLElement* QLCFFImport::convertFromCFFTextArea(IWBHandle handle)
     return textElement;
 }
 
-void QLCFFImport::applyTextStyle(IWBHandle style, QLElement* target)
+void QLCFFPageImport::applyTextStyle(IWBHandle style, QLElement* target)
 {
     const std::string kind = target->name();
     if (kind == QLElementNameSpace::run) {
@@ -221,7 +221,7 @@ void QLCFFImport::applyTextStyle(IWBHandle style, QLElement* target)
     }
 }
 
-void QLCFFImport::applyLineBreak(QLFlowDocument* flowDocument, int start, int end)
+void QLCFFPageImport::applyLineBreak(QLFlowDocument* flowDocument, int start, int end)
 {
     bool heldBack = start == tBreakStart && end == tBreakEnd;
     if (!heldBack && pCounter + 1 < pCount) {

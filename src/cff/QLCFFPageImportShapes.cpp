@@ -1,12 +1,8 @@
-#include "cff/QLCFFImport.h"
+#include "cff/QLCFFPageImport.h"
 
 #include "cff/QLCFFPointText.h"
-#include "cff/QLCFFUtility.h"
-#include "iwb/IWBArray.h"
-#include "iwb/IWBDocument.h"
 #include "iwb/IWBElement.h"
 #include "iwb/IWBGeometry.h"
-#include "iwb/IWBMedia.h"
 #include "iwb/IWBPolylinePoints.h"
 #include "iwb/IWBShape.h"
 #include "iwb/IWBStroke.h"
@@ -75,16 +71,34 @@ bool isHead(int shape)
     return shape >= 2 && shape <= 4;
 }
 
+// An item that is no point reads as the point getters answer it.
+constexpr float kNoPoint = float(IWBErrorInvalidArguments);
+
+// The x of the polyline's point at `index`, read from its coordinates: asking the library for
+// the point objects would make them, a write to the shared document.
+float pointX(IWBHandle polyline, int index)
+{
+    float x = kNoPoint;
+    int at = 0;
+    IWBP_PolylineVisitPoints(polyline, [&](const float* pointX, const float*) {
+        if (at++ != index)
+            return 0;
+        x = pointX ? *pointX : kNoPoint;
+        return 1;
+    });
+    return x;
+}
+
 }  // namespace
 
-QLElement* QLCFFImport::createOval(IWBHandle handle)
+QLElement* QLCFFPageImport::createOval(IWBHandle handle)
 {
     auto* circle = new QLCircle;
     applyElementProperties({circle, circle, circle}, handle);
     return circle;
 }
 
-QLElement* QLCFFImport::createLine(IWBHandle handle)
+QLElement* QLCFFPageImport::createLine(IWBHandle handle)
 {
     if (IWB_ElementGetType(handle) != IWBTypeLine)
         return nullptr;
@@ -100,7 +114,7 @@ QLElement* QLCFFImport::createLine(IWBHandle handle)
     return line;
 }
 
-void QLCFFImport::setDashAndCap(IWBHandle handle, QLLine* line)
+void QLCFFPageImport::setDashAndCap(IWBHandle handle, QLLine* line)
 {
     const LineTypes& types = IWB_StrokeGetDashes(IWB_ShapeGetStroke(handle)) > 0 ? kDashedLine : kSolidLine;
     if (isHead(IWB_LineGetStartShape(handle)))
@@ -111,7 +125,7 @@ void QLCFFImport::setDashAndCap(IWBHandle handle, QLLine* line)
         line->setLineType(types.plain);
 }
 
-QLElement* QLCFFImport::createPolyLine(IWBHandle handle)
+QLElement* QLCFFPageImport::createPolyLine(IWBHandle handle)
 {
     ElementParts parts{nullptr};
     std::optional<QLCFFPointText::Box> box;
@@ -162,11 +176,9 @@ QLElement* QLCFFImport::createPolyLine(IWBHandle handle)
     return parts.element;
 }
 
-QLCFFPointText::List QLCFFImport::updatePolylinePoints(IWBHandle polyline)
+QLCFFPointText::List QLCFFPageImport::updatePolylinePoints(IWBHandle polyline)
 {
     QLCFFPointText::List list{std::size_t(std::max(IWBP_PolylinePointCount(polyline), 0))};
-    // An item that is no point reads as the point getters answer it.
-    constexpr float kNoPoint = float(IWBErrorInvalidArguments);
     IWBP_PolylineVisitPoints(polyline, [&list](const float* x, const float* y) {
         list.add(x ? *x : kNoPoint, y ? *y : kNoPoint);
         return 0;
@@ -174,7 +186,7 @@ QLCFFPointText::List QLCFFImport::updatePolylinePoints(IWBHandle polyline)
     return list;
 }
 
-std::optional<QLCFFPointText::Box> QLCFFImport::updatePointsForPolyLine(IWBHandle polyline, QLLine* line)
+std::optional<QLCFFPointText::Box> QLCFFPageImport::updatePointsForPolyLine(IWBHandle polyline, QLLine* line)
 {
     QLCFFPointText::List list = updatePolylinePoints(polyline);
     line->setPointsInString(std::move(list.text()));
@@ -182,14 +194,13 @@ std::optional<QLCFFPointText::Box> QLCFFImport::updatePointsForPolyLine(IWBHandl
     if (count == 4) {
         line->setLineType(QLLineTypeNameSpace::elbow);
     } else if (count == 3) {
-        IWBHandle points = IWB_PolylinePointsGet(polyline);
-        bool upright = IWB_PointGetX(IWB_ArrayGetAtIndex(points, 1)) == IWB_PointGetX(IWB_ArrayGetAtIndex(points, 2));
+        bool upright = pointX(polyline, 1) == pointX(polyline, 2);
         line->setLineType(upright ? QLLineTypeNameSpace::rightAngle : QLLineTypeNameSpace::callout);
     }
     return list.box();
 }
 
-QLElement* QLCFFImport::createMedia(IWBHandle handle)
+QLElement* QLCFFPageImport::createMedia(IWBHandle handle)
 {
     int type = IWB_ElementGetType(handle);
     auto kind = std::find_if(std::begin(kMediaKinds), std::end(kMediaKinds),
@@ -197,7 +208,7 @@ QLElement* QLCFFImport::createMedia(IWBHandle handle)
     if (kind == std::end(kMediaKinds))
         return nullptr;
     QLElement* element = kind->make();
-    element->source()->setPath(getResource(QLCFFUtility::GetString(IWB_FileGetPath(IWB_MediaGetFile(handle)))));
+    element->source()->setPath(mMedia.at(handle));
     applyElementProperties({element}, handle);
     return element;
 }

@@ -1,0 +1,191 @@
+#include "cff/QLCFFPageImport.h"
+
+#include "cff/QLCFFPointText.h"
+#include "cff/QLCFFUtility.h"
+#include "cff/QLElementIndex.h"
+#include "iwb/IWBArray.h"
+#include "iwb/IWBContainer.h"
+#include "iwb/IWBDocument.h"
+#include "iwb/IWBElement.h"
+#include "iwb/IWBMedia.h"
+#include "iwb/IWBPage.h"
+#include "model/QLBackgroundImage.h"
+#include "model/QLColor.h"
+#include "model/QLGroup.h"
+#include "model/QLPage.h"
+#include "model/QLSize.h"
+#include "model/QLStringConversion.h"
+#include "model/QLValueNameSpaces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+struct TypeConverter {
+    int type;
+    QLElement* (QLCFFPageImport::*convert)(IWBHandle);
+};
+
+// Library element types to their conversions; any other child (switches, links, style
+// groups) is skipped with everything inside it.
+constexpr TypeConverter kConverters[] = {
+    {IWBTypeTextArea, &QLCFFPageImport::convertFromCFFTextArea},
+    {IWBTypeTextBox, &QLCFFPageImport::convertFromCFFTextArea},
+    {IWBTypeImage, &QLCFFPageImport::createMedia},
+    {IWBTypeVideo, &QLCFFPageImport::createMedia},
+    {IWBTypeFlash, &QLCFFPageImport::createMedia},
+    {IWBTypeOval, &QLCFFPageImport::createOval},
+    {IWBTypeLine, &QLCFFPageImport::createLine},
+    {IWBTypeRectangle, &QLCFFPageImport::createPolyLine},
+    {IWBTypePolyline, &QLCFFPageImport::createPolyLine},
+};
+
+struct PostureStyle {
+    int posture;
+    const std::string& style;
+};
+
+const PostureStyle kPostureStyles[] = {
+    {1, QLFillNameSpace::uniform},
+    {2, QLFillNameSpace::fillColor},
+};
+constexpr int kByPosition = 4;
+
+// "Left", "Center" or "Right" (or the vertical names) by thirds of the free extent.
+const std::string& positionByThirds(float offset, double pageExtent, float extent, const std::string& nearEdge,
+                                    const std::string& farEdge)
+{
+    double third = std::trunc((pageExtent - extent) / 3);
+    if (offset < third)
+        return nearEdge;
+    if (offset < 2 * third)
+        return QLPositionNameSpace::centerPosition;
+    return farEdge;
+}
+
+}  // namespace
+
+QLCFFPageImport::Converter QLCFFPageImport::converterFor(int elementType)
+{
+    auto found = std::find_if(std::begin(kConverters), std::end(kConverters),
+                              [elementType](const TypeConverter& entry) { return entry.type == elementType; });
+    return found == std::end(kConverters) ? nullptr : found->convert;
+}
+
+bool QLCFFPageImport::isMedia(int elementType)
+{
+    return converterFor(elementType) == &QLCFFPageImport::createMedia;
+}
+
+QLPage* QLCFFPageImport::page(IWBHandle pageHandle)
+{
+    auto page = std::make_unique<QLPage>();
+    page->pageSize()->width()->setCharacters(QLCFFPointText::text(mViewBox.width()));
+    page->pageSize()->height()->setCharacters(QLCFFPointText::text(mViewBox.height()));
+    ElementMap elementMap;
+    createElements(page->elementContainer(), pageHandle, elementMap);
+    createGroups(page->elementContainer(), pageHandle, elementMap);
+    if (IWBHandle identifier = IWB_ElementGetIdentifier(pageHandle); identifier > 0)
+        page->setIdValue(QLCFFUtility::GetString(identifier));
+    if (std::unique_ptr<QLBackgroundImage> background = GetBackgroundImage(pageHandle, page.get()))
+        page->setBackgroundImage(background.get());
+    if (IWBHandle colour = IWB_PageGetBackgroundColour(pageHandle); colour > QLCFFUtility::getIWBNULL())
+        page->pageColor()->setColor(QLCFFUtility::GetColorFromRef(colour));
+    return page.release();
+}
+
+void QLCFFPageImport::createElements(QLList<QLElement*>* elements, IWBHandle container, ElementMap& elementMap)
+{
+    IWBHandle children = IWB_ContainerGetChildren(container);
+    int count = IWB_ArrayGetCount(children);
+    for (int index = 0; index < count; ++index) {
+        IWBHandle child = IWB_ArrayGetAtIndex(children, index);
+        Converter convert = converterFor(IWB_ElementGetType(child));
+        QLElement* element = convert ? (this->*convert)(child) : nullptr;
+        if (!element)
+            continue;
+        elements->AddElement(element);
+        elementMap.emplace(child, element);
+        if (IWBHandle identifier = IWB_ElementGetIdentifier(child); identifier > 0)
+            element->setIdValue(QLCFFUtility::GetString(identifier));
+    }
+}
+
+void QLCFFPageImport::createGroups(QLList<QLElement*>* elements, IWBHandle page, const ElementMap& elementMap)
+{
+    IWBHandle groups = IWB_PageGetGroup(page);
+    int groupCount = IWB_ArrayGetCount(groups);
+    for (int groupIndex = 0; groupIndex < groupCount; ++groupIndex) {
+        IWBHandle members = IWB_GroupGetChildren(IWB_ArrayGetAtIndex(groups, groupIndex));
+        int memberCount = IWB_ArrayGetCount(members);
+        if (memberCount < 2)
+            continue;
+        std::vector<QLElementIndex> found;
+        for (int index = 0; index < memberCount; ++index) {
+            auto entry = elementMap.find(IWB_ArrayGetAtIndex(members, index));
+            if (entry == elementMap.end())
+                continue;
+            // An element that an earlier group took stays there.
+            auto position = std::find(elements->begin(), elements->end(), entry->second);
+            if (position == elements->end())
+                continue;
+            QLElementIndex member;
+            member.setItem(entry->second);
+            member.setIndex(int(position - elements->begin()));
+            found.push_back(member);
+        }
+        if (found.empty())
+            continue;
+        QLList<QLElement*> collected;
+        for (const QLElementIndex& member : found) {
+            elements->DeleteElement(member.item());
+            collected.AddElement(member.item());
+        }
+        auto* group = new QLGroup;
+        group->addElements(&collected);
+        int at = found.front().index();
+        elements->InsertElementAtIndex(group, std::min(at, elements->Count()));
+    }
+}
+
+IWBHandle QLCFFPageImport::backgroundMedia(IWBHandle page)
+{
+    IWBHandle backgroundImage = IWB_PageGetBackgroundImage(page);
+    if (IWB_ElementGetType(backgroundImage) != IWBTypeSwitch)
+        return 0;
+    IWBHandle media = IWB_ArrayGetAtIndex(IWB_ContainerGetChildren(backgroundImage), 0);
+    return media > 0 ? media : 0;
+}
+
+std::string QLCFFPageImport::mediaPath(IWBHandle media)
+{
+    return QLCFFUtility::GetString(IWB_FileGetPath(IWB_MediaGetFile(media)));
+}
+
+std::unique_ptr<QLBackgroundImage> QLCFFPageImport::GetBackgroundImage(IWBHandle page, QLPage* model) const
+{
+    IWBHandle media = backgroundMedia(page);
+    if (!media)
+        return nullptr;
+    auto background = std::make_unique<QLBackgroundImage>();
+    background->pathElement()->setPath(mMedia.at(media));
+    int posture = IWB_PageGetBackgroundImagePosture(page);
+    auto style = std::find_if(std::begin(kPostureStyles), std::end(kPostureStyles),
+                              [posture](const PostureStyle& entry) { return entry.posture == posture; });
+    if (style != std::end(kPostureStyles))
+        background->styleElement()->setStyle(style->style);
+    if (posture == kByPosition) {
+        double pageWidth = fromString<double>(model->pageSize()->width()->characters());
+        double pageHeight = fromString<double>(model->pageSize()->height()->characters());
+        background->horizontalPositionElement()->setHorizontalPosition(
+            positionByThirds(IWB_ElementGetLocationX(media), pageWidth, IWB_ElementGetWidth(media),
+                             QLPositionNameSpace::leftPosition, QLPositionNameSpace::rightPosition));
+        background->verticalPositionElement()->setVerticalPosition(
+            positionByThirds(IWB_ElementGetLocationY(media), pageHeight, IWB_ElementGetHeight(media),
+                             QLPositionNameSpace::topPosition, QLPositionNameSpace::bottomPosition));
+    }
+    return background;
+}

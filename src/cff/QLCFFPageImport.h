@@ -1,0 +1,96 @@
+#pragma once
+
+#include "cff/QLCFFPointText.h"
+#include "iwb/IWBTypes.h"
+#include "model/QLList.h"
+#include "model/QLPoint.h"
+#include "model/QLRect.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+class QLBackgroundImage;
+class QLElement;
+class QLFlowDocument;
+class QLLine;
+class QLPage;
+class QLShape;
+class QLStroke;
+class QLStrokedElement;
+
+// The model page made from one page of the loaded library document. It only reads the
+// library document, so pages can be made on several threads at once, one builder each.
+class QLCFFPageImport {
+public:
+    // Library media objects to the paths of their copies in the lesson's resources folder.
+    using MediaPaths = std::unordered_map<IWBHandle, std::string>;
+    // Library elements of a page to the model elements made for them.
+    using ElementMap = std::map<IWBHandle, QLElement*>;
+
+    // Positions are made relative to `viewBox`, and the page takes its size. Every media
+    // object of the page has its path in `media`.
+    QLCFFPageImport(const QLRect& viewBox, const MediaPaths& media) : mViewBox(viewBox), mMedia(media) {}
+
+    // A new page the caller owns.
+    QLPage* page(IWBHandle pageHandle);
+
+    // Whether a page child of that type is converted as media.
+    static bool isMedia(int elementType);
+    // The media object of the page's background image, or 0.
+    static IWBHandle backgroundMedia(IWBHandle page);
+    // The path the library holds for the media object's file.
+    static std::string mediaPath(IWBHandle media);
+
+    void createElements(QLList<QLElement*>* elements, IWBHandle container, ElementMap& elementMap);
+    void createGroups(QLList<QLElement*>* elements, IWBHandle page, const ElementMap& elementMap);
+    // The page's background image as a model object, or null.
+    std::unique_ptr<QLBackgroundImage> GetBackgroundImage(IWBHandle page, QLPage* model) const;
+
+    // The element with the parts of it that the properties fill, as the code that made it knows them.
+    struct ElementParts {
+        QLElement* element;
+        QLShape* shape = nullptr;
+        QLStrokedElement* stroked = nullptr;
+        // Lines, drawings and polygons read from polylines.
+        bool placedByPoints = false;
+    };
+    // An element placed by its points takes its place and size from the box of their text.
+    void applyElementProperties(const ElementParts& parts, IWBHandle handle,
+                                const std::optional<QLCFFPointText::Box>& pointBox = std::nullopt);
+    // Copies the stroke's colour into the model stroke; the width, 1 when not set.
+    float getStroke(IWBHandle stroke, QLStroke* modelStroke);
+    void applyLock(IWBHandle handle, QLElement* element);
+    void applyHighlight(IWBHandle handle, QLElement* element);
+    void applySizeLocation(const ElementParts& parts, const QLCFFPointText::Box& box);
+    void applyAdjustedSizeLocation(QLElement* element, IWBHandle handle);
+
+    QLElement* createOval(IWBHandle handle);
+    QLElement* createLine(IWBHandle handle);
+    QLElement* createPolyLine(IWBHandle handle);
+    QLElement* createMedia(IWBHandle handle);
+    void setDashAndCap(IWBHandle handle, QLLine* line);
+    static QLCFFPointText::List updatePolylinePoints(IWBHandle polyline);
+    // The box of the line's points.
+    std::optional<QLCFFPointText::Box> updatePointsForPolyLine(IWBHandle polyline, QLLine* line);
+
+    QLElement* convertFromCFFTextArea(IWBHandle handle);
+    // Copies a library text style onto a "Paragraph", "Run" or "List".
+    void applyTextStyle(IWBHandle style, QLElement* target);
+    void applyLineBreak(QLFlowDocument* flowDocument, int start, int end);
+
+private:
+    using Converter = QLElement* (QLCFFPageImport::*)(IWBHandle);
+    static Converter converterFor(int elementType);
+
+    std::string mFontFamily = "Arial";
+    double mFontSize = 10;
+    QLRect mViewBox;
+    const MediaPaths& mMedia;
+    int pCount = 0;
+    int pCounter = 0;
+    int tBreakStart = 0;
+    int tBreakEnd = 0;
+};
