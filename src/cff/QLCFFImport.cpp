@@ -90,6 +90,7 @@ QLDocument* QLCFFImport::openCFFFile(const std::string& temporaryIWBFolder, cons
     forEachIndex(count, mWorkers, [&](int index) {
         made[index].reset(QLCFFPageImport(*view, media).page(IWB_ArrayGetAtIndex(pages, index)));
     });
+    session.endOnAnotherThread();
     auto document = std::make_unique<QLDocument>();
     QLList<QLPage*>* pageList = document->getQuillora()->pageset()->getPageList();
     for (std::unique_ptr<QLPage>& page : made)

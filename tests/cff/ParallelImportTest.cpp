@@ -1,6 +1,11 @@
 #include "CFFLessonFixture.h"
 
 #include "cff/QLCFFImport.h"
+#include "cff/QLIWBSession.h"
+#include "iwb/IWBArray.h"
+#include "iwb/IWBDocument.h"
+#include "iwb/IWBDocumentFile.h"
+#include "iwb/IWBString.h"
 #include "model/QLBackgroundImage.h"
 #include "model/QLContent.h"
 #include "model/QLFlowDocument.h"
@@ -89,4 +94,21 @@ TEST_F(ParallelImportTest, PagesMadeOnSeveralThreadsEqualThoseMadeOnOneInTheFile
     std::filesystem::path firstPicture = elementAt(pageAt(*together, 0), 3)->source()->path();
     EXPECT_EQ(firstPicture.filename(), "picture-2.png");
     EXPECT_EQ(testsupport::readFile(firstPicture), "first bytes");
+}
+
+// The import leaves the freeing of the library document to another thread: the next session
+// waits for it, and then keeps what it loads.
+TEST_F(ParallelImportTest, ASessionRightAfterAnImportKeepsWhatItLoads)
+{
+    QLDocument lesson;
+    for (int index = 0; index < kPages; ++index)
+        add(addPage(lesson), new QLCircle, index, 10, 40, 30);
+    ASSERT_TRUE(save(lesson));
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(openWith(8, mOpened));
+        QLIWBSession session(mChecking.str());
+        ASSERT_EQ(session.status(), 0);
+        ASSERT_EQ(IWB_DocumentLoad(IWB_StringFromUTF8(output().c_str())), 0);
+        EXPECT_EQ(IWB_ArrayGetCount(IWB_GetPages()), kPages);
+    }
 }
