@@ -41,7 +41,7 @@ sanitize: deps
 	    ctest -j $(JOBS) --output-on-failure --timeout 600
 
 # The suites whose code runs worker threads (the canvas's page image cache, the IWB
-# library's content unpacking, the IWB import's pages) under ThreadSanitizer.
+# library's content unpacking and parsing, the IWB import's pages) under ThreadSanitizer.
 tsan: deps
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_TSAN=ON \
 	    -DQL_BUILD_BENCH=OFF > /dev/null

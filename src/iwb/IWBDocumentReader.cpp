@@ -11,16 +11,17 @@
 #include "iwb/IWBDocumentRecords.h"
 #include "iwb/IWBElementReaders.h"
 #include "iwb/IWBFormatNames.h"
+#include "iwb/IWBNodeStream.h"
 #include "iwb/IWBNumberText.h"
 #include "iwb/IWBPage.h"
 #include "iwb/IWBPathUtility.h"
 #include "iwb/IWBRecordReaders.h"
 #include "iwb/IWBSession.h"
 #include "iwb/IWBString.h"
+#include "iwb/IWBXmlOwners.h"
 #include "iwb/IWBZipExtractor.h"
 
 #include <fcntl.h>
-#include <libxml/hash.h>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -192,13 +193,6 @@ int readMetadata(IWBReadContext& context)
     return 0;
 }
 
-bool declaresEntities(const xmlDtd* subset)
-{
-    return subset
-           && (xmlHashSize(static_cast<xmlHashTablePtr>(subset->entities)) > 0
-               || xmlHashSize(static_cast<xmlHashTablePtr>(subset->pentities)) > 0);
-}
-
 // Moves to the root element; -28 when there is none. The content needs no entities: a
 // document whose internal subset declares one is refused before any attribute is read,
 // so that none is ever expanded.
@@ -208,10 +202,7 @@ int readToRoot(IWBReadContext& context)
         if (int status = IWBP_ReadNode(context))
             return status;
     } while (IWBP_NodeType(context) != XML_READER_TYPE_ELEMENT);
-    xmlNode* root = xmlTextReaderCurrentNode(context.reader);
-    if (!root || !root->doc || declaresEntities(root->doc->intSubset))
-        return IWBErrorXmlParseFailed;
-    return 0;
+    return IWBP_DeclaresEntities(context) ? IWBErrorXmlParseFailed : 0;
 }
 
 int readSvg(IWBReadContext& context, IWBHandle container)
@@ -288,8 +279,9 @@ int streamContent(xmlTextReader* made, const char* containerPath)
     if (!reader)
         return IWBErrorFileOpen;
     xmlTextReaderSetStructuredErrorHandler(reader.get(), ignoreError, nullptr);
+    IWBNodeStream nodes(reader.get());
     IWBReadContext context;
-    context.reader = reader.get();
+    context.nodes = &nodes;
     context.containerPath = containerPath ? containerPath : "";
     if (int status = readToRoot(context))
         return status;

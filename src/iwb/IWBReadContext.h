@@ -2,11 +2,15 @@
 
 #include "iwb/IWBAffine.h"
 #include "iwb/IWBTypes.h"
-#include "iwb/IWBXmlOwners.h"
 
+#include <libxml/xmlreader.h>
+
+#include <cstddef>
 #include <set>
 #include <string>
 #include <unordered_map>
+
+class IWBNodeStream;
 
 // The state of one content read. Every element reader starts on the element's start tag
 // and, on success, leaves the text reader on the element's last node (its end tag, or the
@@ -19,13 +23,7 @@ enum eIWBPageValidateFlag : int {
 };
 
 struct IWBReadContext {
-    xmlTextReader* reader = nullptr;
-    std::string nodeName;  // the current node's name in the written prefixes (IWBP_NodeName)
-    bool nodeNameKnown = false;  // nodeName is that of the current node
-    // The current node when it is an element whose attributes are read from its node (see
-    // IWBP_GetAttribute), else null; known once asked for.
-    xmlNode* attributeElement = nullptr;
-    bool attributeElementKnown = false;
+    IWBNodeStream* nodes = nullptr;
     std::string containerPath;  // the zip the content came from, or empty for bare content XML
     int pageValidateFlag = 0;
     // Set once an element other than the structure elements and the records passed the check.
@@ -43,15 +41,29 @@ struct IWBReadContext {
 // Notes content that was passed over; the first of each kind is written to standard error.
 void IWBP_LogSkipped(IWBReadContext& context, const std::string& what);
 
-// The value of an attribute of the current element, or null when it is absent. A name
-// with the "xlink" prefix is looked up by the XLink namespace (and "xlink:href" also as
-// SVG 2's plain "href"); names without a prefix carry no namespace. The value may be
-// borrowed from the element's node: it is valid until the reader moves past the element.
+// An attribute value, borrowed from the read: valid until the read moves past the element.
+class IWBXmlText {
+public:
+    IWBXmlText() = default;
+    IWBXmlText(std::nullptr_t) {}
+    explicit IWBXmlText(const char* text) : mText(text) {}
+
+    const char* get() const { return mText; }
+    explicit operator bool() const { return mText != nullptr; }
+
+private:
+    const char* mText = nullptr;
+};
+
+// The value of an attribute of the current element (or of the element that the current
+// end tag ends), or null when it is absent. A name with the "xlink" prefix is looked up by
+// the XLink namespace (and "xlink:href" also as SVG 2's plain "href"); names without a
+// prefix carry no namespace. Default values that a DTD gives count.
 IWBXmlText IWBP_GetAttribute(IWBReadContext& context, const char* name);
 // The text of an attribute value (null stays null).
 inline const char* IWBP_Text(const IWBXmlText& value)
 {
-    return reinterpret_cast<const char*>(value.get());
+    return value.get();
 }
 // The current node's name spelt with the prefixes that the writer uses: "svg:" for the
 // SVG namespace, "iwb:" for the IWB namespaces (the root's own name stays "iwb"), and the
@@ -73,6 +85,13 @@ int IWBP_ReadNode(IWBReadContext& context);
 int IWBP_NextInside(IWBReadContext& context, int depth);
 int IWBP_NodeType(IWBReadContext& context);
 int IWBP_Depth(IWBReadContext& context);
+// As xmlTextReaderAttributeCount: an element's attributes and namespace declarations.
+int IWBP_AttributeCount(IWBReadContext& context);
+// The text of a text or CDATA node, else null.
+const char* IWBP_NodeText(IWBReadContext& context);
+// Whether the current element lies outside a document or in one whose internal subset
+// declares entities.
+bool IWBP_DeclaresEntities(IWBReadContext& context);
 // Moves past the content of the current element to its last node; -28 when reading fails.
 int IWBP_SkipElement(IWBReadContext& context);
 bool IWBP_IsEmptyElement(IWBReadContext& context);

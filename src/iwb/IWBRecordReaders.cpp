@@ -143,7 +143,7 @@ IWBHandle IWBP_ElementRead(IWBReadContext& context)
         return element;
     if (int status = IWBP_CheckRefFunc(element, IWBTypeElement))
         return status;
-    if (xmlTextReaderAttributeCount(context.reader) > 1)
+    if (IWBP_AttributeCount(context) > 1)
         if (int status = readElementAttributes(context, element))
             return status;
     if (int status = IWBP_SkipElement(context))

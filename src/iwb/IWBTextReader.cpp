@@ -147,9 +147,8 @@ int IWBP_TextAreaStyleRead(IWBReadContext& context, IWBHandle text, int& order)
     while ((inside = IWBP_NextInside(context, depth)) > 0) {
         int type = IWBP_NodeType(context);
         if (type == XML_READER_TYPE_TEXT || type == XML_READER_TYPE_CDATA) {
-            const xmlChar* value = xmlTextReaderConstValue(context.reader);
-            if (value)
-                if (int status = IWBP_StringAppendUTF8(string, reinterpret_cast<const char*>(value)))
+            if (const char* value = IWBP_NodeText(context))
+                if (int status = IWBP_StringAppendUTF8(string, value))
                     return status;
         } else if (type == XML_READER_TYPE_ELEMENT) {
             if (int status = readContentElement(context, text, order))

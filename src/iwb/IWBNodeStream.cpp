@@ -1,0 +1,113 @@
+#include "iwb/IWBNodeStream.h"
+
+#include "iwb/IWBNodeRecorder.h"
+
+#include <cstring>
+#include <system_error>
+
+namespace {
+
+constexpr int kBatchNodes = 256;
+constexpr std::size_t kReadyBatches = 8;  // batches read ahead at most
+
+bool sameSpace(const char* recorded, const char* space)
+{
+    return recorded ? space && std::strcmp(recorded, space) == 0 : !space;
+}
+
+}  // namespace
+
+IWBNodeStream::IWBNodeStream(xmlTextReader* reader) : mReader(reader)
+{
+    try {
+        mThread = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+        // read batch by batch as the nodes are asked for
+    }
+}
+
+IWBNodeStream::~IWBNodeStream()
+{
+    if (!mThread.joinable())
+        return;
+    {
+        std::lock_guard lock(mMutex);
+        mStopped = true;
+    }
+    mChanged.notify_all();
+    mThread.join();
+}
+
+std::shared_ptr<IWBNodeBatch> IWBNodeStream::record()
+{
+    auto batch = std::make_shared<IWBNodeBatch>();
+    batch->nodes.reserve(kBatchNodes);
+    IWBP_RecordNodes(mReader, *batch, kBatchNodes);
+    return batch;
+}
+
+void IWBNodeStream::run()
+{
+    for (bool ended = false; !ended;) {
+        std::shared_ptr<IWBNodeBatch> batch = record();
+        ended = batch->ended;
+        std::unique_lock lock(mMutex);
+        mChanged.wait(lock, [this] { return mStopped || mReady.size() < kReadyBatches; });
+        if (mStopped)
+            return;
+        mReady.push_back(std::move(batch));
+        mChanged.notify_all();
+    }
+}
+
+IWBNodeStream::Batch IWBNodeStream::take()
+{
+    if (!mThread.joinable())
+        return record();
+    std::unique_lock lock(mMutex);
+    mChanged.wait(lock, [this] { return !mReady.empty(); });
+    Batch batch = std::move(mReady.front());
+    mReady.pop_front();
+    mChanged.notify_all();
+    return batch;
+}
+
+bool IWBNodeStream::next()
+{
+    bool inBatch = mBatch && mIndex + 1 < mBatch->nodes.size();
+    Batch following;
+    if (!inBatch) {
+        if (mEnded || (mBatch && mBatch->ended))
+            return false;
+        following = take();
+        if (following->nodes.empty()) {
+            mEnded = true;
+            return false;
+        }
+    }
+    if (mLeavingElement)
+        mOpen.pop_back();
+    if (inBatch) {
+        ++mIndex;
+    } else {
+        mBatch = std::move(following);
+        mIndex = 0;
+    }
+    const IWBRecordedNode& current = node();
+    mLeavingElement = current.type == XML_READER_TYPE_END_ELEMENT && !mOpen.empty();
+    if (current.type == XML_READER_TYPE_ELEMENT && !current.empty)
+        mOpen.push_back(mBatch);
+    return true;
+}
+
+const char* IWBNodeStream::attribute(const char* space, const char* name) const
+{
+    const IWBRecordedNode& current = node();
+    for (std::uint32_t index = current.firstAttribute; index < current.attributeEnd; ++index) {
+        const IWBRecordedAttribute& attribute = mBatch->attributes[index];
+        const char* candidate = mBatch->textAt(attribute.name);
+        if (candidate[0] == name[0] && std::strcmp(candidate, name) == 0 && sameSpace(mBatch->textAt(attribute.space), space))
+            return mBatch->textAt(attribute.value);
+    }
+    return nullptr;
+}
