@@ -321,9 +321,12 @@ public:
     void setOpacityValue(double opacity) override;
     void setSelectedEyeDropperForControl(int control) override { setESelectedEyeDropperForControl(control); }
     int selectionColourKind() const override;
-    // No widget bank until the media banks come.
+    // No widget or media bank search until the media banks come.
     QLMediaServiceAdopter* widgetServiceAdopter() override { return nullptr; }
-    void addWidgetMedia(const QVariantMap&) override {}
+    QLMediaServiceAdopter* multimediaServiceAdopter() override { return nullptr; }
+    // On the active page, where its layer places it; nothing without one.
+    void addWidgetMedia(const QVariantMap& mediaInfo) override;
+    void addFile(const QString& path) override;
     bool validateTextToolbarWithTag(int tag) override;
     void didSelectTextTool(int tag) override { didSelectTextTool(nullptr, tag); }
     // The text-toolbar tag of the alignment for new text.

@@ -26,6 +26,18 @@ QLElementDrawingLayer* QLUDocument::activeElementLayer() const
     return page != nullptr ? page->activeLayerOfClass<QLElementDrawingLayer>() : nullptr;
 }
 
+void QLUDocument::addWidgetMedia(const QVariantMap& mediaInfo)
+{
+    if (QLElementDrawingLayer* layer = activeElementLayer())
+        layer->addWidgetMedia(mediaInfo, QPointF());
+}
+
+void QLUDocument::addFile(const QString& path)
+{
+    if (QLElementDrawingLayer* layer = activeElementLayer())
+        layer->addFile(path, QPointF());
+}
+
 int QLUDocument::currentToolbarIdentifier() const
 {
     return mToolbarController != nullptr ? mToolbarController->currentToolbarIdentifier() : kNoToolbar;

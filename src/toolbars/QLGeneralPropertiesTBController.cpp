@@ -4,6 +4,7 @@
 #include "platform/LocalizedString.h"
 #include "platform/Precondition.h"
 #include "platform/PreferredLanguage.h"
+#include "toolbars/QLCloseToolbarPicture.h"
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLOpacitySlider.h"
 #include "toolbars/QLSecondaryToolbar.h"
@@ -265,14 +266,7 @@ void QLGeneralPropertiesTBController::didSelectTool(QLToolsItem* tool, QObject*)
 
 void QLGeneralPropertiesTBController::setCloseToolbarImage()
 {
-    const QImage close = toolPicture("CloseToolbar");
-    if (QLGeneralSettingsManager::sharedManager().toolbarLocation() != QLGeneralSettingsManager::kToolbarsAtTop
-        || close.isNull()) {
-        mCloseButton->setPicture(close);
-        return;
-    }
-    static const QImage flipped = close.mirrored(false, true);
-    mCloseButton->setPicture(flipped);
+    mCloseButton->setPicture(closeToolbarPicture());
 }
 
 bool QLGeneralPropertiesTBController::textIsTarget() const

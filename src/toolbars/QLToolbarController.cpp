@@ -134,6 +134,22 @@ void QLToolbarController::loadWidgetToolbarController()
     mWidgetToolbarController->setDelegate(this);
 }
 
+void QLToolbarController::loadMultimediaToolbarController()
+{
+    if (mMultimediaToolbar != nullptr || mDocument == nullptr)
+        return;
+    mMultimediaToolbar = std::make_unique<QLMultimediaToolbarController>(mDocument);
+    mMultimediaToolbar->setMediaServiceAdopter(mDocument->multimediaServiceAdopter());
+    mMultimediaToolbar->setDelegate(this);
+}
+
+void QLToolbarController::setToolbarSize()
+{
+    loadMultimediaToolbarController();
+    if (mMultimediaToolbar != nullptr)
+        mMultimediaToolbar->setMainToolbarRect(bottomLeftFrame(mMainToolbarController->view()));
+}
+
 void QLToolbarController::sendMainToolbarAction(int tag)
 {
     if (QLToolbarButton* button = mMainToolbarController->toolbarButtonWithTag(tag))
@@ -185,6 +201,12 @@ void QLToolbarController::showToolbarFor(QLToolbarButton* button)
         mWidgetToolbarController->didBecomeActive();
         mGeneralPropertiesToolbarController->updateUIForColorPicker(1);
         break;
+    case kMultimediaModeTag:
+        loadMultimediaToolbarController();
+        mDocument->setIsDrawingState(false);
+        showToolbar(mMultimediaToolbar.get());
+        mMultimediaToolbar->didBecomeActive();
+        break;
     case kClipboardModeTag:
         mDocument->setIsDrawingState(false);
         mDocument->setActiveTool(kSelectToolTag);
@@ -205,9 +227,12 @@ void QLToolbarController::displayClipBoardAlert()
 void QLToolbarController::setNextKeyViews()
 {
     mMainToolbarController->setNextKeyViews();
-    if (mCurrentToolbarController == nullptr || mGeneralPropertiesToolbarController == nullptr)
+    if (mCurrentToolbarController == nullptr)
         return;
     QWidget* last = mCurrentToolbarController->setNextKeyViews();
+    // The multimedia toolbar is shown without the general properties.
+    if (mGeneralPropertiesToolbarController == nullptr || mCurrentToolbarController == mMultimediaToolbar.get())
+        return;
     chainKeyViews({last, mGeneralPropertiesToolbarController->buttonWithTag(kLockListTag)});
     mGeneralPropertiesToolbarController->setNextKeyViews();
 }
@@ -251,6 +276,8 @@ void QLToolbarController::showToolbar(QLSecondaryToolbar* toolbar)
     }
     if (isUpdatingToolbarUI && mCurrentToolbarController != nullptr)
         mCurrentToolbarController->view()->setParent(nullptr);
+    if (toolbar == mMultimediaToolbar.get())
+        mMultimediaToolbar->setCloseToolbarImage();
     if (toolbar->isSliding())
         showSliding(toolbar);
     else
@@ -307,6 +334,8 @@ void QLToolbarController::showSliding(QLSecondaryToolbar* toolbar)
         placeGeneralProperties(holder);
     }
     QRectF start(main.x(), atTop() ? main.y() + main.height() : main.y(), main.width(), height);
+    if (toolbar == mMultimediaToolbar.get())
+        mMultimediaToolbar->setDotViewInRect(start);
     placeBehindMainToolbar(view);
     setBottomLeftFrame(view, start);
     animate(mToolbarAnimation, view, stripFrame(main, height), true);
@@ -433,8 +462,10 @@ void QLToolbarController::stopPolling()
 
 bool QLToolbarController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == mContentView && event->type() == QEvent::Resize)
+    if (watched == mContentView && event->type() == QEvent::Resize) {
         followContentSize();
+        setToolbarSize();
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -4,6 +4,7 @@
 #include "toolbars/QLDrawingToolsToolbarController.h"
 #include "toolbars/QLGeneralPropertiesTBController.h"
 #include "toolbars/QLMainToolbarController.h"
+#include "toolbars/QLMultimediaToolbarController.h"
 #include "toolbars/QLTextToolbarController.h"
 #include "toolbars/QLWidgetToolbarController.h"
 
@@ -28,7 +29,7 @@ class QLToolbarDocument;
 class QLToolbarController : public QObject,
                             public QLMainToolbarDelegate,
                             public QLGeneralPropertiesDelegate,
-                            public QLWidgetToolbarDelegate {
+                            public QLMediaToolbarDelegate {
     Q_OBJECT
 public:
     static constexpr int kAnimationMilliseconds = 250;
@@ -50,11 +51,13 @@ public:
     }
     QLTextToolbarController* textToolbarController() const { return mTextToolsToolbarController.get(); }
     QLWidgetToolbarController* widgetToolbarController() const { return mWidgetToolbarController.get(); }
+    QLMultimediaToolbarController* multimediaToolbar() const { return mMultimediaToolbar.get(); }
     // The multimedia toolbar as the lesson hands it files; null until one is set (not owned).
     QLMultimediaContentReceiver* multimediaToolbarController() const { return mMultimediaToolbarController; }
     void setMultimediaToolbarController(QLMultimediaContentReceiver* toolbar) { mMultimediaToolbarController = toolbar; }
     void loadDrawingToolbarController();
     void loadWidgetToolbarController();
+    void loadMultimediaToolbarController();
     void loadTextToolbarController();
     void loadGeneralPropertiesToolbarController();
 
@@ -70,7 +73,7 @@ public:
     // Presses the main toolbar's button with the tag; nothing for a tag it has not.
     void sendMainToolbarAction(int tag) override;
     // Removes the toolbar at once.
-    void hideCurrentToolbar(QLSecondaryToolbar* toolbar);
+    void hideCurrentToolbar(QLSecondaryToolbar* toolbar) override;
     // The toolbar location changed: everything is laid out again at the new edge.
     void updateToolbarUI();
     void selectionDidChange();
@@ -103,6 +106,8 @@ private:
     void finishAnimations();
     void removeLater(QWidget* view);
     void followContentSize();
+    // The multimedia toolbar, made if needed, learns the main toolbar's frame.
+    void setToolbarSize();
     void placeGeneralProperties(QWidget* holder) const;
     void setNextKeyViews();
 
@@ -113,6 +118,7 @@ private:
     std::unique_ptr<QLDrawingToolsToolbarController> mDrawingToolsToolbarController;
     std::unique_ptr<QLTextToolbarController> mTextToolsToolbarController;
     std::unique_ptr<QLWidgetToolbarController> mWidgetToolbarController;
+    std::unique_ptr<QLMultimediaToolbarController> mMultimediaToolbar;
     std::unique_ptr<QLGeneralPropertiesTBController> mGeneralPropertiesToolbarController;
     std::unique_ptr<QLHubMenuViewController> hubMenuToolbarController;
     std::unique_ptr<QLFloatingWC> mHubMenuWindow;

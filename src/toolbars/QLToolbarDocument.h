@@ -19,6 +19,8 @@ inline const QString kDocumentModeChangedNotification = QStringLiteral("Document
 // Posted when the floating windows are ordered out, and by the text toolbar for the tools
 // that open a bank or wallet of their own: the text drawer's toggle shows closed.
 inline const QString kChangeTextToolPopUpButtonImageToClose = QStringLiteral("changeTextToolPopUpButtonImageToClose");
+// Posted by a lesson's view-mode state machine after every switch, with the new state as sender.
+inline const QString kViewModeStateChangedNotification = QStringLiteral("ApplicationStateChanged");
 
 // The user info that names the lesson an attribute notification is about.
 inline QVariantMap documentUserInfo(const QLCanvasDocument* document)
@@ -92,10 +94,15 @@ public:
     // (groups looked into), 1 anything else.
     virtual int selectionColourKind() const = 0;
 
-    // Widgets: the lesson's widget bank search (null while there is none), and a chosen
-    // widget put at the centre of the active page.
+    // Widgets and multimedia: the lesson's widget bank and media bank searches (null while
+    // there is none), and a chosen item put on the active page, where its layer places it.
     virtual QLMediaServiceAdopter* widgetServiceAdopter() = 0;
+    virtual QLMediaServiceAdopter* multimediaServiceAdopter() = 0;
     virtual void addWidgetMedia(const QVariantMap& mediaInfo) = 0;
+    // A file from disk put on the active page (not into a media bank).
+    virtual void addFile(const QString& path) = 0;
+    // Whether the lesson shows its storyboard view mode.
+    virtual bool isStoryBoardState() const = 0;
 
     // Text.
     virtual bool validateTextToolbarWithTag(int tag) = 0;

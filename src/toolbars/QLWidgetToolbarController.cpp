@@ -1,51 +1,24 @@
 #include "toolbars/QLWidgetToolbarController.h"
 
-#include "canvas/QLCanvasDocument.h"
-#include "model/QLDefaultThumbnails.h"
-#include "platform/Delayed.h"
-#include "platform/LocalizedString.h"
 #include "toolbars/QLMediaServiceAdopter.h"
-#include "toolbars/QLToolTags.h"
-#include "toolbars/QLToolbarDocument.h"
-#include "uicontrols/QLToolbarViews.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString kPerformSearch = QStringLiteral("performSearch");
-
-QString localized(const char* key)
-{
-    return platform::localizedString(QString::fromLatin1(key));
-}
-
-}  // namespace
-
 QLWidgetToolbarController::QLWidgetToolbarController(QLToolbarDocument* document)
-    : mDocument(document), mAnimationController(std::make_unique<QLMultimediaAnimationController>())
+    : QLMediaStripToolbarController(document)
 {
-    buildView();
+    view();
 }
 
-QLWidgetToolbarController::~QLWidgetToolbarController()
+QWidget* QLWidgetToolbarController::loadView()
 {
-    platform::cancelDelayed(this);
-    mAnimationController->setDataSource(nullptr);
-    mAnimationController->setDelegate(nullptr);
-    delete mView;
-}
-
-void QLWidgetToolbarController::buildView()
-{
-    mView = new QLAuxiliaryToolbarView;
-    mView->resize(1024, kHeight);
-    auto* row = new QHBoxLayout(mView);
+    QWidget* root = makeRootView(kHeight);
+    auto* row = new QHBoxLayout(root);
     row->setContentsMargins(8, 4, 8, 4);
     row->setSpacing(8);
 
-    auto* controls = new QWidget(mView);
+    auto* controls = new QWidget(root);
     controls->setFixedWidth(190);
     auto* column = new QVBoxLayout(controls);
     column->setContentsMargins(0, 6, 0, 6);
@@ -62,39 +35,20 @@ void QLWidgetToolbarController::buildView()
     column->addStretch(1);
     row->addWidget(controls);
 
-    mMultimediaHolderView = new QWidget(mView);
-    row->addWidget(mMultimediaHolderView, 1);
-    auto* strip = new QVBoxLayout(mMultimediaHolderView);
-    strip->setContentsMargins(0, 0, 0, 0);
-    strip->addWidget(mAnimationController->view());
-    mAnimationController->setDataSource(this);
-    mAnimationController->setDelegate(this);
+    row->addWidget(makeStripHolder(root), 1);
 
-    mGeneralTBHolderView = new QWidget(mView);
+    mGeneralTBHolderView = new QWidget(root);
     mGeneralTBHolderView->setFixedWidth(1);
     row->addWidget(mGeneralTBHolderView);
 
-    connect(mCatagoriesSearchField, &QLineEdit::textChanged, this, &QLWidgetToolbarController::textDidChange);
     connect(mCatagoriesPopup, &QLPopUpButton::action, this, &QLWidgetToolbarController::searchCatagoryChanged);
-    loadSearchCatagoriesView();
-    performSearch();
-}
-
-void QLWidgetToolbarController::setMediaServiceAdopter(QLMediaServiceAdopter* adopter)
-{
-    mMediaServiceAdopter = adopter;
-    mResourceTypeChanged = true;
-    mSearchCatagoryChanged = true;
-    loadSearchCatagoriesView();
-    performSearch();
+    return root;
 }
 
 void QLWidgetToolbarController::loadSearchCatagoriesView()
 {
-    QStringList entries{localized("filterByCategory")};
-    if (mMediaServiceAdopter != nullptr)
-        entries += mMediaServiceAdopter->getCategories();
-    mCatagoriesPopup->setDataSource(QVariantList(entries.begin(), entries.end()), QLPopUpButton::kPlainList, 0);
+    fillList(mCatagoriesPopup, localized("filterByCategory"),
+             mMediaServiceAdopter != nullptr ? mMediaServiceAdopter->getCategories() : QStringList());
 }
 
 void QLWidgetToolbarController::didBecomeActive()
@@ -109,12 +63,6 @@ QWidget* QLWidgetToolbarController::setNextKeyViews()
     return mCatagoriesPopup;
 }
 
-void QLWidgetToolbarController::textDidChange()
-{
-    platform::cancelDelayed(this, kPerformSearch);
-    platform::performAfter(this, kPerformSearch, kSearchDelaySeconds, [this] { performSearch(); });
-}
-
 void QLWidgetToolbarController::searchCatagoryChanged()
 {
     mSearchCatagoryChanged = true;
@@ -125,95 +73,16 @@ void QLWidgetToolbarController::performSearch()
 {
     if (mMediaServiceAdopter != nullptr) {
         const QVariantMap current = mMediaServiceAdopter->searchParameters();
-        const QStringList types = mResourceTypeChanged ? mMediaServiceAdopter->getTypes()
-                                                       : current.value(QStringLiteral("Types")).toStringList();
-        QString category = current.value(QStringLiteral("CategoryName")).toString();
-        if (mSearchCatagoryChanged) {
-            const int selected = mCatagoriesPopup->currentSelectedDataSourceIndex();
-            category = selected > 0 ? mCatagoriesPopup->entryText(selected) : localized("AllCategory");
-        }
-        mMediaServiceAdopter->setSearchParameters({{QStringLiteral("CategoryName"), category},
-                                                   {QStringLiteral("Types"), types}});
+        const QStringList types =
+            mResourceTypeChanged ? mMediaServiceAdopter->getTypes() : current.value(keyTypes).toStringList();
+        QString category = current.value(keyCategoryName).toString();
+        if (mSearchCatagoryChanged)
+            category = chosenEntryOr(mCatagoriesPopup, localized("AllCategory"));
+        mMediaServiceAdopter->setSearchParameters({{keyCategoryName, category}, {keyTypes, types}});
         mMediaServiceAdopter->searchWithString(mCatagoriesSearchField->text());
     }
     mResourceTypeChanged = false;
     mSearchCatagoryChanged = false;
     mAnimationController->displayView();
     updateStatusString();
-}
-
-int QLWidgetToolbarController::numberOfMediaItems() const
-{
-    return mMediaServiceAdopter != nullptr ? mMediaServiceAdopter->numberOfMedias() : 0;
-}
-
-QVariantMap QLWidgetToolbarController::propertiesOfItemAtIndex(int index)
-{
-    const QVariantMap info = mMediaServiceAdopter != nullptr ? mMediaServiceAdopter->mediaInfoAtIndex(index) : QVariantMap();
-    QString thumbnail = info.value(QStringLiteral("ThumbnailPath")).toString();
-    // A bank entry is outside input: one without a thumbnail shows the unknown-type picture.
-    if (thumbnail.isEmpty())
-        thumbnail = QString::fromStdString(QLUtility::BuiltInPicturePath(QLUtility::kUnknownTypePicture));
-    QVariantMap properties{{keyImagePath, thumbnail}, {keyMediaIIndex, index}};
-    for (const auto& [from, to] : {std::pair{QStringLiteral("Title"), keyImageTitle},
-                                   std::pair{QStringLiteral("ShowDeleteButton"), keyCanRemove},
-                                   std::pair{QStringLiteral("Id"), keyMediaIdentifier}}) {
-        if (!info.contains(from))
-            break;
-        properties.insert(to, info.value(from));
-    }
-    return properties;
-}
-
-void QLWidgetToolbarController::viewDidScrollToIndex(int index)
-{
-    if (mMediaServiceAdopter != nullptr)
-        mMediaServiceAdopter->setDisplayedMediaStartIndex(index);
-    updateStatusStringWithStartingIndex(index);
-}
-
-void QLWidgetToolbarController::setStatusString(const QString& status)
-{
-    mStatusString = status;
-    mStatusField->setText(status);
-}
-
-void QLWidgetToolbarController::updateStatusString()
-{
-    const int shown = mAnimationController->numberOfItemsInImageBrowser();
-    if (shown <= 0) {
-        setStatusString(localized("SEARCH_COMPLETE_STR"));
-        return;
-    }
-    updateStatusStringWithStartingIndex(mAnimationController->currentItemIndex());
-}
-
-void QLWidgetToolbarController::updateStatusStringWithStartingIndex(int start)
-{
-    const int current = mAnimationController->currentItemIndex();
-    const int last = current + mAnimationController->numberOfItemsInImageBrowser();
-    if (last <= 0) {
-        setStatusString(localized("SEARCH_COMPLETE_STR"));
-        return;
-    }
-    setStatusString(QStringLiteral("%1 %2 %3 %4 %5 %6")
-                        .arg(start + 1)
-                        .arg(localized("TO_STRING"))
-                        .arg(last)
-                        .arg(localized("OF_STRING"))
-                        .arg(numberOfMediaItems())
-                        .arg(localized("RESULTS_STRING")));
-}
-
-void QLWidgetToolbarController::addMediaToCanvasForIndex(int index)
-{
-    if (mDocument == nullptr)
-        return;
-    const bool playing = mDocument->canvasDocument().currentDocumentMode() == 1;
-    if (mDelegate != nullptr)
-        mDelegate->sendMainToolbarAction(playing ? kPlayModeTag : kSelectToolTag);
-    if (mMediaServiceAdopter != nullptr)
-        mDocument->addWidgetMedia(mMediaServiceAdopter->mediaInfoAtIndex(index));
-    if (mDelegate != nullptr)
-        mDelegate->closeCurrentToolbar();
 }

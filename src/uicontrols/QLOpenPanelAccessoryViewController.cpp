@@ -54,10 +54,14 @@ void QLOpenPanelAccessoryViewController::setFilesTypes(const QVariantMap& fileTy
         const QString text = platform::localizedString(key);
         popup->addItem(text == key ? QString() : text);
     }
-    const QString sortedKey = QStringLiteral("SortedKeys");
-    const QStringList names = fileTypes.contains(sortedKey) ? fileTypes.value(sortedKey).toStringList() : fileTypes.keys();
-    for (const QString& name : names)
+    for (const QString& name : listedTypeNames(fileTypes))
         popup->addItem(titleForType(name, fileTypes.value(name).toStringList()));
+}
+
+QStringList QLOpenPanelAccessoryViewController::listedTypeNames(const QVariantMap& fileTypes)
+{
+    const QString sortedKey = QStringLiteral("SortedKeys");
+    return fileTypes.contains(sortedKey) ? fileTypes.value(sortedKey).toStringList() : fileTypes.keys();
 }
 
 int QLOpenPanelAccessoryViewController::indexOfSelectedItem()

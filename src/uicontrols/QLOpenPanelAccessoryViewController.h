@@ -28,6 +28,8 @@ public:
     // Type name -> list of extensions without the dot; "SortedKeys" (optional) gives the
     // names shown, in order.
     void setFilesTypes(const QVariantMap& fileTypes);
+    // The type names of the table in the order the pop-up lists them.
+    static QStringList listedTypeNames(const QVariantMap& fileTypes);
     int indexOfSelectedItem();
     // The pop-up's title for a type with those extensions.
     static QString titleForType(const QString& name, const QStringList& extensions);

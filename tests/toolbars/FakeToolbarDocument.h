@@ -54,7 +54,10 @@ public:
     void setSelectedEyeDropperForControl(int control) override { eyeDropperControl = control; }
     int selectionColourKind() const override { return colourKind; }
     QLMediaServiceAdopter* widgetServiceAdopter() override { return adopter; }
+    QLMediaServiceAdopter* multimediaServiceAdopter() override { return mediaAdopter; }
     void addWidgetMedia(const QVariantMap& info) override { addedWidgets.append(info); }
+    void addFile(const QString& path) override { addedFiles.append(path); }
+    bool isStoryBoardState() const override { return storyBoard; }
     bool validateTextToolbarWithTag(int tag) override { return !disabledTags.contains(tag); }
     void didSelectTextTool(int tag) override { textActions.append(tag); }
     int currentAlignment() const override { return alignment; }
@@ -128,4 +131,7 @@ public:
     QMap<QString, int> posted;
     QLMediaServiceAdopter* adopter = nullptr;
     QList<QVariantMap> addedWidgets;
+    QLMediaServiceAdopter* mediaAdopter = nullptr;
+    QStringList addedFiles;
+    bool storyBoard = false;
 };
