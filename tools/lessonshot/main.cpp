@@ -18,10 +18,12 @@
 // turned (TextBoxStep.cpp); accelerator, accelerator-text: a rectangle, or a bordered text
 // box with its Order submenu, selected and right-clicked (AcceleratorStep.cpp); a lesson file
 // (.qlbk, or a content.xml): that lesson opened; zoom<percent>: the page zoomed
-// (LessonFileStep.cpp). "arabic" before the steps starts with Arabic as the preferred language.
+// (LessonFileStep.cpp); multimedia: the multimedia toolbar on a sample media bank
+// (MultimediaStep.cpp). "arabic" before the steps starts with Arabic as the preferred language.
 
 #include "AcceleratorStep.h"
 #include "LessonFileStep.h"
+#include "MultimediaStep.h"
 #include "TextBoxStep.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
@@ -327,6 +329,8 @@ int main(int argc, char** argv)
             if (step == QLatin1String("accelerator") || step == QLatin1String("accelerator-text"))
                 return step == QLatin1String("accelerator") ? rightClickObject(*lesson, QStringLiteral("shape"), -1)
                                                             : rightClickObject(*lesson, QStringLiteral("box"), 5);
+            if (step == QLatin1String("multimedia"))
+                return showMultimediaToolbar(*lesson);
             if (step == QLatin1String("sidepanel"))
                 return click(lesson->sidePanelButton());
             if (step == QLatin1String("nextgroup")) {
