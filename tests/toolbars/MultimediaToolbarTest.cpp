@@ -220,7 +220,9 @@ TEST_F(MultimediaToolbar, OnlyAYesDeletesAnItemOfTheResults)
         toolbar.mediaDeletedAtIndex(sample.index);
         ASSERT_EQ(alerts.shown().size(), 1);
         EXPECT_TRUE(alerts.shown().first().texts.contains(text("DELETE_ITEM_DESCRIPTION")));
-        EXPECT_EQ(bank.deleted, sample.deletes ? QList<int>{sample.index} : QList<int>()) << sample.answer.toStdString();
+        ASSERT_EQ(bank.deleted.size(), sample.deletes ? 1 : 0) << sample.answer.toStdString() << " " << sample.index;
+        if (sample.deletes)
+            EXPECT_EQ(bank.deleted.first(), sample.index);
     }
 }
 
