@@ -1,5 +1,6 @@
 #include "uicontrols/QLSearchField.h"
 
+#include "platform/LocalizedString.h"
 #include "uicontrols/QLSkinDrawing.h"
 
 #include <QPainter>
@@ -13,6 +14,7 @@ void QLSearchFieldCell::drawInteriorWithFrame(QPainter& painter, const QRectF& f
 QLSearchField::QLSearchField(QWidget* parent) : QLineEdit(parent)
 {
     setClearButtonEnabled(true);
+    setPlaceholderText(platform::localizedString(QStringLiteral("SEARCH_FIELD_PLACEHOLDER")));
 }
 
 void QLSearchField::paintEvent(QPaintEvent* event)
