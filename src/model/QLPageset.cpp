@@ -1,11 +1,14 @@
 #include "model/QLPageset.h"
 
-#include "model/QLElementNodes.h"
+#include "model/QLConcurrentIndices.h"
 #include "model/QLListedObjects.h"
 #include "model/QLPage.h"
 #include "model/QLXmlNodes.h"
 
+#include <libxml/parser.h>
+
 #include <cstdlib>
+#include <vector>
 
 QLPageset::QLPageset() : mPages(std::make_unique<QLList<QLPage*>>())
 {
@@ -14,13 +17,23 @@ QLPageset::QLPageset() : mPages(std::make_unique<QLList<QLPage*>>())
 QLPageset::~QLPageset()
 {
     mCurrentPage = nullptr;
-    deleteListedObjects(*mPages);
+    // Pages share no elements, so they are freed side by side.
+    deleteListedObjectsConcurrently(*mPages);
 }
 
 xmlNodePtr QLPageset::createNode()
 {
     xmlNodePtr node = createElementNode(name());
-    addListNodes(node, *mPages);
+    // Each page's nodes are made apart from the others', so pages are made side by side;
+    // libxml2 is readied on this thread first, as it asks of threaded programs.
+    xmlInitParser();
+    std::vector<xmlNodePtr> pages(std::size_t(mPages->Count()), nullptr);
+    forEachIndexConcurrently(pages.size(), [this, &pages](std::size_t index) {
+        if (QLPage* page = mPages->ElementAtIndex(int(index)))
+            pages[index] = page->createNode();
+    });
+    for (xmlNodePtr page : pages)
+        addChildNode(node, page);
     return node;
 }
 

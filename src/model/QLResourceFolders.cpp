@@ -24,6 +24,7 @@ bool hasParentComponent(const std::string& path)
 
 std::string QLResourceFolderMap::idForPath(const std::string& path)
 {
+    std::lock_guard lock(mMutex);
     auto [entry, added] = mIds.try_emplace(path);
     if (added)
         entry->second = QLUtility::CreateNewUUID();

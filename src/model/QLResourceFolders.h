@@ -4,14 +4,17 @@
 // in the package, and their file name.
 
 #include <map>
+#include <mutex>
 #include <string>
 
-// One id per distinct path (exact text), made on first request and kept for the whole run.
+// One id per distinct path (exact text), made on first request and kept for the whole run;
+// pages written on several threads ask at once.
 class QLResourceFolderMap {
 public:
     std::string idForPath(const std::string& path);
 
 private:
+    std::mutex mMutex;
     std::map<std::string, std::string> mIds;
 };
 

@@ -1,0 +1,83 @@
+#include "model/QLConcurrentIndices.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr unsigned kMostThreads = 8;
+
+std::atomic<unsigned> gThreadLimit{0};
+
+unsigned threadLimit()
+{
+    const unsigned limit = gThreadLimit.load(std::memory_order_relaxed);
+    return limit != 0 ? limit : std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+}
+
+// The indices handed out one at a time, and the first failure.
+class SharedIndices {
+public:
+    SharedIndices(std::size_t count, const std::function<void(std::size_t)>& work) : mCount(count), mWork(work) {}
+
+    void run()
+    {
+        for (std::size_t index = mNext++; index < mCount; index = mNext++) {
+            try {
+                mWork(index);
+            } catch (...) {
+                keepFailure(std::current_exception());
+            }
+        }
+    }
+
+    void rethrowFailure() const
+    {
+        if (mFailure)
+            std::rethrow_exception(mFailure);
+    }
+
+private:
+    void keepFailure(std::exception_ptr failure)
+    {
+        std::lock_guard lock(mFailureMutex);
+        if (!mFailure)
+            mFailure = std::move(failure);
+        mNext = mCount;
+    }
+
+    const std::size_t mCount;
+    const std::function<void(std::size_t)>& mWork;
+    std::atomic<std::size_t> mNext{0};
+    std::mutex mFailureMutex;
+    std::exception_ptr mFailure;
+};
+
+}  // namespace
+
+void forEachIndexConcurrently(std::size_t count, const std::function<void(std::size_t)>& work)
+{
+    SharedIndices indices(count, work);
+    const std::size_t threads = std::min<std::size_t>(count, threadLimit());
+    std::vector<std::thread> helpers;
+    try {
+        for (std::size_t helper = 1; helper < threads; ++helper)
+            helpers.emplace_back([&indices] { indices.run(); });
+    } catch (const std::system_error&) {
+        // Fewer threads do the same work.
+    }
+    indices.run();
+    for (std::thread& helper : helpers)
+        helper.join();
+    indices.rethrowFailure();
+}
+
+void setConcurrentThreadLimit(unsigned limit)
+{
+    gThreadLimit.store(limit, std::memory_order_relaxed);
+}
