@@ -1,10 +1,15 @@
 #include "fileformat/QLContentWriter.h"
 
+#include "fileformat/QLWideElement.h"
+#include "model/QLConcurrentIndices.h"
+
 #include <libxml/parserInternals.h>
 #include <libxml/xmlsave.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 #include <strings.h>
 
 namespace {
@@ -135,11 +140,10 @@ bool isKnownNode(const xmlNode* node)
     }
 }
 
-// libxml2's walk: an element holding text is written without added line breaks or
-// indentation, down to its end tag.
-bool appendTree(std::string& out, const xmlNode* root)
+// libxml2's walk from `root` at the level: an element holding text is written without
+// added line breaks or indentation, down to its end tag.
+bool appendTree(std::string& out, const xmlNode* root, int level)
 {
-    int level = 0;
     bool format = true;
     const xmlNode* unformatted = nullptr;
     const xmlNode* cur = root;
@@ -195,6 +199,71 @@ bool appendTree(std::string& out, const xmlNode* root)
     }
 }
 
+// The children of an element with many of them, all elements, are written on several
+// threads; such elements are looked for at the top two levels only.
+constexpr int kConcurrentLevels = 2;
+
+// The element's children when it has some and all of them are elements; none otherwise.
+std::vector<const xmlNode*> elementChildren(const xmlNode* node)
+{
+    std::vector<const xmlNode*> children;
+    for (const xmlNode* child = node->children; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            return {};
+        children.push_back(child);
+    }
+    return children;
+}
+
+// Each child on a line of its own, as libxml2 writes the children of a formatted element.
+bool appendConcurrently(std::string& out, const std::vector<const xmlNode*>& children, int level)
+{
+    std::vector<std::string> parts(children.size());
+    std::vector<char> written(children.size(), 0);
+    forEachIndexConcurrently(children.size(), [&](std::size_t index) {
+        written[index] = appendTree(parts[index], children[index], level);
+    });
+    std::size_t size = out.size();
+    for (const std::string& part : parts)
+        size += part.size() + std::size_t(2 * kMaxIndentLevels) + 1;
+    out.reserve(size);
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        if (!written[index])
+            return false;
+        appendIndent(out, level);
+        out.append(parts[index]).append("\n");
+    }
+    return true;
+}
+
+// appendTree's text, the children of wide elements near the top written side by side.
+bool appendSplit(std::string& out, const xmlNode* node, int level)
+{
+    if (level >= kConcurrentLevels || node->type != XML_ELEMENT_NODE || !isKnownNode(node))
+        return appendTree(out, node, level);
+    const std::vector<const xmlNode*> children = elementChildren(node);
+    if (children.empty())
+        return appendTree(out, node, level);
+    out.append("<").append(text(node->name));
+    if (!appendAttributes(out, node))
+        return false;
+    out.append(">\n");
+    if (children.size() >= kWideElementChildren) {
+        if (!appendConcurrently(out, children, level + 1))
+            return false;
+    } else {
+        for (const xmlNode* child : children) {
+            appendIndent(out, level + 1);
+            if (!appendSplit(out, child, level + 1))
+                return false;
+            out.append("\n");
+        }
+    }
+    appendIndent(out, level);
+    out.append("</").append(text(node->name)).append(">");
+    return true;
+}
+
 bool writeWhole(const std::string& content, const std::string& path)
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -216,7 +285,7 @@ bool formattedContentText(const xmlDoc* tree, std::string& out)
     out.append("<?xml version=\"").append(tree->version ? text(tree->version) : "1.0");
     out.append("\" encoding=\"").append(text(tree->encoding)).append("\"?>\n");
     for (const xmlNode* child = tree->children; child; child = child->next) {
-        if (!appendTree(out, child)) {
+        if (!appendSplit(out, child, 0)) {
             out.clear();
             return false;
         }

@@ -1,5 +1,6 @@
 #include "fileformat/QLDocument.h"
 
+#include "fileformat/QLWideElement.h"
 #include "model/QLBehaviors.h"
 #include "model/QLElementNameSpace.h"
 #include "model/QLElementState.h"
@@ -139,6 +140,10 @@ xmlDoc* QLDocument::createXMLDocumentWithRoot(xmlNodePtr root)
     xmlDoc* tree = xmlNewDoc(reinterpret_cast<const xmlChar*>(version.c_str()));
     std::string encoding = mEncoding ? mEncoding->encoding() : QLEncoding().encoding();
     tree->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>(encoding.c_str()));
+    // The wide element's children take the document side by side; the root's walk then
+    // passes them by.
+    if (xmlNode* wide = wideElement(root))
+        forEachChildConcurrently(wide, [tree](xmlNode* child) { xmlSetTreeDoc(child, tree); });
     xmlDocSetRootElement(tree, root);
     return tree;
 }

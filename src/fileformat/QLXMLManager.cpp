@@ -1,12 +1,12 @@
 #include "fileformat/QLXMLManager.h"
 
+#include "fileformat/QLContentTreeFree.h"
 #include "fileformat/QLContentWriter.h"
 #include "fileformat/QLDocument.h"
 #include "fileformat/QLPackageWriter.h"
 #include "fileformat/QLReaderLog.h"
 #include "fileformat/QLThumbnailMaker.h"
 #include "fileformat/QLWorkFolder.h"
-#include "model/QLXmlOwners.h"
 
 #include "model/QLBackgroundImage.h"
 #include "model/QLElementNameSpace.h"
@@ -22,6 +22,7 @@
 #include <future>
 #include <iterator>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -52,13 +53,33 @@ constexpr QLPackageReadOutcome kParseOutcomes[] = {
 };
 static_assert(std::size(kParseOutcomes) == std::size_t(QLParseOutcome::notALesson) + 1);
 
-// Saves the tree formatted as content.xml; false unless the whole file was written, so that
-// a content.xml left from opening the lesson is never packed in its place.
-bool writeContentFile(xmlDoc* made, const std::string& path)
-{
-    QLXmlDocumentOwner tree(made);
-    return tree && writeContentTree(tree.get(), path);
-}
+// Frees the tree on another thread while the package is written; the future waits for it.
+class TreeFreedAside {
+public:
+    explicit TreeFreedAside(xmlDoc* tree) : mTree(tree) {}
+    ~TreeFreedAside()
+    {
+        if (mFreed.valid())
+            mFreed.wait();
+        else
+            freeContentTree(mTree);
+    }
+    TreeFreedAside(const TreeFreedAside&) = delete;
+    TreeFreedAside& operator=(const TreeFreedAside&) = delete;
+
+    void freeAside()
+    {
+        try {
+            mFreed = std::async(std::launch::async, [tree = mTree] { freeContentTree(tree); });
+        } catch (const std::system_error&) {
+            // Freed by the destructor instead.
+        }
+    }
+
+private:
+    xmlDoc* mTree;
+    std::future<void> mFreed;
+};
 
 bool addMediaFile(QLPackageWriter& package, const std::string& path, const std::string& folderId)
 {
@@ -106,8 +127,12 @@ QLPackageOutcome writePackage(xmlDoc* tree, const QLQuillora& root, const std::v
                   const std::string& packagePath, const std::string& workFolder)
 {
     std::string contentPath = inFolder(workFolder, kContentFileName);
-    if (!writeContentFile(tree, contentPath))
+    // Written whole or not at all, so that a content.xml left from opening the lesson is
+    // never packed in its place.
+    TreeFreedAside made(tree);
+    if (!tree || !writeContentTree(tree, contentPath))
         return QLPackageOutcome::notWritten;
+    made.freeAside();
     QLPackageWriter package(packagePath);
     package.addFile(contentPath, kContentFileName);
     for (QLPage* page : pages)

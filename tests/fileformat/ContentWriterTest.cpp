@@ -2,12 +2,17 @@
 
 #include "fileformat/QLContentWriter.h"
 
+#include "fileformat/QLContentTreeFree.h"
+#include "model/QLConcurrentIndices.h"
+
+#include "ReaderTestSupport.h"
 #include "support/TempDir.h"
 
 #include <libxml/tree.h>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -76,6 +81,80 @@ TEST(ContentWriter, WritesWhatLibxmlWrites)
         EXPECT_EQ(text, libxmlSaved(tree.get())) << encoding;
         EXPECT_EQ(written(tree.get()), text);
     }
+}
+
+// A root holding a wide list of small trees (each written on a thread of its own) beside a
+// wide list that holds text (written in one walk).
+Tree wideTree()
+{
+    Tree tree(xmlNewDoc(xml("1.0")));
+    tree->encoding = xmlStrdup(xml("UTF-8"));
+    xmlNode* root = xmlNewNode(nullptr, xml("root"));
+    xmlNode* wide = xmlAddChild(root, xmlNewNode(nullptr, xml("wide")));
+    xmlNode* withText = xmlAddChild(root, xmlNewNode(nullptr, xml("withText")));
+    for (int index = 0; index < 40; ++index) {
+        Tree small = trickyTree("UTF-8");
+        xmlNode* copied = xmlDocCopyNode(xmlDocGetRootElement(small.get()), nullptr, 1);
+        xmlSetProp(copied, xml("n"), xml(std::to_string(index).c_str()));
+        xmlAddChild(wide, copied);
+        xmlAddChild(withText, xmlNewNode(nullptr, xml("item")));
+    }
+    xmlAddChild(withText, xmlNewText(xml("text")));
+    xmlAddChild(root, xmlNewNode(nullptr, xml("empty")));
+    xmlDocSetRootElement(tree.get(), root);
+    return tree;
+}
+
+TEST(ContentWriter, WritesWideTreesAsLibxmlDoesOnAnyNumberOfThreads)
+{
+    Tree tree = wideTree();
+    const std::string expected = libxmlSaved(tree.get());
+    for (unsigned threads : {1u, 3u, 0u}) {
+        setConcurrentThreadLimit(threads);
+        std::string text;
+        ASSERT_TRUE(formattedContentText(tree.get(), text));
+        EXPECT_EQ(text, expected) << threads;
+    }
+}
+
+// The lesson with its pages repeated, so that they are many.
+std::string withPagesRepeated(const std::string& lesson, int times)
+{
+    const std::size_t first = lesson.find("<Page ");
+    const std::size_t last = lesson.rfind("</Page>");
+    if (first == std::string::npos || last == std::string::npos)
+        return lesson;
+    const std::size_t end = last + std::string("</Page>\n").size();
+    std::string pages;
+    for (int time = 0; time < times; ++time)
+        pages += lesson.substr(first, end - first);
+    return lesson.substr(0, first) + pages + lesson.substr(end);
+}
+
+TEST(ContentWriter, WritesTheCorpusWithManyPagesAsLibxmlDoes)
+{
+    int lessons = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QL_TEST_DATA_DIR) / "lessons")) {
+        testsupport::TempDir unpacked;
+        QLDocument document;
+        document.setDocumentPath(unpacked.str());
+        ASSERT_EQ(fileformattest::parseText(document, withPagesRepeated(testsupport::readFile(entry.path()), 20)),
+                  QLParseOutcome::read)
+            << entry.path();
+        Tree tree(document.createXMLDocument());
+        std::string text;
+        ASSERT_TRUE(formattedContentText(tree.get(), text)) << entry.path();
+        EXPECT_EQ(text, libxmlSaved(tree.get())) << entry.path();
+        ++lessons;
+    }
+    EXPECT_GE(lessons, 10);
+}
+
+TEST(ContentWriter, FreesWideTreesWhole)
+{
+    Tree tree = wideTree();
+    freeContentTree(tree.release());
+    freeContentTree(nullptr);
 }
 
 TEST(ContentWriter, LeavesOtherEncodingsToLibxml)
