@@ -12,6 +12,8 @@
 #include "factory/QLElementFactory.h"
 #include "factory/QLFactoryDocument.h"
 #include "factory/QLPageFactory.h"
+#include "factory/QLPagesApart.h"
+#include "factory/QLParseStateChain.h"
 #include "fileformat/QLXMLManager.h"
 #include "model/QLBackgroundImage.h"
 #include "model/QLElementState.h"
@@ -21,33 +23,13 @@
 #include "platform/NotificationCenter.h"
 #include "platform/StringConvert.h"
 
+#include <vector>
+
 namespace {
 
 const std::string kSelectionRoot = "QuilloraContent";
 const std::string kPageName = "Page";
 const std::string kSelectionPageName = "Elements";
-
-// The parse-state nodes that the pages open form one chain from the document's current
-// node; it is freed with the conversion.
-class ParseStateChain {
-public:
-    explicit ParseStateChain(QLDocument& document) : mDocument(document) {}
-    ~ParseStateChain()
-    {
-        for (QLElementState* node = mDocument.currentElement(); node != nullptr;) {
-            QLElementState* parent = node->parent();
-            delete node;
-            node = parent;
-        }
-        mDocument.setCurrentElement(nullptr);
-        mDocument.setParentElement(nullptr);
-    }
-    ParseStateChain(const ParseStateChain&) = delete;
-    ParseStateChain& operator=(const ParseStateChain&) = delete;
-
-private:
-    QLDocument& mDocument;
-};
 
 void postFileWillSave(const QLCanvasDrawing& page)
 {
@@ -123,13 +105,28 @@ bool QLDocumentFactory::saveDocument(const QLDocumentRenderer& renderer, const Q
                            background);
         model.getQuillora()->setDocumentBackgroundImage(&background);
     }
-    ParseStateChain states(model);
+    QLParseStateChain states(model);
     // Made a real folder once; the pages' unchanged thumbnails are then only looked for.
     pathForCurrentDocumentThumbnails();
+    for (qsizetype index = 0; index < renderer.pageCount(); ++index)
+        postFileWillSave(*renderer.pageAtIndex(index));
+    // IWB files flatten groups first, on the main thread.
+    std::vector<QLPageApart> apart =
+        fileType == kIWBFile ? std::vector<QLPageApart>(std::size_t(renderer.pageCount()))
+                             : convertPagesApart(*this, renderer);
     bool everyPageCopied = true;
     for (qsizetype index = 0; index < renderer.pageCount(); ++index) {
         const QLCanvasDrawing& page = *renderer.pageAtIndex(index);
-        postFileWillSave(page);
+        QLPageApart& converted = apart[std::size_t(index)];
+        if (converted.taken) {
+            if (!converted.page) {
+                everyPageCopied = false;
+                continue;
+            }
+            saveThumbNailImageToDiskforDrawing(page);
+            openModelPage(model, std::move(converted.page), model.getQuillora()->pageset()->getPageList()->Count());
+            continue;
+        }
         const QLCanvasPageRef copy = QLDocumentRenderer::archivedCopyOfPage(page);
         QLElementOwnerLayer* layer = copy ? objectLayer(*copy) : nullptr;
         if (layer == nullptr) {
@@ -194,7 +191,7 @@ bool QLDocumentFactory::saveSelectedObjects(const QList<QLDrawableRef>& objects,
     QLElementFactory::sharedElementFactory().setConsiderTopAndLeft(false);
     saveThumbNailImageToDiskforQLE(page->createThumbNailImageForSelectedObjects(), *page);
     QLDocument model(kSelectionRoot);
-    ParseStateChain states(model);
+    QLParseStateChain states(model);
     parseDocumentForQLE(model, *copy, converted);
     return QLXMLManager::saveQLEFile(&model, platform::toStdString(path), platform::toStdString(folder));
 }
