@@ -7,7 +7,8 @@
 
 // Bytes handed from one writing thread to one reading thread through a bounded buffer.
 // A read waits for as many bytes as it asks for, so the reader sees the pieces a file
-// of the same bytes would give.
+// of the same bytes would give. A writer that finds the buffer full waits until a
+// quarter of it is free: few waits, each for many bytes.
 class IWBBytePipe {
 public:
     explicit IWBBytePipe(std::size_t capacity = 256 * 1024);
@@ -23,6 +24,7 @@ public:
 
 private:
     std::size_t unreadLocked() const { return mWritten - mRead; }
+    std::size_t roomLocked() const { return mBuffer.size() - unreadLocked(); }
 
     std::mutex mMutex;
     std::condition_variable mChanged;
@@ -32,4 +34,6 @@ private:
     bool mClosed = false;
     bool mFailed = false;
     bool mStopped = false;
+    std::size_t mReaderWants = 0;  // the unread bytes a waiting reader waits for, else 0
+    bool mWriterWaits = false;
 };

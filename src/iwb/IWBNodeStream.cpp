@@ -7,8 +7,11 @@
 
 namespace {
 
-constexpr int kBatchNodes = 256;
-constexpr std::size_t kReadyBatches = 8;  // batches read ahead at most
+constexpr int kBatchNodes = 1024;
+// Batches read ahead at most. The reading thread, once it has filled them, waits until half
+// are taken, and wakes the taker only when it finds none: few waits, each for many nodes.
+constexpr std::size_t kReadyBatches = 8;
+constexpr std::size_t kSpareBatches = kReadyBatches + 4;
 
 bool sameSpace(const char* recorded, const char* space)
 {
@@ -38,25 +41,47 @@ IWBNodeStream::~IWBNodeStream()
     mThread.join();
 }
 
-std::shared_ptr<IWBNodeBatch> IWBNodeStream::record()
+IWBNodeStream::Batch IWBNodeStream::record()
 {
-    auto batch = std::make_shared<IWBNodeBatch>();
-    batch->nodes.reserve(kBatchNodes);
+    std::unique_ptr<IWBNodeBatch> batch;
+    {
+        std::lock_guard lock(mMutex);
+        if (!mSpare.empty()) {
+            batch = std::move(mSpare.back());
+            mSpare.pop_back();
+        }
+    }
+    if (!batch)
+        batch = std::make_unique<IWBNodeBatch>();
     IWBP_RecordNodes(mReader, *batch, kBatchNodes);
-    return batch;
+    return Batch(batch.release(), [this](IWBNodeBatch* done) { recycle(done); });
+}
+
+void IWBNodeStream::recycle(IWBNodeBatch* batch)
+{
+    std::unique_ptr<IWBNodeBatch> owned(batch);
+    owned->nodes.clear();
+    owned->attributes.clear();
+    owned->text.clear();
+    owned->ended = false;
+    std::lock_guard lock(mMutex);
+    if (mSpare.size() < kSpareBatches)
+        mSpare.push_back(std::move(owned));
 }
 
 void IWBNodeStream::run()
 {
     for (bool ended = false; !ended;) {
-        std::shared_ptr<IWBNodeBatch> batch = record();
+        Batch batch = record();
         ended = batch->ended;
         std::unique_lock lock(mMutex);
-        mChanged.wait(lock, [this] { return mStopped || mReady.size() < kReadyBatches; });
+        if (mReady.size() == kReadyBatches)
+            mChanged.wait(lock, [this] { return mStopped || mReady.size() <= kReadyBatches / 2; });
         if (mStopped)
             return;
         mReady.push_back(std::move(batch));
-        mChanged.notify_all();
+        if (mReady.size() == 1)
+            mChanged.notify_one();
     }
 }
 
@@ -68,7 +93,8 @@ IWBNodeStream::Batch IWBNodeStream::take()
     mChanged.wait(lock, [this] { return !mReady.empty(); });
     Batch batch = std::move(mReady.front());
     mReady.pop_front();
-    mChanged.notify_all();
+    if (mReady.size() == kReadyBatches / 2)
+        mChanged.notify_one();
     return batch;
 }
 

@@ -35,13 +35,17 @@ public:
 private:
     using Batch = std::shared_ptr<const IWBNodeBatch>;
 
-    std::shared_ptr<IWBNodeBatch> record();
+    Batch record();
+    // Keeps a batch let go for its memory.
+    void recycle(IWBNodeBatch* batch);
     void run();
     Batch take();
 
     xmlTextReader* mReader;
     std::mutex mMutex;
     std::condition_variable mChanged;
+    // Batches let go, cleared; declared before every holder of batches, which gives them back.
+    std::vector<std::unique_ptr<IWBNodeBatch>> mSpare;
     std::deque<Batch> mReady;
     bool mStopped = false;
     std::thread mThread;
