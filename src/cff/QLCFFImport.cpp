@@ -27,8 +27,11 @@ namespace {
 
 constexpr unsigned kMostWorkers = 8;
 
-// Calls `make(index)` once for every index below `count`, on up to `workers` threads (this
-// one among them). The first exception thrown is thrown again once every thread is done.
+// Calls `make(index)` once for every index below `count`. With more than one index and
+// worker, up to `workers` threads of their own do it while this one waits: what they make
+// then lies apart from this thread's heap, which the library document uses, so that both
+// can be freed at once without contending. The first exception thrown is thrown again once
+// every thread is done.
 template <typename Make>
 void forEachIndex(int count, unsigned workers, const Make& make)
 {
@@ -48,14 +51,16 @@ void forEachIndex(int count, unsigned workers, const Make& make)
         }
     };
     std::vector<std::thread> threads;
-    unsigned helpers = std::clamp(unsigned(count), 1u, std::max(workers, 1u)) - 1;
-    try {
-        for (unsigned helper = 0; helper < helpers; ++helper)
-            threads.emplace_back(work);
-    } catch (const std::system_error&) {
-        // Fewer threads do the same work.
+    if (count > 1 && workers > 1) {
+        try {
+            for (unsigned worker = 0; worker < std::min(workers, unsigned(count)); ++worker)
+                threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            // Fewer threads do the same work.
+        }
     }
-    work();
+    if (threads.empty())
+        work();
     for (std::thread& thread : threads)
         thread.join();
     if (failure)
