@@ -11,7 +11,7 @@ QL_ATTRIBUTE(QLVerticalPosition, "VerticalPosition", "Top", verticalPosition, se
 
 class QLPath : public QLAttribute {
 public:
-    QLPath() : QLAttribute("Path", "") {}
+    QLPath() : QLAttribute(QLAttributeName<"Path">(), "") {}
     std::string path() const { return text(); }
     void setPath(const std::string& path) { setText(path); }
 

@@ -8,7 +8,7 @@ QL_ATTRIBUTE(QLColor, "Color", "#FFFFFFFF", color, setColor)
 
 class QLFill : public QLAttribute {
 public:
-    QLFill() : QLAttribute("Fill", "#FFFFFFFF") {}
+    QLFill() : QLAttribute(QLAttributeName<"Fill">(), "#FFFFFFFF") {}
     // A Fill with the value of `other`, which stays the caller's.
     explicit QLFill(const QLFill* other) : QLFill()
     {

@@ -9,7 +9,7 @@
 class QLId : public QLAttribute {
 public:
     QLId();
-    explicit QLId(std::string value) : QLAttribute("Id", std::move(value)) {}
+    explicit QLId(std::string value) : QLAttribute(QLAttributeName<"Id">(), std::move(value)) {}
     std::string value() const { return text(); }
     void setValue(const std::string& value) { setText(value); }
 };
@@ -26,7 +26,7 @@ class QLWidth : public QLDimensionAttribute {
 public:
     QLWidth() : QLWidth("0.0", "0.0") {}
     QLWidth(const std::string& value, const std::string& characters)
-        : QLDimensionAttribute("Width", value, characters)
+        : QLDimensionAttribute(QLAttributeName<"Width">(), value, characters)
     {
     }
     std::string width() const { return text(); }
@@ -38,7 +38,7 @@ class QLHeight : public QLDimensionAttribute {
 public:
     QLHeight() : QLHeight("0.0", "0.0") {}
     QLHeight(const std::string& value, const std::string& characters)
-        : QLDimensionAttribute("Height", value, characters)
+        : QLDimensionAttribute(QLAttributeName<"Height">(), value, characters)
     {
     }
     std::string height() const { return text(); }

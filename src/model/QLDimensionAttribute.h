@@ -16,10 +16,12 @@ public:
     xmlNodePtr createNode() const;
 
 protected:
-    QLDimensionAttribute(std::string xmlName, std::string value, std::string characters)
-        : QLAttribute(std::move(xmlName), std::move(value)), mCharacters(std::move(characters))
+    // `xmlName` as for QLAttribute.
+    QLDimensionAttribute(const std::string& xmlName, std::string value, std::string characters)
+        : QLAttribute(xmlName, std::move(value)), mCharacters(std::move(characters))
     {
     }
+    QLDimensionAttribute(std::string&& xmlName, std::string value, std::string characters) = delete;
 
 private:
     std::string mCharacters;

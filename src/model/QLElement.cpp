@@ -7,25 +7,23 @@ namespace {
 const std::string kLockStateReadingName = "LockState";
 }
 
-QLElement::QLElement() : mCommon(std::make_unique<CommonAttributes>())
-{
-}
+QLElement::QLElement() = default;
 
 QLElement::~QLElement() = default;
 
 QLId* QLElement::idElement() const
 {
-    if (!mCommon->idMade) {
-        mCommon->id.setValue(QLUtility::CreateNewUUID());
-        mCommon->idMade = true;
+    if (!mCommon.idMade) {
+        mCommon.id.setValue(QLUtility::CreateNewUUID());
+        mCommon.idMade = true;
     }
-    return &mCommon->id;
+    return &mCommon.id;
 }
 
 void QLElement::setIdValue(const std::string& value)
 {
-    mCommon->id.setValue(value);
-    mCommon->idMade = true;
+    mCommon.id.setValue(value);
+    mCommon.idMade = true;
 }
 
 bool QLElement::setBehaviors(QLBehaviors*)
@@ -64,7 +62,7 @@ bool QLElement::setEffect(QLEffectModel*)
 
 std::array<QLAttribute*, 9> QLElement::commonAttributes() const
 {
-    return {&mCommon->id,    rotateAngleElement(), leftElement(),     topElement(),      widthElement(),
+    return {&mCommon.id,     rotateAngleElement(), leftElement(),     topElement(),      widthElement(),
             heightElement(), opacityElement(),     isLockedElement(), lockStateElement()};
 }
 
@@ -85,7 +83,7 @@ bool QLElement::readCommonAttribute(QLAttributeRecord& record)
     }
     if (!readAttributeInto(record, commonAttributes()))
         return false;
-    mCommon->idMade = mCommon->idMade || record.name == mCommon->id.xmlName();
+    mCommon.idMade = mCommon.idMade || record.name == mCommon.id.xmlName();
     return true;
 }
 

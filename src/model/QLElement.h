@@ -47,14 +47,14 @@ public:
     QLId* idElement() const;
     // Gives the element its Id, so that none is made for it.
     void setIdValue(const std::string& value);
-    QLRotateAngle* rotateAngleElement() const { return &mCommon->rotateAngle; }
-    QLLeft* leftElement() const { return &mCommon->left; }
-    QLTop* topElement() const { return &mCommon->top; }
-    QLWidth* widthElement() const { return &mCommon->width; }
-    QLHeight* heightElement() const { return &mCommon->height; }
-    QLOpacity* opacityElement() const { return &mCommon->opacity; }
-    QLIsLocked* isLockedElement() const { return &mCommon->isLocked; }
-    QLLockState* lockStateElement() const { return &mCommon->lockState; }
+    QLRotateAngle* rotateAngleElement() const { return &mCommon.rotateAngle; }
+    QLLeft* leftElement() const { return &mCommon.left; }
+    QLTop* topElement() const { return &mCommon.top; }
+    QLWidth* widthElement() const { return &mCommon.width; }
+    QLHeight* heightElement() const { return &mCommon.height; }
+    QLOpacity* opacityElement() const { return &mCommon.opacity; }
+    QLIsLocked* isLockedElement() const { return &mCommon.isLocked; }
+    QLLockState* lockStateElement() const { return &mCommon.lockState; }
 
     // A new node named `name` carrying the nine common attributes, always all nine, in the
     // order Id, RotateAngle, Left, Top, Width, Height, Opacity, IsLocked, LockStateValue.
@@ -84,7 +84,7 @@ private:
     // The nine, in writing order.
     std::array<QLAttribute*, 9> commonAttributes() const;
 
-    // Made together, in one allocation.
+    // Held in the element itself: no allocation of their own.
     struct CommonAttributes {
         QLId id{std::string()};
         bool idMade = false;
@@ -97,6 +97,6 @@ private:
         QLIsLocked isLocked;
         QLLockState lockState;
     };
-    std::unique_ptr<CommonAttributes> mCommon;
+    mutable CommonAttributes mCommon;
     bool mParsingXMLMarkerChrStateFirst = true;
 };

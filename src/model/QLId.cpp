@@ -2,6 +2,6 @@
 
 #include "model/QLUtility.h"
 
-QLId::QLId() : QLAttribute("Id", QLUtility::CreateNewUUID())
+QLId::QLId() : QLAttribute(QLAttributeName<"Id">(), QLUtility::CreateNewUUID())
 {
 }

@@ -11,7 +11,7 @@
 // "Text" of a word: the word itself, empty by default.
 class QLWordWalletText : public QLAttribute {
 public:
-    QLWordWalletText() : QLAttribute("Text", "") {}
+    QLWordWalletText() : QLAttribute(QLAttributeName<"Text">(), "") {}
 };
 
 // "IsSymbol": its text content is a flag text, "false" by default, stored as read.
