@@ -15,13 +15,16 @@ const char* text(const xmlChar* value)
     return reinterpret_cast<const char*>(value);
 }
 
+IWBTextOffset append(IWBNodeBatch& batch, const char* value, std::size_t length)
+{
+    auto offset = IWBTextOffset(batch.text.size());
+    batch.text.append(value, length + 1);  // with its null character
+    return offset;
+}
+
 IWBTextOffset append(IWBNodeBatch& batch, const char* value)
 {
-    if (!value)
-        return kIWBNoText;
-    auto offset = IWBTextOffset(batch.text.size());
-    batch.text.append(value).push_back('\0');
-    return offset;
+    return value ? append(batch, value, std::strlen(value)) : kIWBNoText;
 }
 
 IWBTextOffset append(IWBNodeBatch& batch, const xmlChar* value)
@@ -126,15 +129,20 @@ void recordDefaults(IWBNodeBatch& batch, xmlNode* element)
     }
 }
 
-void recordAttributes(IWBNodeBatch& batch, xmlNode* element)
+// Records the element's attributes; gives their count with the namespace declarations.
+int recordAttributes(IWBNodeBatch& batch, xmlNode* element)
 {
-    for (xmlAttr* attribute = element->properties; attribute; attribute = attribute->next) {
+    int count = 0;
+    for (const xmlNs* declaration = element->nsDef; declaration; declaration = declaration->next)
+        ++count;
+    for (xmlAttr* attribute = element->properties; attribute; attribute = attribute->next, ++count) {
         IWBTextOffset space = attribute->ns ? append(batch, attribute->ns->href) : kIWBNoText;
         IWBTextOffset name = append(batch, attribute->name);
         batch.attributes.push_back({space, name, appendValue(batch, attribute)});
     }
     if (element->doc && (element->doc->intSubset || element->doc->extSubset))
         recordDefaults(batch, element);
+    return count;
 }
 
 void recordNode(xmlTextReader* reader, IWBNodeBatch& batch, std::string& name)
@@ -142,18 +150,20 @@ void recordNode(xmlTextReader* reader, IWBNodeBatch& batch, std::string& name)
     IWBRecordedNode node{};
     node.type = xmlTextReaderNodeType(reader);
     node.depth = xmlTextReaderDepth(reader);
-    node.attributeCount = xmlTextReaderAttributeCount(reader);
     node.empty = xmlTextReaderIsEmptyElement(reader) == 1;
     xmlNode* current = xmlTextReaderCurrentNode(reader);
     node.refused = !current || !current->doc || declaresEntities(current->doc->intSubset);
     spellName(reader, current, name);
-    node.name = append(batch, name.c_str());
+    node.name = append(batch, name.c_str(), name.size());
     node.value = node.type == XML_READER_TYPE_TEXT || node.type == XML_READER_TYPE_CDATA
                      ? append(batch, xmlTextReaderConstValue(reader))
                      : kIWBNoText;
     node.firstAttribute = std::uint32_t(batch.attributes.size());
-    if (current && current->type == XML_ELEMENT_NODE)
-        recordAttributes(batch, current);
+    if (current && current->type == XML_ELEMENT_NODE) {
+        int count = recordAttributes(batch, current);
+        // As xmlTextReaderAttributeCount, which counts none on an end tag.
+        node.attributeCount = node.type == XML_READER_TYPE_END_ELEMENT ? 0 : count;
+    }
     node.attributeEnd = std::uint32_t(batch.attributes.size());
     batch.nodes.push_back(node);
 }
