@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <functional>
 
-// A content tree's pages are written, given their document and freed on several threads:
+// A content tree's pages are written and given their document on several threads:
 // the children of its wide element, an element with many children near the top.
 inline constexpr std::size_t kWideElementChildren = 16;
 

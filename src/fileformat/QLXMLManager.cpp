@@ -1,6 +1,5 @@
 #include "fileformat/QLXMLManager.h"
 
-#include "fileformat/QLContentTreeFree.h"
 #include "fileformat/QLContentWriter.h"
 #include "fileformat/QLDocument.h"
 #include "fileformat/QLPackageWriter.h"
@@ -62,7 +61,7 @@ public:
         if (mFreed.valid())
             mFreed.wait();
         else
-            freeContentTree(mTree);
+            xmlFreeDoc(mTree);
     }
     TreeFreedAside(const TreeFreedAside&) = delete;
     TreeFreedAside& operator=(const TreeFreedAside&) = delete;
@@ -70,7 +69,7 @@ public:
     void freeAside()
     {
         try {
-            mFreed = std::async(std::launch::async, [tree = mTree] { freeContentTree(tree); });
+            mFreed = std::async(std::launch::async, [tree = mTree] { xmlFreeDoc(tree); });
         } catch (const std::system_error&) {
             // Freed by the destructor instead.
         }

@@ -17,8 +17,7 @@ QLPageset::QLPageset() : mPages(std::make_unique<QLList<QLPage*>>())
 QLPageset::~QLPageset()
 {
     mCurrentPage = nullptr;
-    // Pages share no elements, so they are freed side by side.
-    deleteListedObjectsConcurrently(*mPages);
+    deleteListedObjects(*mPages);
 }
 
 xmlNodePtr QLPageset::createNode()

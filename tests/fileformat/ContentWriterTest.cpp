@@ -2,7 +2,6 @@
 
 #include "fileformat/QLContentWriter.h"
 
-#include "fileformat/QLContentTreeFree.h"
 #include "model/QLConcurrentIndices.h"
 
 #include "ReaderTestSupport.h"
@@ -148,13 +147,6 @@ TEST(ContentWriter, WritesTheCorpusWithManyPagesAsLibxmlDoes)
         ++lessons;
     }
     EXPECT_GE(lessons, 10);
-}
-
-TEST(ContentWriter, FreesWideTreesWhole)
-{
-    Tree tree = wideTree();
-    freeContentTree(tree.release());
-    freeContentTree(nullptr);
 }
 
 TEST(ContentWriter, LeavesOtherEncodingsToLibxml)
