@@ -33,11 +33,38 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+double processCpuMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+// The CPU time of every thread of the process per iteration, user and system, from here to
+// the end of the scope: the benchmark's own CPU column counts the main thread only.
+class AllThreadsCpu {
+public:
+    explicit AllThreadsCpu(benchmark::State& state) : mState(state), mStart(processCpuMilliseconds()) {}
+    ~AllThreadsCpu()
+    {
+        mState.counters["all_threads_cpu_ms"] =
+            benchmark::Counter(processCpuMilliseconds() - mStart, benchmark::Counter::kAvgIterations);
+    }
+    AllThreadsCpu(const AllThreadsCpu&) = delete;
+    AllThreadsCpu& operator=(const AllThreadsCpu&) = delete;
+
+private:
+    benchmark::State& mState;
+    double mStart;
+};
 
 void BM_OpenThroughPages(benchmark::State& state)
 {
@@ -45,6 +72,7 @@ void BM_OpenThroughPages(benchmark::State& state)
     BenchDocument document("open-bench");
     QLDocumentFactory factory;
     factory.setCurrentDocument(&document);
+    const AllThreadsCpu cpu(state);
     for (auto _ : state) {
         auto renderer = factory.rendererForFileAtFilepath(QString::fromStdString(files.packagePath()),
                                                           QLDocumentFactory::kLesson);
@@ -60,6 +88,7 @@ void BM_RawUnpackAndEmptySaxParse(benchmark::State& state)
     const fs::path folder = files.rawFolder();
     xmlSAXHandler empty{};
     empty.initialized = XML_SAX2_MAGIC;
+    const AllThreadsCpu cpu(state);
     for (auto _ : state) {
         fs::remove_all(folder);
         fs::create_directories(folder);
@@ -81,6 +110,7 @@ void BM_SaveThroughPages(benchmark::State& state)
         state.SkipWithError("open failed");
         return;
     }
+    const AllThreadsCpu cpu(state);
     for (auto _ : state)
         if (!factory.saveDocument(*renderer, QString::fromStdString(files.savedPath()), QLDocumentFactory::kLesson))
             state.SkipWithError("save failed");
@@ -105,6 +135,7 @@ void BM_RawWriteAndThumbnailEncoding(benchmark::State& state)
         std::ifstream saved(files.savedPath(), std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(saved), {});
     }
+    const AllThreadsCpu cpu(state);
     for (auto _ : state) {
         int copy = open(files.copyPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         benchmark::DoNotOptimize(write(copy, bytes.data(), bytes.size()));
