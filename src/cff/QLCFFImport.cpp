@@ -19,7 +19,6 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -52,10 +51,12 @@ void forEachIndex(int count, unsigned workers, const Make& make)
     };
     std::vector<std::thread> threads;
     if (count > 1 && workers > 1) {
+        unsigned wanted = std::min(workers, unsigned(count));
+        threads.reserve(wanted);
         try {
-            for (unsigned worker = 0; worker < std::min(workers, unsigned(count)); ++worker)
+            for (unsigned worker = 0; worker < wanted; ++worker)
                 threads.emplace_back(work);
-        } catch (const std::system_error&) {
+        } catch (const std::exception&) {
             // Fewer threads do the same work.
         }
     }

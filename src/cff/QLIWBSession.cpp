@@ -3,7 +3,7 @@
 #include "iwb/IWBSession.h"
 #include "iwb/IWBString.h"
 
-#include <system_error>
+#include <exception>
 #include <thread>
 
 namespace {
@@ -23,7 +23,7 @@ public:
         wait();
         try {
             mThread = std::thread([] { IWB_LibraryTerminate(); });
-        } catch (const std::system_error&) {
+        } catch (const std::exception&) {
             IWB_LibraryTerminate();
         }
     }
