@@ -4,7 +4,6 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -68,8 +67,9 @@ void forEachIndexConcurrently(std::size_t count, const std::function<void(std::s
     try {
         for (std::size_t helper = 1; helper < threads; ++helper)
             helpers.emplace_back([&indices] { indices.run(); });
-    } catch (const std::system_error&) {
-        // Fewer threads do the same work.
+    } catch (...) {
+        // A thread not made (no resources, no memory for its state): fewer threads do the
+        // same work, and those made are joined below.
     }
     indices.run();
     for (std::thread& helper : helpers)
