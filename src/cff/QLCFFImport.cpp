@@ -10,70 +10,14 @@
 #include "iwb/IWBElement.h"
 #include "iwb/IWBGeometry.h"
 #include "iwb/IWBString.h"
+#include "model/QLConcurrentIndices.h"
 #include "model/QLPage.h"
 #include "model/QLPageset.h"
 #include "model/QLQuillora.h"
 #include "model/QLUtility.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <mutex>
-#include <thread>
 #include <vector>
-
-namespace {
-
-constexpr unsigned kMostWorkers = 8;
-
-// Calls `make(index)` once for every index below `count`. With more than one index and
-// worker, up to `workers` threads of their own do it while this one waits: what they make
-// then lies apart from this thread's heap, which the library document uses, so that both
-// can be freed at once without contending. The first exception thrown is thrown again once
-// every thread is done.
-template <typename Make>
-void forEachIndex(int count, unsigned workers, const Make& make)
-{
-    std::atomic<int> next{0};
-    std::mutex failureLock;
-    std::exception_ptr failure;
-    auto work = [&] {
-        for (int index = next++; index < count; index = next++) {
-            try {
-                make(index);
-            } catch (...) {
-                std::lock_guard<std::mutex> lock(failureLock);
-                if (!failure)
-                    failure = std::current_exception();
-                next = count;
-            }
-        }
-    };
-    std::vector<std::thread> threads;
-    if (count > 1 && workers > 1) {
-        unsigned wanted = std::min(workers, unsigned(count));
-        threads.reserve(wanted);
-        try {
-            for (unsigned worker = 0; worker < wanted; ++worker)
-                threads.emplace_back(work);
-        } catch (const std::exception&) {
-            // Fewer threads do the same work.
-        }
-    }
-    if (threads.empty())
-        work();
-    for (std::thread& thread : threads)
-        thread.join();
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
-}  // namespace
-
-unsigned QLCFFImport::defaultWorkers()
-{
-    return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
-}
 
 QLDocument* QLCFFImport::openCFFFile(const std::string& temporaryIWBFolder, const std::string& documentFolder,
                                      const std::string& filePath)
@@ -93,9 +37,14 @@ QLDocument* QLCFFImport::openCFFFile(const std::string& temporaryIWBFolder, cons
     const QLCFFPageImport::MediaPaths media = placeMedia(pages);
     int count = std::max(IWB_ArrayGetCount(pages), 0);
     std::vector<std::unique_ptr<QLPage>> made(count);
-    forEachIndex(count, mWorkers, [&](int index) {
-        made[index].reset(QLCFFPageImport(*view, media).page(IWB_ArrayGetAtIndex(pages, index)));
-    });
+    // The pages are made apart from this thread's heap, which the library document uses, so
+    // that both can be freed at once without contending.
+    forEachIndexConcurrently(
+        std::size_t(count),
+        [&](std::size_t index) {
+            made[index].reset(QLCFFPageImport(*view, media).page(IWB_ArrayGetAtIndex(pages, int(index))));
+        },
+        mWorkers, true);
     session.endOnAnotherThread();
     auto document = std::make_unique<QLDocument>();
     QLList<QLPage*>* pageList = document->getQuillora()->pageset()->getPageList();

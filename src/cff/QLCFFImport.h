@@ -12,10 +12,11 @@ class QLDocument;
 
 // One opening of an IWB file as a new lesson model, in one library session. Positions are
 // made relative to the file's view box, and every page takes the view box's size. The pages
-// are made on up to `workers` threads at once and come in the file's order.
+// are made on up to `workers` threads at once (0: the default number) and come in the
+// file's order.
 class QLCFFImport {
 public:
-    explicit QLCFFImport(unsigned workers = defaultWorkers()) : mWorkers(workers) {}
+    explicit QLCFFImport(unsigned workers = 0) : mWorkers(workers) {}
 
     // `temporaryIWBFolder` is the library's working folder (it receives "temp.iwb", the copy
     // of the file, and what the library unpacks); `documentFolder` the lesson's temporary
@@ -26,8 +27,6 @@ public:
 
     // The view box of the session's document; null without one.
     static std::unique_ptr<QLRect> viewBox();
-    // The processor count, at most 8.
-    static unsigned defaultWorkers();
 
 private:
     // Copies the media of every page into the resources folder, page by page, each page's

@@ -61,17 +61,26 @@ private:
 
 void forEachIndexConcurrently(std::size_t count, const std::function<void(std::size_t)>& work)
 {
+    forEachIndexConcurrently(count, work, 0, false);
+}
+
+void forEachIndexConcurrently(std::size_t count, const std::function<void(std::size_t)>& work, unsigned threads,
+                              bool callerWaits)
+{
     SharedIndices indices(count, work);
-    const std::size_t threads = std::min<std::size_t>(count, threadLimit());
+    const std::size_t wanted = std::min<std::size_t>(count, threads != 0 ? threads : threadLimit());
+    const std::size_t ownThreads = callerWaits && wanted > 1 ? wanted : (wanted > 0 ? wanted - 1 : 0);
     std::vector<std::thread> helpers;
     try {
-        for (std::size_t helper = 1; helper < threads; ++helper)
+        helpers.reserve(ownThreads);
+        for (std::size_t helper = 0; helper < ownThreads; ++helper)
             helpers.emplace_back([&indices] { indices.run(); });
     } catch (...) {
         // A thread not made (no resources, no memory for its state): fewer threads do the
         // same work, and those made are joined below.
     }
-    indices.run();
+    if (!callerWaits || helpers.empty())
+        indices.run();
     for (std::thread& helper : helpers)
         helper.join();
     indices.rethrowFailure();
