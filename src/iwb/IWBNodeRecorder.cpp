@@ -152,14 +152,15 @@ void recordNode(xmlTextReader* reader, IWBNodeBatch& batch, std::string& name)
     node.depth = xmlTextReaderDepth(reader);
     node.empty = xmlTextReaderIsEmptyElement(reader) == 1;
     xmlNode* current = xmlTextReaderCurrentNode(reader);
-    node.refused = !current || !current->doc || declaresEntities(current->doc->intSubset);
+    node.refused = node.type == XML_READER_TYPE_ELEMENT
+                   && (!current || !current->doc || declaresEntities(current->doc->intSubset));
     spellName(reader, current, name);
     node.name = append(batch, name.c_str(), name.size());
     node.value = node.type == XML_READER_TYPE_TEXT || node.type == XML_READER_TYPE_CDATA
                      ? append(batch, xmlTextReaderConstValue(reader))
                      : kIWBNoText;
     node.firstAttribute = std::uint32_t(batch.attributes.size());
-    if (current && current->type == XML_ELEMENT_NODE) {
+    if (current && current->type == XML_ELEMENT_NODE && !node.refused) {
         int count = recordAttributes(batch, current);
         // As xmlTextReaderAttributeCount, which counts none on an end tag.
         node.attributeCount = node.type == XML_READER_TYPE_END_ELEMENT ? 0 : count;
@@ -179,5 +180,9 @@ void IWBP_RecordNodes(xmlTextReader* reader, IWBNodeBatch& batch, int count)
             return;
         }
         recordNode(reader, batch, name);
+        if (batch.nodes.back().refused) {
+            batch.ended = true;
+            return;
+        }
     }
 }

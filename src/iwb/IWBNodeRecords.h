@@ -23,7 +23,8 @@ struct IWBRecordedNode {
     int depth;
     int attributeCount;  // as xmlTextReaderAttributeCount
     bool empty;  // an empty element
-    // An element of a document whose internal subset declares entities, or not in a document.
+    // An element of a document whose internal subset declares entities, or not in a
+    // document; no attributes are recorded for it, and no node after it.
     bool refused;
     IWBTextOffset name;  // as IWBP_NodeName spells it
     IWBTextOffset value;  // the text of a node other than an element, or none

@@ -125,3 +125,17 @@ TEST(NodeStreamTest, AStreamLeftEarlyStopsItsReading)
             ASSERT_TRUE(nodes.next());
     }
 }
+
+TEST(NodeStreamTest, EndsAtTheFirstElementOfADocumentDeclaringAnEntity)
+{
+    std::string xml = "<!DOCTYPE r [<!ENTITY e \"expanded\">]><r a=\"&e;\"><b/></r>";
+    IWBXmlTextReaderOwner reader = readerOf(xml);
+    IWBNodeStream nodes(reader.get());
+    ASSERT_TRUE(nodes.next());
+    EXPECT_EQ(nodes.node().type, XML_READER_TYPE_DOCUMENT_TYPE);
+    EXPECT_FALSE(nodes.node().refused);
+    ASSERT_TRUE(nodes.next());
+    EXPECT_TRUE(nodes.node().refused);
+    EXPECT_EQ(nodes.attribute(nullptr, "a"), nullptr);
+    EXPECT_FALSE(nodes.next());
+}
