@@ -4,7 +4,6 @@
 #include "iwb/IWBZipExtractor.h"
 #include "iwb/IWBZipOwners.h"
 
-#include <system_error>
 
 bool IWBContentUnpacking::start(const unz64_file_pos& position, const std::string& destination)
 {
@@ -21,8 +20,8 @@ bool IWBContentUnpacking::start(const unz64_file_pos& position, const std::strin
             mPipe.close(status != 0);
             mStatus = status;
         });
-    } catch (const std::system_error&) {
-        return false;
+    } catch (...) {
+        return false;  // no thread (no resources, no memory for its state)
     }
     mStarted = true;
     return true;

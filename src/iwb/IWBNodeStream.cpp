@@ -3,7 +3,6 @@
 #include "iwb/IWBNodeRecorder.h"
 
 #include <cstring>
-#include <system_error>
 
 namespace {
 
@@ -24,8 +23,9 @@ IWBNodeStream::IWBNodeStream(xmlTextReader* reader) : mReader(reader)
 {
     try {
         mThread = std::thread([this] { run(); });
-    } catch (const std::system_error&) {
-        // read batch by batch as the nodes are asked for
+    } catch (...) {
+        // No thread (no resources, no memory for its state): the nodes are read batch by
+        // batch as they are asked for.
     }
 }
 
