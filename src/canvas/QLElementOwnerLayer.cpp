@@ -314,6 +314,12 @@ void QLElementOwnerLayer::addObjects(const QList<QLDrawableRef>& objects)
 
 void QLElementOwnerLayer::addObjectsAtIndexesInSet(const QList<QLDrawableRef>& objects, const QLIndexSet& indexes)
 {
+    addObjectsAtSortedIndexes(objects, {indexes.cbegin(), indexes.cend()});
+}
+
+void QLElementOwnerLayer::addObjectsAtSortedIndexes(const QList<QLDrawableRef>& objects,
+                                                    const std::vector<qsizetype>& indexes)
+{
     if (lockedOrHidden() || qsizetype(indexes.size()) != objects.size())
         return;
     requireObjectsNotHeld(objects);
@@ -326,28 +332,39 @@ void QLElementOwnerLayer::addObjectsAtIndexesInSet(const QList<QLDrawableRef>& o
     // The rest rise, so each object lands at its index, or at the end once the list runs
     // out: the list grows by them, and from the top down its objects move up to make room.
     std::vector<qsizetype> places;
+    places.reserve(size_t(indexes.cend() - index));
     for (qsizetype held = mObjects.size(); index != indexes.cend(); ++index, ++held)
         places.push_back(std::min(*index, held));
     // The undo step removes the objects from where they land, which differs from the
-    // requested indexes when those lay past the end: the places, and the lowest others for
-    // those put at the front.
-    QLIndexSet landed(places.begin(), places.end());
-    for (qsizetype position = 0, front = 0; front < prepended; ++position)
-        front += landed.insert(position).second ? 1 : 0;
+    // requested indexes when those lay past the end: the places, rising as the indexes do,
+    // and the lowest others for those put at the front.
+    std::vector<qsizetype> landed;
+    landed.reserve(places.size() + size_t(prepended));
+    auto place = places.cbegin();
+    for (qsizetype position = 0, front = 0; front < prepended; ++position) {
+        if (place != places.cend() && *place == position) {
+            landed.push_back(*place++);
+            continue;
+        }
+        landed.push_back(position);
+        ++front;
+    }
+    landed.insert(landed.end(), place, places.cend());
     qsizetype from = mObjects.size();
     mObjects.resize(from + qsizetype(places.size()));
     QLDrawableRef* list = mObjects.data();
     for (qsizetype to = mObjects.size(), next = qsizetype(places.size()) - 1; next >= 0; --next) {
-        const qsizetype place = places[size_t(next)];
-        const qsizetype moving = to - 1 - place;
+        const qsizetype at = places[size_t(next)];
+        const qsizetype moving = to - 1 - at;
         std::move_backward(list + from - moving, list + from, list + to);
         from -= moving;
-        to = place;
-        list[place] = object[next];
+        to = at;
+        list[at] = object[next];
     }
     for (const QLDrawableRef& added : objects)
         adopt(added);
-    registerUndo<QLElementOwnerLayer>([landed](QLElementOwnerLayer& self) { self.removeObjectsAtIndexesInSet(landed); });
+    registerUndo<QLElementOwnerLayer>(
+        [landed = std::move(landed)](QLElementOwnerLayer& self) { self.removeObjectsAtSortedIndexes(landed); });
     addRenderingViewForObjects(objects);
     if (!objects.isEmpty())
         markDocumentChanged();
@@ -381,7 +398,12 @@ void QLElementOwnerLayer::removeObjects(const QList<QLDrawableRef>& objects)
 
 void QLElementOwnerLayer::removeObjectsAtIndexesInSet(const QLIndexSet& indexes)
 {
-    const QList<QLDrawableRef> removed = detachObjectsAtIndexes({indexes.cbegin(), indexes.cend()});
+    removeObjectsAtSortedIndexes({indexes.cbegin(), indexes.cend()});
+}
+
+void QLElementOwnerLayer::removeObjectsAtSortedIndexes(const std::vector<qsizetype>& indexes)
+{
+    const QList<QLDrawableRef> removed = detachObjectsAtIndexes(indexes);
     for (const QLDrawableRef& object : removed)
         object->refresh();
     if (!removed.isEmpty())
@@ -398,9 +420,8 @@ QList<QLDrawableRef> QLElementOwnerLayer::detachObjectsAtIndexes(const std::vect
     for (qsizetype index : indexes)
         removed.append(mObjects.at(index));
     removeRenderingViewForObjects(removed);
-    registerUndo<QLElementOwnerLayer>([removed, indexes](QLElementOwnerLayer& self) {
-        self.addObjectsAtIndexesInSet(removed, QLIndexSet(indexes.cbegin(), indexes.cend()));
-    });
+    registerUndo<QLElementOwnerLayer>(
+        [removed, indexes](QLElementOwnerLayer& self) { self.addObjectsAtSortedIndexes(removed, indexes); });
     // The others close up in place; those below the lowest index stay as they are.
     QLDrawableRef* list = mObjects.data();
     const qsizetype count = mObjects.size();

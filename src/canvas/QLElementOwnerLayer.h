@@ -82,6 +82,7 @@ public:
     void addObjectAtIndex(const QLDrawableRef& object, qsizetype index);
     void addObjects(const QList<QLDrawableRef>& objects);
     void addObjectsAtIndexesInSet(const QList<QLDrawableRef>& objects, const QLIndexSet& indexes) override;
+    void addObjectsAtSortedIndexes(const QList<QLDrawableRef>& objects, const std::vector<qsizetype>& indexes) override;
     virtual void removeObject(const QLDrawableRef& object);
     void removeObjectAtIndex(qsizetype index);
     void removeObjects(const QList<QLDrawableRef>& objects);
@@ -175,8 +176,12 @@ private:
     void forEachLiveView(const QList<QLDrawableRef>& objects, void (QLElementViewContainer::*message)(QLDrawableElement*),
                          void (QLShapeGroup::*groupMessage)()) const;
     void replaceObjects(const QList<QLDrawableRef>& objects);
+    // Whether the objects are those at the places, in the same order: all held, bottom to top.
+    bool listedInPlaces(const QList<QLDrawableRef>& objects, const std::vector<qsizetype>& places) const;
     // indexSetForObjectsInArray in rising order.
     std::vector<qsizetype> indexesOfObjects(const QList<QLDrawableRef>& objects) const;
+    // removeObjectsAtIndexesInSet for indexes in rising order.
+    void removeObjectsAtSortedIndexes(const std::vector<qsizetype>& indexes);
     // removeObjectsAtIndexesInSet, for indexes in rising order, without refreshing the
     // objects: the caller shows them.
     QList<QLDrawableRef> detachObjectsAtIndexes(const std::vector<qsizetype>& indexes);

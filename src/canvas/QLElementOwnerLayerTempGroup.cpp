@@ -13,6 +13,16 @@ QLShapeGroup* temporaryGroup(const QLDrawableRef& object)
 
 }  // namespace
 
+bool QLElementOwnerLayer::listedInPlaces(const QList<QLDrawableRef>& objects, const std::vector<qsizetype>& places) const
+{
+    if (qsizetype(places.size()) != objects.size())
+        return false;
+    for (qsizetype i = 0; i < objects.size(); ++i)
+        if (mObjects.at(places[size_t(i)]) != objects.at(i))
+            return false;
+    return true;
+}
+
 QLDrawableRef QLElementOwnerLayer::createAndAddTempGroupWithObjects(const QList<QLDrawableRef>& objects)
 {
     if (objects.size() < 2)
@@ -31,13 +41,18 @@ QLDrawableRef QLElementOwnerLayer::createAndAddTempGroupWithObjects(const QList<
     }
     // The members' indexes in the layer: where they leave it.
     const std::vector<qsizetype> places = indexesOfObjects(members);
-    for (const QLDrawableRef& member : members)
-        member->setElementIndex(-1);
-    for (qsizetype index : places)
-        mObjects.at(index)->setElementIndex(int(index));
-    const auto below = [](const QLDrawableRef& a, const QLDrawableRef& b) { return a->elementIndex() < b->elementIndex(); };
-    if (!std::is_sorted(members.cbegin(), members.cend(), below))
-        std::stable_sort(members.begin(), members.end(), below);
+    if (listedInPlaces(members, places)) {
+        for (qsizetype i = 0; i < members.size(); ++i)
+            members[i]->setElementIndex(int(places[size_t(i)]));
+    } else {
+        for (const QLDrawableRef& member : members)
+            member->setElementIndex(-1);
+        for (qsizetype index : places)
+            mObjects.at(index)->setElementIndex(int(index));
+        const auto below = [](const QLDrawableRef& a, const QLDrawableRef& b) { return a->elementIndex() < b->elementIndex(); };
+        if (!std::is_sorted(members.cbegin(), members.cend(), below))
+            std::stable_sort(members.begin(), members.end(), below);
+    }
     auto group = QLShapeGroup::groupWithObjects(members);
     group->setGroupedTemporarly(true);
     addObject(group);

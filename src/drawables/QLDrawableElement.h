@@ -361,6 +361,8 @@ public:
 protected:
     // Called by each change of what hitReach answers.
     void reachChanged();
+    // Gives back a stamp the object had, for a state it has again as it was then.
+    void restoreReachStamp(quint64 stamp) { mReachStamp = stamp; }
     // The commands of every canvas object; a subclass's table extends it.
     static const platform::CommandTable& elementCommands();
     // Names the undo step being recorded, when there is an undo manager.

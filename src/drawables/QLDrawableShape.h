@@ -168,9 +168,19 @@ public:
     Standing standing() const;
     // The standing may share its allocation with those of the other members.
     void holdStanding(std::shared_ptr<const Standing> standing);
-    // Moves the shape back where it stood (moveToPoint) with the geometry worked out there;
-    // false, and nothing done, when no standing is held or its parent is another.
-    bool returnToStanding();
+    // The standing taken from the shape for its return to the parent, none when none is held
+    // or it was taken on another parent; with the reach stamp the shape had there, 0 unless
+    // its reach stayed as it was while held.
+    struct Return {
+        std::shared_ptr<const Standing> standing;
+        quint64 reachStamp = 0;
+    };
+    Return takeStanding(const QLDrawableParent* parent);
+    // Put back on its parent at the standing's location, the shape takes back the geometry
+    // worked out there.
+    void resumeStanding(const Standing& standing);
+    // The reach stamp of a return, once the shape's owner holds it again as it stood.
+    void resumeReachStamp(quint64 stamp);
     // Adopting its own outline would give the shape back as it is: no distortion, no flips,
     // no offset, and a canonical path that fills the unit square.
     bool fitsItsOutline() const;
@@ -336,6 +346,7 @@ public:
     struct Standing {
         QPointF location;
         const QLDrawableParent* parent = nullptr;
+        quint64 reachStamp = 0;
         std::optional<GeometryCache> geometry;
         QRectF bounds;
         QImage hitBitmap;
@@ -400,6 +411,8 @@ private:
     mutable GeometryCache* mPinnedGeometry = nullptr;
     // Dropped by invalidateHitCache.
     std::shared_ptr<const Standing> mHeldStanding;
+    // The reach stamp when the standing was taken into hold.
+    quint64 mHeldReachStamp = 0;
     // What a knob drag keeps from its mouse-down: the height over the width for the aspect
     // lock, and the rotation step.
     struct KnobDrag {

@@ -7,25 +7,36 @@
 
 QLDrawableShape::Standing QLDrawableShape::standing() const
 {
-    return Standing{mLocation, parent(), mGeometry, mCachedBounds, mHitBitmap};
+    return Standing{mLocation, parent(), reachStamp(), mGeometry, mCachedBounds, mHitBitmap};
 }
 
 void QLDrawableShape::holdStanding(std::shared_ptr<const Standing> standing)
 {
     mHeldStanding = std::move(standing);
+    mHeldReachStamp = reachStamp();
 }
 
-bool QLDrawableShape::returnToStanding()
+QLDrawableShape::Return QLDrawableShape::takeStanding(const QLDrawableParent* parent)
 {
-    const std::shared_ptr<const Standing> held = std::exchange(mHeldStanding, nullptr);
-    if (held == nullptr || held->parent != parent())
-        return false;
-    moveToPoint(held->location);
-    mGeometry = held->geometry;
-    mCachedBounds = held->bounds;
-    mHitBitmap = held->hitBitmap;
+    std::shared_ptr<const Standing> held = std::exchange(mHeldStanding, nullptr);
+    if (held == nullptr || held->parent != parent)
+        return {};
+    const quint64 stamp = reachStamp() == mHeldReachStamp ? held->reachStamp : 0;
+    return {std::move(held), stamp};
+}
+
+void QLDrawableShape::resumeStanding(const Standing& standing)
+{
+    mGeometry = standing.geometry;
+    mCachedBounds = standing.bounds;
+    mHitBitmap = standing.hitBitmap;
     reachChanged();
-    return true;
+}
+
+void QLDrawableShape::resumeReachStamp(quint64 stamp)
+{
+    if (stamp != 0)
+        restoreReachStamp(stamp);
 }
 
 bool QLDrawableShape::fitsItsOutline() const

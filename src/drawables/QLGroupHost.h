@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 class QLDrawableElement;
 class QLDrawableParent;
@@ -20,6 +21,12 @@ public:
     // The objects in order at the ascending indexes; one index per object.
     virtual void addObjectsAtIndexesInSet(const QList<std::shared_ptr<QLDrawableElement>>& objects,
                                           const std::set<qsizetype>& indexes) = 0;
+    // The same for indexes given ascending and distinct.
+    virtual void addObjectsAtSortedIndexes(const QList<std::shared_ptr<QLDrawableElement>>& objects,
+                                           const std::vector<qsizetype>& indexes)
+    {
+        addObjectsAtIndexesInSet(objects, std::set<qsizetype>(indexes.cbegin(), indexes.cend()));
+    }
     // Takes a dissolved group off the layer; undoable.
     virtual void removeHostedObject(const QLDrawableElement*) {}
 };

@@ -111,7 +111,22 @@ void QLShapeGroup::setObjects(const Members& objects)
 
 void QLShapeGroup::setGroupObjects(const Members& objects)
 {
-    mBounds = calcBoundingRectOfObjects(objects);
+    // One walk reads the members' union and where the shapes stand, one more takes them in.
+    QRectF united;
+    std::vector<Placement> back;
+    // The members' standings in one allocation.
+    const auto standings = std::make_shared<std::vector<Standing>>();
+    back.reserve(size_t(objects.size()));
+    standings->reserve(size_t(objects.size()));
+    for (const auto& member : objects) {
+        united = united.united(member->apparentBounds());
+        auto* shape = dynamic_cast<QLDrawableShape*>(member.get());
+        if (shape == nullptr)
+            continue;
+        standings->push_back(shape->standing());
+        back.push_back({std::shared_ptr<QLDrawableShape>(member, shape), shape->parentLink(), standings->back().location});
+    }
+    mBounds = united;
     setSize(mBounds.size());
     moveToPoint(mBounds.center());
     registerUndo<QLShapeGroup>([old = mObjects](QLShapeGroup& self) { self.setObjects(old); });
@@ -119,41 +134,43 @@ void QLShapeGroup::setGroupObjects(const Members& objects)
     // Shapes keep their place on the page: they move into content space together, and the
     // group's own refresh shows them.
     const QTransform intoContent = contentTransform().inverted();
-    std::vector<Placement> placements;
-    // The members' standings in one allocation.
-    const auto standings = std::make_shared<std::vector<Standing>>();
-    placements.reserve(size_t(objects.size()));
-    standings->reserve(size_t(objects.size()));
-    for (const auto& member : objects) {
-        auto shape = std::dynamic_pointer_cast<QLDrawableShape>(member);
-        if (shape == nullptr) {
-            member->setParent(this);
-            member->moveToPoint(intoContent.map(member->location()));
-            continue;
-        }
-        standings->push_back(shape->standing());
-        placements.push_back({std::move(shape), {this, weak_from_this()}, intoContent.map(member->location())});
+    const ParentLink link{this, weak_from_this()};
+    for (std::size_t i = 0; i < back.size(); ++i) {
+        QLDrawableShape& shape = *back[i].shape;
+        shape.setParentLink(link);
+        shape.setLocation(intoContent.map(back[i].location));
+        shape.holdStanding(std::shared_ptr<const Standing>(standings, &(*standings)[i]));
     }
-    placeShapes(placements);
-    for (std::size_t i = 0; i < placements.size(); ++i)
-        placements[i].shape->holdStanding(std::shared_ptr<const Standing>(standings, &(*standings)[i]));
+    for (const auto& member : objects) {
+        if (dynamic_cast<QLDrawableShape*>(member.get()) != nullptr)
+            continue;
+        member->setParent(this);
+        member->moveToPoint(intoContent.map(member->location()));
+    }
+    registerPlacing(std::move(back));
 }
 
 void QLShapeGroup::placeShapes(const std::vector<Placement>& placements)
+{
+    std::vector<Placement> back;
+    back.reserve(placements.size());
+    for (const Placement& placement : placements)
+        back.push_back({placement.shape, placement.shape->parentLink(), placement.shape->location()});
+    for (const Placement& placement : placements) {
+        placement.shape->setParentLink(placement.parent);
+        placement.shape->setLocation(placement.location);
+    }
+    registerPlacing(std::move(back));
+}
+
+void QLShapeGroup::registerPlacing(std::vector<Placement> placements)
 {
     if (placements.empty())
         return;
     platform::UndoManager* undo = placements.front().shape->undoManager();
     if (undo != nullptr) {
-        std::vector<Placement> back;
-        back.reserve(placements.size());
-        for (const Placement& placement : placements)
-            back.push_back({placement.shape, placement.shape->parentLink(), placement.shape->location()});
-        undo->registerUndo(placements.front().shape.get(), [back = std::move(back)] { placeShapes(back); });
-    }
-    for (const Placement& placement : placements) {
-        placement.shape->setParentLink(placement.parent);
-        placement.shape->setLocation(placement.location);
+        QLDrawableShape* target = placements.front().shape.get();
+        undo->registerUndo(target, [placements = std::move(placements)] { placeShapes(placements); });
     }
 }
 

@@ -130,6 +130,8 @@ private:
     // Puts the shapes there without refreshing them, in one undo step that puts them back:
     // for shapes that stay where they are on the page.
     static void placeShapes(const std::vector<Placement>& placements);
+    // Registers the undo step that puts the shapes there.
+    static void registerPlacing(std::vector<Placement> placements);
 
     // Sends each leaf member with a native view, last first, to the page's container view.
     void forEachNativeMember(void (QLElementViewContainer::*message)(QLDrawableElement*)) const;

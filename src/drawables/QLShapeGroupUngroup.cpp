@@ -3,23 +3,20 @@
 #include "drawables/QLGroupHost.h"
 #include "drawables/QLShapeGroup.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Takes a member out of the group's content space into the layer's, given the group's
-// rendering transform and angle; a temporary group's member that it did not change returns
-// to where it stood.
-void placeOnLayer(QLDrawableElement& member, const QTransform& toLayer, double turn, bool temporary)
+// rendering transform and angle.
+void placeOnLayer(QLDrawableElement& member, const QTransform& toLayer, double turn)
 {
     if (auto* nested = dynamic_cast<QLShapeGroup*>(&member)) {
-        if (temporary && nested->returnToStanding())
-            return;
         const QPointF at = nested->location();
         nested->rotateByAngle(turn);
         nested->moveToPoint(toLayer.map(at));
     } else if (auto* shape = dynamic_cast<QLDrawableShape*>(&member)) {
-        // Unchanged since the group took it, the shape would adopt the outline it draws.
-        if (temporary && shape->fitsItsOutline() && shape->returnToStanding())
-            return;
         const QPointF at = shape->location();
         const platform::BezierPath outline = shape->transformedPath().transformed(toLayer);
         shape->moveToPoint(toLayer.map(at));
@@ -30,33 +27,66 @@ void placeOnLayer(QLDrawableElement& member, const QTransform& toLayer, double t
     }
 }
 
+// A temporary group's member that it did not change returns to where it stood on the
+// layer: a shape only when adopting the outline it draws would give it back as it is.
+QLDrawableShape::Return returnOf(QLDrawableElement& member, const QLDrawableParent* layer)
+{
+    auto* shape = dynamic_cast<QLDrawableShape*>(&member);
+    if (shape == nullptr || (shape->asShapeGroup() == nullptr && !shape->fitsItsOutline()))
+        return {};
+    return shape->takeStanding(layer);
+}
+
 }  // namespace
 
 void QLShapeGroup::ungroupToLayer(QLGroupHost& layer)
 {
     registerUndo<QLShapeGroup>([old = mObjects](QLShapeGroup& self) { self.setObjects(old); });
     const qsizetype start = layer.indexOfObject(this);
-    for (const auto& member : mObjects)
-        member->setParent(layer.hostParent());
-    const QTransform toLayer = renderingTransform();
+    QLDrawableParent* host = layer.hostParent();
     const bool temporary = groupedTemporarly();
-    std::set<qsizetype> indexes;
+    // Members going back where they stood do so together, in one undo step.
+    std::vector<QLDrawableShape::Return> returns(size_t(mObjects.size()));
+    std::vector<Placement> placements;
+    placements.reserve(returns.size());
     for (qsizetype i = 0; i < mObjects.size(); ++i) {
+        QLDrawableShape::Return& back = returns[size_t(i)];
+        if (temporary)
+            back = returnOf(*mObjects[i], host);
+        if (back.standing == nullptr) {
+            mObjects[i]->setParent(host);
+            continue;
+        }
+        auto shape = std::static_pointer_cast<QLDrawableShape>(mObjects[i]);
+        placements.push_back({std::move(shape), {host, host->parentArchivable()->weak_from_this()}, back.standing->location});
+    }
+    placeShapes(placements);
+    const QTransform toLayer = renderingTransform();
+    std::vector<qsizetype> indexes;
+    indexes.reserve(size_t(mObjects.size()));
+    for (qsizetype i = 0, placed = 0; i < mObjects.size(); ++i) {
         QLDrawableElement& member = *mObjects[i];
         if (!temporary)
             member.setOpacityValue(member.opacity() * opacity());
-        placeOnLayer(member, toLayer, angle(), temporary);
-        indexes.insert(temporary ? member.elementIndex() : start + i);
+        if (returns[size_t(i)].standing != nullptr)
+            placements[size_t(placed++)].shape->resumeStanding(*returns[size_t(i)].standing);
+        else
+            placeOnLayer(member, toLayer, angle());
+        indexes.push_back(temporary ? member.elementIndex() : start + i);
     }
+    if (!std::is_sorted(indexes.cbegin(), indexes.cend()))
+        std::sort(indexes.begin(), indexes.end());
     // Members that share an index (a damaged archive) go where the group stood instead.
-    if (qsizetype(indexes.size()) != mObjects.size()) {
-        indexes.clear();
+    if (std::adjacent_find(indexes.cbegin(), indexes.cend()) != indexes.cend())
         for (qsizetype i = 0; i < mObjects.size(); ++i)
-            indexes.insert(std::max<qsizetype>(start, 0) + i);
-    }
+            indexes[size_t(i)] = std::max<qsizetype>(start, 0) + i;
     const Members members = mObjects;
     mObjects.clear();
-    layer.addObjectsAtIndexesInSet(members, indexes);
+    layer.addObjectsAtSortedIndexes(members, indexes);
+    // Back on the layer as they stood, the returned members answer hit tests as they did.
+    for (qsizetype i = 0, placed = 0; i < members.size(); ++i)
+        if (returns[size_t(i)].standing != nullptr)
+            placements[size_t(placed++)].shape->resumeReachStamp(returns[size_t(i)].reachStamp);
 }
 
 void QLShapeGroup::ungroupObjects()
