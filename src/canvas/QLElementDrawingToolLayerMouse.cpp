@@ -485,15 +485,22 @@ void QLElementDrawingToolLayer::selectMarquee()
         replaceSelection(getSoftGroupElementForElement(hits.first()));
         return;
     }
+    // The hits themselves until one carries objects; from then on a list of its own.
     QList<QLDrawableRef> list;
-    list.reserve(hits.size());
+    bool apart = false;
     // Carried objects lie above their widget, so a later hit may be one of them.
     QSet<const QLDrawableElement*> carriedObjects;
     int units = 0;
     QLDrawableRef softGroupHit;
-    for (const QLDrawableRef& hit : hits) {
+    for (qsizetype i = 0; i < hits.size(); ++i) {
+        const QLDrawableRef& hit = hits[i];
         const QList<QLDrawableRef> carried = getSoftGroupableElementsForElement(hit);
         if (!carried.isEmpty()) {
+            if (!apart) {
+                list.reserve(hits.size());
+                list.append(hits.first(i));
+                apart = true;
+            }
             list.append(hit);
             for (const QLDrawableRef& object : carried) {
                 list.append(object);
@@ -502,7 +509,8 @@ void QLElementDrawingToolLayer::selectMarquee()
             softGroupHit = hit;
             ++units;
         } else if (!carriedObjects.contains(hit.get())) {
-            list.append(hit);
+            if (apart)
+                list.append(hit);
             ++units;
         }
     }
@@ -510,7 +518,7 @@ void QLElementDrawingToolLayer::selectMarquee()
         replaceSelection(getSoftGroupElementForElement(softGroupHit));
         return;
     }
-    if (const QLDrawableRef group = createAndAddTempGroupWithObjects(list))
+    if (const QLDrawableRef group = createAndAddTempGroupWithObjects(apart ? list : hits))
         replaceSelection(group);
 }
 

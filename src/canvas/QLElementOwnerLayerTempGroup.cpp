@@ -28,6 +28,7 @@ QLDrawableRef QLElementOwnerLayer::createAndAddTempGroupWithObjects(const QList<
     if (objects.size() < 2)
         return nullptr;
     QList<QLDrawableRef> members;
+    members.reserve(objects.size());
     for (const QLDrawableRef& object : objects) {
         QLShapeGroup* old = temporaryGroup(object);
         if (old == nullptr) {

@@ -45,32 +45,39 @@ void QLShapeGroup::ungroupToLayer(QLGroupHost& layer)
     const qsizetype start = layer.indexOfObject(this);
     QLDrawableParent* host = layer.hostParent();
     const bool temporary = groupedTemporarly();
-    // Members going back where they stood do so together, in one undo step.
-    std::vector<QLDrawableShape::Return> returns(size_t(mObjects.size()));
-    std::vector<Placement> placements;
-    placements.reserve(returns.size());
+    // Members going back where they stood do so together, in one undo step that puts them
+    // back into the group; each takes back its reach stamp once the layer holds it.
+    std::vector<Placement> back;
+    std::vector<std::pair<QLDrawableShape*, quint64>> stamps;
+    std::vector<bool> returned(size_t(mObjects.size()), false);
+    if (temporary) {
+        back.reserve(returned.size());
+        stamps.reserve(returned.size());
+    }
+    const ParentLink onLayer{host, host->parentArchivable()->weak_from_this()};
     for (qsizetype i = 0; i < mObjects.size(); ++i) {
-        QLDrawableShape::Return& back = returns[size_t(i)];
-        if (temporary)
-            back = returnOf(*mObjects[i], host);
-        if (back.standing == nullptr) {
+        const QLDrawableShape::Return stood = temporary ? returnOf(*mObjects[i], host) : QLDrawableShape::Return{};
+        if (stood.standing == nullptr) {
             mObjects[i]->setParent(host);
             continue;
         }
         auto shape = std::static_pointer_cast<QLDrawableShape>(mObjects[i]);
-        placements.push_back({std::move(shape), {host, host->parentArchivable()->weak_from_this()}, back.standing->location});
+        back.push_back({shape, shape->parentLink(), shape->location()});
+        shape->setParentLink(onLayer);
+        shape->setLocation(stood.standing->location);
+        shape->resumeStanding(*stood.standing);
+        stamps.emplace_back(shape.get(), stood.reachStamp);
+        returned[size_t(i)] = true;
     }
-    placeShapes(placements);
+    registerPlacing(std::move(back));
     const QTransform toLayer = renderingTransform();
     std::vector<qsizetype> indexes;
     indexes.reserve(size_t(mObjects.size()));
-    for (qsizetype i = 0, placed = 0; i < mObjects.size(); ++i) {
+    for (qsizetype i = 0; i < mObjects.size(); ++i) {
         QLDrawableElement& member = *mObjects[i];
         if (!temporary)
             member.setOpacityValue(member.opacity() * opacity());
-        if (returns[size_t(i)].standing != nullptr)
-            placements[size_t(placed++)].shape->resumeStanding(*returns[size_t(i)].standing);
-        else
+        if (!returned[size_t(i)])
             placeOnLayer(member, toLayer, angle());
         indexes.push_back(temporary ? member.elementIndex() : start + i);
     }
@@ -84,9 +91,8 @@ void QLShapeGroup::ungroupToLayer(QLGroupHost& layer)
     mObjects.clear();
     layer.addObjectsAtSortedIndexes(members, indexes);
     // Back on the layer as they stood, the returned members answer hit tests as they did.
-    for (qsizetype i = 0, placed = 0; i < members.size(); ++i)
-        if (returns[size_t(i)].standing != nullptr)
-            placements[size_t(placed++)].shape->resumeReachStamp(returns[size_t(i)].reachStamp);
+    for (const auto& [shape, stamp] : stamps)
+        shape->resumeReachStamp(stamp);
 }
 
 void QLShapeGroup::ungroupObjects()
