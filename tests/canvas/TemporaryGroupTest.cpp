@@ -127,4 +127,39 @@ TEST_F(TemporaryGroup, MembersLeavingTheGroupStandWhereTheGroupPutsThem)
     }
 }
 
+TEST_F(TemporaryGroup, UndoingTheUngroupTakesUnchangedMembersBackIntoTheGroup)
+{
+    const auto made = fixture.layer->createAndAddTempGroupWithObjects({shapes[1], shapes[3]});
+    const QPointF inside = shapes[3]->location();
+    fixture.endEvent();
+    static_cast<QLShapeGroup*>(made.get())->ungroupObjects();
+    fixture.endEvent();
+    EXPECT_EQ(fixture.layer->objects(), shapes);
+    fixture.undo->undo();
+    EXPECT_EQ(fixture.layer->objects(), (Objects{shapes[0], shapes[2], made}));
+    EXPECT_EQ(shapes[3]->parent(), dynamic_cast<QLDrawableParent*>(made.get()));
+    EXPECT_EQ(shapes[3]->location(), inside);
+    fixture.undo->redo();
+    EXPECT_EQ(fixture.layer->objects(), shapes);
+    EXPECT_EQ(shapes[3]->parent(), static_cast<QLDrawableParent*>(fixture.layer.get()));
+    const QRectF box = static_cast<QLDrawableShape*>(shapes[3].get())->transformedPath().bounds();
+    EXPECT_NEAR(box.x(), 120, 1e-4);
+    EXPECT_NEAR(box.y(), 30, 1e-4);
+}
+
+// Hit tests may keep what they read of a member that comes back as it left.
+TEST_F(TemporaryGroup, OnlyMembersUnchangedInTheGroupComeBackWithTheirReachStamps)
+{
+    const quint64 kept = shapes[1]->reachStamp();
+    const quint64 changed = shapes[3]->reachStamp();
+    const auto made = fixture.layer->createAndAddTempGroupWithObjects({shapes[1], shapes[3]});
+    shapes[3]->setVisible(false);
+    shapes[3]->setVisible(true);
+    static_cast<QLShapeGroup*>(made.get())->ungroupToLayer(*fixture.layer);
+    fixture.layer->removeObject(made);
+    EXPECT_EQ(shapes[1]->reachStamp(), kept);
+    EXPECT_NE(shapes[3]->reachStamp(), changed);
+    EXPECT_EQ(shapes[3]->location(), QPointF(135, 40));
+}
+
 }  // namespace
