@@ -1,5 +1,6 @@
 #include "canvas/QLElementOwnerLayer.h"
 #include "drawables/QLShapeGroup.h"
+#include "drawables/QLViewScalePin.h"
 
 #include <algorithm>
 
@@ -54,7 +55,12 @@ QLDrawableRef QLElementOwnerLayer::createAndAddTempGroupWithObjects(const QList<
         if (!std::is_sorted(members.cbegin(), members.cend(), below))
             std::stable_sort(members.begin(), members.end(), below);
     }
-    auto group = QLShapeGroup::groupWithObjects(members);
+    std::shared_ptr<QLShapeGroup> group;
+    {
+        // The members are fitted and taken in at the layer's view scale.
+        const QLViewScalePin pin(*this);
+        group = QLShapeGroup::groupWithObjects(members);
+    }
     group->setGroupedTemporarly(true);
     addObject(group);
     // The members stay where they are on the page and the group's refresh shows them; an

@@ -587,12 +587,18 @@ bool QLDrawableShape::pointHitsPath(QPointF point) const
 
 QPainterPath QLDrawableShape::outline() const
 {
+    const QPainterPath* kept = keptOutline();
+    return kept != nullptr ? *kept : transformedPath().toQPainterPath();
+}
+
+const QPainterPath* QLDrawableShape::keptOutline() const
+{
     GeometryCache* cache = geometryCache();
     if (cache == nullptr)
-        return transformedPath().toQPainterPath();
+        return nullptr;
     if (!cache->outline)
         cache->outline = transformedPath().toQPainterPath();
-    return *cache->outline;
+    return &*cache->outline;
 }
 
 QLDrawableElement::RenderedOutline QLDrawableShape::renderedOutline() const
@@ -631,7 +637,10 @@ std::optional<bool> QLDrawableShape::rectHitWithoutBitmap(const QRectF& rect) co
     const QRectF inside = rect.normalized().intersected(area).adjusted(1, 1, -1, -1);
     if (!(inside.width() > 0 && inside.height() > 0))
         return false;
-    const QPainterPath fill = outline();
+    // The kept outline is read in place.
+    const QPainterPath* kept = keptOutline();
+    const QPainterPath uncached = kept == nullptr ? outline() : QPainterPath();
+    const QPainterPath& fill = kept != nullptr ? *kept : uncached;
     // The pixels scanned reach a pixel beyond inside; a pixel painted lies within half a
     // pixel of the outline.
     const QRectF target = inside.intersected(fill.boundingRect().adjusted(-2, -2, 2, 2));

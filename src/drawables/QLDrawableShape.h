@@ -165,7 +165,9 @@ public:
     // temporary group holds it: taken before it joins, held once it is inside, dropped by any
     // change of its geometry (the group's included).
     struct Standing;
-    Standing standing() const;
+    // The standing, the geometry worked out there moved out of the shape, whose caches are
+    // dropped: for a shape about to move.
+    Standing leaveStanding();
     // The standing may share its allocation with those of the other members.
     void holdStanding(std::shared_ptr<const Standing> standing);
     // The standing taken from the shape for its return to the parent, none when none is held
@@ -385,6 +387,8 @@ private:
     }
     // transformedPath() as a painter path.
     QPainterPath outline() const;
+    // The outline kept in the geometry cache; null without one.
+    const QPainterPath* keptOutline() const;
     // fill.contains(rect) for the outline as fill, told at once for a rectangle well inside
     // a rectangular outline.
     bool outlineContains(const QPainterPath& fill, const QRectF& rect) const;

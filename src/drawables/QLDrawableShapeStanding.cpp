@@ -5,9 +5,11 @@
 #include <cmath>
 #include <utility>
 
-QLDrawableShape::Standing QLDrawableShape::standing() const
+QLDrawableShape::Standing QLDrawableShape::leaveStanding()
 {
-    return Standing{mLocation, parent(), reachStamp(), mGeometry, mCachedBounds, mHitBitmap};
+    Standing left{mLocation, parent(), reachStamp(), std::move(mGeometry), mCachedBounds, std::move(mHitBitmap)};
+    invalidateAllCaches();
+    return left;
 }
 
 void QLDrawableShape::holdStanding(std::shared_ptr<const Standing> standing)

@@ -114,6 +114,7 @@ void QLShapeGroup::setGroupObjects(const Members& objects)
     // One walk reads the members' union and where the shapes stand, one more takes them in.
     QRectF united;
     std::vector<Placement> back;
+    std::vector<QLDrawableElement*> others;
     // The members' standings in one allocation.
     const auto standings = std::make_shared<std::vector<Standing>>();
     back.reserve(size_t(objects.size()));
@@ -121,10 +122,11 @@ void QLShapeGroup::setGroupObjects(const Members& objects)
     for (const auto& member : objects) {
         united = united.united(member->apparentBounds());
         auto* shape = dynamic_cast<QLDrawableShape*>(member.get());
-        if (shape == nullptr)
+        if (shape == nullptr) {
+            others.push_back(member.get());
             continue;
-        standings->push_back(shape->standing());
-        back.push_back({std::shared_ptr<QLDrawableShape>(member, shape), shape->parentLink(), standings->back().location});
+        }
+        back.push_back({std::shared_ptr<QLDrawableShape>(member, shape), shape->parentLink(), shape->location()});
     }
     mBounds = united;
     setSize(mBounds.size());
@@ -137,13 +139,12 @@ void QLShapeGroup::setGroupObjects(const Members& objects)
     const ParentLink link{this, weak_from_this()};
     for (std::size_t i = 0; i < back.size(); ++i) {
         QLDrawableShape& shape = *back[i].shape;
+        standings->push_back(shape.leaveStanding());
         shape.setParentLink(link);
         shape.setLocation(intoContent.map(back[i].location));
         shape.holdStanding(std::shared_ptr<const Standing>(standings, &(*standings)[i]));
     }
-    for (const auto& member : objects) {
-        if (dynamic_cast<QLDrawableShape*>(member.get()) != nullptr)
-            continue;
+    for (QLDrawableElement* member : others) {
         member->setParent(this);
         member->moveToPoint(intoContent.map(member->location()));
     }
