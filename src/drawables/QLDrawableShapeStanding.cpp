@@ -8,7 +8,9 @@
 QLDrawableShape::Standing QLDrawableShape::leaveStanding()
 {
     Standing left{mLocation, parent(), reachStamp(), std::move(mGeometry), mCachedBounds, std::move(mHitBitmap)};
-    invalidateAllCaches();
+    mGeometry.reset();
+    mCachedBounds = QRectF();
+    mHitBitmap = QImage();
     return left;
 }
 
