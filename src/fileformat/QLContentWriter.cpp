@@ -294,11 +294,12 @@ bool formattedContentText(const xmlDoc* tree, std::string& out)
     return true;
 }
 
-bool writeContentTree(xmlDoc* tree, const std::string& path)
+bool writeContentTree(xmlDoc* tree, const std::string& path, std::string* text)
 {
     if (!tree)
         return false;
-    std::string content;
+    std::string own;
+    std::string& content = text ? *text : own;
     if (!formattedContentText(tree, content))
         return xmlSaveFormatFile(path.c_str(), tree, 1) > 0;
     return writeWhole(content, path);

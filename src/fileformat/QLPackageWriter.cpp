@@ -31,11 +31,21 @@ QLPackageWriter::QLPackageWriter(const std::string& packagePath)
 
 bool QLPackageWriter::addFile(const std::string& sourcePath, const std::string& entryName)
 {
+    return addEntry(entryName, [&] { return IWBP_ContentFileAdd(mZip.get(), sourcePath, entryName); });
+}
+
+bool QLPackageWriter::addText(std::string_view text, const std::string& datedLikePath, const std::string& entryName)
+{
+    return addEntry(entryName, [&] { return IWBP_ContentTextAdd(mZip.get(), text, datedLikePath, entryName); });
+}
+
+bool QLPackageWriter::addEntry(const std::string& entryName, const std::function<int()>& add)
+{
     if (auto known = mEntries.find(entryName); known != mEntries.end())
         return known->second;
     int status = IWBErrorFileOpen;
     if (mArchiveSound && isPackageEntryName(entryName))
-        status = IWBP_ContentFileAdd(mZip.get(), sourcePath, entryName);
+        status = add();
     // Only a source that could not be opened leaves no trace in the archive.
     if (status != 0 && status != IWBErrorFileOpen)
         mArchiveSound = false;

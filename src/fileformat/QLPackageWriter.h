@@ -4,8 +4,10 @@
 
 #include "iwb/IWBZipOwners.h"
 
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 enum class QLPackageOutcome {
     notWritten,  // the previous package, if any, is unchanged
@@ -26,10 +28,16 @@ public:
     // backslash, is refused like a missing source. True when the entry is in the archive.
     bool addFile(const std::string& sourcePath, const std::string& entryName);
 
+    // Adds the text as addFile adds the file at `datedLikePath` when it holds the text.
+    bool addText(std::string_view text, const std::string& datedLikePath, const std::string& entryName);
+
     // Closes the archive and, when it is sound, renames it over the package.
     QLPackageOutcome finish();
 
 private:
+    // The entry once per name: `add` writes it and answers as IWBP_ContentFileAdd does.
+    bool addEntry(const std::string& entryName, const std::function<int()>& add);
+
     IWBReplacingFile mOutput;
     IWBZipWriterOwner mZip;
     std::map<std::string, bool> mEntries;  // name, and whether it was added

@@ -129,11 +129,15 @@ QLPackageOutcome writePackage(xmlDoc* tree, const QLQuillora& root, const std::v
     // Written whole or not at all, so that a content.xml left from opening the lesson is
     // never packed in its place.
     TreeFreedAside made(tree);
-    if (!tree || !writeContentTree(tree, contentPath))
+    std::string content;
+    if (!tree || !writeContentTree(tree, contentPath, &content))
         return QLPackageOutcome::notWritten;
     made.freeAside();
     QLPackageWriter package(packagePath);
-    package.addFile(contentPath, kContentFileName);
+    if (content.empty())
+        package.addFile(contentPath, kContentFileName);
+    else
+        package.addText(content, contentPath, kContentFileName);
     for (QLPage* page : pages)
         addPage(package, page, workFolder);
     addBackgroundImage(package, root.documentBackgroundImage());

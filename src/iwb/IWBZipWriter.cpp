@@ -60,23 +60,6 @@ int closeEntry(zipFile zip, int status)
     return status;
 }
 
-// The content entry from the text in memory, dated like the content file just written with it:
-// the same entry as IWBP_ContentFileAdd makes of that file, without reading it back.
-int addContentEntry(zipFile zip, const std::string& contentPath, std::string_view xml)
-{
-    zip_fileinfo info{};
-    IWBP_FileTime(contentPath, &info.tmz_date);
-    if (!openStoredEntry(zip, kIWBContentFileName, info))
-        return IWBErrorZipFileCreate;
-    int status = 0;
-    for (std::size_t offset = 0; offset < xml.size() && status == 0; offset += kCopyBufferSize) {
-        std::size_t length = std::min(kCopyBufferSize, xml.size() - offset);
-        if (zipWriteInFileInZip(zip, xml.data() + offset, unsigned(length)) != ZIP_OK)
-            status = IWBErrorZipFileWrite;
-    }
-    return closeEntry(zip, status);
-}
-
 bool hasResources(const IWBDocumentRecord& document)
 {
     if (document.thumbnail != 0)
@@ -117,7 +100,7 @@ int writeContainer(const IWBDocumentRecord& document, const std::string& outputP
         if (status == 0)
             status = addFileList(zip.get(), document.*IWBP_FileListMember(kind), kind);
     if (status == 0)
-        status = addContentEntry(zip.get(), contentPath, xml);
+        status = IWBP_ContentTextAdd(zip.get(), xml, contentPath, kIWBContentFileName);
     if (zip.close() != ZIP_OK && status == 0)
         status = IWBErrorZipFileWrite;
     return status;
@@ -158,6 +141,24 @@ int IWBP_ContentFileAdd(zipFile zip, const std::string& sourcePath, const std::s
     if (!openStoredEntry(zip, entryName, info))
         return IWBErrorZipFileCreate;
     return closeEntry(zip, copyIntoEntry(zip, source.get()));
+}
+
+int IWBP_ContentTextAdd(zipFile zip, std::string_view text, const std::string& datedLikePath,
+                        const std::string& entryName)
+{
+    if (!isEntryNameValid(zip, entryName))
+        return IWBErrorZipFileCreate;
+    zip_fileinfo info{};
+    IWBP_FileTime(datedLikePath, &info.tmz_date);
+    if (!openStoredEntry(zip, entryName, info))
+        return IWBErrorZipFileCreate;
+    int status = 0;
+    for (std::size_t offset = 0; offset < text.size() && status == 0; offset += kCopyBufferSize) {
+        std::size_t length = std::min(kCopyBufferSize, text.size() - offset);
+        if (zipWriteInFileInZip(zip, text.data() + offset, unsigned(length)) != ZIP_OK)
+            status = IWBErrorZipFileWrite;
+    }
+    return closeEntry(zip, status);
 }
 
 int IWBP_AddFileToZip(zipFile zip, IWBHandle file, const std::string& folderPrefix)

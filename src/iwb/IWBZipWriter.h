@@ -18,6 +18,13 @@ struct IWBDocumentRecord;
 // to its end. A source that cannot be opened adds no entry.
 int IWBP_ContentFileAdd(zipFile zip, const std::string& sourcePath, const std::string& entryName);
 
+// Adds the text as one entry named `entryName`, dated with the modification time of the
+// file at `datedLikePath`: the entry IWBP_ContentFileAdd makes of that file when it holds
+// the text, without reading it. 0; -26 when the entry cannot be opened; -27 when writing
+// or closing the entry fails.
+int IWBP_ContentTextAdd(zipFile zip, std::string_view text, const std::string& datedLikePath,
+                        const std::string& entryName);
+
 // Adds a file object under `folderPrefix` ("images/" ...) and its base name; the
 // thumbnail naming rule applies to "thumbnails/".
 int IWBP_AddFileToZip(zipFile zip, IWBHandle file, const std::string& folderPrefix);

@@ -80,6 +80,49 @@ TEST(ContentFileAdd, StoresAFileAsOneEntryDatedWithItsModificationTime)
     EXPECT_TRUE(testsupport::zipIntact((folder / "out.zip").string()));
 }
 
+TEST(ContentTextAdd, WritesTheArchiveThatAddingTheFileHoldingTheTextWrites)
+{
+    TempDir folder;
+    // Several copy buffers long.
+    std::string bytes;
+    for (int page = 0; page < 3000; ++page)
+        bytes += "<Page id=\"p" + std::to_string(page) + "\"/>\n";
+    writeFile(folder / "content.xml", bytes);
+    writeFile(folder / "empty.txt", "");
+    setModificationTime(folder / "content.xml", localTime(2022, 7, 8, 9, 10, 12));
+    setModificationTime(folder / "empty.txt", localTime(2019, 1, 2, 3, 4, 6));
+
+    const auto write = [&](const std::filesystem::path& archive, bool fromText) {
+        IWBZipWriterOwner zip(archive.c_str());
+        ASSERT_TRUE(zip);
+        for (const auto& [name, text] : {std::pair{"content.xml", bytes}, std::pair{"empty.txt", std::string()}}) {
+            const std::string path = (folder / name).string();
+            const int status = fromText ? IWBP_ContentTextAdd(zip.get(), text, path, name)
+                                        : IWBP_ContentFileAdd(zip.get(), path, name);
+            EXPECT_EQ(status, 0);
+        }
+        ASSERT_EQ(zip.close(), ZIP_OK);
+    };
+    write(folder / "from-file.zip", false);
+    write(folder / "from-text.zip", true);
+
+    EXPECT_EQ(readFile(folder / "from-text.zip"), readFile(folder / "from-file.zip"));
+    EXPECT_THAT(testsupport::zipEntryNames((folder / "from-text.zip").string()),
+                ElementsAre("content.xml", "empty.txt"));
+}
+
+TEST(ContentTextAdd, RefusesAnEntryNameItCannotStore)
+{
+    TempDir folder;
+    IWBZipWriterOwner zip((folder / "out.zip").c_str());
+    ASSERT_TRUE(zip);
+    EXPECT_EQ(IWBP_ContentTextAdd(nullptr, "text", "-", "a.txt"), IWBErrorZipFileCreate);
+    EXPECT_EQ(IWBP_ContentTextAdd(zip.get(), "text", "-", ""), IWBErrorZipFileCreate);
+    EXPECT_EQ(IWBP_ContentTextAdd(zip.get(), "text", "-", "kept.txt"), 0);
+    ASSERT_EQ(zip.close(), ZIP_OK);
+    EXPECT_THAT(testsupport::zipEntryNames((folder / "out.zip").string()), ElementsAre("kept.txt"));
+}
+
 TEST(ContentFileAdd, ReportsEachFailureWithItsCode)
 {
     TempDir folder;
