@@ -294,12 +294,11 @@ bool formattedContentText(const xmlDoc* tree, std::string& out)
     return true;
 }
 
-bool writeContentTree(xmlDoc* tree, const std::string& path, std::string* text)
+bool writeContentTree(xmlDoc* tree, const std::string& path)
 {
     if (!tree)
         return false;
-    std::string own;
-    std::string& content = text ? *text : own;
+    std::string content;
     if (!formattedContentText(tree, content))
         return xmlSaveFormatFile(path.c_str(), tree, 1) > 0;
     return writeWhole(content, path);

@@ -9,9 +9,8 @@
 // wide tree are formatted on several threads.
 // A tree this writer does not know (another encoding than UTF-8, namespaces, nodes other
 // than elements, text and CDATA) is saved by libxml2 itself.
-// False unless the whole file was written. `text`, when given, receives what was written,
-// or is left empty when libxml2 saved the tree.
-bool writeContentTree(xmlDoc* tree, const std::string& path, std::string* text = nullptr);
+// False unless the whole file was written.
+bool writeContentTree(xmlDoc* tree, const std::string& path);
 
 // The text writeContentTree writes; false for a tree it leaves to libxml2.
 bool formattedContentText(const xmlDoc* tree, std::string& text);

@@ -34,9 +34,11 @@ bool QLPackageWriter::addFile(const std::string& sourcePath, const std::string& 
     return addEntry(entryName, [&] { return IWBP_ContentFileAdd(mZip.get(), sourcePath, entryName); });
 }
 
-bool QLPackageWriter::addText(std::string_view text, const std::string& datedLikePath, const std::string& entryName)
+bool QLPackageWriter::addText(std::string_view text, std::time_t modified, const std::string& entryName)
 {
-    return addEntry(entryName, [&] { return IWBP_ContentTextAdd(mZip.get(), text, datedLikePath, entryName); });
+    tm_zip date{};
+    IWBP_LocalZipTime(modified, &date);
+    return addEntry(entryName, [&] { return IWBP_ContentTextAdd(mZip.get(), text, date, entryName); });
 }
 
 bool QLPackageWriter::addEntry(const std::string& entryName, const std::function<int()>& add)

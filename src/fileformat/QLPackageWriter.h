@@ -4,6 +4,7 @@
 
 #include "iwb/IWBZipOwners.h"
 
+#include <ctime>
 #include <functional>
 #include <map>
 #include <string>
@@ -28,8 +29,8 @@ public:
     // backslash, is refused like a missing source. True when the entry is in the archive.
     bool addFile(const std::string& sourcePath, const std::string& entryName);
 
-    // Adds the text as addFile adds the file at `datedLikePath` when it holds the text.
-    bool addText(std::string_view text, const std::string& datedLikePath, const std::string& entryName);
+    // Adds the text as addFile adds a file holding it, modified at `modified`.
+    bool addText(std::string_view text, std::time_t modified, const std::string& entryName);
 
     // Closes the archive and, when it is sound, renames it over the package.
     QLPackageOutcome finish();

@@ -7,6 +7,8 @@
 #include "fileformat/QLThumbnailMaker.h"
 #include "fileformat/QLWorkFolder.h"
 
+#include "iwb/IWBZipWriter.h"
+
 #include "model/QLBackgroundImage.h"
 #include "model/QLElementNameSpace.h"
 #include "model/QLGroup.h"
@@ -18,11 +20,17 @@
 #include "model/QLUtility.h"
 
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
 
 namespace {
 
@@ -52,33 +60,43 @@ constexpr QLPackageReadOutcome kParseOutcomes[] = {
 };
 static_assert(std::size(kParseOutcomes) == std::size_t(QLParseOutcome::notALesson) + 1);
 
-// Frees the tree on another thread while the package is written; the future waits for it.
-class TreeFreedAside {
+// A task run on another thread, or on the calling thread when none can be made; it is
+// waited for at the latest when the object goes.
+class TaskAside {
 public:
-    explicit TreeFreedAside(xmlDoc* tree) : mTree(tree) {}
-    ~TreeFreedAside()
-    {
-        if (mFreed.valid())
-            mFreed.wait();
-        else
-            xmlFreeDoc(mTree);
-    }
-    TreeFreedAside(const TreeFreedAside&) = delete;
-    TreeFreedAside& operator=(const TreeFreedAside&) = delete;
-
-    void freeAside()
+    explicit TaskAside(std::function<bool()> task) : mTask(std::move(task))
     {
         try {
-            mFreed = std::async(std::launch::async, [tree = mTree] { xmlFreeDoc(tree); });
+            mRunning = std::async(std::launch::async, mTask);
         } catch (const std::system_error&) {
-            // Freed by the destructor instead.
+            // Run by done() instead.
         }
+    }
+    ~TaskAside() { done(); }
+    TaskAside(const TaskAside&) = delete;
+    TaskAside& operator=(const TaskAside&) = delete;
+
+    // Waits for the task; its answer.
+    bool done()
+    {
+        if (!mAnswer)
+            mAnswer = mRunning.valid() ? mRunning.get() : mTask();
+        return *mAnswer;
     }
 
 private:
-    xmlDoc* mTree;
-    std::future<void> mFreed;
+    std::function<bool()> mTask;
+    std::future<bool> mRunning;
+    std::optional<bool> mAnswer;
 };
+
+// Makes the file at the path hold the text alone, modified at `modified`; false unless the
+// whole file was written and dated.
+bool writeDated(std::string_view text, const std::string& path, const timespec& modified)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, modified};
+    return IWBP_XmlFileWrite(path, text) == 0 && utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+}
 
 bool addMediaFile(QLPackageWriter& package, const std::string& path, const std::string& folderId)
 {
@@ -121,26 +139,42 @@ void addPage(QLPackageWriter& package, QLPage* page, const std::string& workFold
     addBackgroundImage(package, page->backgroundImage());
 }
 
-// content.xml first, then the given pages and the lesson's background.
+// content.xml first, then the given pages and the lesson's background. The work folder's
+// content.xml is written while the package is: dated before, so that its entry can be dated
+// alike, and waited for before the package takes the old one's place.
 QLPackageOutcome writePackage(xmlDoc* tree, const QLQuillora& root, const std::vector<QLPage*>& pages,
                   const std::string& packagePath, const std::string& workFolder)
 {
-    std::string contentPath = inFolder(workFolder, kContentFileName);
-    // Written whole or not at all, so that a content.xml left from opening the lesson is
-    // never packed in its place.
-    TreeFreedAside made(tree);
-    std::string content;
-    if (!tree || !writeContentTree(tree, contentPath, &content))
+    if (!tree)
         return QLPackageOutcome::notWritten;
-    made.freeAside();
+    const std::string contentPath = inFolder(workFolder, kContentFileName);
+    std::string content;
+    const bool formatted = formattedContentText(tree, content);
+    // A tree libxml2 saves is written whole first, so that a content.xml left from opening
+    // the lesson is never packed in its place.
+    if (!formatted && !writeContentTree(tree, contentPath)) {
+        xmlFreeDoc(tree);
+        return QLPackageOutcome::notWritten;
+    }
+    TaskAside freed([tree] {
+        xmlFreeDoc(tree);
+        return true;
+    });
+    timespec modified{};
+    clock_gettime(CLOCK_REALTIME, &modified);
+    std::optional<TaskAside> written;
+    if (formatted)
+        written.emplace([&] { return writeDated(content, contentPath, modified); });
     QLPackageWriter package(packagePath);
-    if (content.empty())
-        package.addFile(contentPath, kContentFileName);
+    if (formatted)
+        package.addText(content, modified.tv_sec, kContentFileName);
     else
-        package.addText(content, contentPath, kContentFileName);
+        package.addFile(contentPath, kContentFileName);
     for (QLPage* page : pages)
         addPage(package, page, workFolder);
     addBackgroundImage(package, root.documentBackgroundImage());
+    if (written && !written->done())
+        return QLPackageOutcome::notWritten;
     return package.finish();
 }
 

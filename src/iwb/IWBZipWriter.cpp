@@ -99,8 +99,11 @@ int writeContainer(const IWBDocumentRecord& document, const std::string& outputP
     for (int kind : kIWBContainerWriteOrder)
         if (status == 0)
             status = addFileList(zip.get(), document.*IWBP_FileListMember(kind), kind);
-    if (status == 0)
-        status = IWBP_ContentTextAdd(zip.get(), xml, contentPath, kIWBContentFileName);
+    if (status == 0) {
+        tm_zip date{};
+        IWBP_FileTime(contentPath, &date);
+        status = IWBP_ContentTextAdd(zip.get(), xml, date, kIWBContentFileName);
+    }
     if (zip.close() != ZIP_OK && status == 0)
         status = IWBErrorZipFileWrite;
     return status;
@@ -122,11 +125,16 @@ int IWBP_FileTime(const std::string& path, tm_zip* date)
             found = 1;
         }
     }
+    IWBP_LocalZipTime(modified, date);
+    return found;
+}
+
+void IWBP_LocalZipTime(std::time_t modified, tm_zip* date)
+{
     std::tm local{};
     localtime_r(&modified, &local);
     *date = {uInt(local.tm_sec), uInt(local.tm_min), uInt(local.tm_hour),
              uInt(local.tm_mday), uInt(local.tm_mon), uInt(local.tm_year)};
-    return found;
 }
 
 int IWBP_ContentFileAdd(zipFile zip, const std::string& sourcePath, const std::string& entryName)
@@ -143,13 +151,12 @@ int IWBP_ContentFileAdd(zipFile zip, const std::string& sourcePath, const std::s
     return closeEntry(zip, copyIntoEntry(zip, source.get()));
 }
 
-int IWBP_ContentTextAdd(zipFile zip, std::string_view text, const std::string& datedLikePath,
-                        const std::string& entryName)
+int IWBP_ContentTextAdd(zipFile zip, std::string_view text, const tm_zip& date, const std::string& entryName)
 {
     if (!isEntryNameValid(zip, entryName))
         return IWBErrorZipFileCreate;
     zip_fileinfo info{};
-    IWBP_FileTime(datedLikePath, &info.tmz_date);
+    info.tmz_date = date;
     if (!openStoredEntry(zip, entryName, info))
         return IWBErrorZipFileCreate;
     int status = 0;

@@ -4,6 +4,7 @@
 
 #include <minizip/zip.h>
 
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -18,12 +19,10 @@ struct IWBDocumentRecord;
 // to its end. A source that cannot be opened adds no entry.
 int IWBP_ContentFileAdd(zipFile zip, const std::string& sourcePath, const std::string& entryName);
 
-// Adds the text as one entry named `entryName`, dated with the modification time of the
-// file at `datedLikePath`: the entry IWBP_ContentFileAdd makes of that file when it holds
-// the text, without reading it. 0; -26 when the entry cannot be opened; -27 when writing
-// or closing the entry fails.
-int IWBP_ContentTextAdd(zipFile zip, std::string_view text, const std::string& datedLikePath,
-                        const std::string& entryName);
+// Adds the text as one entry named `entryName`, dated `date`: the entry IWBP_ContentFileAdd
+// makes of a file holding the text with that modification time, without reading it.
+// 0; -26 when the entry cannot be opened; -27 when writing or closing the entry fails.
+int IWBP_ContentTextAdd(zipFile zip, std::string_view text, const tm_zip& date, const std::string& entryName);
 
 // Adds a file object under `folderPrefix` ("images/" ...) and its base name; the
 // thumbnail naming rule applies to "thumbnails/".
@@ -32,6 +31,9 @@ int IWBP_AddFileToZip(zipFile zip, IWBHandle file, const std::string& folderPref
 // The local time of the file's modification time (time 0 for "-" or a file that
 // cannot be examined); 1 when the file's time was found.
 int IWBP_FileTime(const std::string& path, tm_zip* date);
+
+// The local time of a modification time, as IWBP_FileTime gives it.
+void IWBP_LocalZipTime(std::time_t modified, tm_zip* date);
 
 // Makes the file at the path hold the text alone (a former file is written over); 0 or -5.
 int IWBP_XmlFileWrite(const std::string& path, std::string_view xml);

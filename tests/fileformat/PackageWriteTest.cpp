@@ -13,8 +13,12 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <ctime>
 #include <filesystem>
 #include <regex>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -91,6 +95,25 @@ TEST_F(PackageWriting, StoresContentThenEachPageThumbnailAndPictureInPageOrder)
     EXPECT_EQ(content, readFile(files.workFolder() + "/content.xml"));
     EXPECT_EQ(sourceTexts(content), (Entries{resourceEntry(a).substr(10), resourceEntry(b).substr(10)}));
     EXPECT_EQ(outputFolder(), Entries{"lesson.qlbk"});
+}
+
+TEST_F(PackageWriting, DatesTheContentEntryWithTheWorkFolderContentFile)
+{
+    files.addPage(document, "p1");
+
+    ASSERT_TRUE(save());
+    struct stat info {};
+    ASSERT_EQ(stat((files.workFolder() + "/content.xml").c_str(), &info), 0);
+    std::tm local{};
+    localtime_r(&info.st_mtime, &local);
+    const std::vector<testsupport::ZipEntry> entries = testsupport::zipEntries(files.packagePath());
+    ASSERT_FALSE(entries.empty());
+    const testsupport::ZipEntry& content = entries.front();
+    EXPECT_EQ(content.name, "content.xml");
+    // Zip times count seconds in twos.
+    EXPECT_EQ((std::array{content.year, content.month, content.day, content.hour, content.minute, content.second}),
+              (std::array{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                          local.tm_sec / 2 * 2}));
 }
 
 TEST_F(PackageWriting, AddsTheMediaOfGroupsDepthFirstAndNothingForWidgetsOrShapes)

@@ -97,7 +97,9 @@ TEST(ContentTextAdd, WritesTheArchiveThatAddingTheFileHoldingTheTextWrites)
         ASSERT_TRUE(zip);
         for (const auto& [name, text] : {std::pair{"content.xml", bytes}, std::pair{"empty.txt", std::string()}}) {
             const std::string path = (folder / name).string();
-            const int status = fromText ? IWBP_ContentTextAdd(zip.get(), text, path, name)
+            tm_zip date{};
+            IWBP_FileTime(path, &date);
+            const int status = fromText ? IWBP_ContentTextAdd(zip.get(), text, date, name)
                                         : IWBP_ContentFileAdd(zip.get(), path, name);
             EXPECT_EQ(status, 0);
         }
@@ -116,9 +118,10 @@ TEST(ContentTextAdd, RefusesAnEntryNameItCannotStore)
     TempDir folder;
     IWBZipWriterOwner zip((folder / "out.zip").c_str());
     ASSERT_TRUE(zip);
-    EXPECT_EQ(IWBP_ContentTextAdd(nullptr, "text", "-", "a.txt"), IWBErrorZipFileCreate);
-    EXPECT_EQ(IWBP_ContentTextAdd(zip.get(), "text", "-", ""), IWBErrorZipFileCreate);
-    EXPECT_EQ(IWBP_ContentTextAdd(zip.get(), "text", "-", "kept.txt"), 0);
+    const tm_zip date{};
+    EXPECT_EQ(IWBP_ContentTextAdd(nullptr, "text", date, "a.txt"), IWBErrorZipFileCreate);
+    EXPECT_EQ(IWBP_ContentTextAdd(zip.get(), "text", date, ""), IWBErrorZipFileCreate);
+    EXPECT_EQ(IWBP_ContentTextAdd(zip.get(), "text", date, "kept.txt"), 0);
     ASSERT_EQ(zip.close(), ZIP_OK);
     EXPECT_THAT(testsupport::zipEntryNames((folder / "out.zip").string()), ElementsAre("kept.txt"));
 }
