@@ -7,7 +7,14 @@
 
 QLDrawableShape::Standing QLDrawableShape::leaveStanding()
 {
-    Standing left{mLocation, parent(), reachStamp(), std::move(mGeometry), mCachedBounds, std::move(mHitBitmap)};
+    Standing left{mLocation, parent(), reachStamp(), std::nullopt, mCachedBounds, std::move(mHitBitmap)};
+    if (mGeometry) {
+        // A path has no move: the kept outline is swapped over instead of shared and dropped.
+        left.geometry = GeometryCache{mGeometry->key, mGeometry->bounds, mGeometry->apparentBounds,
+                                      mGeometry->visibleBounds, std::nullopt, mGeometry->outlineIsBox};
+        if (mGeometry->outline)
+            left.geometry->outline.emplace().swap(*mGeometry->outline);
+    }
     mGeometry.reset();
     mCachedBounds = QRectF();
     mHitBitmap = QImage();

@@ -7,7 +7,20 @@
 #include "platform/KeyedUnarchiver.h"
 #include "platform/UndoManager.h"
 
+#include <type_traits>
+
 using Members = QList<std::shared_ptr<QLDrawableElement>>;
+
+namespace {
+
+// Builds a list's element where it stands: a standing's path would be copied by a move.
+template <typename Make>
+struct InPlace {
+    Make make;
+    operator std::invoke_result_t<Make>() const { return make(); }
+};
+
+}  // namespace
 
 QLShapeGroup::QLShapeGroup()
 {
@@ -111,7 +124,7 @@ void QLShapeGroup::setObjects(const Members& objects)
 
 void QLShapeGroup::setGroupObjects(const Members& objects)
 {
-    // One walk reads the members' union and where the shapes stand, one more takes them in.
+    // One walk reads the members' union and takes the shapes' standings, one more takes them in.
     QRectF united;
     std::vector<Placement> back;
     std::vector<QLDrawableElement*> others;
@@ -127,6 +140,7 @@ void QLShapeGroup::setGroupObjects(const Members& objects)
             continue;
         }
         back.push_back({std::shared_ptr<QLDrawableShape>(member, shape), shape->parentLink(), shape->location()});
+        standings->emplace_back(InPlace{[shape] { return shape->leaveStanding(); }});
     }
     mBounds = united;
     setSize(mBounds.size());
@@ -139,7 +153,6 @@ void QLShapeGroup::setGroupObjects(const Members& objects)
     const ParentLink link{this, weak_from_this()};
     for (std::size_t i = 0; i < back.size(); ++i) {
         QLDrawableShape& shape = *back[i].shape;
-        standings->push_back(shape.leaveStanding());
         shape.setParentLink(link);
         shape.setLocation(intoContent.map(back[i].location));
         shape.holdStanding(std::shared_ptr<const Standing>(standings, &(*standings)[i]));
