@@ -27,25 +27,33 @@ QLDocument* QLCFFImport::openCFFFile(const std::string& temporaryIWBFolder, cons
     QLIWBSession session(temporaryIWBFolder);
     if (session.status() < 0)
         return nullptr;
-    QLCFFUtility::CopyFile(filePath, mTemporaryFilePath);
-    if (IWB_DocumentLoad(IWB_StringFromUTF8(mTemporaryFilePath.c_str())) != 0)
+    // The file itself is loaded; its working copy is written while the pages are made. The
+    // load empties the working folder, so the copy starts after it.
+    const bool loaded = IWB_DocumentLoad(IWB_StringFromUTF8(filePath.c_str())) == 0;
+    std::unique_ptr<QLRect> view = loaded ? viewBox() : nullptr;
+    if (!view) {
+        QLCFFUtility::CopyFile(filePath, mTemporaryFilePath);
         return nullptr;
-    std::unique_ptr<QLRect> view = viewBox();
-    if (!view)
-        return nullptr;
+    }
     IWBHandle pages = IWB_GetPages();
     const QLCFFPageImport::MediaPaths media = placeMedia(pages);
     int count = std::max(IWB_ArrayGetCount(pages), 0);
     std::vector<std::unique_ptr<QLPage>> made(count);
+    bool copied = false;
     // The pages are made apart from this thread's heap, which the library document uses, so
-    // that both can be freed at once without contending.
+    // that both can be freed at once without contending. Index 0 is the copy.
     forEachIndexConcurrently(
-        std::size_t(count),
+        std::size_t(count) + 1,
         [&](std::size_t index) {
-            made[index].reset(QLCFFPageImport(*view, media).page(IWB_ArrayGetAtIndex(pages, int(index))));
+            if (index == 0)
+                copied = QLCFFUtility::CopyFile(filePath, mTemporaryFilePath);
+            else
+                made[index - 1].reset(QLCFFPageImport(*view, media).page(IWB_ArrayGetAtIndex(pages, int(index - 1))));
         },
         mWorkers, true);
     session.endOnAnotherThread();
+    if (!copied)
+        return nullptr;
     auto document = std::make_unique<QLDocument>();
     QLList<QLPage*>* pageList = document->getQuillora()->pageset()->getPageList();
     for (std::unique_ptr<QLPage>& page : made)

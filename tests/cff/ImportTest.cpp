@@ -29,6 +29,7 @@
 #include "model/QLStroke.h"
 #include "model/QLText.h"
 
+using testsupport::readFile;
 using testsupport::writeFile;
 
 namespace {
@@ -78,6 +79,16 @@ TEST_F(ImportTest, PositionsAreRelativeToTheViewBoxWhilePointsKeepTheirValues)
     EXPECT_EQ(triangle->leftElement()->left(), "20");
     EXPECT_EQ(page->pageSize()->width()->characters(), "800");
     expectGolden(*opened, "view-box-origin.xml");
+}
+
+TEST_F(ImportTest, AnOpenedFileLeavesItsWorkingCopyInTheLibraryFolder)
+{
+    std::unique_ptr<QLDocument> opened = openBuilt([] {
+        pageHolding({IWB_OvalCreate(175, 92.5f, 25, 12.5f)});
+        IWB_PageCreate();
+    });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(readFile(mOpened / "IWB" / "temp.iwb"), readFile(output()));
 }
 
 TEST_F(ImportTest, ABackgroundPlacedByPositionIsNamedByThirds)
