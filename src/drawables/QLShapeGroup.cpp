@@ -19,6 +19,8 @@ struct InPlace {
     Make make;
     operator std::invoke_result_t<Make>() const { return make(); }
 };
+template <typename Make>
+InPlace(Make) -> InPlace<Make>;
 
 }  // namespace
 
