@@ -14,6 +14,7 @@
 #include "model/QLPage.h"
 #include "model/QLPageset.h"
 #include "model/QLQuillora.h"
+#include "model/QLTaskAside.h"
 #include "model/QLUtility.h"
 
 #include <algorithm>
@@ -27,8 +28,7 @@ QLDocument* QLCFFImport::openCFFFile(const std::string& temporaryIWBFolder, cons
     QLIWBSession session(temporaryIWBFolder);
     if (session.status() < 0)
         return nullptr;
-    // The file itself is loaded; its working copy is written while the pages are made. The
-    // load empties the working folder, so the copy starts after it.
+    // The file itself is loaded, and copied to the working folder afterwards.
     const bool loaded = IWB_DocumentLoad(IWB_StringFromUTF8(filePath.c_str())) == 0;
     std::unique_ptr<QLRect> view = loaded ? viewBox() : nullptr;
     if (!view) {
@@ -39,20 +39,19 @@ QLDocument* QLCFFImport::openCFFFile(const std::string& temporaryIWBFolder, cons
     const QLCFFPageImport::MediaPaths media = placeMedia(pages);
     int count = std::max(IWB_ArrayGetCount(pages), 0);
     std::vector<std::unique_ptr<QLPage>> made(count);
-    bool copied = false;
+    // The working copy is written while the pages are made; the load emptied the folder,
+    // so it starts after it.
+    QLTaskAside copied([&] { return QLCFFUtility::CopyFile(filePath, mTemporaryFilePath); });
     // The pages are made apart from this thread's heap, which the library document uses, so
-    // that both can be freed at once without contending. Index 0 is the copy.
+    // that both can be freed at once without contending.
     forEachIndexConcurrently(
-        std::size_t(count) + 1,
+        std::size_t(count),
         [&](std::size_t index) {
-            if (index == 0)
-                copied = QLCFFUtility::CopyFile(filePath, mTemporaryFilePath);
-            else
-                made[index - 1].reset(QLCFFPageImport(*view, media).page(IWB_ArrayGetAtIndex(pages, int(index - 1))));
+            made[index].reset(QLCFFPageImport(*view, media).page(IWB_ArrayGetAtIndex(pages, int(index))));
         },
         mWorkers, true);
     session.endOnAnotherThread();
-    if (!copied)
+    if (!copied.done())
         return nullptr;
     auto document = std::make_unique<QLDocument>();
     QLList<QLPage*>* pageList = document->getQuillora()->pageset()->getPageList();

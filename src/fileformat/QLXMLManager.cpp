@@ -16,11 +16,11 @@
 #include "model/QLPageset.h"
 #include "model/QLQuillora.h"
 #include "model/QLSource.h"
+#include "model/QLTaskAside.h"
 #include "model/QLUnzip.h"
 #include "model/QLUtility.h"
 
 #include <algorithm>
-#include <functional>
 #include <future>
 #include <iterator>
 #include <memory>
@@ -59,36 +59,6 @@ constexpr QLPackageReadOutcome kParseOutcomes[] = {
     QLPackageReadOutcome::notALesson,
 };
 static_assert(std::size(kParseOutcomes) == std::size_t(QLParseOutcome::notALesson) + 1);
-
-// A task run on another thread, or on the calling thread when none can be made; it is
-// waited for at the latest when the object goes.
-class TaskAside {
-public:
-    explicit TaskAside(std::function<bool()> task) : mTask(std::move(task))
-    {
-        try {
-            mRunning = std::async(std::launch::async, mTask);
-        } catch (const std::system_error&) {
-            // Run by done() instead.
-        }
-    }
-    ~TaskAside() { done(); }
-    TaskAside(const TaskAside&) = delete;
-    TaskAside& operator=(const TaskAside&) = delete;
-
-    // Waits for the task; its answer.
-    bool done()
-    {
-        if (!mAnswer)
-            mAnswer = mRunning.valid() ? mRunning.get() : mTask();
-        return *mAnswer;
-    }
-
-private:
-    std::function<bool()> mTask;
-    std::future<bool> mRunning;
-    std::optional<bool> mAnswer;
-};
 
 // Makes the file at the path hold the text alone, modified at `modified`; false unless the
 // whole file was written and dated.
@@ -156,13 +126,13 @@ QLPackageOutcome writePackage(xmlDoc* tree, const QLQuillora& root, const std::v
         xmlFreeDoc(tree);
         return QLPackageOutcome::notWritten;
     }
-    TaskAside freed([tree] {
+    QLTaskAside freed([tree] {
         xmlFreeDoc(tree);
         return true;
     });
     timespec modified{};
     clock_gettime(CLOCK_REALTIME, &modified);
-    std::optional<TaskAside> written;
+    std::optional<QLTaskAside> written;
     if (formatted)
         written.emplace([&] { return writeDated(content, contentPath, modified); });
     QLPackageWriter package(packagePath);

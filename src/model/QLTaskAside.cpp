@@ -1,0 +1,19 @@
+#include "model/QLTaskAside.h"
+
+#include <system_error>
+
+QLTaskAside::QLTaskAside(std::function<bool()> task) : mTask(std::move(task))
+{
+    try {
+        mRunning = std::async(std::launch::async, mTask);
+    } catch (const std::system_error&) {
+        // Run by done() instead.
+    }
+}
+
+bool QLTaskAside::done()
+{
+    if (!mAnswer)
+        mAnswer = mRunning.valid() ? mRunning.get() : mTask();
+    return *mAnswer;
+}
