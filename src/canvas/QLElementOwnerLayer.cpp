@@ -415,15 +415,13 @@ QList<QLDrawableRef> QLElementOwnerLayer::detachObjectsAtIndexes(const std::vect
     const bool inRange = indexes.empty() || (indexes.front() >= 0 && indexes.back() < mObjects.size());
     if (lockedOrHidden() || !inRange)
         return {};
+    // The removed are moved out, the others close up in place; those below the lowest index
+    // stay as they are.
     QList<QLDrawableRef> removed;
     removed.reserve(qsizetype(indexes.size()));
-    for (qsizetype index : indexes)
-        removed.append(mObjects.at(index));
-    removeRenderingViewForObjects(removed);
-    registerUndo<QLElementOwnerLayer>(
-        [removed, indexes](QLElementOwnerLayer& self) { self.addObjectsAtSortedIndexes(removed, indexes); });
-    // The others close up in place; those below the lowest index stay as they are.
     QLDrawableRef* list = mObjects.data();
+    for (qsizetype index : indexes)
+        removed.append(std::move(list[index]));
     const qsizetype count = mObjects.size();
     QLDrawableRef* kept = list + (indexes.empty() ? count : *indexes.cbegin());
     for (auto index = indexes.cbegin(); index != indexes.cend();) {
@@ -432,6 +430,9 @@ QList<QLDrawableRef> QLElementOwnerLayer::detachObjectsAtIndexes(const std::vect
         kept = std::move(list + from, list + to, kept);
     }
     mObjects.resize(kept - list);
+    removeRenderingViewForObjects(removed);
+    registerUndo<QLElementOwnerLayer>(
+        [removed, indexes](QLElementOwnerLayer& self) { self.addObjectsAtSortedIndexes(removed, indexes); });
     return removed;
 }
 

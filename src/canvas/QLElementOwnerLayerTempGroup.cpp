@@ -3,6 +3,7 @@
 #include "drawables/QLViewScalePin.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -28,13 +29,21 @@ QLDrawableRef QLElementOwnerLayer::createAndAddTempGroupWithObjects(const QList<
 {
     if (objects.size() < 2)
         return nullptr;
-    QList<QLDrawableRef> members;
-    members.reserve(objects.size());
-    for (const QLDrawableRef& object : objects) {
+    // The objects themselves until one is a temporary group; from then on a list of its own.
+    QList<QLDrawableRef> members = objects;
+    bool apart = false;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        const QLDrawableRef& object = objects[i];
         QLShapeGroup* old = temporaryGroup(object);
         if (old == nullptr) {
-            members.append(object);
+            if (apart)
+                members.append(object);
             continue;
+        }
+        if (!apart) {
+            members = objects.first(i);
+            members.reserve(objects.size());
+            apart = true;
         }
         members.append(old->groupObjects());
         auto* host = dynamic_cast<QLGroupHost*>(old->owner());
@@ -45,9 +54,9 @@ QLDrawableRef QLElementOwnerLayer::createAndAddTempGroupWithObjects(const QList<
     const std::vector<qsizetype> places = indexesOfObjects(members);
     if (listedInPlaces(members, places)) {
         for (qsizetype i = 0; i < members.size(); ++i)
-            members[i]->setElementIndex(int(places[size_t(i)]));
+            members.at(i)->setElementIndex(int(places[size_t(i)]));
     } else {
-        for (const QLDrawableRef& member : members)
+        for (const QLDrawableRef& member : std::as_const(members))
             member->setElementIndex(-1);
         for (qsizetype index : places)
             mObjects.at(index)->setElementIndex(int(index));

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -26,8 +27,10 @@ std::weak_ptr<platform::Archivable> sharedReference(const void* object, platform
     if (object == nullptr)
         return {};
     // Back references are weak, so the object must be held by a shared_ptr.
-    QL_PRECONDITION(archivable != nullptr && !archivable->weak_from_this().expired());
-    return archivable->weak_from_this();
+    QL_PRECONDITION(archivable != nullptr);
+    std::weak_ptr<platform::Archivable> reference = archivable->weak_from_this();
+    QL_PRECONDITION(!reference.expired());
+    return reference;
 }
 
 // The SilentBuild scopes this thread holds.
@@ -202,10 +205,15 @@ void QLDrawableElement::setParent(QLDrawableParent* newParent)
     assignParent(newParent);
 }
 
-void QLDrawableElement::setParentLink(const ParentLink& link)
+QLDrawableElement::ParentLink QLDrawableElement::exchangeParentLink(const ParentLink& link)
 {
-    if (link.canBeRestored())
-        assignParent(link.parent);
+    if (!link.canBeRestored())
+        return parentLink();
+    ParentLink old{std::exchange(mParent, link.parent),
+                   std::exchange(mParentRef, link.parent != nullptr ? link.ref : std::weak_ptr<platform::Archivable>())};
+    QLGeometryGeneration::advance();
+    reachChanged();
+    return old;
 }
 
 void QLDrawableElement::assignParent(QLDrawableParent* newParent)

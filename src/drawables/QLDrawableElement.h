@@ -107,7 +107,9 @@ public:
         bool canBeRestored() const { return parent == nullptr || !ref.expired(); }
     };
     ParentLink parentLink() const { return {mParent, mParentRef}; }
-    void setParentLink(const ParentLink& link);
+    void setParentLink(const ParentLink& link) { exchangeParentLink(link); }
+    // Sets the link as setParentLink does and answers the one it replaced.
+    ParentLink exchangeParentLink(const ParentLink& link);
     QLDrawablePage* drawing() const;
     platform::UndoManager* undoManager() const;
     bool selected() const;

@@ -609,20 +609,17 @@ QLDrawableElement::RenderedOutline QLDrawableShape::renderedOutline() const
     return {outline(), mPathToDraw};
 }
 
-bool QLDrawableShape::outlineContains(const QPainterPath& fill, const QRectF& rect) const
+bool QLDrawableShape::outlineContains(const QPainterPath* fill, const QRectF& box, const QRectF& rect) const
 {
     GeometryCache* cache = geometryCache();
-    bool box = false;
     if (cache != nullptr) {
         if (!cache->outlineIsBox)
-            cache->outlineIsBox = isBox(fill);
-        box = *cache->outlineIsBox;
+            cache->outlineIsBox = isBox(*keptOutline());
+        if (*cache->outlineIsBox && rect.left() > box.left() && rect.right() < box.right() && rect.top() > box.top()
+            && rect.bottom() < box.bottom())
+            return true;
     }
-    const QRectF bounds = fill.boundingRect();
-    if (box && rect.left() > bounds.left() && rect.right() < bounds.right() && rect.top() > bounds.top()
-        && rect.bottom() < bounds.bottom())
-        return true;
-    return fill.contains(rect);
+    return (fill != nullptr ? *fill : *keptOutline()).contains(rect);
 }
 
 std::optional<bool> QLDrawableShape::rectHitWithoutBitmap(const QRectF& rect) const
@@ -637,13 +634,14 @@ std::optional<bool> QLDrawableShape::rectHitWithoutBitmap(const QRectF& rect) co
     const QRectF inside = rect.normalized().intersected(area).adjusted(1, 1, -1, -1);
     if (!(inside.width() > 0 && inside.height() > 0))
         return false;
-    // The kept outline is read in place.
-    const QPainterPath* kept = keptOutline();
-    const QPainterPath uncached = kept == nullptr ? outline() : QPainterPath();
-    const QPainterPath& fill = kept != nullptr ? *kept : uncached;
+    // A kept outline is read only when its kept box, the apparent bounds, does not tell.
+    const bool kept = geometryCache() != nullptr;
+    const QPainterPath uncached = kept ? QPainterPath() : outline();
+    const QPainterPath* fill = kept ? nullptr : &uncached;
+    const QRectF box = kept ? QLDrawableShape::apparentBounds() : uncached.boundingRect();
     // The pixels scanned reach a pixel beyond inside; a pixel painted lies within half a
     // pixel of the outline.
-    const QRectF target = inside.intersected(fill.boundingRect().adjusted(-2, -2, 2, 2));
+    const QRectF target = inside.intersected(box.adjusted(-2, -2, 2, 2));
     if (target.isEmpty())
         return false;
     // Below this opacity the black fill may leave white.
@@ -657,7 +655,7 @@ std::optional<bool> QLDrawableShape::rectHitWithoutBitmap(const QRectF& rect) co
     const double j = std::clamp(std::trunc(middle.y() - inside.y()), 0.0, std::ceil(inside.height()) - 1);
     const double column = std::trunc(i + inside.x() - area.x());
     const double row = std::trunc(j + inside.y() - area.y());
-    if (outlineContains(fill, QRectF(area.x() + column, area.y() + row, 1, 1)))
+    if (outlineContains(fill, box, QRectF(area.x() + column, area.y() + row, 1, 1)))
         return true;
     return std::nullopt;
 }

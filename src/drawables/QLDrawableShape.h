@@ -389,9 +389,9 @@ private:
     QPainterPath outline() const;
     // The outline kept in the geometry cache; null without one.
     const QPainterPath* keptOutline() const;
-    // fill.contains(rect) for the outline as fill, told at once for a rectangle well inside
-    // a rectangular outline.
-    bool outlineContains(const QPainterPath& fill, const QRectF& rect) const;
+    // Whether the outline contains rect, told from its bounding box for a rectangle well
+    // inside a rectangular outline; fill is the outline when no cache keeps it.
+    bool outlineContains(const QPainterPath* fill, const QRectF& box, const QRectF& rect) const;
     // What rectHitsPath answers, when that is told by the outline alone; none when the
     // hit bitmap has to be drawn and read.
     std::optional<bool> rectHitWithoutBitmap(const QRectF& rect) const;

@@ -141,7 +141,7 @@ void QLShapeGroup::setGroupObjects(const Members& objects)
             others.push_back(member.get());
             continue;
         }
-        back.push_back({std::shared_ptr<QLDrawableShape>(member, shape), shape->parentLink(), shape->location()});
+        back.push_back({std::shared_ptr<QLDrawableShape>(member, shape), {}, shape->location()});
         standings->emplace_back(InPlace{[shape] { return shape->leaveStanding(); }});
     }
     mBounds = united;
@@ -155,7 +155,7 @@ void QLShapeGroup::setGroupObjects(const Members& objects)
     const ParentLink link{this, weak_from_this()};
     for (std::size_t i = 0; i < back.size(); ++i) {
         QLDrawableShape& shape = *back[i].shape;
-        shape.setParentLink(link);
+        back[i].parent = shape.exchangeParentLink(link);
         shape.setLocation(intoContent.map(back[i].location));
         shape.holdStanding(std::shared_ptr<const Standing>(standings, &(*standings)[i]));
     }
