@@ -48,8 +48,8 @@ int truncatedInt(double value)
 }  // namespace
 
 QLDrawableElement::QLDrawableElement()
-    : mReachStamp(QLGeometryGeneration::newStamp())
-    , mElementID(platform::uuidString())
+    : mElementID(platform::uuidString())
+    , mReachStamp(QLGeometryGeneration::newStamp())
 {
     setCommandTable(elementCommands());
 }
@@ -205,15 +205,20 @@ void QLDrawableElement::setParent(QLDrawableParent* newParent)
     assignParent(newParent);
 }
 
-QLDrawableElement::ParentLink QLDrawableElement::exchangeParentLink(const ParentLink& link)
+void QLDrawableElement::setParentLink(const ParentLink& link)
 {
-    if (!link.canBeRestored())
-        return parentLink();
-    ParentLink old{std::exchange(mParent, link.parent),
-                   std::exchange(mParentRef, link.parent != nullptr ? link.ref : std::weak_ptr<platform::Archivable>())};
+    if (!swapParentLink(link))
+        return;
     QLGeometryGeneration::advance();
     reachChanged();
-    return old;
+}
+
+std::optional<QLDrawableElement::ParentLink> QLDrawableElement::swapParentLink(const ParentLink& link)
+{
+    if (!link.canBeRestored())
+        return std::nullopt;
+    return ParentLink{std::exchange(mParent, link.parent),
+                      std::exchange(mParentRef, link.parent != nullptr ? link.ref : std::weak_ptr<platform::Archivable>())};
 }
 
 void QLDrawableElement::assignParent(QLDrawableParent* newParent)

@@ -107,9 +107,7 @@ public:
         bool canBeRestored() const { return parent == nullptr || !ref.expired(); }
     };
     ParentLink parentLink() const { return {mParent, mParentRef}; }
-    void setParentLink(const ParentLink& link) { exchangeParentLink(link); }
-    // Sets the link as setParentLink does and answers the one it replaced.
-    ParentLink exchangeParentLink(const ParentLink& link);
+    void setParentLink(const ParentLink& link);
     QLDrawablePage* drawing() const;
     platform::UndoManager* undoManager() const;
     bool selected() const;
@@ -363,6 +361,9 @@ public:
 protected:
     // Called by each change of what hitReach answers.
     void reachChanged();
+    // Takes the link as setParentLink does, leaving the new reach stamp and the generation's
+    // advance to the caller; none when the link is not taken.
+    std::optional<ParentLink> swapParentLink(const ParentLink& link);
     // Gives back a stamp the object had, for a state it has again as it was then.
     void restoreReachStamp(quint64 stamp) { mReachStamp = stamp; }
     // The commands of every canvas object; a subclass's table extends it.
@@ -402,38 +403,38 @@ private:
     void assignParent(QLDrawableParent* parent);
     void toggleDiagnostic(bool& flag);
 
-    quint64 mReachStamp;
-
-    QLDrawableOwner* mOwner = nullptr;
-    std::weak_ptr<platform::Archivable> mOwnerRef;
-    QLDrawableParent* mParent = nullptr;
-    std::weak_ptr<platform::Archivable> mParentRef;
     QSizeF mMouseOffset = QSizeF(0, 0);
     bool mMouseEverMoved = false;
-    bool mVisible = true;
     bool mSnapEnable = true;
-    QVariantMap mUserInfo;
-    bool mCanFillPath = false;
     bool mShowBBox = false;
     bool mClipToBBox = false;
     bool mShowHitBits = false;
     bool mShowPartcodes = false;
     bool mShowTargets = false;
-    bool mGroupedTemporarly = false;
+    bool mIsAcceleratorMenuDispalyed = false;
+    bool mObjectPickingMode = false;
+    mutable bool mDrawingHitBitmap = false;
+    QVariantMap mUserInfo;
     QString mElementID;
-    // Side by side for the walks over a large selection that read them together.
-    int mElementType = 0;
-    bool mTextShape = false;
-    double mOpacity = 1.0;
     std::optional<platform::Color> mFillColor;
     std::optional<platform::Color> mStrokeColor;
     int mStrokeWidth = 2;
     QString mPenType;
-    bool mIsAcceleratorMenuDispalyed = false;
-    int mLockState = kQLLockStateNone;
-    int mElementIndex = 0;
     std::shared_ptr<QLElementAction> mBehavior;
+    // What hit tests and the walks over a large selection read, side by side at the end, where
+    // a subclass's own such fields follow.
+    quint64 mReachStamp;
+    QLDrawableOwner* mOwner = nullptr;
+    std::weak_ptr<platform::Archivable> mOwnerRef;
+    QLDrawableParent* mParent = nullptr;
+    std::weak_ptr<platform::Archivable> mParentRef;
+    double mOpacity = 1.0;
     std::shared_ptr<QLElementEffect> mEffect;
-    bool mObjectPickingMode = false;
-    mutable bool mDrawingHitBitmap = false;
+    int mElementType = 0;
+    int mElementIndex = 0;
+    int mLockState = kQLLockStateNone;
+    bool mVisible = true;
+    bool mCanFillPath = false;
+    bool mGroupedTemporarly = false;
+    bool mTextShape = false;
 };

@@ -99,6 +99,9 @@ public:
         invalidateAllCaches();
     }
     void setRotationAngleInDegrees(double degrees);
+    // Takes the link and then the location, as setParentLink and setLocation would one after
+    // the other, and answers the link it replaced.
+    ParentLink placeAt(const ParentLink& link, QPointF location);
     void setBoundsAfterApplyingStrokeWidth(const QRectF& frame) { mBounds = frame; }
 
     // Undoable geometry; an equal value does nothing.
@@ -396,27 +399,29 @@ private:
     // hit bitmap has to be drawn and read.
     std::optional<bool> rectHitWithoutBitmap(const QRectF& rect) const;
 
-    platform::BezierPath mPathToDraw;
-    double mRotationAngle = 0.0;
+    // What hit tests and the walks over a large selection read, side by side and beside the
+    // element's own.
+    mutable GeometryCache* mPinnedGeometry = nullptr;
+    std::shared_ptr<QLDistortionTransform> mDtransform;
+    mutable std::optional<GeometryCache> mGeometry;
+    mutable QRectF mCachedBounds;
+    mutable QImage mHitBitmap;
     QPointF mLocation = QPointF(0, 0);
-    QSizeF mScale = QSizeF(0, 0);
-    QSizeF mOffset = QSizeF(0, 0);
-    QSizeF mSavedOffset = QSizeF(0, 0);
     bool mFlipH = false;
     bool mFlipV = false;
     bool mInMouseOp = false;
     int mOpMode = 0;
-    std::shared_ptr<QLDistortionTransform> mDtransform;
-    mutable QImage mHitBitmap;
-    float mDx = 0.0f;
-    float mDy = 0.0f;
-    mutable QRectF mCachedBounds;
-    mutable std::optional<GeometryCache> mGeometry;
-    mutable GeometryCache* mPinnedGeometry = nullptr;
     // Dropped by invalidateHitCache.
     std::shared_ptr<const Standing> mHeldStanding;
     // The reach stamp when the standing was taken into hold.
     quint64 mHeldReachStamp = 0;
+    platform::BezierPath mPathToDraw;
+    double mRotationAngle = 0.0;
+    QSizeF mScale = QSizeF(0, 0);
+    QSizeF mOffset = QSizeF(0, 0);
+    QSizeF mSavedOffset = QSizeF(0, 0);
+    float mDx = 0.0f;
+    float mDy = 0.0f;
     // What a knob drag keeps from its mouse-down: the height over the width for the aspect
     // lock, and the rotation step.
     struct KnobDrag {

@@ -2,6 +2,8 @@
 
 #include "drawables/QLDrawableShape.h"
 
+#include "drawables/QLGeometryGeneration.h"
+
 #include <cmath>
 #include <utility>
 
@@ -19,6 +21,16 @@ QLDrawableShape::Standing QLDrawableShape::leaveStanding()
     mCachedBounds = QRectF();
     mHitBitmap = QImage();
     return left;
+}
+
+QLDrawableElement::ParentLink QLDrawableShape::placeAt(const ParentLink& link, QPointF location)
+{
+    std::optional<ParentLink> old = swapParentLink(link);
+    // The new location takes the reach stamp for both, and on a layer the generation's advance.
+    if (old && owner() == nullptr)
+        QLGeometryGeneration::advance();
+    setLocation(location);
+    return old ? std::move(*old) : parentLink();
 }
 
 void QLDrawableShape::holdStanding(std::shared_ptr<const Standing> standing)

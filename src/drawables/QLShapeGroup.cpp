@@ -155,8 +155,7 @@ void QLShapeGroup::setGroupObjects(const Members& objects)
     const ParentLink link{this, weak_from_this()};
     for (std::size_t i = 0; i < back.size(); ++i) {
         QLDrawableShape& shape = *back[i].shape;
-        back[i].parent = shape.exchangeParentLink(link);
-        shape.setLocation(intoContent.map(back[i].location));
+        back[i].parent = shape.placeAt(link, intoContent.map(back[i].location));
         shape.holdStanding(std::shared_ptr<const Standing>(standings, &(*standings)[i]));
     }
     for (QLDrawableElement* member : others) {
@@ -170,11 +169,9 @@ void QLShapeGroup::placeShapes(const std::vector<Placement>& placements)
 {
     std::vector<Placement> back;
     back.reserve(placements.size());
-    for (const Placement& placement : placements)
-        back.push_back({placement.shape, placement.shape->parentLink(), placement.shape->location()});
     for (const Placement& placement : placements) {
-        placement.shape->setParentLink(placement.parent);
-        placement.shape->setLocation(placement.location);
+        const QPointF at = placement.shape->location();
+        back.push_back({placement.shape, placement.shape->placeAt(placement.parent, placement.location), at});
     }
     registerPlacing(std::move(back));
 }

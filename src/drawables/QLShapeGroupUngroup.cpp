@@ -62,9 +62,8 @@ void QLShapeGroup::ungroupToLayer(QLGroupHost& layer)
             continue;
         }
         auto shape = std::static_pointer_cast<QLDrawableShape>(mObjects[i]);
-        back.push_back({shape, shape->parentLink(), shape->location()});
-        shape->setParentLink(onLayer);
-        shape->setLocation(stood.standing->location);
+        const QPointF at = shape->location();
+        back.push_back({shape, shape->placeAt(onLayer, stood.standing->location), at});
         shape->resumeStanding(*stood.standing);
         stamps.emplace_back(shape.get(), stood.reachStamp);
         returned[size_t(i)] = true;
