@@ -555,7 +555,7 @@ void QLDrawableShape::invalidateHitCache()
     reachChanged();
     if (owner() != nullptr)
         QLGeometryGeneration::advance();
-    mHitBitmap = QImage();
+    dropHitBitmap();
     mCachedBounds = QRectF();
     mGeometry.reset();
 }
@@ -630,10 +630,30 @@ std::optional<bool> QLDrawableShape::rectHitWithoutBitmap(const QRectF& rect) co
     if (typeid(*this) != typeid(QLDrawableShape) || (elementType() >= kQLElementTypeLine && elementType() <= kQLElementTypeFreehand)
         || mInMouseOp || !mHitBitmap.isNull() || !hitBitmapFits(area))
         return std::nullopt;
-    // Everything else draws inside its outline: a fill and a stroke clipped to it.
-    const QRectF inside = rect.normalized().intersected(area).adjusted(1, 1, -1, -1);
-    if (!(inside.width() > 0 && inside.height() > 0))
+    // Every rectangle covering the area meets it as the area itself does: what the outline
+    // tells of them is kept.
+    const QRectF marquee = rect.normalized();
+    GeometryCache* cache = geometryCache();
+    const bool covers = cache != nullptr && marquee.left() <= area.left() && marquee.top() <= area.top()
+        && marquee.right() >= area.right() && marquee.bottom() >= area.bottom();
+    if (covers && !cache->coveringHit)
+        cache->coveringHit = outlineHit(area, area);
+    const OutlineHit hit = covers ? *cache->coveringHit : outlineHit(marquee, area);
+    if (hit == OutlineHit::Misses)
         return false;
+    // Below this opacity the black fill may leave white.
+    constexpr double kLeastMarkingOpacity = 0.01;
+    if (!canFillPath() || opacityIncludingParent() < kLeastMarkingOpacity || hit != OutlineHit::Inside)
+        return std::nullopt;
+    return true;
+}
+
+QLDrawableShape::OutlineHit QLDrawableShape::outlineHit(const QRectF& rect, const QRectF& area) const
+{
+    // Everything draws inside its outline: a fill and a stroke clipped to it.
+    const QRectF inside = rect.intersected(area).adjusted(1, 1, -1, -1);
+    if (!(inside.width() > 0 && inside.height() > 0))
+        return OutlineHit::Misses;
     // A kept outline is read only when its kept box, the apparent bounds, does not tell.
     const bool kept = geometryCache() != nullptr;
     const QPainterPath uncached = kept ? QPainterPath() : outline();
@@ -643,11 +663,7 @@ std::optional<bool> QLDrawableShape::rectHitWithoutBitmap(const QRectF& rect) co
     // pixel of the outline.
     const QRectF target = inside.intersected(box.adjusted(-2, -2, 2, 2));
     if (target.isEmpty())
-        return false;
-    // Below this opacity the black fill may leave white.
-    constexpr double kLeastMarkingOpacity = 0.01;
-    if (!canFillPath() || opacityIncludingParent() < kLeastMarkingOpacity)
-        return std::nullopt;
+        return OutlineHit::Misses;
     // The pixel nearest the middle of the target among those hitBitmapMarksRect scans: the
     // one at its column index i and row index j. Lying wholly inside the outline, it is filled.
     const QPointF middle = target.center();
@@ -655,9 +671,8 @@ std::optional<bool> QLDrawableShape::rectHitWithoutBitmap(const QRectF& rect) co
     const double j = std::clamp(std::trunc(middle.y() - inside.y()), 0.0, std::ceil(inside.height()) - 1);
     const double column = std::trunc(i + inside.x() - area.x());
     const double row = std::trunc(j + inside.y() - area.y());
-    if (outlineContains(fill, box, QRectF(area.x() + column, area.y() + row, 1, 1)))
-        return true;
-    return std::nullopt;
+    return outlineContains(fill, box, QRectF(area.x() + column, area.y() + row, 1, 1)) ? OutlineHit::Inside
+                                                                                      : OutlineHit::Unsure;
 }
 
 bool QLDrawableShape::rectHitsPath(const QRectF& rect) const

@@ -337,6 +337,9 @@ private:
         int elementType = 0;
         bool operator==(const GeometryKey&) const = default;
     };
+    // What the outline tells of a rectangle's hit: the rectangle misses all the outline may
+    // mark, or the pixel it is told by lies inside the outline, or neither.
+    enum class OutlineHit : quint8 { Misses, Inside, Unsure };
     struct GeometryCache {
         GeometryKey key;
         std::optional<QRectF> bounds;
@@ -345,6 +348,8 @@ private:
         std::optional<QPainterPath> outline;
         // The outline is its bounding rectangle.
         std::optional<bool> outlineIsBox;
+        // What the outline tells of every rectangle covering the hit bitmap's area.
+        std::optional<OutlineHit> coveringHit;
     };
 
 public:
@@ -398,6 +403,14 @@ private:
     // What rectHitsPath answers, when that is told by the outline alone; none when the
     // hit bitmap has to be drawn and read.
     std::optional<bool> rectHitWithoutBitmap(const QRectF& rect) const;
+    // What the outline tells of a normalized rectangle's hit on the hit bitmap's area.
+    OutlineHit outlineHit(const QRectF& rect, const QRectF& area) const;
+    // A null hit bitmap is left as it is, without making and freeing a null one.
+    void dropHitBitmap() const
+    {
+        if (!mHitBitmap.isNull())
+            mHitBitmap = QImage();
+    }
 
     // What hit tests and the walks over a large selection read, side by side and beside the
     // element's own.

@@ -329,7 +329,7 @@ QLDrawableShape::GeometryCache* QLDrawableShape::geometryCache() const
 
 QLDrawableShape::GeometryCache* QLDrawableShape::freshGeometryCache(const GeometryKey& key) const
 {
-    mGeometry = GeometryCache{key, {}, {}, {}, {}, {}};
+    mGeometry = GeometryCache{key, {}, {}, {}, {}, {}, {}};
     return &*mGeometry;
 }
 

@@ -13,13 +13,14 @@ QLDrawableShape::Standing QLDrawableShape::leaveStanding()
     if (mGeometry) {
         // A path has no move: the kept outline is swapped over instead of shared and dropped.
         left.geometry = GeometryCache{mGeometry->key, mGeometry->bounds, mGeometry->apparentBounds,
-                                      mGeometry->visibleBounds, std::nullopt, mGeometry->outlineIsBox};
+                                      mGeometry->visibleBounds, std::nullopt, mGeometry->outlineIsBox,
+                                      mGeometry->coveringHit};
         if (mGeometry->outline)
             left.geometry->outline.emplace().swap(*mGeometry->outline);
     }
     mGeometry.reset();
     mCachedBounds = QRectF();
-    mHitBitmap = QImage();
+    dropHitBitmap();
     return left;
 }
 

@@ -252,6 +252,20 @@ TEST_F(ShapeGeometry, HitTestingAFilledAndAnOutlinedShape)
     EXPECT_EQ(shape->hitPart(QPointF(60, 45)), -1);
 }
 
+TEST_F(ShapeGeometry, RectanglesHitWhatTheShapeDrawsNow)
+{
+    const QRectF covering(0, 0, 200, 200);
+    const QRectF inside(40, 35, 20, 20);
+    shape->setFillColor(platform::Color::whiteColor());
+    shape->setCanFillPath(true);
+    EXPECT_TRUE(shape->intersectsRect(covering));
+    EXPECT_TRUE(shape->intersectsRect(inside));
+    // No longer filled, it draws only its outline.
+    shape->setCanFillPath(false);
+    EXPECT_TRUE(shape->intersectsRect(covering));
+    EXPECT_FALSE(shape->intersectsRect(inside));
+}
+
 TEST_F(ShapeGeometry, CopiesHaveANewIdentityAndTheSameGeometry)
 {
     shape->rotateToAngle(0.25);
