@@ -1,5 +1,6 @@
 #include "cff/QLCFFExport.h"
 
+#include "cff/QLCFFExportPointsAhead.h"
 #include "cff/QLCFFPictures.h"
 #include "cff/QLCFFPointText.h"
 #include "cff/QLCFFUtility.h"
@@ -78,6 +79,12 @@ float offsetFor(const std::string& position, const std::string& farEdge, float p
     return 0;
 }
 
+// Sets the pointer to null however the scope ends.
+struct ClearedOnExit {
+    QLCFFExportPointsAhead*& pointer;
+    ~ClearedOnExit() { pointer = nullptr; }
+};
+
 }  // namespace
 
 int QLCFFExport::saveCFFFile(QLDocument* document, const std::string& temporaryIWBFolder,
@@ -91,9 +98,18 @@ int QLCFFExport::saveCFFFile(QLDocument* document, const std::string& temporaryI
         document && document->getQuillora() ? document->getQuillora()->pageset()->getPageList() : nullptr;
     if (!pages || pages->Count() == 0)
         return kExportFailed;
-    QLPage* firstPage = pages->ElementAtIndex(0);
+    // The point texts are read on another thread from here on.
+    QLCFFExportPointsAhead pointsAhead(*pages);
+    mPointsAhead = &pointsAhead;
+    const ClearedOnExit cleared{mPointsAhead};
+    return writeLesson(*pages, lessonFolder, outputPath);
+}
 
-    QLIWBSession session(temporaryIWBFolder);
+int QLCFFExport::writeLesson(const QLList<QLPage*>& pages, const std::string& lessonFolder,
+                             const std::string& outputPath)
+{
+    QLPage* firstPage = pages.ElementAtIndex(0);
+    QLIWBSession session(mTemporaryIWBFolder);
     if (session.status() != 0)
         return kExportFailed;
     SetView(firstPage);
@@ -102,14 +118,16 @@ int QLCFFExport::saveCFFFile(QLDocument* document, const std::string& temporaryI
     if (!isSafePageId(pageId))
         return kExportFailed;
     std::string thumbnailSource = lessonFolder + "/thumbnails/" + pageId + ".jpg";
-    std::string thumbnailTarget = QLCFFUtility::PathCombine(temporaryIWBFolder, mThumbnailFilePath);
+    std::string thumbnailTarget = QLCFFUtility::PathCombine(mTemporaryIWBFolder, mThumbnailFilePath);
     QLCFFPictures* pictures = QLCFFPictures::shared();
     if (!pictures || !pictures->createPNGFile(thumbnailSource, thumbnailTarget)
         || !QLUtility::FileExists(thumbnailTarget))
         return kExportFailed;
     AddThumbnail(thumbnailTarget);
 
-    for (QLPage* page : *pages) {
+    for (int index = 0; index < pages.Count(); ++index) {
+        QLPage* page = pages.ElementAtIndex(index);
+        mPointsAhead->startPage(index);
         IWBHandle pageHandle = IWB_PageCreate();
         if (pageHandle < 0)
             return kExportFailed;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+class QLCFFExportPointsAhead;
 class QLDocument;
 class QLElement;
 class QLFlowDocument;
@@ -87,6 +88,9 @@ private:
     using Converter = IWBHandle (QLCFFExport::*)(QLElement*);
     static Converter converterFor(const std::string& elementName);
 
+    // The session's part of saveCFFFile: the library document made and written.
+    int writeLesson(const QLList<QLPage*>& pages, const std::string& lessonFolder, const std::string& outputPath);
+
     void addGroup(QLElement* group, IWBHandle container, std::vector<IWBHandle>* groupMembers, QLPoint& origin,
                   RotationStack& rotations);
     void rotate(IWBHandle handle, QLElement* element, const RotationStack& rotations);
@@ -100,5 +104,6 @@ private:
     std::string mThumbnailFilePath = "thumbnail.png";
     std::string mTemporaryIWBFolder;
     std::map<std::string, IWBHandle> mFiles;  // by placed path
+    QLCFFExportPointsAhead* mPointsAhead = nullptr;  // during a save
     QLCFFResourceFolder mResources;
 };

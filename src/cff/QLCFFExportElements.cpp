@@ -1,5 +1,6 @@
 #include "cff/QLCFFExport.h"
 
+#include "cff/QLCFFExportPointsAhead.h"
 #include "cff/QLCFFPointText.h"
 #include "cff/QLCFFUtility.h"
 #include "cff/QLIWBException.h"
@@ -226,7 +227,10 @@ IWBHandle QLCFFExport::createFreehand(QLElement* element)
 
 IWBHandle QLCFFExport::createPolyline(std::string_view pointText)
 {
-    std::vector<float> numbers = QLCFFPointText::numbersNotBelowZero(pointText);
+    std::vector<float> scratch;
+    std::span<const float> numbers =
+        mPointsAhead ? mPointsAhead->numbers(pointText, scratch)
+                     : std::span<const float>(scratch = QLCFFPointText::numbersNotBelowZero(pointText));
     // A point per two numbers; a lone last number is dropped.
     int count = int(numbers.size() / 2);
     if (count == 0)

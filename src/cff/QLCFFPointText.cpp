@@ -178,11 +178,11 @@ float numberAtStart(std::string_view part)
     return value;
 }
 
-std::vector<float> readNumbers(std::string_view text, bool notBelowZero)
+void readNumbers(std::string_view text, bool notBelowZero, std::vector<float>& values)
 {
-    std::vector<float> values;
     // Parts of one character or more with their commas.
-    values.reserve(text.size() / 2 + 1);
+    if (const std::size_t most = values.size() + text.size() / 2 + 1; most > values.capacity())
+        values.reserve(std::max(most, 2 * values.capacity()));
     // Gathered apart from the vector, whose fields its stores would otherwise reload.
     float chunk[kChunkNumbers];
     std::size_t filled = 0;
@@ -232,19 +232,27 @@ std::vector<float> readNumbers(std::string_view text, bool notBelowZero)
         ++cursor;
     }
     values.insert(values.end(), chunk, chunk + filled);
-    return values;
 }
 
 }  // namespace
 
 std::vector<float> QLCFFPointText::numbers(std::string_view text)
 {
-    return readNumbers(text, false);
+    std::vector<float> values;
+    readNumbers(text, false, values);
+    return values;
 }
 
 std::vector<float> QLCFFPointText::numbersNotBelowZero(std::string_view text)
 {
-    return readNumbers(text, true);
+    std::vector<float> values;
+    readNumbers(text, true, values);
+    return values;
+}
+
+void QLCFFPointText::appendNumbersNotBelowZero(std::string_view text, std::vector<float>& numbers)
+{
+    readNumbers(text, true, numbers);
 }
 
 float QLCFFPointText::number(const std::string& text)

@@ -15,6 +15,8 @@ namespace QLCFFPointText {
 std::vector<float> numbers(std::string_view text);
 // The same with numbers below 0 read as 0 (points kept on the page).
 std::vector<float> numbersNotBelowZero(std::string_view text);
+// Those numbers appended to `numbers`.
+void appendNumbersNotBelowZero(std::string_view text, std::vector<float>& numbers);
 
 // A model attribute's number, as fromString<float> reads it.
 float number(const std::string& text);

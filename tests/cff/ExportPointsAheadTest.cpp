@@ -1,0 +1,87 @@
+#include "cff/QLCFFExportPointsAhead.h"
+#include "cff/QLCFFPointText.h"
+#include "model/QLDrawing.h"
+#include "model/QLGroup.h"
+#include "model/QLLine.h"
+#include "model/QLPage.h"
+#include "model/QLShapes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Lesson {
+    QLList<QLPage*> pages;
+    std::vector<std::unique_ptr<QLPage>> owned;
+
+    QLPage* addPage()
+    {
+        owned.push_back(std::make_unique<QLPage>());
+        pages.AddElement(owned.back().get());
+        return owned.back().get();
+    }
+};
+
+std::vector<float> asVector(std::span<const float> numbers)
+{
+    return {numbers.begin(), numbers.end()};
+}
+
+// Drawings and polygon shapes, group members too, come read ahead in the export's order;
+// other texts are read when asked for.
+TEST(ExportPointsAheadTest, PagesGiveTheNumbersOfTheirPointTexts)
+{
+    Lesson lesson;
+    auto* drawing = new QLDrawing;
+    drawing->setPoints("10,20,-5,30,7");
+    auto* star = new QLStar;
+    star->setPoints("1.5,2,3,4");
+    auto* group = new QLGroup;
+    group->groupedElements()->AddElement(star);
+    auto* line = new QLLine;
+    line->setPointsInString("-1,2,3,4,5,6");
+    QLPage* first = lesson.addPage();
+    first->elementContainer()->AddElement(drawing);
+    first->elementContainer()->AddElement(group);
+    first->elementContainer()->AddElement(line);
+    auto* cross = new QLCross;
+    cross->setPoints("8,9");
+    lesson.addPage()->elementContainer()->AddElement(cross);
+
+    QLCFFExportPointsAhead ahead(lesson.pages);
+    std::vector<float> scratch;
+    ahead.startPage(0);
+    const std::string& drawn = drawing->points()->text();
+    EXPECT_EQ(asVector(ahead.numbers(drawn, scratch)), QLCFFPointText::numbersNotBelowZero(drawn));
+    EXPECT_TRUE(scratch.empty());
+    const std::string& lined = line->pointsInString()->text();
+    EXPECT_EQ(asVector(ahead.numbers(lined, scratch)), (std::vector<float>{0, 2, 3, 4, 5, 6}));
+    const std::string& starred = star->points()->text();
+    EXPECT_EQ(asVector(ahead.numbers(starred, scratch)), (std::vector<float>{1.5f, 2, 3, 4}));
+    ahead.startPage(1);
+    EXPECT_EQ(asVector(ahead.numbers(cross->points()->text(), scratch)), (std::vector<float>{8, 9}));
+}
+
+// An export that stops early ends the reader with it; a text of no page is read when asked for.
+TEST(ExportPointsAheadTest, AnExportMayStopBeforeItsLastPage)
+{
+    Lesson lesson;
+    for (int index = 0; index < 50; ++index) {
+        auto* drawing = new QLDrawing;
+        drawing->setPoints("1,2,3,4");
+        lesson.addPage()->elementContainer()->AddElement(drawing);
+    }
+    std::vector<float> scratch;
+    {
+        QLCFFExportPointsAhead ahead(lesson.pages);
+        ahead.startPage(0);
+        EXPECT_EQ(asVector(ahead.numbers("9,-9", scratch)), (std::vector<float>{9, 0}));
+    }
+    EXPECT_EQ(scratch, (std::vector<float>{9, 0}));
+}
+
+}  // namespace
