@@ -101,10 +101,9 @@ int IWBP_ArraySort(IWBHandle array, int (*comparator)(const void*, const void*))
     return 0;
 }
 
-void IWBP_ArrayFree(IWBHandle array)
+void IWBP_ArrayFree(IWBArrayRecord& record)
 {
-    if (auto* record = IWBP_RecordIf<IWBArrayRecord>(array, IWBTypeArray))
-        IWBP_SlotsFree(record->slots);
+    IWBP_SlotsFree(record.slots);
 }
 
 int IWBP_ArrayAppendCreating(IWBHandle& field, IWBHandle item)

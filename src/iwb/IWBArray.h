@@ -2,6 +2,8 @@
 
 #include "iwb/IWBTypes.h"
 
+struct IWBArrayRecord;
+
 // Arrays of handles. They grow by the capacity given at creation (16, or a point list's size
 // when its points come at once).
 
@@ -24,7 +26,7 @@ int IWBP_ArrayRemove(IWBHandle array, IWBHandle item);
 // Sorts with a comparator over pointers to two slots, as for qsort.
 int IWBP_ArraySort(IWBHandle array, int (*comparator)(const void*, const void*));
 // Releases the slots (session end, before the object itself is freed).
-void IWBP_ArrayFree(IWBHandle array);
+void IWBP_ArrayFree(IWBArrayRecord& record);
 
 inline IWBHandle IWB_ArrayCreate() { return IWBP_ArrayCreate(16); }
 inline int IWB_ArrayAppend(IWBHandle array, IWBHandle item) { return IWBP_ArrayAppend(array, item); }

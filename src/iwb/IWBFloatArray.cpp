@@ -29,8 +29,7 @@ float IWBP_FloatArrayGetAtIndex(IWBHandle array, std::int32_t index)
     return record->slots.items[index];
 }
 
-void IWBP_FloatArrayFree(IWBHandle array)
+void IWBP_FloatArrayFree(IWBFloatArrayRecord& record)
 {
-    if (auto* record = IWBP_RecordIf<IWBFloatArrayRecord>(array, IWBTypeFloatArray))
-        IWBP_SlotsFree(record->slots);
+    IWBP_SlotsFree(record.slots);
 }

@@ -250,23 +250,20 @@ int IWBP_HashtableRemove(IWBHandle table, IWBHandle key)
     return 0;
 }
 
-void IWBP_HashTableFree(IWBHandle table)
+void IWBP_HashTableFree(IWBHashTableRecord& record)
 {
-    auto* record = IWBP_RecordIf<IWBHashTableRecord>(table, IWBTypeHashTable);
-    if (!record)
-        return;
-    if (record->growing) {
-        IWBP_SlotsFree(record);
+    if (record.growing) {
+        IWBP_SlotsFree(&record);
         return;
     }
-    for (std::uint32_t bucket = 0; bucket < record->bucketCount; ++bucket) {
-        for (IWBHashEntry* entry = record->buckets[bucket]; entry;) {
+    for (std::uint32_t bucket = 0; bucket < record.bucketCount; ++bucket) {
+        for (IWBHashEntry* entry = record.buckets[bucket]; entry;) {
             IWBHashEntry* next = entry->next;
             IWBP_FreeMemory(entry);
             entry = next;
         }
     }
-    IWBP_FreeMemory(record->buckets);
-    record->buckets = nullptr;
-    record->bucketCount = 0;
+    IWBP_FreeMemory(record.buckets);
+    record.buckets = nullptr;
+    record.bucketCount = 0;
 }

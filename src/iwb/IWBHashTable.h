@@ -2,6 +2,8 @@
 
 #include "iwb/IWBTypes.h"
 
+struct IWBHashTableRecord;
+
 // Hash tables from string keys (compared by text) to 32-bit values. A table whose keys a
 // file shows (the metadata) has a fixed bucket count and the hash that fixes their order,
 // each chain listing its newest entry first; a table of identifiers, which can hold very
@@ -25,7 +27,7 @@ std::int32_t IWBP_HashTableGetValueOfText(IWBHandle table, const char* text);
 IWBHandle IWBP_HashtableGetKeys(IWBHandle table);
 int IWBP_HashtableRemove(IWBHandle table, IWBHandle key);
 // Frees the entries and buckets or slots (session end).
-void IWBP_HashTableFree(IWBHandle table);
+void IWBP_HashTableFree(IWBHashTableRecord& record);
 
 // The bucket of a key text in a fixed table, and its hash before the bucket count is applied.
 std::uint32_t IWBP_Hash(const char* text, std::uint32_t bucketCount);

@@ -1,8 +1,8 @@
 #include "iwb/IWBObjectTable.h"
 
+#include "iwb/IWBMemory.h"
 #include "iwb/IWBObjectPool.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -114,17 +114,6 @@ int IWBP_IsSubType(IWBHandle handle, std::int32_t type)
     return IWBP_CheckRefFunc(handle, type) == 0 ? 1 : 0;
 }
 
-void IWBP_VisitObjects(const std::int32_t* types, int typeCount, void (*visit)(IWBHandle handle, std::int32_t type))
-{
-    if (gObjectCount == kNoTableCount)
-        return;
-    const std::int32_t* const typesEnd = types + typeCount;
-    for (IWBHandle handle = 1; handle <= gObjectCount; ++handle)
-        if (auto* object = static_cast<const IWBObjectRecord*>(gObjectTable[std::size_t(handle)]))
-            if (std::find(types, typesEnd, object->type) != typesEnd)
-                visit(handle, object->type);
-}
-
 void IWBP_FreeObject(IWBHandle handle)
 {
     if (handle <= 0 || handle > gObjectCount || gObjectCount == kNoTableCount)
@@ -135,14 +124,34 @@ void IWBP_FreeObject(IWBHandle handle)
 
 void IWBP_FreeObjectTable()
 {
-    // Blocks from the pool's chunks go with the chunks.
-    for (std::size_t handle = 1; handle < gObjectTable.size(); ++handle)
-        if (gObjectTable[handle] && !IWBP_PoolIsChunked(gObjectSizes[handle]))
-            IWBP_PoolFree(gObjectTable[handle], gObjectSizes[handle]);
-    std::vector<void*>().swap(gObjectTable);
-    std::vector<std::uint32_t>().swap(gObjectSizes);
-    IWBP_PoolRelease();
+    IWBRetiredObjects retired = IWBP_RetireObjectTable();
+    IWBP_FreeRetiredObjects(retired, nullptr);
+}
+
+IWBRetiredObjects IWBP_RetireObjectTable()
+{
+    IWBRetiredObjects retired{std::move(gObjectTable), std::move(gObjectSizes), IWBP_PoolRetire()};
+    gObjectTable.clear();
+    gObjectSizes.clear();
     gObjectCount = kNoTableCount;
+    return retired;
+}
+
+void IWBP_FreeRetiredObjects(IWBRetiredObjects& retired, void (*release)(IWBObjectRecord& object))
+{
+    for (std::size_t handle = 1; handle < retired.objects.size(); ++handle) {
+        auto* object = static_cast<IWBObjectRecord*>(retired.objects[handle]);
+        if (!object)
+            continue;
+        if (release)
+            release(*object);
+        // Blocks from the pool's chunks go with the chunks.
+        if (!IWBP_PoolIsChunked(retired.sizes[handle]))
+            IWBP_FreeMemory(object);
+    }
+    std::vector<void*>().swap(retired.objects);
+    std::vector<std::uint32_t>().swap(retired.sizes);
+    IWBP_PoolFreeChunks(retired.chunks);
 }
 
 int IWBP_GetObjectCount()

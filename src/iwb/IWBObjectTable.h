@@ -3,6 +3,8 @@
 #include "iwb/IWBTypes.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 // Every object starts with its type code.
 struct IWBObjectRecord {
@@ -33,12 +35,21 @@ inline bool IWBP_TypeFits(std::int32_t stored, std::int32_t requested)
     return requested == stored || requested == ((requested & stored) & ~0xFF);
 }
 
-// Calls `visit` with the handle and type code of every live object whose code is one of
-// the `typeCount` codes at `types`, in handle order (none while the table counts 5).
-void IWBP_VisitObjects(const std::int32_t* types, int typeCount, void (*visit)(IWBHandle handle, std::int32_t type));
 void IWBP_FreeObject(IWBHandle handle);
 // Frees every object still in the table, then the table.
 void IWBP_FreeObjectTable();
+
+// A session's objects taken out of the table, with the pool's chunks that hold the small ones.
+struct IWBRetiredObjects {
+    std::vector<void*> objects;  // by handle, null where freed
+    std::vector<std::uint32_t> sizes;
+    std::vector<void*> chunks;
+};
+// Empties the table as IWBP_FreeObjectTable does, leaving its objects to the answer.
+IWBRetiredObjects IWBP_RetireObjectTable();
+// Calls `release` (when given) on each object, then frees the objects and the chunks. It
+// touches no table or pool, so it may run on any thread while another session runs.
+void IWBP_FreeRetiredObjects(IWBRetiredObjects& retired, void (*release)(IWBObjectRecord& object));
 
 // The highest handle issued so far (5 when no table exists) and the slot count.
 int IWBP_GetObjectCount();

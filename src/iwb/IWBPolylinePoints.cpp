@@ -59,8 +59,7 @@ int IWBP_PolylinePointCount(IWBHandle polyline)
     return record->points == 0 ? record->coordinates.count / 2 : IWBP_ArrayGetCount(record->points);
 }
 
-void IWBP_PolylineFree(IWBHandle polyline)
+void IWBP_PolylineFree(IWBPolylineRecord& record)
 {
-    if (auto* record = IWBP_RecordIf<IWBPolylineRecord>(polyline, IWBTypePolyline))
-        IWBP_SlotsFree(record->coordinates);
+    IWBP_SlotsFree(record.coordinates);
 }

@@ -15,7 +15,7 @@ IWBHandle IWBP_PolylineRecordPoints(IWBPolylineRecord& record);
 // Points, or -21 for a handle of another kind.
 int IWBP_PolylinePointCount(IWBHandle polyline);
 // Releases the coordinates (session end).
-void IWBP_PolylineFree(IWBHandle polyline);
+void IWBP_PolylineFree(IWBPolylineRecord& record);
 
 // Calls `visit(x, y)` with pointers to the coordinates of each point in order, both null for
 // an item of the handle array that is no point; stops at the first status other than 0 and

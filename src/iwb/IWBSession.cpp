@@ -9,8 +9,11 @@
 #include "iwb/IWBPolylinePoints.h"
 #include "iwb/IWBString.h"
 
-#include <array>
-#include <iterator>
+#include "iwb/IWBObjectTable.h"
+#include "iwb/IWBValueRecords.h"
+
+#include <system_error>
+#include <thread>
 
 IWBDocumentRecord gDocument;
 
@@ -18,31 +21,63 @@ namespace {
 
 struct BufferOwner {
     std::int32_t type;
-    void (*release)(IWBHandle);
+    void (*release)(IWBObjectRecord&);
 };
+
+template <typename Record, void (*Release)(Record&)>
+void releaseAs(IWBObjectRecord& object)
+{
+    Release(static_cast<Record&>(object));
+}
 
 // Objects that own a buffer beside their own block.
 constexpr BufferOwner kBufferOwners[] = {
-    {IWBTypeArray, IWBP_ArrayFree},
-    {IWBTypeFloatArray, IWBP_FloatArrayFree},
-    {IWBTypeHashTable, IWBP_HashTableFree},
-    {IWBTypePolyline, IWBP_PolylineFree},
-    {IWBTypeString, IWBP_StringFree},
+    {IWBTypeArray, releaseAs<IWBArrayRecord, IWBP_ArrayFree>},
+    {IWBTypeFloatArray, releaseAs<IWBFloatArrayRecord, IWBP_FloatArrayFree>},
+    {IWBTypeHashTable, releaseAs<IWBHashTableRecord, IWBP_HashTableFree>},
+    {IWBTypePolyline, releaseAs<IWBPolylineRecord, IWBP_PolylineFree>},
+    {IWBTypeString, releaseAs<IWBStringRecord, IWBP_StringFree>},
 };
 
-constexpr auto kOwnerTypes = [] {
-    std::array<std::int32_t, std::size(kBufferOwners)> types{};
-    for (std::size_t index = 0; index < types.size(); ++index)
-        types[index] = kBufferOwners[index].type;
-    return types;
-}();
-
-void releaseOwnedBuffers(IWBHandle handle, std::int32_t type)
+void releaseOwnedBuffers(IWBObjectRecord& object)
 {
     for (const BufferOwner& owner : kBufferOwners)
-        if (type == owner.type)
-            owner.release(handle);
+        if (object.type == owner.type)
+            owner.release(object);
 }
+
+// The objects of the last session that ended, freed on another thread while the next one
+// runs; joined before another session's are handed over, and at exit.
+class FreedAside {
+public:
+    ~FreedAside() { join(); }
+    void free(IWBRetiredObjects objects)
+    {
+        join();
+        if (objects.objects.empty() && objects.chunks.empty())
+            return;
+        mObjects = std::move(objects);
+        try {
+            mThread = std::thread([this] { IWBP_FreeRetiredObjects(mObjects, releaseOwnedBuffers); });
+        } catch (const std::system_error&) {
+            IWBP_FreeRetiredObjects(mObjects, releaseOwnedBuffers);
+        }
+    }
+
+private:
+    void join()
+    {
+        if (mThread.joinable())
+            mThread.join();
+    }
+
+    IWBRetiredObjects mObjects;
+    std::thread mThread;
+};
+
+// Made before main, so ended after the static objects made while it runs (one that ends a
+// session at exit among them).
+FreedAside gFreedAside;
 
 // Stores a new object in `field`; false (and the error in `status`) when it failed.
 bool create(IWBHandle& field, IWBHandle created, int& status)
@@ -86,8 +121,7 @@ int IWB_LibraryInitialize(IWBHandle workingFolder)
 
 int IWB_LibraryTerminate()
 {
-    IWBP_VisitObjects(kOwnerTypes.data(), int(kOwnerTypes.size()), releaseOwnedBuffers);
-    IWBP_FreeObjectTable();  // and every object still in it
+    gFreedAside.free(IWBP_RetireObjectTable());
     gDocument = {};
     return 0;
 }

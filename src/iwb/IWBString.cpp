@@ -1,6 +1,7 @@
 #include "iwb/IWBString.h"
 
 #include "iwb/IWBMemory.h"
+#include "iwb/IWBObjectPool.h"
 #include "iwb/IWBUTF8.h"
 #include "iwb/IWBValueRecords.h"
 
@@ -10,9 +11,20 @@
 
 namespace {
 
+// Texts of a pooled size lie in the object pool, which frees them with the session.
+char* allocateText(std::size_t capacity)
+{
+    return static_cast<char*>(IWBP_PoolIsChunked(capacity) ? IWBP_PoolAllocate(capacity) : IWBP_AllocateBytes(capacity));
+}
+
+void freeText(char* text, std::int32_t capacity)
+{
+    IWBP_PoolFree(text, std::size_t(capacity));
+}
+
 char* copyBytes(const char* bytes, std::size_t count)
 {
-    auto* text = static_cast<char*>(IWBP_AllocateBytes(count + 1));
+    auto* text = allocateText(count + 1);
     if (!text)
         return nullptr;
     if (count)
@@ -28,6 +40,14 @@ void countCharacters(IWBStringRecord* record, std::int32_t offset)
     const char* cursor = text + offset;
     std::int32_t characters = record->charLength;
     std::int32_t lastStart = record->lastCharStart;
+    // Runs of eight ASCII bytes, none of them NUL before byteLength, eight characters at a time.
+    for (std::uint64_t word; text + record->byteLength - cursor >= 8; cursor += 8) {
+        std::memcpy(&word, cursor, sizeof word);
+        if (word & 0x8080808080808080u)
+            break;
+        characters += 8;
+        lastStart = std::int32_t(cursor - text) + 7;
+    }
     while (*cursor) {
         lastStart = std::int32_t(cursor - text);
         ++characters;
@@ -40,7 +60,7 @@ void countCharacters(IWBStringRecord* record, std::int32_t offset)
 // Takes `text` (allocated for `capacity` bytes) as the record's new text.
 void adoptText(IWBStringRecord* record, char* text, std::int32_t capacity)
 {
-    IWBP_FreeMemory(record->text);
+    freeText(record->text, record->capacity);
     record->text = text;
     record->capacity = capacity;
     record->byteLength = std::int32_t(std::strlen(text));
@@ -63,7 +83,7 @@ IWBHandle IWBP_StringFromUTF8AndByteCount(const char* bytes, std::int32_t byteCo
     IWBStringRecord* record = nullptr;
     IWBHandle handle = IWBP_CreateRecord<IWBStringRecord>(IWBTypeString, &record);
     if (handle < 0) {
-        IWBP_FreeMemory(text);
+        freeText(text, byteCount + 1);
         return handle;
     }
     adoptText(record, text, byteCount + 1);
@@ -98,9 +118,15 @@ int IWBP_StringAppendUTF8(IWBHandle string, const char* text)
     if (needed > std::size_t(record->capacity)) {
         // Doubling keeps a text built from many small pieces linear.
         std::size_t capacity = std::max(needed, std::min(std::size_t(record->capacity) * 2, std::size_t(INT32_MAX)));
-        auto* grown = static_cast<char*>(IWBP_ReallocateMemory(record->text, capacity));
+        auto* grown = IWBP_PoolIsChunked(std::size_t(record->capacity)) || IWBP_PoolIsChunked(capacity)
+                          ? allocateText(capacity)
+                          : static_cast<char*>(IWBP_ReallocateMemory(record->text, capacity));
         if (!grown)
             return IWBErrorMemoryAllocation;
+        if (grown != record->text && IWBP_PoolIsChunked(std::size_t(record->capacity))) {
+            std::memcpy(grown, record->text, std::size_t(record->byteLength) + 1);
+            freeText(record->text, record->capacity);
+        }
         record->text = grown;
         record->capacity = std::int32_t(capacity);
     }
@@ -172,11 +198,10 @@ void IWBP_StringMarkAsKey(IWBHandle string)
         record->isKey = 1;
 }
 
-void IWBP_StringFree(IWBHandle string)
+void IWBP_StringFree(IWBStringRecord& record)
 {
-    if (auto* record = IWBP_RecordIf<IWBStringRecord>(string, IWBTypeString)) {
-        IWBP_FreeMemory(record->text);
-        record->text = nullptr;
-        record->byteLength = record->charLength = record->lastCharStart = record->capacity = 0;
-    }
+    if (!IWBP_PoolIsChunked(std::size_t(record.capacity)))
+        IWBP_FreeMemory(record.text);
+    record.text = nullptr;
+    record.byteLength = record.charLength = record.lastCharStart = record.capacity = 0;
 }

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+struct IWBStringRecord;
+
 // UTF-8 strings behind handles. Lengths in characters step by lead bytes, without
 // validating the text.
 
@@ -24,8 +26,8 @@ std::size_t IWBP_StringGetByteLength(const char* text);
 std::size_t IWBP_StringGetByteIndex(const char* text, std::int32_t charCount);
 // Marks the string as a hash key (its text is fixed from then on).
 void IWBP_StringMarkAsKey(IWBHandle string);
-// Releases the text (session end).
-void IWBP_StringFree(IWBHandle string);
+// Releases a text that lies on the heap (session end); pooled texts go with the pool's chunks.
+void IWBP_StringFree(IWBStringRecord& record);
 
 inline IWBHandle IWB_StringFromUTF8(const char* text) { return IWBP_StringFromUTF8(text); }
 inline IWBHandle IWB_StringFromUTF8AndByteCount(const char* bytes, std::int32_t byteCount)

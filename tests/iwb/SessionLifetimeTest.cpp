@@ -65,3 +65,23 @@ TEST_F(IWBTableTest, ObjectsMadeWithoutASessionAreFreedAtTheNextEnd)
     EXPECT_EQ(IWB_LibraryTerminate(), 0);
     EXPECT_EQ(IWBP_GetObjectCount(), 5);
 }
+
+// Each session's objects are freed on another thread while the next session makes its own;
+// the sanitizer builds report any overlap.
+TEST_F(IWBTableTest, SessionsFollowOneAnotherWhileTheLastIsFreed)
+{
+    for (int session = 0; session < 5; ++session) {
+        ASSERT_EQ(IWB_LibraryInitialize(IWB_StringFromUTF8("/tmp")), 0);
+        for (int item = 0; item < 500; ++item) {
+            IWBHandle page = IWB_PageCreate();
+            IWBHandle polyline = IWB_PolylineCreate();
+            IWB_PolylineAddPoint(polyline, float(item), float(session));
+            IWB_ContainerAddChild(page, polyline);
+            std::string id = "id" + std::to_string(session) + "-" + std::to_string(item) + std::string(300, 'x');
+            ASSERT_EQ(IWB_ElementSetIdentifier(polyline, IWB_StringFromUTF8(id.c_str())), 0);
+        }
+        EXPECT_EQ(IWB_ArrayGetCount(IWB_GetPages()), 500);
+        EXPECT_EQ(IWB_LibraryTerminate(), 0);
+        EXPECT_EQ(IWBP_GetObjectCount(), 5);
+    }
+}

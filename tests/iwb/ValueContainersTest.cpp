@@ -255,3 +255,22 @@ TEST_F(IWBTableTest, StringsFromCountedText)
     EXPECT_EQ(IWB_StringAppendUTF8(string, "tent"), 0);
     EXPECT_EQ(textOf(string), "content");
 }
+
+TEST_F(IWBTableTest, TextsGrowingPastThePooledSizesKeepTheirLengths)
+{
+    // Runs of plain letters with accented ones between them, appended until the text is
+    // far longer than the pool's blocks, then measured against the whole text made at once.
+    IWBHandle string = IWB_StringFromUTF8("start");
+    std::string whole = "start";
+    for (int piece = 0; piece < 60; ++piece) {
+        const std::string added = std::string(std::size_t(piece % 11), 'a') + (piece % 3 ? "\xC3\xA9" : "b");
+        ASSERT_EQ(IWB_StringAppendUTF8(string, added.c_str()), 0);
+        whole += added;
+        IWBHandle measured = IWB_StringFromUTF8(whole.c_str());
+        ASSERT_EQ(IWB_StringGetUTF8CharLength(string), IWB_StringGetUTF8CharLength(measured)) << whole;
+    }
+    EXPECT_GT(whole.size(), 300u);
+    EXPECT_EQ(textOf(string), whole);
+    EXPECT_EQ(IWBP_StringReplace(string, whole.substr(0, 20).c_str()), 0);
+    EXPECT_EQ(textOf(string), whole.substr(0, 20));
+}
