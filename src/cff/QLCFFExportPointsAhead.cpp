@@ -7,13 +7,10 @@
 #include "model/QLPage.h"
 #include "model/QLShapes.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
-
-constexpr int kWaiting = 0;
-constexpr int kReading = 1;
-constexpr int kRead = 2;
 
 // The element kinds that the export makes polylines of, by name as the export tells them.
 const std::string* pointTextOf(const QLElement* element, const std::string& name)
@@ -30,84 +27,97 @@ const std::string* pointTextOf(const QLElement* element, const std::string& name
     return nullptr;
 }
 
-bool claim(std::atomic<int>& state)
-{
-    int waiting = kWaiting;
-    return state.compare_exchange_strong(waiting, kReading, std::memory_order_acquire);
-}
-
 }  // namespace
 
 QLCFFExportPointsAhead::QLCFFExportPointsAhead(const QLList<QLPage*>& pages)
-    : mPages(pages), mRead(new Page[std::size_t(pages.Count())]), mReader([this] { return readAhead(); })
+    : mPages(pages), mReader([this] { return readAhead(); })
 {
 }
 
 QLCFFExportPointsAhead::~QLCFFExportPointsAhead()
 {
     mStopped.store(true, std::memory_order_relaxed);
+    // Wakes a reader that waits for a free slot.
+    mCurrent.store(mPages.Count(), std::memory_order_release);
+    mCurrent.notify_one();
     mReader.done();
 }
 
 void QLCFFExportPointsAhead::startPage(int index)
 {
-    if (mCurrent) {
-        std::vector<Text>().swap(mCurrent->texts);
-        std::vector<float>().swap(mCurrent->numbers);
-    }
-    mCurrent = &mRead[std::size_t(index)];
+    mCurrent.store(index, std::memory_order_release);
+    // A reader that waits for a slot is woken every half round, which keeps it ahead.
+    if (index % (kSlots / 2) == 0)
+        mCurrent.notify_one();
+    mPage = index;
     mNextText = 0;
-    if (claim(mCurrent->state)) {
-        read(*mCurrent, index);
+    if (claim(index)) {
+        read(index);
         return;
     }
-    for (int state; (state = mCurrent->state.load(std::memory_order_acquire)) != kRead;)
-        mCurrent->state.wait(state, std::memory_order_acquire);
+    Slot& slot = slotOf(index);
+    for (int page; (page = slot.page.load(std::memory_order_acquire)) != index;)
+        slot.page.wait(page, std::memory_order_acquire);
 }
 
 std::span<const float> QLCFFExportPointsAhead::numbers(std::string_view text, std::vector<float>& scratch)
 {
-    for (std::size_t next = mNextText; mCurrent && next < mCurrent->texts.size(); ++next)
-        if (const Text& read = mCurrent->texts[next]; read.data == text.data() && read.size == text.size()) {
+    Slot& slot = slotOf(std::max(mPage, 0));
+    for (std::size_t next = mNextText; mPage >= 0 && next < slot.texts.size(); ++next)
+        if (const Text& read = slot.texts[next]; read.data == text.data() && read.size == text.size()) {
             mNextText = next + 1;
-            return std::span<const float>(mCurrent->numbers).subspan(read.start, read.count);
+            return std::span<const float>(slot.numbers).subspan(read.start, read.count);
         }
     scratch = QLCFFPointText::numbersNotBelowZero(text);
     return scratch;
 }
 
+bool QLCFFExportPointsAhead::claim(int page)
+{
+    return mNextToRead.compare_exchange_strong(page, page + 1, std::memory_order_acq_rel);
+}
+
 bool QLCFFExportPointsAhead::readAhead()
 {
     const int count = mPages.Count();
-    for (int index = 0; index < count && !mStopped.load(std::memory_order_relaxed); ++index)
-        if (claim(mRead[std::size_t(index)].state))
-            read(mRead[std::size_t(index)], index);
+    for (int page; (page = mNextToRead.load(std::memory_order_acquire)) < count;) {
+        // The page's slot is free once the export is past the page that held it before.
+        for (int current; page >= (current = mCurrent.load(std::memory_order_acquire)) + kSlots;)
+            mCurrent.wait(current, std::memory_order_acquire);
+        if (mStopped.load(std::memory_order_relaxed))
+            break;
+        if (claim(page))
+            read(page);
+    }
     return true;
 }
 
-void QLCFFExportPointsAhead::read(Page& page, int index)
+void QLCFFExportPointsAhead::read(int page)
 {
+    Slot& slot = slotOf(page);
+    slot.texts.clear();
+    slot.numbers.clear();
     try {
-        readElements(*mPages.ElementAtIndex(index)->elementContainer(), page);
+        readElements(*mPages.ElementAtIndex(page)->elementContainer(), slot);
     } catch (const std::bad_alloc&) {
         // Read again by numbers() one text at a time.
-        page.texts.clear();
+        slot.texts.clear();
     }
-    page.state.store(kRead, std::memory_order_release);
-    page.state.notify_one();
+    slot.page.store(page, std::memory_order_release);
+    slot.page.notify_one();
 }
 
-void QLCFFExportPointsAhead::readElements(const QLList<QLElement*>& elements, Page& page)
+void QLCFFExportPointsAhead::readElements(const QLList<QLElement*>& elements, Slot& slot)
 {
     for (const QLElement* element : elements) {
         const std::string name = element->name();
         if (name == QLElementNameSpace::group) {
             if (auto* group = dynamic_cast<const QLGroup*>(element))
-                readElements(*group->groupedElements(), page);
+                readElements(*group->groupedElements(), slot);
         } else if (const std::string* text = pointTextOf(element, name)) {
-            const std::size_t start = page.numbers.size();
-            QLCFFPointText::appendNumbersNotBelowZero(*text, page.numbers);
-            page.texts.push_back({text->data(), text->size(), start, page.numbers.size() - start});
+            const std::size_t start = slot.numbers.size();
+            QLCFFPointText::appendNumbersNotBelowZero(*text, slot.numbers);
+            slot.texts.push_back({text->data(), text->size(), start, slot.numbers.size() - start});
         }
     }
 }

@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <cstddef>
-#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -14,9 +13,10 @@ class QLElement;
 class QLPage;
 
 // The numbers of the point texts that an export makes polylines of (drawings and polygon
-// shapes, group members among them), read page by page on another thread ahead of the
-// export, which takes the pages in turn. A page the reader has not started when the export
-// reaches it is read by the export itself.
+// shapes, group members among them), read page by page on another thread a few pages ahead
+// of the export, which takes the pages in turn. A page the reader has not started when the
+// export reaches it is read by the export itself. The pages' numbers take turns in a few
+// slots that keep their memory, so that the reader writes to memory that is already there.
 class QLCFFExportPointsAhead {
 public:
     explicit QLCFFExportPointsAhead(const QLList<QLPage*>& pages);
@@ -24,7 +24,7 @@ public:
     QLCFFExportPointsAhead(const QLCFFExportPointsAhead&) = delete;
     QLCFFExportPointsAhead& operator=(const QLCFFExportPointsAhead&) = delete;
 
-    // Makes page `index` the one that numbers() answers from; pages start in order.
+    // Makes page `index` the one that numbers() answers from; pages start in order, from 0.
     void startPage(int index);
     // The numbers of a point text, as QLCFFPointText::numbersNotBelowZero reads them, until
     // the next page starts: those read ahead for the current page's text, or else read now
@@ -35,23 +35,30 @@ private:
     struct Text {
         const char* data;
         std::size_t size;
-        std::size_t start;  // in the page's numbers
+        std::size_t start;  // in the slot's numbers
         std::size_t count;
     };
-    struct Page {
-        std::atomic<int> state{0};
+    struct Slot {
+        std::atomic<int> page{-1};  // the page whose texts the slot holds once read
         std::vector<Text> texts;  // in the export's order
         std::vector<float> numbers;
     };
 
+    static constexpr int kSlots = 16;
+
+    Slot& slotOf(int page) { return mSlots[page % kSlots]; }
+    bool claim(int page);
     bool readAhead();
-    void read(Page& page, int index);
-    void readElements(const QLList<QLElement*>& elements, Page& page);
+    void read(int page);
+    void readElements(const QLList<QLElement*>& elements, Slot& slot);
 
     const QLList<QLPage*>& mPages;
-    std::unique_ptr<Page[]> mRead;
+    Slot mSlots[kSlots];
+    std::atomic<int> mNextToRead{0};
+    // The page the export is on: the slots of the pages before it are free again.
+    std::atomic<int> mCurrent{0};
     std::atomic<bool> mStopped{false};
-    Page* mCurrent = nullptr;
+    int mPage = -1;  // the export's own copy of mCurrent, -1 before the first page
     std::size_t mNextText = 0;
     QLTaskAside mReader;  // last, so that it starts on the rest
 };

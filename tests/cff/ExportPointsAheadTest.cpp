@@ -66,6 +66,27 @@ TEST(ExportPointsAheadTest, PagesGiveTheNumbersOfTheirPointTexts)
     EXPECT_EQ(asVector(ahead.numbers(cross->points()->text(), scratch)), (std::vector<float>{8, 9}));
 }
 
+// Many more pages than the reader holds at once, each with its own numbers.
+TEST(ExportPointsAheadTest, LongLessonsComePageAfterPage)
+{
+    Lesson lesson;
+    std::vector<const QLDrawing*> drawings;
+    for (int index = 0; index < 100; ++index) {
+        auto* drawing = new QLDrawing;
+        drawing->setPoints(std::to_string(index) + ",1," + std::to_string(2 * index) + ",3");
+        lesson.addPage()->elementContainer()->AddElement(drawing);
+        drawings.push_back(drawing);
+    }
+    QLCFFExportPointsAhead ahead(lesson.pages);
+    std::vector<float> scratch;
+    for (int index = 0; index < 100; ++index) {
+        ahead.startPage(index);
+        EXPECT_EQ(asVector(ahead.numbers(drawings[std::size_t(index)]->points()->text(), scratch)),
+                  (std::vector<float>{float(index), 1, float(2 * index), 3}));
+    }
+    EXPECT_TRUE(scratch.empty());
+}
+
 // An export that stops early ends the reader with it; a text of no page is read when asked for.
 TEST(ExportPointsAheadTest, AnExportMayStopBeforeItsLastPage)
 {
