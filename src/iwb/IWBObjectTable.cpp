@@ -122,12 +122,6 @@ void IWBP_FreeObject(IWBHandle handle)
     gObjectTable[handle] = nullptr;
 }
 
-void IWBP_FreeObjectTable()
-{
-    IWBRetiredObjects retired = IWBP_RetireObjectTable();
-    IWBP_FreeRetiredObjects(retired, nullptr);
-}
-
 IWBRetiredObjects IWBP_RetireObjectTable()
 {
     IWBRetiredObjects retired{std::move(gObjectTable), std::move(gObjectSizes), IWBP_PoolRetire()};
@@ -143,8 +137,7 @@ void IWBP_FreeRetiredObjects(IWBRetiredObjects& retired, void (*release)(IWBObje
         auto* object = static_cast<IWBObjectRecord*>(retired.objects[handle]);
         if (!object)
             continue;
-        if (release)
-            release(*object);
+        release(*object);
         // Blocks from the pool's chunks go with the chunks.
         if (!IWBP_PoolIsChunked(retired.sizes[handle]))
             IWBP_FreeMemory(object);

@@ -36,8 +36,6 @@ inline bool IWBP_TypeFits(std::int32_t stored, std::int32_t requested)
 }
 
 void IWBP_FreeObject(IWBHandle handle);
-// Frees every object still in the table, then the table.
-void IWBP_FreeObjectTable();
 
 // A session's objects taken out of the table, with the pool's chunks that hold the small ones.
 struct IWBRetiredObjects {
@@ -45,9 +43,9 @@ struct IWBRetiredObjects {
     std::vector<std::uint32_t> sizes;
     std::vector<void*> chunks;
 };
-// Empties the table as IWBP_FreeObjectTable does, leaving its objects to the answer.
+// Empties the table as before the first session, leaving its objects to the answer.
 IWBRetiredObjects IWBP_RetireObjectTable();
-// Calls `release` (when given) on each object, then frees the objects and the chunks. It
+// Calls `release` on each object, then frees the objects and the chunks. It
 // touches no table or pool, so it may run on any thread while another session runs.
 void IWBP_FreeRetiredObjects(IWBRetiredObjects& retired, void (*release)(IWBObjectRecord& object));
 

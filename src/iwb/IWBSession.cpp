@@ -6,10 +6,9 @@
 #include "iwb/IWBFloatArray.h"
 #include "iwb/IWBGeometry.h"
 #include "iwb/IWBHashTable.h"
+#include "iwb/IWBObjectTable.h"
 #include "iwb/IWBPolylinePoints.h"
 #include "iwb/IWBString.h"
-
-#include "iwb/IWBObjectTable.h"
 #include "iwb/IWBValueRecords.h"
 
 #include <system_error>
