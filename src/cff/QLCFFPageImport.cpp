@@ -87,6 +87,8 @@ QLPage* QLCFFPageImport::page(IWBHandle pageHandle)
     page->pageSize()->height()->setCharacters(QLCFFPointText::text(mViewBox.height()));
     ElementMap elementMap;
     createElements(page->elementContainer(), pageHandle, elementMap);
+    std::stable_sort(elementMap.begin(), elementMap.end(),
+                     [](const auto& first, const auto& second) { return first.first < second.first; });
     createGroups(page->elementContainer(), pageHandle, elementMap);
     if (IWBHandle identifier = IWB_ElementGetIdentifier(pageHandle); identifier > 0)
         page->setIdValue(QLCFFUtility::GetString(identifier));
@@ -101,6 +103,7 @@ void QLCFFPageImport::createElements(QLList<QLElement*>* elements, IWBHandle con
 {
     IWBHandle children = IWB_ContainerGetChildren(container);
     int count = IWB_ArrayGetCount(children);
+    elementMap.reserve(elementMap.size() + std::size_t(std::max(count, 0)));
     for (int index = 0; index < count; ++index) {
         IWBHandle child = IWB_ArrayGetAtIndex(children, index);
         Converter convert = converterFor(IWB_ElementGetType(child));
@@ -108,7 +111,7 @@ void QLCFFPageImport::createElements(QLList<QLElement*>* elements, IWBHandle con
         if (!element)
             continue;
         elements->AddElement(element);
-        elementMap.emplace(child, element);
+        elementMap.emplace_back(child, element);
         if (IWBHandle identifier = IWB_ElementGetIdentifier(child); identifier > 0)
             element->setIdValue(QLCFFUtility::GetString(identifier));
     }
@@ -125,8 +128,10 @@ void QLCFFPageImport::createGroups(QLList<QLElement*>* elements, IWBHandle page,
             continue;
         std::vector<QLElementIndex> found;
         for (int index = 0; index < memberCount; ++index) {
-            auto entry = elementMap.find(IWB_ArrayGetAtIndex(members, index));
-            if (entry == elementMap.end())
+            IWBHandle child = IWB_ArrayGetAtIndex(members, index);
+            auto entry = std::lower_bound(elementMap.begin(), elementMap.end(), child,
+                                          [](const auto& made, IWBHandle handle) { return made.first < handle; });
+            if (entry == elementMap.end() || entry->first != child)
                 continue;
             // An element that an earlier group took stays there.
             auto position = std::find(elements->begin(), elements->end(), entry->second);

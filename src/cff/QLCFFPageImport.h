@@ -6,11 +6,12 @@
 #include "model/QLPoint.h"
 #include "model/QLRect.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class QLBackgroundImage;
 class QLElement;
@@ -27,8 +28,9 @@ class QLCFFPageImport {
 public:
     // Library media objects to the paths of their copies in the lesson's resources folder.
     using MediaPaths = std::unordered_map<IWBHandle, std::string>;
-    // Library elements of a page to the model elements made for them.
-    using ElementMap = std::map<IWBHandle, QLElement*>;
+    // Library elements of a page to the model elements made for them, in the order they were
+    // made; sorted by handle (stably: the first made wins) before groups look them up.
+    using ElementMap = std::vector<std::pair<IWBHandle, QLElement*>>;
 
     // Positions are made relative to `viewBox`, and the page takes its size. Every media
     // object of the page has its path in `media`.

@@ -1,9 +1,6 @@
 #include "model/QLDrawing.h"
 
-QLDrawing::QLDrawing()
-    : mPenType(std::make_unique<QLPenType>()), mPoints(std::make_unique<QLPoints>())
-{
-}
+QLDrawing::QLDrawing() = default;
 
 QLDrawing::QLDrawing(const xmlChar*, const xmlChar** attributes, int count) : QLDrawing()
 {
@@ -19,5 +16,5 @@ bool QLDrawing::setEffect(QLEffectModel*)
 
 std::vector<QLAttribute*> QLDrawing::ownAttributes() const
 {
-    return {mPenType.get(), mPoints.get()};
+    return {&mPenType, &mPoints};
 }

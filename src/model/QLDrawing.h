@@ -18,15 +18,15 @@ public:
     // Refused: the caller keeps the effect.
     bool setEffect(QLEffectModel* effect) override;
 
-    QLPenType* penType() const { return mPenType.get(); }
-    void setPenType(const std::string& type) { mPenType->setType(type); }
-    QLPoints* points() const { return mPoints.get(); }
-    void setPoints(const std::string& points) { mPoints->setPointsInString(points); }
+    QLPenType* penType() const { return &mPenType; }
+    void setPenType(const std::string& type) { mPenType.setType(type); }
+    QLPoints* points() const { return &mPoints; }
+    void setPoints(const std::string& points) { mPoints.setPointsInString(points); }
 
 protected:
     std::vector<QLAttribute*> ownAttributes() const override;
 
 private:
-    std::unique_ptr<QLPenType> mPenType;
-    std::unique_ptr<QLPoints> mPoints;
+    mutable QLPenType mPenType;
+    mutable QLPoints mPoints;
 };

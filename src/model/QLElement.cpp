@@ -20,9 +20,9 @@ QLId* QLElement::idElement() const
     return &mCommon.id;
 }
 
-void QLElement::setIdValue(const std::string& value)
+void QLElement::setIdValue(std::string value)
 {
-    mCommon.id.setValue(value);
+    mCommon.id.setText(std::move(value));
     mCommon.idMade = true;
 }
 

@@ -46,7 +46,7 @@ public:
     // Made on first use, so that an element that is read gets only the Id it reads.
     QLId* idElement() const;
     // Gives the element its Id, so that none is made for it.
-    void setIdValue(const std::string& value);
+    void setIdValue(std::string value);
     QLRotateAngle* rotateAngleElement() const { return &mCommon.rotateAngle; }
     QLLeft* leftElement() const { return &mCommon.left; }
     QLTop* topElement() const { return &mCommon.top; }

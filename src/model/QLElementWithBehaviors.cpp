@@ -1,18 +1,14 @@
 #include "model/QLElementWithBehaviors.h"
 
-#include "model/QLBehaviors.h"
 #include "model/QLElementNodes.h"
-#include "model/QLReplaceHeld.h"
 
-QLElementWithBehaviors::QLElementWithBehaviors() : mBehaviors(std::make_unique<QLBehaviors>())
-{
-}
+QLElementWithBehaviors::QLElementWithBehaviors() = default;
 
 QLElementWithBehaviors::~QLElementWithBehaviors() = default;
 
 bool QLElementWithBehaviors::setBehaviors(QLBehaviors* behaviors)
 {
-    return replaceRequired(mBehaviors, behaviors);
+    return mBehaviors.replace(behaviors);
 }
 
 void QLElementWithBehaviors::setCurrentElement(QLElement* element)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/QLAttributeMembers.h"
+#include "model/QLBehaviors.h"
 #include "model/QLElement.h"
+#include "model/QLHeldPart.h"
 
 // An element that carries an action holder ("Behaviors") and remembers the child the reader
 // handed it last. The Behaviors is created empty, owned and never absent; the current element
@@ -36,6 +38,6 @@ protected:
     void addBehaviorsNode(xmlNodePtr node) const;
 
 private:
-    std::unique_ptr<QLBehaviors> mBehaviors;
+    QLHeldPart<QLBehaviors> mBehaviors;
     QLElement* mCurrentElement = nullptr;
 };

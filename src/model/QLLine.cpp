@@ -1,10 +1,6 @@
 #include "model/QLLine.h"
 
-QLLine::QLLine()
-    : mLineType(std::make_unique<QLLineType>()),
-      mPointsAsString(std::make_unique<QLPointsAsString>())
-{
-}
+QLLine::QLLine() = default;
 
 QLLine::QLLine(const xmlChar*, const xmlChar** attributes, int count) : QLLine()
 {
@@ -15,5 +11,5 @@ QLLine::~QLLine() = default;
 
 std::vector<QLAttribute*> QLLine::ownAttributes() const
 {
-    return {mLineType.get(), mPointsAsString.get()};
+    return {&mLineType, &mPointsAsString};
 }

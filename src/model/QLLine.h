@@ -13,10 +13,10 @@ public:
 
     std::string name() const override { return QLElementNameSpace::line; }
 
-    QLLineType* lineType() const { return mLineType.get(); }
-    void setLineType(const std::string& type) { mLineType->setType(type); }
-    QLPointsAsString* pointsInString() const { return mPointsAsString.get(); }
-    void setPointsInString(const std::string& points) { mPointsAsString->setPointsAsString(points); }
+    QLLineType* lineType() const { return &mLineType; }
+    void setLineType(const std::string& type) { mLineType.setType(type); }
+    QLPointsAsString* pointsInString() const { return &mPointsAsString; }
+    void setPointsInString(const std::string& points) { mPointsAsString.setPointsAsString(points); }
 
     // The dash lengths the interchange export gives a dotted line; never in content.xml.
     std::string dashPattern = "1,0,1";
@@ -25,6 +25,6 @@ protected:
     std::vector<QLAttribute*> ownAttributes() const override;
 
 private:
-    std::unique_ptr<QLLineType> mLineType;
-    std::unique_ptr<QLPointsAsString> mPointsAsString;
+    mutable QLLineType mLineType;
+    mutable QLPointsAsString mPointsAsString;
 };

@@ -1,17 +1,13 @@
 #include "model/QLShape.h"
 
-#include "model/QLColor.h"
-#include "model/QLReplaceHeld.h"
 
-QLShape::QLShape() : mFill(std::make_unique<QLFill>())
-{
-}
+QLShape::QLShape() = default;
 
 QLShape::~QLShape() = default;
 
 void QLShape::setFill(QLFill* fill)
 {
-    replaceRequired(mFill, fill);
+    mFill.replace(fill);
 }
 
 std::vector<QLAttribute*> QLShape::ownAttributes() const

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/QLColor.h"
+#include "model/QLHeldPart.h"
 #include "model/QLStrokedElement.h"
-
-class QLFill;
 
 // Base of the closed shapes: an outline (Stroke) and a fill colour written as "Fill", before
 // the shape's own point attributes.
@@ -22,5 +22,5 @@ protected:
     virtual std::vector<QLAttribute*> outlineAttributes() const = 0;
 
 private:
-    std::unique_ptr<QLFill> mFill;
+    QLHeldPart<QLFill> mFill;
 };

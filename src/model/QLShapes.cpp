@@ -1,16 +1,12 @@
 #include "model/QLShapes.h"
 
-#include "model/QLReplaceHeld.h"
-
-QLPolygonShape::QLPolygonShape() : mPoints(std::make_unique<QLPoints>())
-{
-}
+QLPolygonShape::QLPolygonShape() = default;
 
 QLPolygonShape::~QLPolygonShape() = default;
 
 void QLPolygonShape::replacePoints(QLPoints* points)
 {
-    replaceRequired(mPoints, points);
+    mPoints.replace(points);
 }
 
 QLCross::QLCross(const xmlChar*, const xmlChar** attributes, int count)
@@ -28,9 +24,7 @@ QLParallelogram::QLParallelogram(const xmlChar*, const xmlChar** attributes, int
     readOwnAttributes(attributes, count);
 }
 
-QLCyclicPolygon::QLCyclicPolygon() : mSides(std::make_unique<QLSides>())
-{
-}
+QLCyclicPolygon::QLCyclicPolygon() = default;
 
 QLCyclicPolygon::QLCyclicPolygon(const xmlChar*, const xmlChar** attributes, int count)
     : QLCyclicPolygon()
@@ -42,7 +36,7 @@ QLCyclicPolygon::~QLCyclicPolygon() = default;
 
 std::vector<QLAttribute*> QLCyclicPolygon::outlineAttributes() const
 {
-    return {points(), mSides.get()};
+    return {points(), &mSides};
 }
 
 QLCircle::QLCircle(const xmlChar*, const xmlChar** attributes, int count)

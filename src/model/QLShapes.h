@@ -4,6 +4,7 @@
 // octagon) are all one "CyclicPolygon" with its number of sides.
 
 #include "model/QLElementNameSpace.h"
+#include "model/QLHeldPart.h"
 #include "model/QLPoints.h"
 #include "model/QLShape.h"
 #include "model/QLShapeAndMediaAttributes.h"
@@ -14,7 +15,7 @@ public:
     ~QLPolygonShape() override;
 
     QLPoints* points() const { return mPoints.get(); }
-    void setPoints(const std::string& points) { mPoints->setPointsInString(points); }
+    void setPoints(const std::string& points) { mPoints.get()->setPointsInString(points); }
 
 protected:
     QLPolygonShape();
@@ -24,7 +25,7 @@ protected:
     void replacePoints(QLPoints* points);
 
 private:
-    std::unique_ptr<QLPoints> mPoints;
+    QLHeldPart<QLPoints> mPoints;
 };
 
 // "Cross": 12 corner points.
@@ -60,14 +61,14 @@ public:
     ~QLCyclicPolygon() override;
     std::string name() const override { return QLElementNameSpace::cyclicPolygon; }
 
-    QLSides* sides() const { return mSides.get(); }
-    void setSides(const std::string& sides) { mSides->setSidesAsString(sides); }
+    QLSides* sides() const { return &mSides; }
+    void setSides(const std::string& sides) { mSides.setSidesAsString(sides); }
 
 protected:
     std::vector<QLAttribute*> outlineAttributes() const override;
 
 private:
-    std::unique_ptr<QLSides> mSides;
+    mutable QLSides mSides;
 };
 
 // "Circle": no points; its outline follows from Left, Top, Width and Height.

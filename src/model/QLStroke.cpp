@@ -1,20 +1,15 @@
 #include "model/QLStroke.h"
 
-#include "model/QLReplaceHeld.h"
 #include "model/QLXmlNodes.h"
 
-QLStroke::QLStroke() : mColor(std::make_unique<QLColor>()), mWidth(std::make_unique<QLWidth>())
-{
-}
+QLStroke::QLStroke() = default;
 
 QLStroke::QLStroke(const QLStroke* other) : QLStroke()
 {
     if (!other)
         return;
-    if (other->mColor)
-        mColor->setColor(other->mColor->color());
-    if (other->mWidth)
-        mWidth->setWidth(other->mWidth->width());
+    mColor.get()->setColor(other->colorElement()->color());
+    mWidth.get()->setWidth(other->widthElement()->width());
 }
 
 QLStroke::QLStroke(const xmlChar*, const xmlChar** attributes, int count) : QLStroke()
@@ -35,11 +30,11 @@ xmlNodePtr QLStroke::createNode()
 
 QLColor* QLStroke::setColor(QLColor* color)
 {
-    replaceHeld(mColor, color);
+    mColor.replace(color);
     return color;
 }
 
 void QLStroke::setWidth(QLWidth* width)
 {
-    replaceHeld(mWidth, width);
+    mWidth.replace(width);
 }

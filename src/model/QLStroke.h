@@ -2,6 +2,7 @@
 
 #include "model/QLColor.h"
 #include "model/QLElement.h"
+#include "model/QLHeldPart.h"
 
 // The outline of a shape, line, drawing or text box: a bare "Stroke" element with the
 // attributes Color and Width (its own Width, not the common one).
@@ -20,12 +21,13 @@ public:
 
     QLColor* colorElement() const { return mColor.get(); }
     QLWidth* widthElement() const { return mWidth.get(); }
-    // Replacing setters: the stroke frees the object it held and keeps the given one.
+    // Replacing setters: the stroke frees the object it held and keeps the given one; null is
+    // refused.
     QLColor* setColor(QLColor* color);
     void setWidth(QLWidth* width);
 
 private:
     std::string mName = "Stroke";
-    std::unique_ptr<QLColor> mColor;
-    std::unique_ptr<QLWidth> mWidth;
+    QLHeldPart<QLColor> mColor;
+    QLHeldPart<QLWidth> mWidth;
 };

@@ -1,13 +1,9 @@
 #include "model/QLStrokedElement.h"
 
 #include "model/QLElementNodes.h"
-#include "model/QLReplaceHeld.h"
-#include "model/QLStroke.h"
 #include "model/QLXmlNodes.h"
 
-QLStrokedElement::QLStrokedElement() : mStroke(std::make_unique<QLStroke>())
-{
-}
+QLStrokedElement::QLStrokedElement() = default;
 
 QLStrokedElement::~QLStrokedElement() = default;
 
@@ -23,7 +19,7 @@ xmlNodePtr QLStrokedElement::createNode()
 
 bool QLStrokedElement::setStroke(QLStroke* stroke)
 {
-    return replaceRequired(mStroke, stroke);
+    return mStroke.replace(stroke);
 }
 
 void QLStrokedElement::readOwnAttributes(const xmlChar** attributes, int count)

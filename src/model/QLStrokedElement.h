@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/QLHeldPart.h"
 #include "model/QLPageObject.h"
+#include "model/QLStroke.h"
 
 #include <vector>
 
@@ -30,5 +32,5 @@ protected:
     void readOwnAttributes(const xmlChar** attributes, int count);
 
 private:
-    std::unique_ptr<QLStroke> mStroke;
+    QLHeldPart<QLStroke> mStroke;
 };
