@@ -117,8 +117,8 @@ QLElement* QLCFFPageImport::convertFromCFFTextArea(IWBHandle handle)
     textElement->setStroke(nullptr);
     QLFlowDocument* flowDocument = textElement->content()->flowDocument();
     flowDocument->setFlowDocumentText(text);
-    flowDocument->setFontFamily(new QLFontFamily(mFontFamily));
-    flowDocument->setFontSize(new QLFontSize(QLCFFPointText::text(mFontSize)));
+    flowDocument->fontFamily()->setFontFamily(mFontFamily);
+    flowDocument->fontSize()->setFontSize(QLCFFPointText::text(mFontSize));
     if (IWB_TextGetReadOnly(handle) == IWBTriStateTrue)
         textElement->readOnly()->setCharacters("true");
 

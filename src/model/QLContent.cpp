@@ -1,19 +1,16 @@
 #include "model/QLContent.h"
 
 #include "model/QLFlowDocument.h"
-#include "model/QLReplaceHeld.h"
 #include "model/QLXmlNodes.h"
 #include "model/QLXmlOwners.h"
 
-QLContent::QLContent() : mFlowDocument(std::make_unique<QLFlowDocument>())
-{
-}
+QLContent::QLContent() = default;
 
 QLContent::~QLContent() = default;
 
 void QLContent::setFlowDocument(QLFlowDocument* flowDocument)
 {
-    replaceHeld(mFlowDocument, flowDocument);
+    mFlowDocument.hold(flowDocument);
 }
 
 std::string QLContent::serializedFlowDocument(QLFlowDocument& flowDocument)

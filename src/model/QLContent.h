@@ -1,8 +1,9 @@
 #pragma once
 
 #include "model/QLElement.h"
+#include "model/QLFlowDocument.h"
+#include "model/QLHeldPart.h"
 
-class QLFlowDocument;
 
 // The rich text holder of a text box: a bare "Content" element whose only child is a CDATA
 // section holding the flow document, serialised as an XML document of its own without the
@@ -28,6 +29,6 @@ public:
 
 private:
     std::string mName = "Content";
-    std::unique_ptr<QLFlowDocument> mFlowDocument;
+    QLHeldPart<QLFlowDocument> mFlowDocument;
     QLElement* mCurrentElement = nullptr;
 };

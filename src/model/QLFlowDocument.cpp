@@ -2,7 +2,6 @@
 
 #include "model/QLAttributeMembers.h"
 #include "model/QLElementNameSpace.h"
-#include "model/QLReplaceHeld.h"
 #include "model/QLXmlNodes.h"
 
 namespace {
@@ -15,23 +14,15 @@ bool isWrittenBlock(const QLElement* block)
 }
 }  // namespace
 
-QLFlowDocument::QLFlowDocument()
-    : mFontFamily(std::make_unique<QLFontFamily>()),
-      mFontSize(std::make_unique<QLFontSize>()),
-      mForeground(std::make_unique<QLForeground>()),
-      mTextAlignment(std::make_unique<QLTextAlignment>()),
-      mFontWeight(std::make_unique<QLFontWeight>()),
-      mPagePadding(std::make_unique<QLPagePadding>()),
-      mAllowDrop(std::make_unique<QLAllowDrop>()),
-      mXmlns(std::make_unique<QLxmlns>())
-{
-}
+QLFlowDocument::QLFlowDocument() = default;
 
 QLFlowDocument::QLFlowDocument(const xmlChar*, const xmlChar** namespaces, int namespaceCount,
                                const xmlChar** attributes, int count)
-    : mPagePadding(std::make_unique<QLPagePadding>()),
-      mAllowDrop(std::make_unique<QLAllowDrop>()),
-      mXmlns(std::make_unique<QLxmlns>())
+    : mFontFamily(nullptr),
+      mFontSize(nullptr),
+      mForeground(nullptr),
+      mTextAlignment(nullptr),
+      mFontWeight(nullptr)
 {
     for (int index = 0; namespaces && index < namespaceCount; ++index) {
         const xmlChar* prefix = namespaces[index * kNamespaceRecordSize];
@@ -62,32 +53,32 @@ xmlNodePtr QLFlowDocument::createNode()
 
 void QLFlowDocument::setFontFamily(QLFontFamily* fontFamily)
 {
-    replaceHeld(mFontFamily, fontFamily);
+    mFontFamily.hold(fontFamily);
 }
 
 void QLFlowDocument::setFontSize(QLFontSize* fontSize)
 {
-    replaceHeld(mFontSize, fontSize);
+    mFontSize.hold(fontSize);
 }
 
 void QLFlowDocument::setForeground(QLForeground* foreground)
 {
-    replaceHeld(mForeground, foreground);
+    mForeground.hold(foreground);
 }
 
 void QLFlowDocument::setPagePadding(QLPagePadding* pagePadding)
 {
-    replaceHeld(mPagePadding, pagePadding);
+    mPagePadding.hold(pagePadding);
 }
 
 void QLFlowDocument::setAllowDrop(QLAllowDrop* allowDrop)
 {
-    replaceHeld(mAllowDrop, allowDrop);
+    mAllowDrop.hold(allowDrop);
 }
 
 void QLFlowDocument::setxmlns(QLxmlns* xmlns)
 {
-    replaceHeld(mXmlns, xmlns);
+    mXmlns.hold(xmlns);
 }
 
 void QLFlowDocument::setTextAlignment(const QLTextAlignment* textAlignment)

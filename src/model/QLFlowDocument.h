@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/QLElement.h"
+#include "model/QLHeldPart.h"
 #include "model/QLOwningList.h"
 #include "model/QLTextAttributes.h"
 
@@ -63,14 +64,14 @@ public:
 
 private:
     std::string mName = "FlowDocument";
-    std::unique_ptr<QLFontFamily> mFontFamily;
-    std::unique_ptr<QLFontSize> mFontSize;
-    std::unique_ptr<QLForeground> mForeground;
-    std::unique_ptr<QLTextAlignment> mTextAlignment;
-    std::unique_ptr<QLFontWeight> mFontWeight;
-    std::unique_ptr<QLPagePadding> mPagePadding;
-    std::unique_ptr<QLAllowDrop> mAllowDrop;
-    std::unique_ptr<QLxmlns> mXmlns;
+    QLHeldPart<QLFontFamily> mFontFamily;
+    QLHeldPart<QLFontSize> mFontSize;
+    QLHeldPart<QLForeground> mForeground;
+    QLHeldPart<QLTextAlignment> mTextAlignment;
+    QLHeldPart<QLFontWeight> mFontWeight;
+    QLHeldPart<QLPagePadding> mPagePadding;
+    QLHeldPart<QLAllowDrop> mAllowDrop;
+    QLHeldPart<QLxmlns> mXmlns;
     QLOwningList<QLElement> mBlocks;
     QLElement* mCurrentElement = nullptr;
     std::string mFlowDocumentText;

@@ -1,26 +1,48 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
-// A part an element always holds, made inside the element so that it takes no allocation of
-// its own. A part given later replaces it by the replacing-setter rule: the part held so far
-// goes, the given one is kept, null is refused, the part already held changes nothing.
+// A part of an element, made inside the element so that it takes no allocation of its own
+// (or absent, when made from nullptr). A part given later replaces it by the replacing-setter
+// rule: the part held so far goes, the given one is kept, the part already held changes
+// nothing.
 template <typename Part>
 class QLHeldPart {
 public:
-    Part* get() const { return mGiven ? mGiven.get() : &*mOwn; }
+    using element_type = Part;
 
-    // True when the holder now owns `given`.
+    QLHeldPart() = default;
+    explicit QLHeldPart(std::nullptr_t) : mOwn() {}
+
+    Part* get() const { return mOwn ? &*mOwn : mGiven.get(); }
+    Part* operator->() const { return get(); }
+    Part& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+    // Null leaves the holder empty.
+    void hold(Part* given)
+    {
+        if (given == get())
+            return;
+        mGiven.reset(given);
+        mOwn.reset();
+    }
+    // For a part that is never absent: null is refused. True when the holder now owns `given`.
     bool replace(Part* given)
     {
         if (!given)
             return false;
-        if (given != get()) {
-            mGiven.reset(given);
-            mOwn.reset();
-        }
+        hold(given);
         return true;
+    }
+    // The part, made with its class default when absent.
+    Part& made()
+    {
+        if (!get())
+            mOwn.emplace();
+        return *get();
     }
 
 private:

@@ -9,17 +9,16 @@
 namespace {
 const std::string kLanguageLocalName = "lang";
 
-// A new attribute holding `text`, or null for an empty text.
+// Makes the member hold `text`, unless the text is empty.
 template <typename Attribute>
-std::unique_ptr<Attribute> attributeUnlessEmpty(const std::string& text)
+void setUnlessEmpty(QLHeldPart<Attribute>& member, const std::string& text)
 {
-    return text.empty() ? nullptr : std::make_unique<Attribute>(text);
+    if (!text.empty())
+        member.made().setText(text);
 }
 }  // namespace
 
-QLParagraph::QLParagraph() : mXmlLang(std::make_unique<QLxmllang>())
-{
-}
+QLParagraph::QLParagraph() = default;
 
 QLParagraph::QLParagraph(const xmlChar*, const xmlChar** attributes, int count) : QLParagraph()
 {
@@ -37,19 +36,18 @@ QLParagraph::QLParagraph(const std::string& textAlignment, const std::string& fo
                          const std::string& fontSize, const std::string& foreground,
                          const std::string& fontWeight, const std::string& language,
                          const std::string& characters)
-    : mFontFamily(attributeUnlessEmpty<QLFontFamily>(fontFamily)),
-      mFontStyle(attributeUnlessEmpty<QLFontStyle>(fontStyle)),
-      mTextDecoration(decorationLocation.empty()
+    : mTextDecoration(decorationLocation.empty()
                           ? nullptr
                           : std::make_unique<QLTextDecoration>(decorationLocation)),
-      mTextAlignment(attributeUnlessEmpty<QLTextAlignment>(textAlignment)),
-      mFontSize(attributeUnlessEmpty<QLFontSize>(fontSize)),
-      mForeground(attributeUnlessEmpty<QLForeground>(foreground)),
-      mFontWeight(attributeUnlessEmpty<QLFontWeight>(fontWeight)),
-      mXmlLang(language.empty() ? std::make_unique<QLxmllang>()
-                                : std::make_unique<QLxmllang>(language)),
       mCharacters(characters)
 {
+    setUnlessEmpty(mFontFamily, fontFamily);
+    setUnlessEmpty(mFontStyle, fontStyle);
+    setUnlessEmpty(mTextAlignment, textAlignment);
+    setUnlessEmpty(mFontSize, fontSize);
+    setUnlessEmpty(mForeground, foreground);
+    setUnlessEmpty(mFontWeight, fontWeight);
+    setUnlessEmpty(mXmlLang, language);
 }
 
 QLParagraph::~QLParagraph() = default;

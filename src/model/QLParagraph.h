@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/QLElement.h"
+#include "model/QLHeldPart.h"
 #include "model/QLOwningList.h"
 #include "model/QLTextAttributes.h"
 
@@ -70,14 +71,14 @@ public:
 
 private:
     std::string mName = "Paragraph";
-    std::unique_ptr<QLFontFamily> mFontFamily;
-    std::unique_ptr<QLFontStyle> mFontStyle;
+    QLHeldPart<QLFontFamily> mFontFamily{nullptr};
+    QLHeldPart<QLFontStyle> mFontStyle{nullptr};
     std::unique_ptr<QLTextDecoration> mTextDecoration;
-    std::unique_ptr<QLTextAlignment> mTextAlignment;
-    std::unique_ptr<QLFontSize> mFontSize;
-    std::unique_ptr<QLForeground> mForeground;
-    std::unique_ptr<QLFontWeight> mFontWeight;
-    std::unique_ptr<QLxmllang> mXmlLang;
+    QLHeldPart<QLTextAlignment> mTextAlignment{nullptr};
+    QLHeldPart<QLFontSize> mFontSize{nullptr};
+    QLHeldPart<QLForeground> mForeground{nullptr};
+    QLHeldPart<QLFontWeight> mFontWeight{nullptr};
+    QLHeldPart<QLxmllang> mXmlLang;
     std::string mCharacters;
     QLOwningList<QLRun> mRuns;
     QLRun* mCurrentRun = nullptr;

@@ -33,9 +33,7 @@ std::string mergedCharacters(const std::string& current, const std::string& chun
     return current;
 }
 
-QLRun::QLRun() : mXmlLang(std::make_unique<QLxmllang>())
-{
-}
+QLRun::QLRun() = default;
 
 QLRun::QLRun(const xmlChar*, const xmlChar** attributes, int count) : QLRun()
 {

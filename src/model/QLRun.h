@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/QLElement.h"
+#include "model/QLHeldPart.h"
 #include "model/QLTextAttributes.h"
 
 class QLRunTextDecoration;
@@ -49,13 +50,13 @@ public:
 
 private:
     std::string mName = "Run";
-    std::unique_ptr<QLFontStyle> mFontStyle;
-    std::unique_ptr<QLFontWeight> mFontWeight;
-    std::unique_ptr<QLFontFamily> mFontFamily;
-    std::unique_ptr<QLFontSize> mFontSize;
-    std::unique_ptr<QLForeground> mForeground;
-    std::unique_ptr<QLBaselineAlignment> mBaselineAlignment;
-    std::unique_ptr<QLxmllang> mXmlLang;
+    QLHeldPart<QLFontStyle> mFontStyle{nullptr};
+    QLHeldPart<QLFontWeight> mFontWeight{nullptr};
+    QLHeldPart<QLFontFamily> mFontFamily{nullptr};
+    QLHeldPart<QLFontSize> mFontSize{nullptr};
+    QLHeldPart<QLForeground> mForeground{nullptr};
+    QLHeldPart<QLBaselineAlignment> mBaselineAlignment{nullptr};
+    QLHeldPart<QLxmllang> mXmlLang;
     std::string mCharacters;
     std::unique_ptr<QLRunTextDecoration> mRunTextDecoration;
     int mStartPosition = 0;

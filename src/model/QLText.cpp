@@ -3,7 +3,6 @@
 #include "model/QLContent.h"
 #include "model/QLElementNodes.h"
 #include "model/QLReadOnly.h"
-#include "model/QLReplaceHeld.h"
 #include "model/QLStroke.h"
 #include "model/QLXmlNodes.h"
 
@@ -12,13 +11,7 @@ const std::string kTrue = "true";
 const std::string kFalse = "false";
 }  // namespace
 
-QLText::QLText()
-    : mStroke(std::make_unique<QLStroke>()),
-      mReadOnly(std::make_unique<QLReadOnly>()),
-      mContent(std::make_unique<QLContent>()),
-      mResize(std::make_unique<QLAutoResizeText>())
-{
-}
+QLText::QLText() = default;
 
 QLText::QLText(const xmlChar*, const xmlChar** attributes, int count) : QLText()
 {
@@ -46,23 +39,23 @@ xmlNodePtr QLText::createNode()
 
 bool QLText::setStroke(QLStroke* stroke)
 {
-    replaceHeld(mStroke, stroke);
+    mStroke.hold(stroke);
     return true;
 }
 
 void QLText::setReadOnly(QLReadOnly* readOnly)
 {
-    replaceHeld(mReadOnly, readOnly);
+    mReadOnly.hold(readOnly);
 }
 
 void QLText::setContent(QLContent* content)
 {
-    replaceHeld(mContent, content);
+    mContent.hold(content);
 }
 
 void QLText::setResize(QLAutoResizeText* resize)
 {
-    replaceHeld(mResize, resize);
+    mResize.hold(resize);
 }
 
 void QLText::setCurrentElement(QLElement* element)

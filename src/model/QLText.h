@@ -1,10 +1,12 @@
 #pragma once
 
-#include "model/QLPageObject.h"
+#include "model/QLContent.h"
+#include "model/QLHeldPart.h"
 #include "model/QLList.h"
+#include "model/QLPageObject.h"
+#include "model/QLReadOnly.h"
+#include "model/QLStroke.h"
 
-class QLContent;
-class QLReadOnly;
 
 // Whether a text box grows with its text: held as a flag, written as "true" or "false".
 class QLAutoResizeText : public QLBaseElement {
@@ -57,9 +59,9 @@ private:
     bool mInsideLabelState = false;
     std::string mCharacters;
     std::string mName = "Text";
-    std::unique_ptr<QLStroke> mStroke;
-    std::unique_ptr<QLReadOnly> mReadOnly;
-    std::unique_ptr<QLContent> mContent;
+    QLHeldPart<QLStroke> mStroke;
+    QLHeldPart<QLReadOnly> mReadOnly;
+    QLHeldPart<QLContent> mContent;
     QLList<QLElement*> mAttachedChildren;
-    std::unique_ptr<QLAutoResizeText> mResize;
+    QLHeldPart<QLAutoResizeText> mResize;
 };

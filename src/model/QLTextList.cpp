@@ -3,12 +3,9 @@
 #include "model/QLAttributeMembers.h"
 #include "model/QLElementNodes.h"
 #include "model/QLParagraph.h"
-#include "model/QLReplaceHeld.h"
 #include "model/QLXmlNodes.h"
 
-QLListItem::QLListItem() : mParagraph(std::make_unique<QLParagraph>())
-{
-}
+QLListItem::QLListItem() = default;
 
 QLListItem::~QLListItem() = default;
 
@@ -21,13 +18,10 @@ xmlNodePtr QLListItem::createNode()
 
 void QLListItem::setParagraph(QLParagraph* paragraph)
 {
-    replaceHeld(mParagraph, paragraph);
+    mParagraph.hold(paragraph);
 }
 
-QLTextList::QLTextList()
-    : mMarkerStyle(std::make_unique<QLMarkerStyle>()), mFontSize(std::make_unique<QLFontSize>())
-{
-}
+QLTextList::QLTextList() = default;
 
 QLTextList::QLTextList(const xmlChar*, const xmlChar** attributes, int count) : QLTextList()
 {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "model/QLElement.h"
+#include "model/QLHeldPart.h"
 #include "model/QLOwningList.h"
+#include "model/QLParagraph.h"
 #include "model/QLTextAttributes.h"
 
-class QLParagraph;
 
 // One item of a list: a bare "ListItem" element holding one paragraph. Its own text and
 // line-break count are never written.
@@ -28,7 +29,7 @@ public:
 
 private:
     std::string mName = "ListItem";
-    std::unique_ptr<QLParagraph> mParagraph;
+    QLHeldPart<QLParagraph> mParagraph;
     int mLineBreakCount = 0;
     std::string mCharacters;
 };
@@ -67,8 +68,8 @@ public:
 
 private:
     std::string mName = "List";
-    std::unique_ptr<QLMarkerStyle> mMarkerStyle;
-    std::unique_ptr<QLFontSize> mFontSize;
+    QLHeldPart<QLMarkerStyle> mMarkerStyle;
+    QLHeldPart<QLFontSize> mFontSize;
     QLOwningList<QLListItem> mItems;
     QLListItem* mCurrentListItem = nullptr;
     int mLineBreakCount = 0;
