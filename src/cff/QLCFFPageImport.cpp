@@ -103,6 +103,7 @@ void QLCFFPageImport::createElements(QLList<QLElement*>* elements, IWBHandle con
 {
     IWBHandle children = IWB_ContainerGetChildren(container);
     int count = IWB_ArrayGetCount(children);
+    elements->ReserveMore(count);
     elementMap.reserve(elementMap.size() + std::size_t(std::max(count, 0)));
     for (int index = 0; index < count; ++index) {
         IWBHandle child = IWB_ArrayGetAtIndex(children, index);

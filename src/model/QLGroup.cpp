@@ -6,7 +6,6 @@
 #include "model/QLListedObjects.h"
 #include "model/QLEffectModel.h"
 #include "model/QLPageElementNodes.h"
-#include "model/QLReplaceHeld.h"
 #include "model/QLShape.h"
 #include "model/QLStringConversion.h"
 #include "model/QLStroke.h"
@@ -74,12 +73,7 @@ double number(const std::string& text)
 
 }  // namespace
 
-QLGroup::QLGroup()
-    : mMembers(std::make_unique<QLList<QLElement*>>()),
-      mFill(std::make_unique<QLFill>()),
-      mStroke(std::make_unique<QLStroke>())
-{
-}
+QLGroup::QLGroup() = default;
 
 QLGroup::QLGroup(QLGroup*, const xmlChar** attributes, int count) : QLGroup()
 {
@@ -88,14 +82,14 @@ QLGroup::QLGroup(QLGroup*, const xmlChar** attributes, int count) : QLGroup()
 
 QLGroup::~QLGroup()
 {
-    deleteListedObjects(*mMembers);
+    deleteListedObjects(mMembers);
 }
 
 xmlNodePtr QLGroup::createNode()
 {
     xmlNodePtr node = createNodeForElementName(name());
     addBehaviorsAndEffectNodes(node);
-    addPageElementNodes(node, *mMembers);
+    addPageElementNodes(node, mMembers);
     return node;
 }
 
@@ -107,19 +101,19 @@ void QLGroup::setCurrentElement(QLElement* element)
     // The reader hands over the group's action and effect this way too; their holders own them.
     bool heldElsewhere = element == getEffect() || element == behaviors()->action();
     if (element && !heldElsewhere)
-        mMembers->AddElement(element);
+        mMembers.AddElement(element);
 }
 
 void QLGroup::addElements(const QLList<QLElement*>* elements)
 {
-    mMembers->AddElements(elements);
+    mMembers.AddElements(elements);
     processChildren();
 }
 
 void QLGroup::processChildren()
 {
     std::optional<QLRect> bound;
-    for (const QLElement* member : *mMembers) {
+    for (const QLElement* member : mMembers) {
         if (!member)
             continue;
         QLRect box = member->renderBound();
@@ -135,7 +129,7 @@ void QLGroup::processChildren()
 
     double groupLeft = number(leftElement()->left());
     double groupTop = number(topElement()->top());
-    for (QLElement* member : *mMembers) {
+    for (QLElement* member : mMembers) {
         if (!member)
             continue;
         member->leftElement()->setLeft(toString(number(member->leftElement()->left()) - groupLeft));
@@ -149,14 +143,14 @@ std::unique_ptr<QLList<QLElement*>> QLGroup::ungroupedElements()
     auto elements = std::make_unique<QLList<QLElement*>>();
     double groupLeft = number(leftElement()->left());
     double groupTop = number(topElement()->top());
-    for (QLElement* member : *mMembers) {
+    for (QLElement* member : mMembers) {
         if (!member)
             continue;
         member->leftElement()->setLeft(toString(groupLeft + number(member->leftElement()->left())));
         member->topElement()->setTop(toString(groupTop + number(member->topElement()->top())));
         elements->AddElement(member);
     }
-    mMembers->RemoveAllElements();
+    mMembers.RemoveAllElements();
     return elements;
 }
 
@@ -177,7 +171,7 @@ void QLGroup::updateStyles()
 void QLGroup::setStyle(bool* membersAgree)
 {
     OpacityMerge opacity;
-    for (const QLElement* member : *mMembers) {
+    for (const QLElement* member : mMembers) {
         if (!member)
             continue;
         MemberStyle style = styleOf(member);
@@ -187,8 +181,8 @@ void QLGroup::setStyle(bool* membersAgree)
             if (style.stroke->widthElement()->width() != mStroke->widthElement()->width())
                 mStroke->widthElement()->setWidth(kMixedStrokeWidth);
         }
-        if (style.fill && style.fill->color() != mFill->color())
-            mFill->setColor(kMixedFillColor);
+        if (style.fill && style.fill->color() != mFill.color())
+            mFill.setColor(kMixedFillColor);
         if (member->lockStateElement()->lockState() != kUnlocked)
             ++mLockedItems;
 
@@ -205,7 +199,7 @@ void QLGroup::setStyle(bool* membersAgree)
 std::string QLGroup::effectiveOpacity(bool* membersAgree) const
 {
     OpacityMerge opacity;
-    for (const QLElement* member : *mMembers) {
+    for (const QLElement* member : mMembers) {
         if (!member)
             continue;
         bool memberAgrees = true;
@@ -227,19 +221,19 @@ std::string QLGroup::memberOpacity(const QLElement* member, bool* memberAgrees)
 
 void QLGroup::setFillColorElement(const QLFill* fill)
 {
-    if (fill && fill != mFill.get())
-        mFill->setColor(fill->color());
+    if (fill && fill != &mFill)
+        mFill.setColor(fill->color());
 }
 
 void QLGroup::setStrokeElement(QLStroke* stroke)
 {
-    replaceRequired(mStroke, stroke);
+    mStroke.replace(stroke);
 }
 
 void QLGroup::lockGroup()
 {
     lockStateElement()->setLockState(kLocked);
-    for (QLElement* member : *mMembers) {
+    for (QLElement* member : mMembers) {
         if (member)
             member->lockStateElement()->setLockState(kLocked);
     }
@@ -247,7 +241,7 @@ void QLGroup::lockGroup()
 
 void QLGroup::unLockGroup()
 {
-    for (QLElement* member : *mMembers) {
+    for (QLElement* member : mMembers) {
         if (member)
             member->lockStateElement()->setLockState(kUnlocked);
     }

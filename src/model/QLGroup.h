@@ -1,10 +1,11 @@
 #pragma once
 
+#include "model/QLColor.h"
 #include "model/QLElementNameSpace.h"
+#include "model/QLHeldPart.h"
 #include "model/QLList.h"
 #include "model/QLPageObject.h"
-
-class QLFill;
+#include "model/QLStroke.h"
 
 // "Group": elements grouped on a page, a group possibly among them. Members' Left and Top are
 // offsets from the group's; the group's box encloses its members' rotated boxes. Besides its
@@ -26,7 +27,7 @@ public:
     xmlNodePtr createNode() override;
 
     // The member list; elements appended to it become the group's.
-    QLList<QLElement*>* groupedElements() const { return mMembers.get(); }
+    QLList<QLElement*>* groupedElements() const { return &mMembers; }
     // The element becomes the current child and, unless it is already the current child or it
     // is the group's own action or effect, a member.
     void setCurrentElement(QLElement* element) override;
@@ -58,7 +59,7 @@ public:
     // they differ; the group's own Opacity when it has none) and whether they agree.
     std::string effectiveOpacity(bool* membersAgree) const;
 
-    QLFill* fillColorElement() const { return mFill.get(); }
+    QLFill* fillColorElement() const { return &mFill; }
     QLStroke* strokeElement() const { return mStroke.get(); }
     // Copies the colour; the caller keeps `fill`.
     void setFillColorElement(const QLFill* fill);
@@ -79,9 +80,9 @@ private:
     static std::string memberOpacity(const QLElement* member, bool* memberAgrees);
 
     QLGroup* mGroupParent = nullptr;
-    std::unique_ptr<QLList<QLElement*>> mMembers;
-    std::unique_ptr<QLFill> mFill;
-    std::unique_ptr<QLStroke> mStroke;
+    mutable QLList<QLElement*> mMembers;
+    mutable QLFill mFill;
+    QLHeldPart<QLStroke> mStroke;
     int mLockedItems = 0;
     int mLockAndCloneItems = 0;
 };

@@ -28,6 +28,8 @@ public:
     }
 
     void AddElement(T item) { mItems.push_back(std::move(item)); }
+    // Room for `count` more items, so that adding them reallocates nothing.
+    void ReserveMore(int count) { mItems.reserve(mItems.size() + std::size_t(std::max(count, 0))); }
 
     // Appends the other list's items in their order; `other` is unchanged.
     void AddElements(const QLList* other)

@@ -7,16 +7,14 @@
 #include "model/QLXmlNodes.h"
 
 QLMediaElement::QLMediaElement(const QLMediaForm& form)
-    : mForm(form),
-      mReflection(std::make_unique<QLReflection>()),
-      mSource(std::make_unique<QLSource>())
+    : mForm(form)
 {
 }
 
 QLMediaElement::QLMediaElement(const QLMediaForm& form, const xmlChar** attributes, int count)
     : QLMediaElement(form)
 {
-    readAttributes(attributes, count, {mReflection.get()});
+    readAttributes(attributes, count, {&mReflection});
 }
 
 QLMediaElement::~QLMediaElement() = default;
@@ -25,7 +23,7 @@ xmlNodePtr QLMediaElement::createNode()
 {
     xmlNodePtr node = createNodeForElementName(name());
     if (mForm.writesReflection)
-        writeAttribute(node, mReflection.get());
+        writeAttribute(node, &mReflection);
     if (mForm.effect == QLEffectPlacement::beforeBehaviors)
         addElementNodes(node, {mEffect.get()});
     addBehaviorsNode(node);
@@ -37,7 +35,7 @@ xmlNodePtr QLMediaElement::createNode()
 
 bool QLMediaElement::setSource(QLSource* source)
 {
-    return replaceRequired(mSource, source);
+    return mSource.replace(source);
 }
 
 bool QLMediaElement::setEffect(QLEffectModel* effect)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/QLElementWithBehaviors.h"
+#include "model/QLHeldPart.h"
 #include "model/QLShapeAndMediaAttributes.h"
+#include "model/QLSource.h"
 
 // Where a media element writes its effect among its children, if it holds one at all.
 enum class QLEffectPlacement { none, beforeBehaviors, afterBehaviors };
@@ -26,7 +28,7 @@ public:
     xmlNodePtr createNode() override;
 
     QLSource* source() const override { return mSource.get(); }
-    QLReflection* reflectionElement() const override { return mReflection.get(); }
+    QLReflection* reflectionElement() const override { return &mReflection; }
     // Frees the Source held so far and keeps the given one; null is refused.
     bool setSource(QLSource* source) override;
 
@@ -42,7 +44,7 @@ protected:
 
 private:
     const QLMediaForm& mForm;
-    std::unique_ptr<QLReflection> mReflection;
-    std::unique_ptr<QLSource> mSource;
+    mutable QLReflection mReflection;
+    QLHeldPart<QLSource> mSource;
     std::unique_ptr<QLEffectModel> mEffect;
 };
