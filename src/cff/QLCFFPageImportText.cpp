@@ -151,17 +151,17 @@ QLElement* QLCFFPageImport::convertFromCFFTextArea(IWBHandle handle)
             applyTextStyle(style, list);
             flowDocument->addElement(list);
         } else if (!paragraph || end > paragraph->paragraphEndPosition()) {
-            paragraph = new QLParagraph;
+            if (list && list->textListStartPosition() <= end && end <= list->textListEndPosition()) {
+                auto* item = new QLListItem;
+                list->addElement(item);
+                paragraph = item->paragraph();
+            } else {
+                paragraph = new QLParagraph;
+                flowDocument->addElement(paragraph);
+            }
             paragraph->setParagraphStartPosition(start);
             paragraph->setParagraphEndPosition(end);
             paragraphs.push_back(paragraph);
-            if (list && list->textListStartPosition() <= end && end <= list->textListEndPosition()) {
-                auto* item = new QLListItem;
-                item->setParagraph(paragraph);
-                list->addElement(item);
-            } else {
-                flowDocument->addElement(paragraph);
-            }
             applyTextStyle(style, paragraph);
         } else {
             auto* run = new QLRun;

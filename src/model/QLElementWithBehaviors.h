@@ -1,18 +1,21 @@
 #pragma once
 
 #include "model/QLAttributeMembers.h"
-#include "model/QLBehaviors.h"
 #include "model/QLElement.h"
-#include "model/QLHeldPart.h"
+
+#include <atomic>
+
+class QLBehaviors;
 
 // An element that carries an action holder ("Behaviors") and remembers the child the reader
-// handed it last. The Behaviors is created empty, owned and never absent; the current element
-// is not owned.
+// handed it last. The Behaviors is owned and never absent: an empty one is made when first
+// asked for (on any thread), so that an element without an action holds none. The current
+// element is not owned.
 class QLElementWithBehaviors : public QLElement {
 public:
     ~QLElementWithBehaviors() override;
 
-    QLBehaviors* behaviors() const { return mBehaviors.get(); }
+    QLBehaviors* behaviors() const;
     // Frees the Behaviors held so far and keeps the given one; null is refused.
     bool setBehaviors(QLBehaviors* behaviors) override;
 
@@ -34,10 +37,12 @@ protected:
         }
     }
 
-    // Appends the Behaviors node to `node`; nothing when the Behaviors is absent.
+    // Appends the Behaviors node to `node`, an empty one's when none was made.
     void addBehaviorsNode(xmlNodePtr node) const;
+    // Whether `element` is the action of the Behaviors; none is made to answer.
+    bool holdsAction(const QLElement* element) const;
 
 private:
-    QLHeldPart<QLBehaviors> mBehaviors;
+    mutable std::atomic<QLBehaviors*> mBehaviors{nullptr};
     QLElement* mCurrentElement = nullptr;
 };

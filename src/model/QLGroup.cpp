@@ -99,7 +99,7 @@ void QLGroup::setCurrentElement(QLElement* element)
         return;
     QLPageObject::setCurrentElement(element);
     // The reader hands over the group's action and effect this way too; their holders own them.
-    bool heldElsewhere = element == getEffect() || element == behaviors()->action();
+    bool heldElsewhere = element == getEffect() || holdsAction(element);
     if (element && !heldElsewhere)
         mMembers.AddElement(element);
 }
