@@ -1,5 +1,6 @@
 #include "ModelTestSupport.h"
 
+#include "model/QLBehaviors.h"
 #include "model/QLColor.h"
 #include "model/QLDrawing.h"
 #include "model/QLEffectModels.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
+#include <vector>
 
 using modeltest::readFirst;
 using modeltest::serialize;
@@ -150,6 +153,27 @@ TEST(ShapesAndLines, ReplacingSettersKeepTheirOwnObjectAndRefuseNull)
     EXPECT_EQ(cross.stroke(), replacement);
     EXPECT_NE(withoutCommonAttributes(cross).find(R"(<Stroke Color="#FF112233")"),
               std::string::npos);
+}
+
+TEST(ShapesAndLines, AnElementWrittenBeforeItsBehaviorsIsAskedForWritesTheSame)
+{
+    QLStar star;
+    const std::string before = serialize(star.createNode());
+    ASSERT_NE(star.behaviors(), nullptr);
+    EXPECT_EQ(serialize(star.createNode()), before);
+}
+
+TEST(ShapesAndLines, BehaviorsAskedForOnSeveralThreadsAtOnceIsOne)
+{
+    QLCircle circle;
+    std::vector<QLBehaviors*> seen(4, nullptr);
+    std::vector<std::thread> threads;
+    for (std::size_t index = 0; index < seen.size(); ++index)
+        threads.emplace_back([&circle, &seen, index] { seen[index] = circle.behaviors(); });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (QLBehaviors* behaviors : seen)
+        EXPECT_EQ(behaviors, circle.behaviors());
 }
 
 }  // namespace
