@@ -632,7 +632,8 @@ std::optional<bool> QLDrawableShape::rectHitWithoutBitmap(const QRectF& rect) co
         return std::nullopt;
     // Every rectangle covering the area meets it as the area itself does: what the outline
     // tells of them is kept.
-    const QRectF marquee = rect.normalized();
+    // A marquee is mostly normalized already.
+    const QRectF marquee = rect.width() >= 0 && rect.height() >= 0 ? rect : rect.normalized();
     GeometryCache* cache = geometryCache();
     const bool covers = cache != nullptr && marquee.left() <= area.left() && marquee.top() <= area.top()
         && marquee.right() >= area.right() && marquee.bottom() >= area.bottom();

@@ -153,7 +153,8 @@ void QLShapeGroup::setGroupObjects(const Members& objects)
     // group's own refresh shows them.
     const QTransform intoContent = contentTransform().inverted();
     const ParentLink link{this, weak_from_this()};
-    for (std::size_t i = 0; i < back.size(); ++i) {
+    // Last first: the shapes read last are the likeliest still in the cache.
+    for (std::size_t i = back.size(); i-- > 0;) {
         QLDrawableShape& shape = *back[i].shape;
         back[i].parent = shape.placeAt(link, intoContent.map(back[i].location));
         shape.holdStanding(std::shared_ptr<const Standing>(standings, &(*standings)[i]));
