@@ -206,11 +206,14 @@ QList<QLDrawableRef> QLElementOwnerLayer::objectsInRect(const QRectF& rect) cons
     const QLHitReachIndex& reaches = objectReaches();
     QList<QLDrawableRef> result;
     result.reserve(mObjects.size());
-    for (qsizetype i = 0; i < mObjects.size(); ++i) {
+    // Top first, so that the bottom ones, which the caller takes up first, are those still in
+    // the cache.
+    for (qsizetype i = mObjects.size(); i-- > 0;) {
         const QLDrawableRef& object = mObjects[i];
         if (!reaches.missesRect(i, rect) && object->visible() && object->intersectsRect(rect))
             result.append(object);
     }
+    std::reverse(result.begin(), result.end());
     return result;
 }
 
