@@ -15,7 +15,8 @@ void QLHitReachIndex::update(const QList<Ref>& objects, const QLDrawableOwner& o
     // Without a stamp taken since, only the list may have changed.
     const bool stamped = keyed && latest == mLatestStamp;
     mEntries.resize(count);
-    mReaches.resize(count);
+    mPointReaches.resize(count);
+    mRectReaches.resize(count);
     for (size_t i = 0; i < count; ++i) {
         const QLDrawableElement* object = objects[qsizetype(i)].get();
         Entry& entry = mEntries[i];
@@ -23,7 +24,11 @@ void QLHitReachIndex::update(const QList<Ref>& objects, const QLDrawableOwner& o
             continue;
         const std::optional<QLDrawableElement::HitReach> areas =
             object->owner() == &owner ? object->hitReach() : std::nullopt;
-        mReaches[i] = areas ? Reach{true, *areas} : Reach{};
+        const Reach::State state = !areas ? Reach::State::Unknown
+                                   : areas->visible ? Reach::State::Shown
+                                                    : Reach::State::Hidden;
+        mPointReaches[i] = {state, areas ? areas->pointArea : QRectF()};
+        mRectReaches[i] = {state, areas ? areas->rectArea : QRectF()};
         entry = {object, object->reachStamp()};
     }
     mScale = scale;
@@ -33,12 +38,14 @@ void QLHitReachIndex::update(const QList<Ref>& objects, const QLDrawableOwner& o
 
 bool QLHitReachIndex::missesPoint(qsizetype index, QPointF point) const
 {
-    const Reach& reach = mReaches[size_t(index)];
-    return reach.known && (!reach.areas.visible || !platform::mouseInFlippedRect(point, reach.areas.pointArea));
+    const Reach& reach = mPointReaches[size_t(index)];
+    return reach.state == Reach::State::Hidden
+        || (reach.state == Reach::State::Shown && !platform::mouseInFlippedRect(point, reach.area));
 }
 
 bool QLHitReachIndex::missesRect(qsizetype index, const QRectF& rect) const
 {
-    const Reach& reach = mReaches[size_t(index)];
-    return reach.known && (!reach.areas.visible || !platform::rectsMeet(reach.areas.rectArea, rect));
+    const Reach& reach = mRectReaches[size_t(index)];
+    return reach.state == Reach::State::Hidden
+        || (reach.state == Reach::State::Shown && !platform::rectsMeet(reach.area, rect));
 }

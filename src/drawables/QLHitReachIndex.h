@@ -31,14 +31,18 @@ private:
         const QLDrawableElement* object = nullptr;
         quint64 stamp = 0;
     };
+    // What one kind of hit test rejects by: nothing while unknown, everything while the
+    // object is hidden, else what lies outside the area. Point and rectangle tests read
+    // lists of their own, each half as long to walk.
     struct Reach {
-        // Whether the areas tell anything.
-        bool known = false;
-        QLDrawableElement::HitReach areas;
+        enum class State : quint8 { Unknown, Hidden, Shown };
+        State state = State::Unknown;
+        QRectF area;
     };
 
     std::vector<Entry> mEntries;
-    std::vector<Reach> mReaches;
+    std::vector<Reach> mPointReaches;
+    std::vector<Reach> mRectReaches;
     // The last stamp taken when the entries were last brought up to date.
     quint64 mLatestStamp = 0;
     double mScale = 0.0;
