@@ -135,22 +135,9 @@ void IWBP_PoolFree(void* block, std::size_t size)
 
 void IWBP_PoolRelease()
 {
-    std::vector<void*> chunks = IWBP_PoolRetire();
-    IWBP_PoolFreeChunks(chunks);
-}
-
-std::vector<void*> IWBP_PoolRetire()
-{
-    std::vector<void*> chunks = std::move(gPool.chunks);
-    gPool = Pool{};
-    return chunks;
-}
-
-void IWBP_PoolFreeChunks(std::vector<void*>& chunks)
-{
-    for (void* chunk : chunks) {
+    for (void* chunk : gPool.chunks) {
         IWB_UNPOISON(chunk, kChunkBytes);
         IWBP_FreeMemory(chunk);
     }
-    chunks.clear();
+    gPool = Pool{};
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
 
 // Blocks for the library's objects. Small ones are carved in turn from large chunks and
 // reused by size once freed, so that a session's many small objects cost no allocator call
@@ -25,7 +24,3 @@ inline bool IWBP_PoolIsChunked(std::size_t size)
 }
 // Frees every chunk: the small blocks still out become invalid.
 void IWBP_PoolRelease();
-// Takes the chunks out of the pool, which starts again empty; they are freed by
-// IWBP_PoolFreeChunks, on any thread.
-std::vector<void*> IWBP_PoolRetire();
-void IWBP_PoolFreeChunks(std::vector<void*>& chunks);

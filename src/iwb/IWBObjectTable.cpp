@@ -122,29 +122,21 @@ void IWBP_FreeObject(IWBHandle handle)
     gObjectTable[handle] = nullptr;
 }
 
-IWBRetiredObjects IWBP_RetireObjectTable()
+void IWBP_FreeObjectTable(void (*release)(IWBObjectRecord& object))
 {
-    IWBRetiredObjects retired{std::move(gObjectTable), std::move(gObjectSizes), IWBP_PoolRetire()};
-    gObjectTable.clear();
-    gObjectSizes.clear();
-    gObjectCount = kNoTableCount;
-    return retired;
-}
-
-void IWBP_FreeRetiredObjects(IWBRetiredObjects& retired, void (*release)(IWBObjectRecord& object))
-{
-    for (std::size_t handle = 1; handle < retired.objects.size(); ++handle) {
-        auto* object = static_cast<IWBObjectRecord*>(retired.objects[handle]);
+    for (std::size_t handle = 1; handle < gObjectTable.size(); ++handle) {
+        auto* object = static_cast<IWBObjectRecord*>(gObjectTable[handle]);
         if (!object)
             continue;
         release(*object);
         // Blocks from the pool's chunks go with the chunks.
-        if (!IWBP_PoolIsChunked(retired.sizes[handle]))
+        if (!IWBP_PoolIsChunked(gObjectSizes[handle]))
             IWBP_FreeMemory(object);
     }
-    std::vector<void*>().swap(retired.objects);
-    std::vector<std::uint32_t>().swap(retired.sizes);
-    IWBP_PoolFreeChunks(retired.chunks);
+    std::vector<void*>().swap(gObjectTable);
+    std::vector<std::uint32_t>().swap(gObjectSizes);
+    IWBP_PoolRelease();
+    gObjectCount = kNoTableCount;
 }
 
 int IWBP_GetObjectCount()

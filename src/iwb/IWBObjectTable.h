@@ -3,8 +3,6 @@
 #include "iwb/IWBTypes.h"
 
 #include <cstddef>
-#include <cstdint>
-#include <vector>
 
 // Every object starts with its type code.
 struct IWBObjectRecord {
@@ -36,18 +34,9 @@ inline bool IWBP_TypeFits(std::int32_t stored, std::int32_t requested)
 }
 
 void IWBP_FreeObject(IWBHandle handle);
-
-// A session's objects taken out of the table, with the pool's chunks that hold the small ones.
-struct IWBRetiredObjects {
-    std::vector<void*> objects;  // by handle, null where freed
-    std::vector<std::uint32_t> sizes;
-    std::vector<void*> chunks;
-};
-// Empties the table as before the first session, leaving its objects to the answer.
-IWBRetiredObjects IWBP_RetireObjectTable();
-// Calls `release` on each object, then frees the objects and the chunks. It
-// touches no table or pool, so it may run on any thread while another session runs.
-void IWBP_FreeRetiredObjects(IWBRetiredObjects& retired, void (*release)(IWBObjectRecord& object));
+// Calls `release` on every object still in the table, frees it, then frees the table and
+// the pool's chunks, in one walk.
+void IWBP_FreeObjectTable(void (*release)(IWBObjectRecord& object));
 
 // The highest handle issued so far (5 when no table exists) and the slot count.
 int IWBP_GetObjectCount();

@@ -11,9 +11,6 @@
 #include "iwb/IWBString.h"
 #include "iwb/IWBValueRecords.h"
 
-#include <system_error>
-#include <thread>
-
 IWBDocumentRecord gDocument;
 
 namespace {
@@ -44,39 +41,6 @@ void releaseOwnedBuffers(IWBObjectRecord& object)
         if (object.type == owner.type)
             owner.release(object);
 }
-
-// The objects of the last session that ended, freed on another thread while the next one
-// runs; joined before another session's are handed over, and at exit.
-class FreedAside {
-public:
-    ~FreedAside() { join(); }
-    void free(IWBRetiredObjects objects)
-    {
-        join();
-        if (objects.objects.empty() && objects.chunks.empty())
-            return;
-        mObjects = std::move(objects);
-        try {
-            mThread = std::thread([this] { IWBP_FreeRetiredObjects(mObjects, releaseOwnedBuffers); });
-        } catch (const std::system_error&) {
-            IWBP_FreeRetiredObjects(mObjects, releaseOwnedBuffers);
-        }
-    }
-
-private:
-    void join()
-    {
-        if (mThread.joinable())
-            mThread.join();
-    }
-
-    IWBRetiredObjects mObjects;
-    std::thread mThread;
-};
-
-// Made before main, so ended after the static objects made while it runs (one that ends a
-// session at exit among them).
-FreedAside gFreedAside;
 
 // Stores a new object in `field`; false (and the error in `status`) when it failed.
 bool create(IWBHandle& field, IWBHandle created, int& status)
@@ -120,7 +84,7 @@ int IWB_LibraryInitialize(IWBHandle workingFolder)
 
 int IWB_LibraryTerminate()
 {
-    gFreedAside.free(IWBP_RetireObjectTable());
+    IWBP_FreeObjectTable(releaseOwnedBuffers);
     gDocument = {};
     return 0;
 }

@@ -66,9 +66,9 @@ TEST_F(IWBTableTest, ObjectsMadeWithoutASessionAreFreedAtTheNextEnd)
     EXPECT_EQ(IWBP_GetObjectCount(), 5);
 }
 
-// Each session's objects are freed on another thread while the next session makes its own;
-// the sanitizer builds report any overlap.
-TEST_F(IWBTableTest, SessionsFollowOneAnotherWhileTheLastIsFreed)
+// Texts in the pool and on the heap (identifiers of over 256 bytes) go with each session;
+// the sanitizer builds report any that outlives it or is freed twice.
+TEST_F(IWBTableTest, SessionsFollowOneAnotherWithTextsOfEitherKind)
 {
     for (int session = 0; session < 5; ++session) {
         ASSERT_EQ(IWB_LibraryInitialize(IWB_StringFromUTF8("/tmp")), 0);
