@@ -1,24 +1,28 @@
 #pragma once
 
 #include "iwb/IWBMemory.h"
+#include "iwb/IWBObjectPool.h"
 #include "iwb/IWBValueRecords.h"
 
 #include <cstdint>
+#include <cstring>
 
-// Shared growth of handle arrays and float arrays.
+// Shared growth of handle arrays and float arrays. Slots of a pooled size lie in the object
+// pool, which frees them with the session.
 
 template <typename Item, typename Record>
 IWBHandle IWBP_SlotsCreate(std::int32_t type, std::int32_t capacity)
 {
     if (capacity < 1)
         return IWBErrorInvalidArguments;
-    auto* items = static_cast<Item*>(IWBP_AllocateMemory(sizeof(Item) * std::size_t(capacity)));
+    const std::size_t bytes = sizeof(Item) * std::size_t(capacity);
+    auto* items = static_cast<Item*>(IWBP_PoolAllocate(bytes));
     if (!items)
         return IWBErrorMemoryAllocation;
     Record* record = nullptr;
     IWBHandle handle = IWBP_CreateRecord<Record>(type, &record);
     if (handle < 0) {
-        IWBP_FreeMemory(items);
+        IWBP_PoolFree(items, bytes);
         return handle;
     }
     record->slots = {items, 0, capacity, capacity};
@@ -37,7 +41,16 @@ bool IWBP_SlotsReserve(IWBSlots<Item>& slots, std::int32_t more)
         capacity += slots.step;
     if (capacity > INT32_MAX)
         return false;
-    void* grown = IWBP_ReallocateMemory(slots.items, sizeof(Item) * std::size_t(capacity));
+    const std::size_t formerBytes = sizeof(Item) * std::size_t(slots.capacity);
+    const std::size_t bytes = sizeof(Item) * std::size_t(capacity);
+    void* grown = nullptr;
+    if (!IWBP_PoolIsChunked(formerBytes) && !IWBP_PoolIsChunked(bytes)) {
+        grown = IWBP_ReallocateMemory(slots.items, bytes);
+    } else if ((grown = IWBP_PoolIsChunked(bytes) ? IWBP_PoolAllocate(bytes) : IWBP_AllocateBytes(bytes))) {
+        if (slots.count > 0)
+            std::memcpy(grown, slots.items, sizeof(Item) * std::size_t(slots.count));
+        IWBP_PoolFree(slots.items, formerBytes);
+    }
     if (!grown)
         return false;
     slots.items = static_cast<Item*>(grown);
@@ -63,7 +76,7 @@ int IWBP_SlotsAppend(IWBSlots<Item>& slots, Item item)
 template <typename Item>
 void IWBP_SlotsFree(IWBSlots<Item>& slots)
 {
-    IWBP_FreeMemory(slots.items);
+    IWBP_PoolFree(slots.items, sizeof(Item) * std::size_t(slots.capacity));
     slots = {};
 }
 

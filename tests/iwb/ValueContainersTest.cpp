@@ -274,3 +274,18 @@ TEST_F(IWBTableTest, TextsGrowingPastThePooledSizesKeepTheirLengths)
     EXPECT_EQ(IWBP_StringReplace(string, whole.substr(0, 20).c_str()), 0);
     EXPECT_EQ(textOf(string), whole.substr(0, 20));
 }
+
+TEST_F(IWBTableTest, ItemsOutgrowingThePooledSizesKeepTheirValues)
+{
+    // Handle arrays and float arrays move from pooled blocks to the heap as they grow.
+    IWBHandle array = IWB_ArrayCreate();
+    IWBHandle floats = IWB_FloatArrayCreate();
+    for (int item = 0; item < 150; ++item) {
+        ASSERT_EQ(IWB_ArrayAppend(array, item + 7), 0);
+        ASSERT_EQ(IWB_FloatArrayAppend(floats, float(item) / 4), 0);
+    }
+    for (int item = 0; item < 150; ++item) {
+        EXPECT_EQ(IWB_ArrayGetAtIndex(array, item), item + 7) << item;
+        EXPECT_EQ(IWB_FloatArrayGetAtIndex(floats, item), float(item) / 4) << item;
+    }
+}
