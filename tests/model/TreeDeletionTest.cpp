@@ -2,6 +2,7 @@
 
 #include "model/QLActionModels.h"
 #include "model/QLBehaviors.h"
+#include "model/QLConcurrentIndices.h"
 #include "model/QLDrawing.h"
 #include "model/QLEffectModels.h"
 #include "model/QLGroup.h"
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -32,6 +35,18 @@ private:
 };
 using CountedEffect = Counted<QLRippleEffectModel>;
 using CountedAction = Counted<QLShowHide>;
+
+// Models that count their deaths in a slot of their own, as they may die on several threads
+// at once.
+template <typename Model>
+class SlotCounted : public Model {
+public:
+    explicit SlotCounted(std::atomic<int>& deaths) : mDeaths(deaths) {}
+    ~SlotCounted() override { ++mDeaths; }
+
+private:
+    std::atomic<int>& mDeaths;
+};
 
 QLBehaviors* behaviorsWith(QLBehaviorModel* action)
 {
@@ -100,6 +115,32 @@ TEST(TreeDeletion, FreesEveryEffectAndActionModelOnce)
           "group effect", "nested group action", "nested group effect", "line action",
           "line effect", "line effect, second", "nested group action, second"})
         EXPECT_EQ(deaths[label], 1) << label;
+}
+
+TEST(TreeDeletion, APagesetFreesEachPageAndItsElementsOnceAlsoOnSeveralThreads)
+{
+    for (unsigned limit : {1u, 4u}) {
+        setConcurrentThreadLimit(limit);
+        std::vector<std::atomic<int>> pageDeaths(50);
+        std::vector<std::atomic<int>> actionDeaths(50);
+        {
+            QLQuillora root;
+            for (std::size_t index = 0; index < pageDeaths.size(); ++index) {
+                auto* page = new SlotCounted<QLPage>(pageDeaths[index]);
+                auto* shape = new QLStar;
+                shape->setBehaviors(behaviorsWith(new SlotCounted<QLShowHide>(actionDeaths[index])));
+                page->addElement(shape);
+                root.pageset()->insertPageAtIndex(page, int(index));
+            }
+            // A page listed twice is freed once.
+            root.pageset()->getPageList()->AddElement(root.pageset()->getPageList()->ElementAtIndex(7));
+        }
+        for (std::size_t index = 0; index < pageDeaths.size(); ++index) {
+            EXPECT_EQ(pageDeaths[index], 1) << index << " " << limit;
+            EXPECT_EQ(actionDeaths[index], 1) << index << " " << limit;
+        }
+    }
+    setConcurrentThreadLimit(0);
 }
 
 }  // namespace
