@@ -4,16 +4,16 @@
 #include "cff/QLIWBSession.h"
 #include "fileformat/QLDocument.h"
 #include "iwb/IWBArray.h"
-#include "iwb/IWBContainer.h"
 #include "iwb/IWBDocument.h"
 #include "iwb/IWBDocumentFile.h"
-#include "iwb/IWBElement.h"
 #include "iwb/IWBGeometry.h"
 #include "iwb/IWBString.h"
+#include "model/QLBackgroundImageAttributes.h"
 #include "model/QLConcurrentIndices.h"
 #include "model/QLPage.h"
 #include "model/QLPageset.h"
 #include "model/QLQuillora.h"
+#include "model/QLSource.h"
 #include "model/QLTaskAside.h"
 #include "model/QLUtility.h"
 
@@ -36,9 +36,9 @@ QLDocument* QLCFFImport::openCFFFile(const std::string& temporaryIWBFolder, cons
         return nullptr;
     }
     IWBHandle pages = IWB_GetPages();
-    const QLCFFPageImport::MediaPaths media = placeMedia(pages);
     int count = std::max(IWB_ArrayGetCount(pages), 0);
     std::vector<std::unique_ptr<QLPage>> made(count);
+    std::vector<QLCFFPageImport::MediaUses> media(count);
     // The working copy is written while the pages are made; the load emptied the folder,
     // so it starts after it.
     QLTaskAside copied([&] { return QLCFFUtility::CopyFile(filePath, mTemporaryFilePath); });
@@ -47,9 +47,10 @@ QLDocument* QLCFFImport::openCFFFile(const std::string& temporaryIWBFolder, cons
     forEachIndexConcurrently(
         std::size_t(count),
         [&](std::size_t index) {
-            made[index].reset(QLCFFPageImport(*view, media).page(IWB_ArrayGetAtIndex(pages, int(index))));
+            made[index].reset(QLCFFPageImport(*view, media[index]).page(IWB_ArrayGetAtIndex(pages, int(index))));
         },
         mWorkers, true);
+    placeMedia(media);
     session.endOnAnotherThread();
     if (!copied.done())
         return nullptr;
@@ -60,26 +61,17 @@ QLDocument* QLCFFImport::openCFFFile(const std::string& temporaryIWBFolder, cons
     return document.release();
 }
 
-QLCFFPageImport::MediaPaths QLCFFImport::placeMedia(IWBHandle pages)
+void QLCFFImport::placeMedia(const std::vector<QLCFFPageImport::MediaUses>& pages)
 {
-    QLCFFPageImport::MediaPaths paths;
-    auto place = [this, &paths](IWBHandle media) {
-        paths.emplace(media, mResources.place(QLCFFPageImport::mediaPath(media)));
-    };
-    int count = IWB_ArrayGetCount(pages);
-    for (int index = 0; index < count; ++index) {
-        IWBHandle page = IWB_ArrayGetAtIndex(pages, index);
-        IWBHandle children = IWB_ContainerGetChildren(page);
-        int childCount = IWB_ArrayGetCount(children);
-        for (int childIndex = 0; childIndex < childCount; ++childIndex) {
-            IWBHandle child = IWB_ArrayGetAtIndex(children, childIndex);
-            if (QLCFFPageImport::isMedia(IWB_ElementGetType(child)))
-                place(child);
+    for (const QLCFFPageImport::MediaUses& uses : pages) {
+        for (const QLCFFPageImport::MediaUse& use : uses) {
+            const std::string path = mResources.place(use.file);
+            if (use.source)
+                use.source->setPath(path);
+            if (use.backgroundPath)
+                use.backgroundPath->setPath(path);
         }
-        if (IWBHandle background = QLCFFPageImport::backgroundMedia(page))
-            place(background);
     }
-    return paths;
 }
 
 std::unique_ptr<QLRect> QLCFFImport::viewBox()

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLDocument;
 
@@ -29,9 +30,9 @@ public:
     static std::unique_ptr<QLRect> viewBox();
 
 private:
-    // Copies the media of every page into the resources folder, page by page, each page's
-    // children in order and then its background image: the order that names the copies.
-    QLCFFPageImport::MediaPaths placeMedia(IWBHandle pages);
+    // Copies the media of every page into the resources folder, page by page in their order,
+    // which names the copies, and gives the model the copies' paths.
+    void placeMedia(const std::vector<QLCFFPageImport::MediaUses>& pages);
 
     unsigned mWorkers;
     std::string mTemporaryFileName = "temp.iwb";

@@ -75,11 +75,6 @@ QLCFFPageImport::Converter QLCFFPageImport::converterFor(int elementType)
     return found == std::end(kConverters) ? nullptr : found->convert;
 }
 
-bool QLCFFPageImport::isMedia(int elementType)
-{
-    return converterFor(elementType) == &QLCFFPageImport::createMedia;
-}
-
 QLPage* QLCFFPageImport::page(IWBHandle pageHandle)
 {
     auto page = std::make_unique<QLPage>();
@@ -92,8 +87,10 @@ QLPage* QLCFFPageImport::page(IWBHandle pageHandle)
     createGroups(page->elementContainer(), pageHandle, elementMap);
     if (IWBHandle identifier = IWB_ElementGetIdentifier(pageHandle); identifier > 0)
         page->setIdValue(QLCFFUtility::GetString(identifier));
-    if (std::unique_ptr<QLBackgroundImage> background = GetBackgroundImage(pageHandle, page.get()))
-        page->setBackgroundImage(background.get());
+    if (IWBHandle media = backgroundMedia(pageHandle)) {
+        page->setBackgroundImage(GetBackgroundImage(pageHandle, media, page.get()).get());
+        mMedia.push_back({mediaPath(media), nullptr, page->backgroundImage()->pathElement()});
+    }
     if (IWBHandle colour = IWB_PageGetBackgroundColour(pageHandle); colour > QLCFFUtility::getIWBNULL())
         page->pageColor()->setColor(QLCFFUtility::GetColorFromRef(colour));
     return page.release();
@@ -171,13 +168,10 @@ std::string QLCFFPageImport::mediaPath(IWBHandle media)
     return QLCFFUtility::GetString(IWB_FileGetPath(IWB_MediaGetFile(media)));
 }
 
-std::unique_ptr<QLBackgroundImage> QLCFFPageImport::GetBackgroundImage(IWBHandle page, QLPage* model) const
+std::unique_ptr<QLBackgroundImage> QLCFFPageImport::GetBackgroundImage(IWBHandle page, IWBHandle media,
+                                                                       QLPage* model) const
 {
-    IWBHandle media = backgroundMedia(page);
-    if (!media)
-        return nullptr;
     auto background = std::make_unique<QLBackgroundImage>();
-    background->pathElement()->setPath(mMedia.at(media));
     int posture = IWB_PageGetBackgroundImagePosture(page);
     auto style = std::find_if(std::begin(kPostureStyles), std::end(kPostureStyles),
                               [posture](const PostureStyle& entry) { return entry.posture == posture; });

@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,7 +17,9 @@ class QLElement;
 class QLFlowDocument;
 class QLLine;
 class QLPage;
+class QLPath;
 class QLShape;
+class QLSource;
 class QLStroke;
 class QLStrokedElement;
 
@@ -26,21 +27,27 @@ class QLStrokedElement;
 // library document, so pages can be made on several threads at once, one builder each.
 class QLCFFPageImport {
 public:
-    // Library media objects to the paths of their copies in the lesson's resources folder.
-    using MediaPaths = std::unordered_map<IWBHandle, std::string>;
+    // A media object of the page and what takes the path of its copy in the lesson's
+    // resources folder: an element's source or the background image's path, or nothing when
+    // no element is made for it. A page's media come in the order that names the copies: its
+    // children in order, then its background image.
+    struct MediaUse {
+        std::string file;
+        QLSource* source = nullptr;
+        QLPath* backgroundPath = nullptr;
+    };
+    using MediaUses = std::vector<MediaUse>;
     // Library elements of a page to the model elements made for them, in the order they were
     // made; sorted by handle (stably: the first made wins) before groups look them up.
     using ElementMap = std::vector<std::pair<IWBHandle, QLElement*>>;
 
-    // Positions are made relative to `viewBox`, and the page takes its size. Every media
-    // object of the page has its path in `media`.
-    QLCFFPageImport(const QLRect& viewBox, const MediaPaths& media) : mViewBox(viewBox), mMedia(media) {}
+    // Positions are made relative to `viewBox`, and the page takes its size. The page's
+    // media are appended to `media`, their paths left empty.
+    QLCFFPageImport(const QLRect& viewBox, MediaUses& media) : mViewBox(viewBox), mMedia(media) {}
 
     // A new page the caller owns.
     QLPage* page(IWBHandle pageHandle);
 
-    // Whether a page child of that type is converted as media.
-    static bool isMedia(int elementType);
     // The media object of the page's background image, or 0.
     static IWBHandle backgroundMedia(IWBHandle page);
     // The path the library holds for the media object's file.
@@ -48,8 +55,8 @@ public:
 
     void createElements(QLList<QLElement*>* elements, IWBHandle container, ElementMap& elementMap);
     void createGroups(QLList<QLElement*>* elements, IWBHandle page, const ElementMap& elementMap);
-    // The page's background image as a model object, or null.
-    std::unique_ptr<QLBackgroundImage> GetBackgroundImage(IWBHandle page, QLPage* model) const;
+    // The page's background image of that media object as a model object, without its path.
+    std::unique_ptr<QLBackgroundImage> GetBackgroundImage(IWBHandle page, IWBHandle media, QLPage* model) const;
 
     // The element with the parts of it that the properties fill, as the code that made it knows them.
     struct ElementParts {
@@ -90,7 +97,7 @@ private:
     std::string mFontFamily = "Arial";
     double mFontSize = 10;
     QLRect mViewBox;
-    const MediaPaths& mMedia;
+    MediaUses& mMedia;
     int pCount = 0;
     int pCounter = 0;
     int tBreakStart = 0;

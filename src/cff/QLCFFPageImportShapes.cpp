@@ -205,10 +205,9 @@ QLElement* QLCFFPageImport::createMedia(IWBHandle handle)
     int type = IWB_ElementGetType(handle);
     auto kind = std::find_if(std::begin(kMediaKinds), std::end(kMediaKinds),
                              [type](const MediaKind& entry) { return entry.type == type; });
-    if (kind == std::end(kMediaKinds))
-        return nullptr;
-    QLElement* element = kind->make();
-    element->source()->setPath(mMedia.at(handle));
-    applyElementProperties({element}, handle);
+    QLElement* element = kind == std::end(kMediaKinds) ? nullptr : kind->make();
+    mMedia.push_back({mediaPath(handle), element ? element->source() : nullptr, nullptr});
+    if (element)
+        applyElementProperties({element}, handle);
     return element;
 }

@@ -1,8 +1,11 @@
 #include "CFFLessonFixture.h"
 
 #include "cff/QLCFFImport.h"
+#include "cff/QLCFFPageImport.h"
+#include "cff/QLCFFResourceFolder.h"
 #include "cff/QLIWBSession.h"
 #include "iwb/IWBArray.h"
+#include "iwb/IWBContainer.h"
 #include "iwb/IWBDocument.h"
 #include "iwb/IWBDocumentFile.h"
 #include "iwb/IWBString.h"
@@ -94,6 +97,48 @@ TEST_F(ParallelImportTest, PagesMadeOnSeveralThreadsEqualThoseMadeOnOneInTheFile
     std::filesystem::path firstPicture = elementAt(pageAt(*together, 0), 3)->source()->path();
     EXPECT_EQ(firstPicture.filename(), "picture-2.png");
     EXPECT_EQ(testsupport::readFile(firstPicture), "first bytes");
+}
+
+// The copies take their names as they are placed: page by page, each page's objects in
+// order and then its background image, as a walk over the library's pages names them.
+TEST_F(ParallelImportTest, MediaCopiesAreNamedPageByPageObjectsFirstThenTheBackground)
+{
+    QLDocument lesson;
+    for (int index = 0; index < kPages; ++index) {
+        QLPage* page = addPage(lesson);
+        const std::string folder = toString<int>(index % 3);
+        auto* image = add(page, new QLImage, 100, 100, 50, 50);
+        image->source()->setPath(mediaFile(folder + "/object/picture.png", "object " + folder));
+        std::string backdrop = mediaFile(folder + "/background/picture.png", "background " + folder);
+        mPictures.sizes[backdrop] = QLRect(0, 0, 200, 100);
+        QLBackgroundImage background;
+        background.pathElement()->setPath(backdrop);
+        page->setBackgroundImage(&background);
+    }
+    ASSERT_TRUE(save(lesson));
+    std::unique_ptr<QLDocument> opened = openWith(8, mOpened);
+    ASSERT_TRUE(opened);
+
+    std::filesystem::create_directories(mTogether / "IWB");
+    writeFile(mTogether / "resources" / "picture.png", "bytes already there");
+    QLCFFResourceFolder expected;
+    expected.setFolder((mTogether / "resources").string());
+    QLIWBSession session((mTogether / "IWB").string());
+    ASSERT_EQ(IWB_DocumentLoad(IWB_StringFromUTF8(output().c_str())), 0);
+    IWBHandle pages = IWB_GetPages();
+    ASSERT_EQ(IWB_ArrayGetCount(pages), kPages);
+    for (int index = 0; index < kPages; ++index) {
+        IWBHandle page = IWB_ArrayGetAtIndex(pages, index);
+        IWBHandle image = IWB_ArrayGetAtIndex(IWB_ContainerGetChildren(page), 0);
+        const std::string object = expected.place(QLCFFPageImport::mediaPath(image));
+        const std::string background = expected.place(QLCFFPageImport::mediaPath(QLCFFPageImport::backgroundMedia(page)));
+        QLPage* made = pageAt(*opened, index);
+        EXPECT_EQ(std::filesystem::path(elementAt(made, 0)->source()->path()).filename(),
+                  std::filesystem::path(object).filename()) << index;
+        ASSERT_TRUE(made->backgroundImage());
+        EXPECT_EQ(std::filesystem::path(made->backgroundImage()->pathElement()->path()).filename(),
+                  std::filesystem::path(background).filename()) << index;
+    }
 }
 
 // The import leaves the freeing of the library document to another thread: the next session
