@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cff/QLCFFElementFacts.h"
 #include "cff/QLCFFResourceFolder.h"
 #include "cff/QLGroupRotation.h"
 #include "iwb/IWBTypes.h"
@@ -18,8 +19,6 @@ class QLPage;
 class QLParagraph;
 class QLPolygonShape;
 class QLRun;
-class QLShape;
-class QLStrokedElement;
 class QLText;
 class QLTextList;
 
@@ -55,25 +54,26 @@ public:
     void addElements(QLList<QLElement*>* elements, IWBHandle container, std::vector<IWBHandle>* groupMembers,
                     QLPoint& origin, RotationStack& rotations);
 
-    IWBHandle createCircle(QLElement* element);
-    IWBHandle createRectangle(QLShape* shape);
-    IWBHandle createCyclicPolygon(QLElement* element);
-    IWBHandle createPolygon(QLElement* element);
-    IWBHandle createClosedPolyline(QLPolygonShape* shape);
-    IWBHandle createFreehand(QLElement* element);
-    IWBHandle createLine(QLElement* element);
+    // Each from the element and its facts.
+    IWBHandle createCircle(QLElement* element, const QLCFFElementFacts& facts);
+    IWBHandle createRectangle(const QLCFFElementFacts& facts);
+    IWBHandle createCyclicPolygon(QLElement* element, const QLCFFElementFacts& facts);
+    IWBHandle createPolygon(QLElement* element, const QLCFFElementFacts& facts);
+    IWBHandle createClosedPolyline(QLPolygonShape* shape, const QLCFFElementFacts& facts);
+    IWBHandle createFreehand(QLElement* element, const QLCFFElementFacts& facts);
+    IWBHandle createLine(QLElement* element, const QLCFFElementFacts& facts);
     // A polyline through the points of a point text, negative numbers taken as 0; 0 without a
     // whole point.
     IWBHandle createPolyline(std::string_view pointText);
-    // `shape` and `stroked` are the element as a filled and as an outlined kind, or null.
-    void setProperties(QLElement* element, QLShape* shape, QLStrokedElement* stroked, IWBHandle dashes,
-                       IWBHandle handle);
-    int elementSetStroke(IWBHandle element, const std::string& colour, double width, int lineCap, int lineJoin,
+    // `filled` and `stroked` tell whether the element is made as a filled and as an outlined
+    // kind.
+    void setProperties(const QLCFFElementFacts& facts, bool filled, bool stroked, IWBHandle dashes, IWBHandle handle);
+    int elementSetStroke(IWBHandle element, const QLCFFColour& colour, double width, int lineCap, int lineJoin,
                          IWBHandle dashes);
-    int elementSetColour(IWBHandle element, const std::string& colour);
+    int elementSetColour(IWBHandle element, const QLCFFColour& colour);
 
     // 0 when the text was left out (a refused text area), else the text area or an error.
-    IWBHandle convertToCFFTextArea(QLElement* element);
+    IWBHandle convertToCFFTextArea(QLElement* element, const QLCFFElementFacts& facts);
     // Styles and line breaks of the blocks; a refused one is left out with a message.
     void parseBlocks(IWBHandle textArea, QLFlowDocument* flowDocument, const std::string& elementId);
     void parseParagraph(QLParagraph* paragraph, int start, int end, IWBHandle textArea, const std::string& elementId);
@@ -82,10 +82,10 @@ public:
     IWBHandle createFont(QLElement* styled);
 
     // Images, video and Flash, on their file placed in the lesson's resources folder.
-    IWBHandle createMedia(QLElement* element);
+    IWBHandle createMedia(QLElement* element, const QLCFFElementFacts& facts);
 
 private:
-    using Converter = IWBHandle (QLCFFExport::*)(QLElement*);
+    using Converter = IWBHandle (QLCFFExport::*)(QLElement*, const QLCFFElementFacts&);
     static Converter converterFor(const std::string& elementName);
 
     // The session's part of saveCFFFile: the library document made and written.
@@ -93,7 +93,7 @@ private:
 
     void addGroup(QLElement* group, IWBHandle container, std::vector<IWBHandle>* groupMembers, QLPoint& origin,
                   RotationStack& rotations);
-    void rotate(IWBHandle handle, QLElement* element, const RotationStack& rotations);
+    void rotate(IWBHandle handle, const QLCFFElementFacts& facts, const RotationStack& rotations);
     // The library file for a media path: one per path for the whole save, its name unique
     // among the files of the save.
     IWBHandle fileFor(const std::string& path);

@@ -24,12 +24,13 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <optional>
 
 namespace {
 
 struct ElementConverter {
     const std::string& name;
-    IWBHandle (QLCFFExport::*convert)(QLElement*);
+    IWBHandle (QLCFFExport::*convert)(QLElement*, const QLCFFElementFacts&);
 };
 
 // Model element names to their conversions; any other element is left out of the file.
@@ -67,26 +68,6 @@ const LineForm kLineForms[] = {
 
 using QLCFFPointText::number;
 
-float leftOf(const QLElement* element)
-{
-    return number(element->leftElement()->text());
-}
-
-float topOf(const QLElement* element)
-{
-    return number(element->topElement()->text());
-}
-
-float widthOf(const QLElement* element)
-{
-    return number(element->widthElement()->text());
-}
-
-float heightOf(const QLElement* element)
-{
-    return number(element->heightElement()->text());
-}
-
 void leftOut(const QLElement* element, int status)
 {
     std::cerr << "IWB export: element " << element->idElement()->text() << " left out ("
@@ -114,7 +95,11 @@ void QLCFFExport::addElements(QLList<QLElement*>* elements, IWBHandle container,
             continue;
         }
         Converter convert = converterFor(name);
-        IWBHandle handle = convert ? (this->*convert)(element) : 0;
+        if (!convert)
+            continue;
+        std::optional<QLCFFElementFacts> scratch;
+        const QLCFFElementFacts& facts = mPointsAhead ? mPointsAhead->facts(*element, scratch) : scratch.emplace(*element);
+        IWBHandle handle = (this->*convert)(element, facts);
         if (handle == 0)
             continue;
         int status = handle < 0 ? handle : IWB_ContainerAddChild(container, handle);
@@ -122,9 +107,9 @@ void QLCFFExport::addElements(QLList<QLElement*>* elements, IWBHandle container,
             leftOut(element, status);
             continue;
         }
-        const std::string& id = element->idElement()->text();
-        IWB_ElementSetIdentifier(handle, IWB_StringFromUTF8AndByteCount(id.data(), std::int32_t(id.size())));
-        rotate(handle, element, rotations);
+        IWB_ElementSetIdentifier(handle,
+                                 IWB_StringFromUTF8AndByteCount(facts.id.data(), std::int32_t(facts.id.size())));
+        rotate(handle, facts, rotations);
         if (groupMembers)
             groupMembers->push_back(handle);
     }
@@ -136,10 +121,11 @@ void QLCFFExport::addGroup(QLElement* element, IWBHandle container, std::vector<
     auto* group = dynamic_cast<QLGroup*>(element);
     if (!group)
         return;
-    float left = leftOf(group);
-    float top = topOf(group);
+    float left = number(group->leftElement()->text());
+    float top = number(group->topElement()->text());
     origin = QLPoint(origin.xComponent() + left, origin.yComponent() + top);
-    rotations.emplace_back(origin.xComponent() + widthOf(group) * 0.5f, origin.yComponent() + heightOf(group) * 0.5f,
+    rotations.emplace_back(origin.xComponent() + number(group->widthElement()->text()) * 0.5f,
+                           origin.yComponent() + number(group->heightElement()->text()) * 0.5f,
                            fromString<double>(group->rotateAngleElement()->text()));
     std::vector<IWBHandle> members;
     addElements(group->groupedElements(), container, groupMembers ? groupMembers : &members, origin, rotations);
@@ -154,7 +140,7 @@ void QLCFFExport::addGroup(QLElement* element, IWBHandle container, std::vector<
             IWB_GroupAddElement(libraryGroup, member);
 }
 
-void QLCFFExport::rotate(IWBHandle handle, QLElement* element, const RotationStack& rotations)
+void QLCFFExport::rotate(IWBHandle handle, const QLCFFElementFacts& facts, const RotationStack& rotations)
 {
     // Written outermost first, so that, read as an SVG transform list, the element's own
     // rotation acts first.
@@ -162,65 +148,63 @@ void QLCFFExport::rotate(IWBHandle handle, QLElement* element, const RotationSta
         if (!(rotation.rotationAngle() == 0))
             IWB_ElementRotate(handle, float(rotation.rotationAngle()), rotation.point()->xComponent(),
                               rotation.point()->yComponent());
-    float angle = number(element->rotateAngleElement()->text());
-    if (angle != 0)
-        IWB_ElementRotate(handle, angle, leftOf(element) + widthOf(element) * 0.5f,
-                          topOf(element) + heightOf(element) * 0.5f);
+    if (facts.angle != 0)
+        IWB_ElementRotate(handle, facts.angle, facts.left + facts.width * 0.5f, facts.top + facts.height * 0.5f);
 }
 
-IWBHandle QLCFFExport::createCircle(QLElement* element)
+IWBHandle QLCFFExport::createCircle(QLElement* element, const QLCFFElementFacts& facts)
 {
-    float radiusX = widthOf(element) * 0.5f;
-    float radiusY = heightOf(element) * 0.5f;
-    IWBHandle handle = IWB_OvalCreate(leftOf(element) + radiusX, topOf(element) + radiusY, radiusX, radiusY);
+    float radiusX = facts.width * 0.5f;
+    float radiusY = facts.height * 0.5f;
+    IWBHandle handle = IWB_OvalCreate(facts.left + radiusX, facts.top + radiusY, radiusX, radiusY);
     if (handle > 0) {
-        auto* circle = dynamic_cast<QLCircle*>(element);
-        setProperties(element, circle, circle, 0, handle);
+        const bool circle = dynamic_cast<QLCircle*>(element);
+        setProperties(facts, circle, circle, 0, handle);
     }
     return handle;
 }
 
-IWBHandle QLCFFExport::createRectangle(QLShape* shape)
+IWBHandle QLCFFExport::createRectangle(const QLCFFElementFacts& facts)
 {
-    IWBHandle handle = IWB_RectangleCreate(leftOf(shape), topOf(shape), widthOf(shape), heightOf(shape));
+    IWBHandle handle = IWB_RectangleCreate(facts.left, facts.top, facts.width, facts.height);
     if (handle > 0)
-        setProperties(shape, shape, shape, 0, handle);
+        setProperties(facts, true, true, 0, handle);
     return handle;
 }
 
-IWBHandle QLCFFExport::createCyclicPolygon(QLElement* element)
+IWBHandle QLCFFExport::createCyclicPolygon(QLElement* element, const QLCFFElementFacts& facts)
 {
     auto* polygon = dynamic_cast<QLCyclicPolygon*>(element);
     if (!polygon)
         return 0;
     if (fromString<int>(polygon->sides()->sidesAsString()) == 4)
-        return createRectangle(polygon);
-    return createClosedPolyline(polygon);
+        return createRectangle(facts);
+    return createClosedPolyline(polygon, facts);
 }
 
-IWBHandle QLCFFExport::createPolygon(QLElement* element)
+IWBHandle QLCFFExport::createPolygon(QLElement* element, const QLCFFElementFacts& facts)
 {
     auto* shape = dynamic_cast<QLPolygonShape*>(element);
-    return shape ? createClosedPolyline(shape) : 0;
+    return shape ? createClosedPolyline(shape, facts) : 0;
 }
 
-IWBHandle QLCFFExport::createClosedPolyline(QLPolygonShape* shape)
+IWBHandle QLCFFExport::createClosedPolyline(QLPolygonShape* shape, const QLCFFElementFacts& facts)
 {
     IWBHandle handle = createPolyline(shape->points()->text());
     if (handle > 0) {
         IWB_PolylineSetClosed(handle, 1);
-        setProperties(shape, shape, shape, 0, handle);
+        setProperties(facts, true, true, 0, handle);
     }
     return handle;
 }
 
-IWBHandle QLCFFExport::createFreehand(QLElement* element)
+IWBHandle QLCFFExport::createFreehand(QLElement* element, const QLCFFElementFacts& facts)
 {
     auto* drawing = dynamic_cast<QLDrawing*>(element);
     IWBHandle handle = drawing ? createPolyline(drawing->points()->text()) : 0;
     if (handle > 0) {
         IWB_PolylineSetFreehand(handle, 1);
-        setProperties(element, nullptr, drawing, 0, handle);
+        setProperties(facts, false, true, 0, handle);
     }
     return handle;
 }
@@ -242,7 +226,7 @@ IWBHandle QLCFFExport::createPolyline(std::string_view pointText)
     return handle;
 }
 
-IWBHandle QLCFFExport::createLine(QLElement* element)
+IWBHandle QLCFFExport::createLine(QLElement* element, const QLCFFElementFacts& facts)
 {
     auto* line = dynamic_cast<QLLine*>(element);
     if (!line)
@@ -266,34 +250,31 @@ IWBHandle QLCFFExport::createLine(QLElement* element)
                 IWB_FloatArrayAppend(dashes, length);
         }
     }
-    setProperties(element, nullptr, line, dashes, handle);
+    setProperties(facts, false, true, dashes, handle);
     return handle;
 }
 
-void QLCFFExport::setProperties(QLElement* element, QLShape* shape, QLStrokedElement* stroked, IWBHandle dashes,
+void QLCFFExport::setProperties(const QLCFFElementFacts& facts, bool filled, bool stroked, IWBHandle dashes,
                                 IWBHandle handle)
 {
-    if (shape)
-        elementSetColour(handle, shape->fill()->text());
-    if (stroked && stroked->stroke())
-        elementSetStroke(handle, stroked->stroke()->colorElement()->text(),
-                         number(stroked->stroke()->widthElement()->text()), 0, 0, dashes);
-    const std::string& lockState = element->lockStateElement()->text();
-    if (lockState == QLElementNameSpace::lock)
+    if (filled && facts.filled)
+        elementSetColour(handle, facts.fill);
+    if (stroked && facts.stroked)
+        elementSetStroke(handle, facts.strokeColour, facts.strokeWidth, 0, 0, dashes);
+    if (facts.lock == QLCFFElementFacts::Locked)
         IWB_ElementSetLock(handle, 1);
-    else if (lockState == "Clone")
+    else if (facts.lock == QLCFFElementFacts::Replicated)
         IWB_ElementSetReplicate(handle, 1);
 }
 
-int QLCFFExport::elementSetStroke(IWBHandle element, const std::string& colour, double width, int lineCap,
+int QLCFFExport::elementSetStroke(IWBHandle element, const QLCFFColour& colour, double width, int lineCap,
                                   int lineJoin, IWBHandle dashes)
 {
     return IWB_ElementSetStroke(
-        element, IWB_StrokeCreate(QLCFFUtility::GetIWBColorFromColorAsString(colour), float(width), lineCap, lineJoin,
-                                  dashes));
+        element, IWB_StrokeCreate(QLCFFUtility::GetIWBColor(colour), float(width), lineCap, lineJoin, dashes));
 }
 
-int QLCFFExport::elementSetColour(IWBHandle element, const std::string& colour)
+int QLCFFExport::elementSetColour(IWBHandle element, const QLCFFColour& colour)
 {
-    return IWB_ElementSetColour(element, QLCFFUtility::GetIWBColorFromColorAsString(colour));
+    return IWB_ElementSetColour(element, QLCFFUtility::GetIWBColor(colour));
 }

@@ -1,6 +1,6 @@
 #include "cff/QLCFFExport.h"
 
-#include "cff/QLCFFPointText.h"
+#include "cff/QLCFFElementFacts.h"
 #include "iwb/IWBElement.h"
 #include "iwb/IWBMedia.h"
 #include "model/QLElement.h"
@@ -25,7 +25,7 @@ const MediaKind kMediaKinds[] = {
 
 }  // namespace
 
-IWBHandle QLCFFExport::createMedia(QLElement* element)
+IWBHandle QLCFFExport::createMedia(QLElement* element, const QLCFFElementFacts& facts)
 {
     const std::string name = element->name();
     auto kind = std::find_if(std::begin(kMediaKinds), std::end(kMediaKinds),
@@ -35,9 +35,8 @@ IWBHandle QLCFFExport::createMedia(QLElement* element)
     IWBHandle handle = kind->create(fileFor(element->source()->path()));
     if (handle <= 0)
         return handle;
-    using QLCFFPointText::number;
-    IWB_ElementSetLocation(handle, number(element->leftElement()->text()), number(element->topElement()->text()));
-    IWB_ElementSetSize(handle, number(element->widthElement()->text()), number(element->heightElement()->text()));
-    setProperties(element, nullptr, nullptr, 0, handle);
+    IWB_ElementSetLocation(handle, facts.left, facts.top);
+    IWB_ElementSetSize(handle, facts.width, facts.height);
+    setProperties(facts, false, false, 0, handle);
     return handle;
 }

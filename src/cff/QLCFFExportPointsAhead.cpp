@@ -51,6 +51,7 @@ void QLCFFExportPointsAhead::startPage(int index)
         mCurrent.notify_one();
     mPage = index;
     mNextText = 0;
+    mNextElement = 0;
     if (claim(index)) {
         read(index);
         return;
@@ -70,6 +71,18 @@ std::span<const float> QLCFFExportPointsAhead::numbers(std::string_view text, st
         }
     scratch = QLCFFPointText::numbersNotBelowZero(text);
     return scratch;
+}
+
+const QLCFFElementFacts& QLCFFExportPointsAhead::facts(const QLElement& element,
+                                                        std::optional<QLCFFElementFacts>& scratch)
+{
+    Slot& slot = slotOf(std::max(mPage, 0));
+    for (std::size_t next = mNextElement; mPage >= 0 && next < slot.elements.size(); ++next)
+        if (slot.elements[next].element == &element) {
+            mNextElement = next + 1;
+            return slot.elements[next].facts;
+        }
+    return scratch.emplace(element);
 }
 
 bool QLCFFExportPointsAhead::claim(int page)
@@ -97,11 +110,17 @@ void QLCFFExportPointsAhead::read(int page)
     Slot& slot = slotOf(page);
     slot.texts.clear();
     slot.numbers.clear();
+    slot.elements.clear();
+    slot.ids.clear();
     try {
         readElements(*mPages.ElementAtIndex(page)->elementContainer(), slot);
+        // The Ids are all copied: their views stay.
+        for (Element& read : slot.elements)
+            read.facts.id = std::string_view(slot.ids).substr(read.idStart, read.facts.id.size());
     } catch (const std::bad_alloc&) {
-        // Read again by numbers() one text at a time.
+        // Read again by numbers() and facts() one at a time.
         slot.texts.clear();
+        slot.elements.clear();
     }
     slot.page.store(page, std::memory_order_release);
     slot.page.notify_one();
@@ -114,7 +133,11 @@ void QLCFFExportPointsAhead::readElements(const QLList<QLElement*>& elements, Sl
         if (name == QLElementNameSpace::group) {
             if (auto* group = dynamic_cast<const QLGroup*>(element))
                 readElements(*group->groupedElements(), slot);
-        } else if (const std::string* text = pointTextOf(element, name)) {
+            continue;
+        }
+        slot.elements.push_back({element, QLCFFElementFacts(*element), slot.ids.size()});
+        slot.ids += slot.elements.back().facts.id;
+        if (const std::string* text = pointTextOf(element, name)) {
             const std::size_t start = slot.numbers.size();
             QLCFFPointText::appendNumbersNotBelowZero(*text, slot.numbers);
             slot.texts.push_back({text->data(), text->size(), start, slot.numbers.size() - start});

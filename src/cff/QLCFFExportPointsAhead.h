@@ -1,22 +1,26 @@
 #pragma once
 
+#include "cff/QLCFFElementFacts.h"
 #include "model/QLList.h"
 #include "model/QLTaskAside.h"
 
 #include <atomic>
 #include <cstddef>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 class QLElement;
 class QLPage;
 
-// The numbers of the point texts that an export makes polylines of (drawings and polygon
-// shapes, group members among them), read page by page on another thread a few pages ahead
-// of the export, which takes the pages in turn. A page the reader has not started when the
-// export reaches it is read by the export itself. The pages' numbers take turns in a few
-// slots that keep their memory, so that the reader writes to memory that is already there.
+// The facts of the elements that an export makes (group members among them) and the numbers
+// of the point texts that it makes polylines of (drawings and polygon shapes), read page by
+// page on another thread a few pages ahead of the export, which takes the pages in turn. A
+// page the reader has not started when the export reaches it is read by the export itself.
+// The pages take turns in a few slots that keep their memory, so that the reader writes to
+// memory that is already there.
 class QLCFFExportPointsAhead {
 public:
     explicit QLCFFExportPointsAhead(const QLList<QLPage*>& pages);
@@ -30,6 +34,9 @@ public:
     // the next page starts: those read ahead for the current page's text, or else read now
     // into `scratch`.
     std::span<const float> numbers(std::string_view text, std::vector<float>& scratch);
+    // The facts of an element, until the next page starts: those read ahead for the current
+    // page's element, their Id a copy, or else read now into `scratch`.
+    const QLCFFElementFacts& facts(const QLElement& element, std::optional<QLCFFElementFacts>& scratch);
 
 private:
     struct Text {
@@ -38,10 +45,17 @@ private:
         std::size_t start;  // in the slot's numbers
         std::size_t count;
     };
+    struct Element {
+        const QLElement* element;
+        QLCFFElementFacts facts;
+        std::size_t idStart;  // in the slot's Ids
+    };
     struct Slot {
         std::atomic<int> page{-1};  // the page whose texts the slot holds once read
         std::vector<Text> texts;  // in the export's order
         std::vector<float> numbers;
+        std::vector<Element> elements;  // in the export's order
+        std::string ids;
     };
 
     static constexpr int kSlots = 16;
@@ -60,5 +74,6 @@ private:
     std::atomic<bool> mStopped{false};
     int mPage = -1;  // the export's own copy of mCurrent, -1 before the first page
     std::size_t mNextText = 0;
+    std::size_t mNextElement = 0;
     QLTaskAside mReader;  // last, so that it starts on the rest
 };

@@ -1,5 +1,6 @@
 #include "cff/QLCFFExport.h"
 
+#include "cff/QLCFFElementFacts.h"
 #include "cff/QLCFFPointText.h"
 #include "cff/QLCFFUtility.h"
 #include "cff/QLIWBException.h"
@@ -110,7 +111,7 @@ void refused(const std::string& elementId, const char* what, int status)
 
 }  // namespace
 
-IWBHandle QLCFFExport::convertToCFFTextArea(QLElement* element)
+IWBHandle QLCFFExport::convertToCFFTextArea(QLElement* element, const QLCFFElementFacts& facts)
 {
     auto* text = dynamic_cast<QLText*>(element);
     QLFlowDocument* flowDocument = text && text->content() ? text->content()->flowDocument() : nullptr;
@@ -124,12 +125,9 @@ IWBHandle QLCFFExport::convertToCFFTextArea(QLElement* element)
         IWB_TextAreaAddLineBreak(handle, 0);
     else
         parseBlocks(handle, flowDocument, id);
-    using QLCFFPointText::number;
-    if (int status = IWB_ElementSetSize(handle, number(element->widthElement()->text()),
-                                        number(element->heightElement()->text())))
+    if (int status = IWB_ElementSetSize(handle, facts.width, facts.height))
         return status;
-    if (int status = IWB_ElementSetLocation(handle, number(element->leftElement()->text()),
-                                            number(element->topElement()->text())))
+    if (int status = IWB_ElementSetLocation(handle, facts.left, facts.top))
         return status;
     return handle;
 }

@@ -84,15 +84,25 @@ float QLCFFUtility::GetAlphainDecimalFromHexadecimal(const std::string& text, st
 
 IWBHandle QLCFFUtility::GetIWBColorFromColorAsString(const std::string& color)
 {
+    return GetIWBColor(GetColourFromColorAsString(color));
+}
+
+QLCFFColour QLCFFUtility::GetColourFromColorAsString(const std::string& color)
+{
     // The usual full "#AARRGGBB" read in one pass.
     if (color.size() == 9) {
         int channels[4];
         for (std::size_t index = 0; index < 4; ++index)
             channels[index] = 16 * hexDigitValue(color[2 * index + 1]) + hexDigitValue(color[2 * index + 2]);
-        return IWB_ColourCreate(channels[1], channels[2], channels[3], float(channels[0] / 255.0));
+        return {channels[1], channels[2], channels[3], float(channels[0] / 255.0)};
     }
-    return IWB_ColourCreate(GetDecimalFromHexaDecimal(color, 3), GetDecimalFromHexaDecimal(color, 5),
-                            GetDecimalFromHexaDecimal(color, 7), GetAlphainDecimalFromHexadecimal(color, 1));
+    return {GetDecimalFromHexaDecimal(color, 3), GetDecimalFromHexaDecimal(color, 5),
+            GetDecimalFromHexaDecimal(color, 7), GetAlphainDecimalFromHexadecimal(color, 1)};
+}
+
+IWBHandle QLCFFUtility::GetIWBColor(const QLCFFColour& colour)
+{
+    return IWB_ColourCreate(colour.red, colour.green, colour.blue, colour.alpha);
 }
 
 std::string QLCFFUtility::GetColorFromRef(IWBHandle colour)

@@ -9,6 +9,14 @@ class QLListItem;
 class QLParagraph;
 class QLTextList;
 
+// A colour's channels (0-255) and alpha (0-1) as the library is given them.
+struct QLCFFColour {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    float alpha = 0;
+};
+
 // Conversions shared by the IWB export and import: lesson colour texts ("#AARRGGBB") and
 // library colours, library strings, files and folders, the plain text of rich-text blocks.
 class QLCFFUtility {
@@ -30,6 +38,10 @@ public:
 
     // A new library colour for the colour text; missing digit pairs count 0.
     static IWBHandle GetIWBColorFromColorAsString(const std::string& color);
+    // The colour of the text, read as GetIWBColorFromColorAsString reads it, and a new
+    // library colour of it.
+    static QLCFFColour GetColourFromColorAsString(const std::string& color);
+    static IWBHandle GetIWBColor(const QLCFFColour& colour);
     // The colour text of a library colour; "#FF" and the channels when alpha is not set.
     static std::string GetColorFromRef(IWBHandle colour);
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,24 @@ struct Lesson {
 std::vector<float> asVector(std::span<const float> numbers)
 {
     return {numbers.begin(), numbers.end()};
+}
+
+void expectSameFacts(const QLCFFElementFacts& read, const QLElement& element)
+{
+    const QLCFFElementFacts now(element);
+    EXPECT_EQ(read.left, now.left);
+    EXPECT_EQ(read.top, now.top);
+    EXPECT_EQ(read.width, now.width);
+    EXPECT_EQ(read.height, now.height);
+    EXPECT_EQ(read.angle, now.angle);
+    EXPECT_EQ(read.filled, now.filled);
+    EXPECT_EQ(read.fill.red, now.fill.red);
+    EXPECT_EQ(read.fill.alpha, now.fill.alpha);
+    EXPECT_EQ(read.stroked, now.stroked);
+    EXPECT_EQ(read.strokeColour.blue, now.strokeColour.blue);
+    EXPECT_EQ(read.strokeWidth, now.strokeWidth);
+    EXPECT_EQ(read.lock, now.lock);
+    EXPECT_EQ(read.id, now.id);
 }
 
 // Drawings and polygon shapes, group members too, come read ahead in the export's order;
@@ -64,6 +83,46 @@ TEST(ExportPointsAheadTest, PagesGiveTheNumbersOfTheirPointTexts)
     EXPECT_EQ(asVector(ahead.numbers(starred, scratch)), (std::vector<float>{1.5f, 2, 3, 4}));
     ahead.startPage(1);
     EXPECT_EQ(asVector(ahead.numbers(cross->points()->text(), scratch)), (std::vector<float>{8, 9}));
+}
+
+// Every element, group members too, comes with its facts read ahead, its Id copied; an
+// element of no page is read when asked for.
+TEST(ExportPointsAheadTest, PagesGiveTheFactsOfTheirElements)
+{
+    Lesson lesson;
+    auto* circle = new QLCircle;
+    circle->leftElement()->setLeft("12");
+    circle->fill()->setColor("#80102030");
+    circle->setIdValue("circle");
+    auto* star = new QLStar;
+    star->lockStateElement()->setLockState("Lock");
+    auto* group = new QLGroup;
+    group->groupedElements()->AddElement(star);
+    auto* line = new QLLine;
+    line->rotateAngleElement()->setRotateAngle("45");
+    QLPage* first = lesson.addPage();
+    first->elementContainer()->AddElement(circle);
+    first->elementContainer()->AddElement(group);
+    first->elementContainer()->AddElement(line);
+    auto* drawing = new QLDrawing;
+    drawing->topElement()->setTop("7.25");
+    lesson.addPage()->elementContainer()->AddElement(drawing);
+
+    QLCFFExportPointsAhead ahead(lesson.pages);
+    std::optional<QLCFFElementFacts> scratch;
+    ahead.startPage(0);
+    for (const QLElement* element : std::initializer_list<const QLElement*>{circle, star, line}) {
+        const QLCFFElementFacts& facts = ahead.facts(*element, scratch);
+        expectSameFacts(facts, *element);
+        EXPECT_NE(facts.id.data(), element->idElement()->text().data());
+    }
+    EXPECT_FALSE(scratch);
+    ahead.startPage(1);
+    expectSameFacts(ahead.facts(*drawing, scratch), *drawing);
+    EXPECT_FALSE(scratch);
+    QLCircle elsewhere;
+    EXPECT_EQ(&ahead.facts(elsewhere, scratch), &*scratch);
+    expectSameFacts(*scratch, elsewhere);
 }
 
 // Many more pages than the reader holds at once, each with its own numbers.

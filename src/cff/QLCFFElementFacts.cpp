@@ -1,0 +1,33 @@
+#include "cff/QLCFFElementFacts.h"
+
+#include "cff/QLCFFPointText.h"
+#include "model/QLElementNameSpace.h"
+#include "model/QLShape.h"
+#include "model/QLStroke.h"
+
+using QLCFFPointText::number;
+
+QLCFFElementFacts::QLCFFElementFacts(const QLElement& element)
+    : left(number(element.leftElement()->text())),
+      top(number(element.topElement()->text())),
+      width(number(element.widthElement()->text())),
+      height(number(element.heightElement()->text())),
+      angle(number(element.rotateAngleElement()->text())),
+      id(element.idElement()->text())
+{
+    if (auto* shape = dynamic_cast<const QLShape*>(&element); shape && shape->fill()) {
+        filled = true;
+        fill = QLCFFUtility::GetColourFromColorAsString(shape->fill()->text());
+    }
+    if (auto* outlined = dynamic_cast<const QLStrokedElement*>(&element); outlined && outlined->stroke()) {
+        const QLStroke& stroke = *outlined->stroke();
+        stroked = true;
+        strokeColour = QLCFFUtility::GetColourFromColorAsString(stroke.colorElement()->text());
+        strokeWidth = number(stroke.widthElement()->text());
+    }
+    const std::string& lockState = element.lockStateElement()->text();
+    if (lockState == QLElementNameSpace::lock)
+        lock = Locked;
+    else if (lockState == "Clone")
+        lock = Replicated;
+}
