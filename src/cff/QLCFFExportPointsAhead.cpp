@@ -30,25 +30,39 @@ const std::string* pointTextOf(const QLElement* element, const std::string& name
 }  // namespace
 
 QLCFFExportPointsAhead::QLCFFExportPointsAhead(const QLList<QLPage*>& pages)
-    : mPages(pages), mReader([this] { return readAhead(); })
+    : mPages(pages)
 {
+    try {
+        for (std::optional<QLTaskAside>& reader : mReaders)
+            reader.emplace([this] { return readAhead(); });
+    } catch (...) {
+        stop();
+        throw;
+    }
 }
 
 QLCFFExportPointsAhead::~QLCFFExportPointsAhead()
 {
+    stop();
+}
+
+void QLCFFExportPointsAhead::stop()
+{
     mStopped.store(true, std::memory_order_relaxed);
-    // Wakes a reader that waits for a free slot.
+    // Wakes the readers that wait for a free slot.
     mCurrent.store(mPages.Count(), std::memory_order_release);
-    mCurrent.notify_one();
-    mReader.done();
+    mCurrent.notify_all();
+    for (std::optional<QLTaskAside>& reader : mReaders)
+        if (reader)
+            reader->done();
 }
 
 void QLCFFExportPointsAhead::startPage(int index)
 {
     mCurrent.store(index, std::memory_order_release);
-    // A reader that waits for a slot is woken every half round, which keeps it ahead.
+    // The readers that wait for a slot are woken every half round, which keeps them ahead.
     if (index % (kSlots / 2) == 0)
-        mCurrent.notify_one();
+        mCurrent.notify_all();
     mPage = index;
     mNextText = 0;
     mNextElement = 0;

@@ -17,9 +17,9 @@ class QLPage;
 
 // The facts of the elements that an export makes (group members among them) and the numbers
 // of the point texts that it makes polylines of (drawings and polygon shapes), read page by
-// page on another thread a few pages ahead of the export, which takes the pages in turn. A
-// page the reader has not started when the export reaches it is read by the export itself.
-// The pages take turns in a few slots that keep their memory, so that the reader writes to
+// page on two other threads a few pages ahead of the export, which takes the pages in turn.
+// A page no reader has started when the export reaches it is read by the export itself. The
+// pages take turns in a few slots that keep their memory, so that the readers write to
 // memory that is already there.
 class QLCFFExportPointsAhead {
 public:
@@ -59,8 +59,11 @@ private:
     };
 
     static constexpr int kSlots = 16;
+    static constexpr int kReaders = 2;
 
     Slot& slotOf(int page) { return mSlots[page % kSlots]; }
+    // Ends the readers, waiting for them.
+    void stop();
     bool claim(int page);
     bool readAhead();
     void read(int page);
@@ -75,5 +78,5 @@ private:
     int mPage = -1;  // the export's own copy of mCurrent, -1 before the first page
     std::size_t mNextText = 0;
     std::size_t mNextElement = 0;
-    QLTaskAside mReader;  // last, so that it starts on the rest
+    std::optional<QLTaskAside> mReaders[kReaders];  // started once the rest is made
 };
