@@ -152,7 +152,7 @@ void QLCFFExport::parseBlocks(IWBHandle textArea, QLFlowDocument* flowDocument, 
                 QLParagraph* paragraph = items.ElementAtIndex(index)->paragraph();
                 if (!paragraph)
                     continue;
-                if (!QLCFFUtility::GetParagraphString(paragraph).empty())
+                if (QLCFFUtility::HasParagraphString(paragraph))
                     parseParagraph(paragraph, paragraph->paragraphStartPosition(), paragraph->paragraphEndPosition(),
                                    textArea, elementId);
                 if (index + 1 < items.Count())
@@ -162,7 +162,7 @@ void QLCFFExport::parseBlocks(IWBHandle textArea, QLFlowDocument* flowDocument, 
             lineBreak(position);
         } else if (block->name() == QLElementNameSpace::paragraph) {
             auto* paragraph = static_cast<QLParagraph*>(block);
-            if (!QLCFFUtility::GetParagraphString(paragraph).empty())
+            if (QLCFFUtility::HasParagraphString(paragraph))
                 parseParagraph(paragraph, paragraph->paragraphStartPosition(), paragraph->paragraphEndPosition(),
                                textArea, elementId);
             lineBreak(paragraph->paragraphEndPosition());

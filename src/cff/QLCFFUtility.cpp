@@ -180,6 +180,15 @@ std::string QLCFFUtility::GetParagraphString(const QLParagraph* paragraph)
     return text;
 }
 
+bool QLCFFUtility::HasParagraphString(const QLParagraph* paragraph)
+{
+    if (!paragraph)
+        return false;
+    const QLList<QLRun*>& runs = *const_cast<QLParagraph*>(paragraph)->elementContainer();
+    return !paragraph->characters().empty()
+           || std::any_of(runs.begin(), runs.end(), [](const QLRun* run) { return !run->characters().empty(); });
+}
+
 std::string QLCFFUtility::GetListItemString(const QLListItem* item)
 {
     return item ? GetParagraphString(item->paragraph()) : std::string();

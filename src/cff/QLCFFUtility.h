@@ -56,6 +56,8 @@ public:
     static bool SameFileContents(const std::string& first, const std::string& second);
 
     static std::string GetParagraphString(const QLParagraph* paragraph);
+    // Whether GetParagraphString would give a text that is not empty.
+    static bool HasParagraphString(const QLParagraph* paragraph);
     static std::string GetListItemString(const QLListItem* item);
     static std::string GetTextListString(QLTextList* list);
     static std::string GetFlowDocumentString(QLFlowDocument* flowDocument);

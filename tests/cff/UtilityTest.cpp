@@ -2,6 +2,8 @@
 #include "cff/QLIWBException.h"
 #include "cff/QLIWBSession.h"
 #include "iwb/IWBColour.h"
+#include "model/QLParagraph.h"
+#include "model/QLRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +74,24 @@ TEST(TextPositionTest, CountsCodePoints)
     EXPECT_EQ(QLCFFUtility::CodePointSubString(text, 1, 3), "\xF0\x9F\x98\x80" "b");
     EXPECT_EQ(QLCFFUtility::CodePointSubString(text, 3, 9), "\xC3\xA9");
     EXPECT_EQ(QLCFFUtility::CodePointSubString(text, 3, 1), "");
+}
+
+// A paragraph has a text when it or any of its runs holds characters.
+TEST(ParagraphStringTest, HasATextWhereItsStringIsNotEmpty)
+{
+    EXPECT_FALSE(QLCFFUtility::HasParagraphString(nullptr));
+    QLParagraph paragraph;
+    EXPECT_FALSE(QLCFFUtility::HasParagraphString(&paragraph));
+    paragraph.addElement(new QLRun);
+    EXPECT_FALSE(QLCFFUtility::HasParagraphString(&paragraph));
+    auto* run = new QLRun;
+    run->setCharacters("x");
+    paragraph.addElement(run);
+    EXPECT_TRUE(QLCFFUtility::HasParagraphString(&paragraph));
+    QLParagraph own;
+    own.setCharacters("y");
+    EXPECT_TRUE(QLCFFUtility::HasParagraphString(&own));
+    EXPECT_EQ(QLCFFUtility::HasParagraphString(&paragraph), !QLCFFUtility::GetParagraphString(&paragraph).empty());
 }
 
 TEST(PathCombineTest, JoinsWithoutTrimming)
