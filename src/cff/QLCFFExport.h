@@ -7,6 +7,7 @@
 #include "model/QLList.h"
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,8 @@ public:
     // A polyline through the points of a point text, negative numbers taken as 0; 0 without a
     // whole point.
     IWBHandle createPolyline(std::string_view pointText);
+    // The same through the points of numbers, two a point.
+    IWBHandle polylineThrough(std::span<const float> numbers);
     // `filled` and `stroked` tell whether the element is made as a filled and as an outlined
     // kind.
     void setProperties(const QLCFFElementFacts& facts, bool filled, bool stroked, IWBHandle dashes, IWBHandle handle);

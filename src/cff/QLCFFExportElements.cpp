@@ -89,6 +89,9 @@ void QLCFFExport::addElements(QLList<QLElement*>* elements, IWBHandle container,
     int count = elements->Count();
     for (int index = 0; index < count; ++index) {
         QLElement* element = elements->ElementAtIndex(index);
+        // The next element is brought into the cache while this one is made.
+        if (index + 1 < count)
+            __builtin_prefetch(elements->ElementAtIndex(index + 1));
         const std::string name = element->name();
         if (name == QLElementNameSpace::group) {
             addGroup(element, container, groupMembers, origin, rotations);
@@ -98,7 +101,8 @@ void QLCFFExport::addElements(QLList<QLElement*>* elements, IWBHandle container,
         if (!convert)
             continue;
         std::optional<QLCFFElementFacts> scratch;
-        const QLCFFElementFacts& facts = mPointsAhead ? mPointsAhead->facts(*element, scratch) : scratch.emplace(*element);
+        const QLCFFElementFacts& facts =
+            mPointsAhead ? mPointsAhead->facts(*element, scratch) : scratch.emplace(*element);
         IWBHandle handle = (this->*convert)(element, facts);
         if (handle == 0)
             continue;
@@ -212,9 +216,13 @@ IWBHandle QLCFFExport::createFreehand(QLElement* element, const QLCFFElementFact
 IWBHandle QLCFFExport::createPolyline(std::string_view pointText)
 {
     std::vector<float> scratch;
-    std::span<const float> numbers =
-        mPointsAhead ? mPointsAhead->numbers(pointText, scratch)
-                     : std::span<const float>(scratch = QLCFFPointText::numbersNotBelowZero(pointText));
+    if (!mPointsAhead)
+        scratch = QLCFFPointText::numbersNotBelowZero(pointText);
+    return polylineThrough(mPointsAhead ? mPointsAhead->numbers(pointText, scratch) : std::span<const float>(scratch));
+}
+
+IWBHandle QLCFFExport::polylineThrough(std::span<const float> numbers)
+{
     // A point per two numbers; a lone last number is dropped.
     int count = int(numbers.size() / 2);
     if (count == 0)
@@ -233,8 +241,15 @@ IWBHandle QLCFFExport::createLine(QLElement* element, const QLCFFElementFacts& f
         return 0;
     const std::string& pointText = line->pointsInString()->text();
     std::vector<float> numbers = QLCFFPointText::numbers(pointText);
-    IWBHandle handle = numbers.size() / 2 == 2 ? IWB_LineCreate(numbers[0], numbers[1], numbers[2], numbers[3])
-                                                : createPolyline(pointText);
+    IWBHandle handle = 0;
+    if (numbers.size() / 2 == 2) {
+        handle = IWB_LineCreate(numbers[0], numbers[1], numbers[2], numbers[3]);
+    } else {
+        // Kept on the page, as numbersNotBelowZero reads them.
+        for (float& number : numbers)
+            number = std::max(number, 0.0f);
+        handle = polylineThrough(numbers);
+    }
     if (handle <= 0)
         return handle;
     IWBHandle dashes = 0;

@@ -49,7 +49,18 @@ double number(const std::string& text)
 
 }  // namespace
 
-class ShapeRoundTripTest : public CFFLessonTest {};
+class ShapeRoundTripTest : public CFFLessonTest {
+protected:
+    // The lesson saved and opened again: the first element of its first page as an `Element`.
+    template <typename Element>
+    Element* firstAfterRoundTrip(QLDocument& lesson)
+    {
+        mOpened = roundTrip(lesson);
+        return mOpened ? dynamic_cast<Element*>(elementAt(pageAt(*mOpened, 0), 0)) : nullptr;
+    }
+
+    std::unique_ptr<QLDocument> mOpened;
+};
 
 TEST_F(ShapeRoundTripTest, ACircleIsAnOvalAboutItsCentreAndComesBackTheSame)
 {
@@ -164,13 +175,23 @@ TEST_F(ShapeRoundTripTest, ADrawingComesBackAsANormalPenOnTheVisiblePage)
     highlighter->opacityElement()->setOpacity("0.5");
     highlighter->setPoints("-3,12,20,30,40,5");
 
-    std::unique_ptr<QLDocument> opened = roundTrip(lesson);
-    ASSERT_TRUE(opened);
-    auto* back = dynamic_cast<QLDrawing*>(elementAt(pageAt(*opened, 0), 0));
+    auto* back = firstAfterRoundTrip<QLDrawing>(lesson);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->penType()->type(), "Normal");
     EXPECT_EQ(back->points()->pointsInString(), "0,12,20,30,40,5");
     EXPECT_EQ(back->opacityElement()->opacity(), "1.0");
+}
+
+TEST_F(ShapeRoundTripTest, ALineOfMorePointsKeepsThemOnThePage)
+{
+    QLDocument lesson;
+    auto* line = add(addPage(lesson), new QLLine, 0, 0, 50, 40);
+    line->setLineType("Elbow");
+    line->setPointsInString("-10,10,30,-1.5,30,40,50,40");
+
+    auto* back = firstAfterRoundTrip<QLLine>(lesson);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->pointsInString()->pointsAsString(), "0,10,30,0,30,40,50,40");
 }
 
 struct LineRow {
