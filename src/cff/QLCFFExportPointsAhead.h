@@ -17,10 +17,10 @@ class QLPage;
 
 // The facts of the elements that an export makes (group members among them) and the numbers
 // of the point texts that it makes polylines of (drawings and polygon shapes), read page by
-// page on two other threads a few pages ahead of the export, which takes the pages in turn.
-// A page no reader has started when the export reaches it is read by the export itself. The
-// pages take turns in a few slots that keep their memory, so that the readers write to
-// memory that is already there.
+// page on two other threads up to a number of pages ahead of the export, which takes the
+// pages in turn. A page no reader has started when the export reaches it is read by the
+// export itself. The pages take turns in slots that keep their memory, so that the readers
+// mostly write to memory that is already there.
 class QLCFFExportPointsAhead {
 public:
     explicit QLCFFExportPointsAhead(const QLList<QLPage*>& pages);
@@ -58,7 +58,8 @@ private:
         std::string ids;
     };
 
-    static constexpr int kSlots = 16;
+    // The export wakes the readers that wait for a slot every half round, a system call each.
+    static constexpr int kSlots = 64;
     static constexpr int kReaders = 2;
 
     Slot& slotOf(int page) { return mSlots[page % kSlots]; }

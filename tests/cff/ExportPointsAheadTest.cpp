@@ -150,7 +150,8 @@ TEST(ExportPointsAheadTest, LongLessonsComePageAfterPage)
 TEST(ExportPointsAheadTest, AnExportMayStopBeforeItsLastPage)
 {
     Lesson lesson;
-    for (int index = 0; index < 50; ++index) {
+    // More pages than the readers hold at once: they wait for the export when it stops.
+    for (int index = 0; index < 150; ++index) {
         auto* drawing = new QLDrawing;
         drawing->setPoints("1,2,3,4");
         lesson.addPage()->elementContainer()->AddElement(drawing);
