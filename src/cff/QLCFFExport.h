@@ -43,6 +43,9 @@ public:
     // cannot be used, the library cannot start or the library cannot write the file.
     int saveCFFFile(QLDocument* document, const std::string& temporaryIWBFolder, const std::string& outputPath);
 
+    // Whether the export makes anything of an element of that name (groups aside).
+    static bool converts(const std::string& elementName) { return converterFor(elementName) != nullptr; }
+
     void SetView(QLPage* firstPage);
     // The status of IWB_SetThumbnail, or -1 when the file is missing.
     int AddThumbnail(const std::string& path);

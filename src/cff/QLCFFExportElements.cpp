@@ -215,10 +215,10 @@ IWBHandle QLCFFExport::createFreehand(QLElement* element, const QLCFFElementFact
 
 IWBHandle QLCFFExport::createPolyline(std::string_view pointText)
 {
-    std::vector<float> scratch;
     if (!mPointsAhead)
-        scratch = QLCFFPointText::numbersNotBelowZero(pointText);
-    return polylineThrough(mPointsAhead ? mPointsAhead->numbers(pointText, scratch) : std::span<const float>(scratch));
+        return polylineThrough(QLCFFPointText::numbersNotBelowZero(pointText));
+    std::vector<float> scratch;
+    return polylineThrough(mPointsAhead->numbers(pointText, scratch));
 }
 
 IWBHandle QLCFFExport::polylineThrough(std::span<const float> numbers)
@@ -245,9 +245,8 @@ IWBHandle QLCFFExport::createLine(QLElement* element, const QLCFFElementFacts& f
     if (numbers.size() / 2 == 2) {
         handle = IWB_LineCreate(numbers[0], numbers[1], numbers[2], numbers[3]);
     } else {
-        // Kept on the page, as numbersNotBelowZero reads them.
         for (float& number : numbers)
-            number = std::max(number, 0.0f);
+            number = QLCFFPointText::notBelowZero(number);
         handle = polylineThrough(numbers);
     }
     if (handle <= 0)

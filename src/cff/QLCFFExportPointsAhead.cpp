@@ -1,5 +1,6 @@
 #include "cff/QLCFFExportPointsAhead.h"
 
+#include "cff/QLCFFExport.h"
 #include "cff/QLCFFPointText.h"
 #include "model/QLDrawing.h"
 #include "model/QLElementNameSpace.h"
@@ -149,6 +150,8 @@ void QLCFFExportPointsAhead::readElements(const QLList<QLElement*>& elements, Sl
                 readElements(*group->groupedElements(), slot);
             continue;
         }
+        if (!QLCFFExport::converts(name))
+            continue;
         slot.elements.push_back({element, QLCFFElementFacts(*element), slot.ids.size()});
         slot.ids += slot.elements.back().facts.id;
         if (const std::string* text = pointTextOf(element, name)) {

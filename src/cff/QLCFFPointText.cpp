@@ -223,7 +223,7 @@ void readNumbers(std::string_view text, bool notBelowZero, std::vector<float>& v
             }
             // Short integers are never below 0.
             if (notBelowZero)
-                chunk[filled] = std::max(chunk[filled], 0.0f);
+                chunk[filled] = QLCFFPointText::notBelowZero(chunk[filled]);
         }
         ++filled;
         flushWhenFull();

@@ -13,7 +13,12 @@ namespace QLCFFPointText {
 // The numbers between the commas, in order; a part that does not start with a number
 // counts 0. An empty text holds one empty part.
 std::vector<float> numbers(std::string_view text);
-// The same with numbers below 0 read as 0 (points kept on the page).
+// A number below 0 as 0 (a point kept on the page).
+inline float notBelowZero(float number)
+{
+    return number < 0.0f ? 0.0f : number;
+}
+// The numbers with notBelowZero applied.
 std::vector<float> numbersNotBelowZero(std::string_view text);
 // Those numbers appended to `numbers`.
 void appendNumbersNotBelowZero(std::string_view text, std::vector<float>& numbers);

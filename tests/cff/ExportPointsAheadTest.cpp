@@ -3,6 +3,7 @@
 #include "model/QLDrawing.h"
 #include "model/QLGroup.h"
 #include "model/QLLine.h"
+#include "model/QLMediaElements.h"
 #include "model/QLPage.h"
 #include "model/QLShapes.h"
 
@@ -123,6 +124,25 @@ TEST(ExportPointsAheadTest, PagesGiveTheFactsOfTheirElements)
     QLCircle elsewhere;
     EXPECT_EQ(&ahead.facts(elsewhere, scratch), &*scratch);
     expectSameFacts(*scratch, elsewhere);
+}
+
+// Elements the export makes nothing of are not read ahead: asked for, they are read then.
+TEST(ExportPointsAheadTest, ElementsTheExportLeavesOutAreNotReadAhead)
+{
+    Lesson lesson;
+    auto* sound = new QLAudio;
+    auto* circle = new QLCircle;
+    QLPage* page = lesson.addPage();
+    page->elementContainer()->AddElement(sound);
+    page->elementContainer()->AddElement(circle);
+
+    QLCFFExportPointsAhead ahead(lesson.pages);
+    std::optional<QLCFFElementFacts> scratch;
+    ahead.startPage(0);
+    EXPECT_EQ(&ahead.facts(*sound, scratch), &*scratch);
+    scratch.reset();
+    EXPECT_NE(&ahead.facts(*circle, scratch), scratch ? &*scratch : nullptr);
+    EXPECT_FALSE(scratch);
 }
 
 // Many more pages than the reader holds at once, each with its own numbers.
