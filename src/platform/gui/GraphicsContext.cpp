@@ -1,6 +1,7 @@
 #include "platform/gui/GraphicsContext.h"
 
 #include <QPainter>
+#include <QRectF>
 
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace {
 struct Entry {
     QPainter* painter;
     DrawingDevice device;
+    std::optional<DeviceShadow> shadow;
 };
 
 std::vector<Entry>& stack()
@@ -23,7 +25,7 @@ std::vector<Entry>& stack()
 
 GraphicsContext::GraphicsContext(QPainter& painter, DrawingDevice device)
 {
-    stack().push_back({&painter, device});
+    stack().push_back({&painter, device, std::nullopt});
 }
 
 GraphicsContext::~GraphicsContext()
@@ -49,8 +51,30 @@ bool GraphicsContext::currentContextDrawingToScreen()
     return device == DrawingDevice::Screen || device == DrawingDevice::Image;
 }
 
+void GraphicsContext::setShadow(const std::optional<DeviceShadow>& shadow)
+{
+    if (!stack().empty())
+        stack().back().shadow = shadow;
+}
+
+std::optional<DeviceShadow> GraphicsContext::currentShadow()
+{
+    return stack().empty() ? std::nullopt : stack().back().shadow;
+}
+
+void GraphicsContext::drawWithShadow(const QRectF& userBounds, const std::function<void(QPainter&)>& draw)
+{
+    if (stack().empty())
+        return;
+    const Entry& entry = stack().back();
+    if (entry.shadow)
+        platform::drawWithShadow(*entry.painter, *entry.shadow, userBounds, draw);
+    else
+        draw(*entry.painter);
+}
+
 GraphicsStateSaver::GraphicsStateSaver()
-    : mPainter(GraphicsContext::currentPainter())
+    : mPainter(GraphicsContext::currentPainter()), mShadow(GraphicsContext::currentShadow())
 {
     if (mPainter != nullptr)
         mPainter->save();
@@ -58,8 +82,10 @@ GraphicsStateSaver::GraphicsStateSaver()
 
 GraphicsStateSaver::~GraphicsStateSaver()
 {
-    if (mPainter != nullptr)
+    if (mPainter != nullptr) {
         mPainter->restore();
+        GraphicsContext::setShadow(mShadow);
+    }
 }
 
 }  // namespace platform

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/gui/Shadow.h"
+
+#include <optional>
+
 class QPainter;
+class QRectF;
 
 namespace platform {
 
@@ -23,9 +28,18 @@ public:
     static DrawingDevice currentDevice();
     // The screen and images count as the screen; PDF, print and no context do not.
     static bool currentContextDrawingToScreen();
+
+    // The shadow under what drawWithShadow draws; part of the state GraphicsStateSaver
+    // keeps. A new context has none; nothing is kept without a context.
+    static void setShadow(const std::optional<DeviceShadow>& shadow);
+    static std::optional<DeviceShadow> currentShadow();
+    // Calls draw with the current painter, over the current shadow when one is set (see
+    // platform::drawWithShadow); nothing without a context.
+    static void drawWithShadow(const QRectF& userBounds, const std::function<void(QPainter&)>& draw);
 };
 
-// Saves the current painter's state and restores it when destroyed; nothing without one.
+// Saves the current painter's state and shadow and restores them when destroyed; nothing
+// without a context.
 class GraphicsStateSaver {
 public:
     GraphicsStateSaver();
@@ -35,6 +49,7 @@ public:
 
 private:
     QPainter* mPainter;
+    std::optional<DeviceShadow> mShadow;
 };
 
 }  // namespace platform
