@@ -63,7 +63,7 @@ fuzz: deps
 install: deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
 	    $(CMAKE_FLAGS) > /dev/null
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillora
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillora huetrack
 	@DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR)
 
 clean:
