@@ -1,7 +1,8 @@
 // Loading and saving IWB files of 200 and 800 pages of 50 elements each, beside the raw cost
 // of the same work in the same run: unpacking the container with minizip and one libxml2
 // text-reader pass over its content (every node and attribute) for loading; a plain write
-// of the saved file's bytes for saving.
+// of the saved file's bytes for saving. Loading a text area of 1 to 8 MiB in CDATA, of ">"
+// beside the same size of "x": both grow linearly, and ">" costs at most twice "x".
 
 #include "iwb/IWBDocumentFile.h"
 #include "iwb/IWBSession.h"
@@ -113,9 +114,25 @@ public:
         return path;
     }
 
+    // Bare content XML of one text area whose CDATA holds `megabytes` MiB of `fill`.
+    const std::string& cdataText(int megabytes, char fill)
+    {
+        std::string& path = mTexts[{megabytes, fill}];
+        if (path.empty()) {
+            path = (mRoot / ("text-" + std::to_string(megabytes) + "-" + std::to_string(int(fill)) + ".xml")).string();
+            std::ofstream(path, std::ios::binary)
+                << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<iwb xmlns:iwb=\"http://www.imsglobal.org/xsd/iwb_v1p0\""
+                   " xmlns:svg=\"http://www.w3.org/2000/svg\" version=\"1.0\"><svg:svg viewbox=\"0 0 800 600\">"
+                   "<svg:textarea x=\"0\" y=\"0\" width=\"400\" height=\"300\"><![CDATA["
+                << std::string(std::size_t(megabytes) << 20, fill) << "]]></svg:textarea></svg:svg></iwb>\n";
+        }
+        return path;
+    }
+
 private:
     fs::path mRoot;
     std::map<int, std::string> mContainers;
+    std::map<std::pair<int, char>, std::string> mTexts;
 };
 
 Files& files()
@@ -211,8 +228,26 @@ void BM_PlainWrite(benchmark::State& state)
     setPages(state);
 }
 
+// range(0) MiB of the character range(1) in a text area's CDATA.
+void BM_LoadCDataText(benchmark::State& state)
+{
+    const std::string& path = files().cdataText(int(state.range(0)), char(state.range(1)));
+    for (auto _ : state) {
+        if (load(path) != 0)
+            state.SkipWithError("load failed");
+        IWB_LibraryTerminate();
+    }
+    state.SetLabel(state.range(1) == '>' ? "\">\"" : "\"x\"");
+    state.counters["per MiB"] = benchmark::Counter(double(state.iterations()) * double(state.range(0)),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
+BENCHMARK(BM_LoadCDataText)
+    ->ArgsProduct({{1, 2, 4, 8}, {'x', '>'}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnpackAndReadRaw)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);

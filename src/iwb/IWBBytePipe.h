@@ -1,5 +1,7 @@
 #pragma once
 
+#include "iwb/IWBByteSink.h"
+
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -9,12 +11,12 @@
 // A read waits for as many bytes as it asks for, so the reader sees the pieces a file
 // of the same bytes would give. A writer that finds the buffer full waits until a
 // quarter of it is free: few waits, each for many bytes.
-class IWBBytePipe {
+class IWBBytePipe : public IWBByteSink {
 public:
     explicit IWBBytePipe(std::size_t capacity = 256 * 1024);
 
     // Waits for room; false once the reader has stopped, when the bytes are dropped.
-    bool write(const char* bytes, std::size_t size);
+    bool write(const char* bytes, std::size_t size) override;
     // No more bytes come; a failed end makes the reader's next read fail.
     void close(bool failed);
     // Up to `size` bytes, fewer only at the end; -1 after a failed end.

@@ -4,6 +4,12 @@
 #include "iwb/IWBZipExtractor.h"
 #include "iwb/IWBZipOwners.h"
 
+bool IWBContentUnpacking::SplittingSink::write(const char* bytes, std::size_t size)
+{
+    mSplit.clear();
+    mSplitter.feed(bytes, size, mSplit);
+    return mPipe.write(mSplit.data(), mSplit.size());
+}
 
 bool IWBContentUnpacking::start(const unz64_file_pos& position, const std::string& destination)
 {
@@ -16,7 +22,7 @@ bool IWBContentUnpacking::start(const unz64_file_pos& position, const std::strin
             int keepPaths = 0;
             if (status == UNZ_OK)
                 status = IWBP_ExtractCurrentfile(zip.get(), &keepPaths, nullptr, destination.c_str(),
-                                                 IWBExtractFilesOnly, &mPipe);
+                                                 IWBExtractFilesOnly, &mSink);
             mPipe.close(status != 0);
             mStatus = status;
         });

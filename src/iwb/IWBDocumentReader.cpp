@@ -5,6 +5,7 @@
 #include "iwb/IWBBytePipe.h"
 #include "iwb/IWBContainer.h"
 #include "iwb/IWBContainerLayout.h"
+#include "iwb/IWBContentReader.h"
 #include "iwb/IWBContentUnpacking.h"
 #include "iwb/IWBDocument.h"
 #include "iwb/IWBDocumentFile.h"
@@ -18,9 +19,11 @@
 #include "iwb/IWBRecordReaders.h"
 #include "iwb/IWBSession.h"
 #include "iwb/IWBString.h"
+#include "iwb/IWBWorkingFolder.h"
 #include "iwb/IWBXmlOwners.h"
 #include "iwb/IWBZipExtractor.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <string>
 #include <string_view>
@@ -217,6 +220,8 @@ int readPage(IWBReadContext& context, IWBHandle)
     if (!(context.pageValidateFlag & IWBInsidePageset))
         return IWBErrorPageOrPagesetNotDefined;
     context.pageValidateFlag |= IWBPageStarted;  // stays set: no drawing element may follow the pages
+    if (++context.pageCount > kIWBMostPages)
+        return IWBErrorOutOfBounds;
     return IWBP_PageRead(context);
 }
 
@@ -272,8 +277,19 @@ int readPipe(void* pipe, char* bytes, int size)
     return static_cast<IWBBytePipe*>(pipe)->read(bytes, size);
 }
 
-// Streams the content from the reader made for it (null when that failed), as IWBP_StreamFile.
-int streamContent(xmlTextReader* made, const char* containerPath)
+int readDescriptor(void* descriptor, char* bytes, int size)
+{
+    ssize_t got;
+    do
+        got = read(*static_cast<int*>(descriptor), bytes, std::size_t(size));
+    while (got < 0 && errno == EINTR);
+    return int(got);
+}
+
+// Streams the content from the reader made for it (null when that failed), as
+// IWBP_StreamFile. `oversized` tells whether it was refused for holding too many pages or
+// elements.
+int streamContent(xmlTextReader* made, const char* containerPath, bool& oversized)
 {
     IWBXmlTextReaderOwner reader(made);
     if (!reader)
@@ -287,18 +303,38 @@ int streamContent(xmlTextReader* made, const char* containerPath)
         return status;
     if (!IWBP_IsElementNamed(context, kIWBRootElement))
         return IWBErrorXmlParseFailed;
-    if (int status = IWBP_ProcessNode(context, 0))
-        return status;
-    return IWBP_ValidateBackgroundElement();
+    int status = IWBP_ProcessNode(context, 0);
+    oversized = context.pageCount > kIWBMostPages || context.elementCount > kIWBMostElements;
+    return status ? status : IWBP_ValidateBackgroundElement();
+}
+
+// Nothing of a file refused for its size is left in the working folder but the file itself.
+void emptyWorkingFolder(const IWBDocumentRecord& document, const char* input)
+{
+    if (const char* folder = IWBP_StringGetUTF8(document.workingFolder))
+        IWBP_EmptyFolder(folder, input ? input : "");
 }
 
 // The content as its unpacking passes it on; an unpacking that fails gives its own code.
-int streamUnpacking(IWBContentUnpacking& unpacking, const char* containerPath)
+int streamUnpacking(IWBContentUnpacking& unpacking, const IWBDocumentRecord& document, const char* input)
 {
-    int status = streamContent(xmlReaderForIO(readPipe, nullptr, &unpacking.pipe(), nullptr, nullptr, XML_PARSE_NONET),
-                               containerPath);
+    bool oversized = false;
+    int status = streamContent(IWBP_NewContentReader(readPipe, &unpacking.pipe()), input, oversized);
     int unpacked = unpacking.finish();
+    if (oversized)
+        emptyWorkingFolder(document, input);
     return unpacked ? unpacked : status;
+}
+
+int streamFile(const char* contentPath, const char* containerPath, bool& oversized)
+{
+    DescriptorOwner descriptor(open(contentPath, O_RDONLY | O_CLOEXEC));
+    struct stat info;
+    if (descriptor.get() < 0 || fstat(descriptor.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return IWBErrorFileOpen;
+    int file = descriptor.get();
+    IWBContentSource source(readDescriptor, &file);
+    return streamContent(source.newReader(), containerPath, oversized);
 }
 
 }  // namespace
@@ -315,6 +351,8 @@ int IWBP_ProcessNode(IWBReadContext& context, IWBHandle container)
         if (!isPlacementAllowed(context, container))
             return IWBErrorPageOrPagesetNotDefined;
         context.elementReadFlag = true;
+        if (++context.elementCount > kIWBMostElements)
+            return IWBErrorOutOfBounds;
     }
     return reading->reader(context, container);
 }
@@ -372,12 +410,8 @@ int IWBP_LinkRead(IWBReadContext& context, IWBHandle container)
 
 int IWBP_StreamFile(const char* contentPath, const char* containerPath)
 {
-    DescriptorOwner descriptor(open(contentPath, O_RDONLY | O_CLOEXEC));
-    struct stat info;
-    if (descriptor.get() < 0 || fstat(descriptor.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return IWBErrorFileOpen;
-    // No network, no DTD loading, no entity substitution: nothing outside the file is fetched.
-    return streamContent(xmlReaderForFd(descriptor.get(), nullptr, nullptr, XML_PARSE_NONET), containerPath);
+    bool oversized = false;
+    return streamFile(contentPath, containerPath, oversized);
 }
 
 int IWBP_DocumentLoad(const IWBDocumentRecord& document, IWBHandle inputPath)
@@ -386,7 +420,7 @@ int IWBP_DocumentLoad(const IWBDocumentRecord& document, IWBHandle inputPath)
     IWBContentUnpacking unpacking(input ? input : "");
     int unpacked = IWBP_FileRead(document, inputPath, &unpacking);
     if (unpacked == 0 && unpacking.started())
-        return streamUnpacking(unpacking, input);
+        return streamUnpacking(unpacking, document, input);
     std::string contentPath;
     const char* containerPath = nullptr;
     if (unpacked == 0) {
@@ -399,7 +433,11 @@ int IWBP_DocumentLoad(const IWBDocumentRecord& document, IWBHandle inputPath)
     } else {
         return unpacked;
     }
-    return IWBP_StreamFile(contentPath.c_str(), containerPath);
+    bool oversized = false;
+    int status = streamFile(contentPath.c_str(), containerPath, oversized);
+    if (oversized && containerPath)
+        emptyWorkingFolder(document, input);
+    return status;
 }
 
 int IWB_DocumentLoad(IWBHandle inputPath)

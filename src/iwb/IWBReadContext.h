@@ -22,12 +22,19 @@ enum eIWBPageValidateFlag : int {
     IWBPageStarted = 2,
 };
 
+// The most pages and drawing elements a document may hold: a larger one is refused with -19
+// as soon as the reader meets the first page or element beyond.
+inline constexpr int kIWBMostPages = 10000;
+inline constexpr int kIWBMostElements = 1000000;
+
 struct IWBReadContext {
     IWBNodeStream* nodes = nullptr;
     std::string containerPath;  // the zip the content came from, or empty for bare content XML
     int pageValidateFlag = 0;
     // Set once an element other than the structure elements and the records passed the check.
     bool elementReadFlag = false;
+    int pageCount = 0;
+    int elementCount = 0;  // drawing elements, containers among them
     // Kept apart from the library's tables, which do not grow their bucket count: a text
     // may hold very many ranges.
     std::unordered_map<std::string, IWBHandle> textTspanIDs;  // "id" of an "svg:tspan" to its range's text style

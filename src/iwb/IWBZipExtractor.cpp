@@ -1,6 +1,6 @@
 #include "iwb/IWBZipExtractor.h"
 
-#include "iwb/IWBBytePipe.h"
+#include "iwb/IWBByteSink.h"
 #include "iwb/IWBContainerLayout.h"
 #include "iwb/IWBContentUnpacking.h"
 #include "iwb/IWBDocument.h"
@@ -78,7 +78,7 @@ IWBFileOwner createOutput(const std::string& path)
 }
 
 // Copies at most the declared size: an entry that inflates beyond it is cut off and failed.
-int copyEntry(unzFile zip, std::FILE* output, ZPOS64_T declaredSize, IWBBytePipe* copy)
+int copyEntry(unzFile zip, std::FILE* output, ZPOS64_T declaredSize, IWBByteSink* copy)
 {
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kCopyBufferSize]);
     if (!buffer)
@@ -173,7 +173,7 @@ void IWBP_ChangeFileDate(const std::string& path, const tm_unz& date)
 }
 
 int IWBP_ExtractCurrentfile(unzFile zip, const int* withoutPaths, const char* password, const char* destination,
-                            eIWBExtractRegistration registration, IWBBytePipe* copy)
+                            eIWBExtractRegistration registration, IWBByteSink* copy)
 {
     CurrentEntry entry;
     if (int status = readCurrentEntry(zip, entry))

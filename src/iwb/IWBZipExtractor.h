@@ -6,7 +6,7 @@
 
 #include <string>
 
-class IWBBytePipe;
+class IWBByteSink;
 class IWBContentUnpacking;
 struct IWBDocumentRecord;
 
@@ -32,7 +32,7 @@ enum eIWBExtractRegistration {
 // written are also written to `copy` when given, until its reader stops.
 int IWBP_ExtractCurrentfile(unzFile zip, const int* withoutPaths, const char* password, const char* destination,
                             eIWBExtractRegistration registration = IWBExtractRegisterFiles,
-                            IWBBytePipe* copy = nullptr);
+                            IWBByteSink* copy = nullptr);
 
 // Unpacks every entry in archive order, registering files; stops at the first error.
 // With `content` and no password, a last entry that is the content file at the top of the
