@@ -301,8 +301,12 @@ bool QLCanvasView::sendToInteractiveView(const platform::MouseEvent& event, QEve
 
 void QLCanvasView::keyPressEvent(QKeyEvent* event)
 {
-    if (mTextEditView != nullptr)
+    if (mTextEditView != nullptr) {
+        // The editor passes Escape on: the typing ends (an empty new box goes).
+        if (QLElementDrawingLayer* layer = elementLayer(); layer != nullptr && event->key() == Qt::Key_Escape)
+            layer->endEditingActiveText();
         return;
+    }
     bool beeps = true;
     if (QLDrawableElement* key = mContainerView != nullptr ? mContainerView->keyEventElement() : nullptr) {
         if (QWidget* target = mContainerView->postEventViewForElement(key)) {

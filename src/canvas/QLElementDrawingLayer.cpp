@@ -13,6 +13,7 @@
 #include "platform/gui/RectRules.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -241,10 +242,11 @@ void QLElementDrawingLayer::setSelection(const QLSelectionSet& selection)
     if (mSelectionIsUndoable)
         registerUndo<QLElementDrawingLayer>([previous = mSelection](QLElementDrawingLayer& self) { self.setSelection(previous); });
     refreshSelectedObjects();
-    for (const QLDrawableRef& object : mSelection)
-        object->objectIsNoLongerSelected();
-    mSelection = selection;
+    // A box that ends its editing may remove itself: the leaving set is walked apart from the selection.
+    const QLSelectionSet leaving = std::exchange(mSelection, selection);
     updateStaticSelections();
+    for (const QLDrawableRef& object : leaving)
+        object->objectIsNoLongerSelected();
     for (const QLDrawableRef& object : mSelection)
         object->objectDidBecomeSelected();
     refreshSelectedObjects();
@@ -260,10 +262,10 @@ void QLElementDrawingLayer::deselectAll()
         if (temporary != objects().cend())
             (*temporary)->asShapeGroup()->ungroupObjects();
         refreshSelectedObjects();
-        for (const QLDrawableRef& object : mSelection)
-            object->objectIsNoLongerSelected();
-        mSelection.clear();
+        const QLSelectionSet leaving = std::exchange(mSelection, {});
         updateStaticSelections();
+        for (const QLDrawableRef& object : leaving)
+            object->objectIsNoLongerSelected();
         postSelectionDidChange();
     }
     QLCanvasDocument* doc = document();

@@ -237,8 +237,7 @@ void QLEditingState::deselectElements()
 
 void QLEditingState::resignFromTextShape()
 {
-    if (QLDrawingView* view = document().activeCanvasView())
-        view->endTextEditing();
+    document().resignFromTextShape();
 }
 
 void QLEditingState::launchVirtualKeyboard()

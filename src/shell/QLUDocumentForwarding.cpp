@@ -28,7 +28,9 @@ bool isNonSelectingTool(quint32 tool)
 
 bool QLUDocument::validateMainToolbarItemWithTag(int tag)
 {
-    return mStateMachine->currentState()->validateMainToolbarItemWithTag(tag);
+    // A toolbar tick may come before the windows have a view mode: nothing is enabled then.
+    QLBaseState* state = mStateMachine->currentState();
+    return state != nullptr && state->validateMainToolbarItemWithTag(tag);
 }
 
 void QLUDocument::performMainToolbarActionForTag(int tag)
@@ -39,7 +41,8 @@ void QLUDocument::performMainToolbarActionForTag(int tag)
 
 bool QLUDocument::validatePageControl(QAbstractButton* control)
 {
-    return mStateMachine->currentState()->validatePageControl(control);
+    QLBaseState* state = mStateMachine->currentState();
+    return state != nullptr && state->validatePageControl(control);
 }
 
 void QLUDocument::performPageAction(QAbstractButton* control)
@@ -64,7 +67,8 @@ void QLUDocument::switchToActiveCanvasPage(QLDrawingView* view)
 
 bool QLUDocument::validateGeneralPropertiesToolbarWithTag(int tag)
 {
-    return mStateMachine->currentState()->validateGeneralPropertiesToolbarWithTag(tag);
+    QLBaseState* state = mStateMachine->currentState();
+    return state != nullptr && state->validateGeneralPropertiesToolbarWithTag(tag);
 }
 
 void QLUDocument::performGPToolbarActionForTag(int tag)
@@ -75,12 +79,14 @@ void QLUDocument::performGPToolbarActionForTag(int tag)
 
 bool QLUDocument::validateTextToolbarWithTag(int tag)
 {
-    return mStateMachine->currentState()->validateTextToolbarWithTag(tag);
+    QLBaseState* state = mStateMachine->currentState();
+    return state != nullptr && state->validateTextToolbarWithTag(tag);
 }
 
 bool QLUDocument::isToolbarWithTagActive(int tag)
 {
-    return mStateMachine->currentState()->isToolbarWithTagActive(tag);
+    QLBaseState* state = mStateMachine->currentState();
+    return state != nullptr && state->isToolbarWithTagActive(tag);
 }
 
 void QLUDocument::didSelectTextTool(QAbstractButton* sender, int tag)
@@ -205,6 +211,9 @@ void QLUDocument::setCurrentDocumentMode(int mode)
 
 void QLUDocument::resignFromTextShape()
 {
+    // The box ends its own typing first (an empty new box goes), then the view lets go of the editor.
+    if (QLElementDrawingLayer* layer = activeElementLayer())
+        layer->endEditingActiveText();
     if (QLDrawingView* view = activeCanvasView())
         view->endTextEditing();
 }
