@@ -138,7 +138,11 @@ void QLApplicationDelegate::applicationWillFinishLaunching()
             application->terminate();
     };
     platform::onQuitSignal(terminate);
-    DocumentController::sharedDocumentController().setLastDocumentClosedHandler(terminate);
+    // A lesson that went while the start screen shows (a file that did not open) leaves it up.
+    DocumentController::sharedDocumentController().setLastDocumentClosedHandler([this, terminate] {
+        if (mMainWindowController == nullptr)
+            terminate();
+    });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager& manager) {
         QLApplication* application = QLApplication::sharedApplication();
         if (application != nullptr && !application->terminate())
@@ -277,11 +281,7 @@ void QLApplicationDelegate::applicationOpenFiles(const QStringList& paths)
         platform::performAfter(this, kStopInkServerKey, kStopInkServerDelay,
                                [] { InkServer::sharedInkServer().stopInkServer(); });
     }
-    for (const QString& path : paths) {
-        QLUDocument::openDocumentWithContentsOfFile(path);
-        addObjectsToRecentDocuments(path);
-    }
-    dropApplicationWindow();
+    openLessonFiles(paths);
 }
 
 // Both may be in the middle of handling a click of the start screen: they go once it is done.

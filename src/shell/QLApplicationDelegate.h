@@ -23,6 +23,7 @@ class QLDialogController;
 class QLMainWindowController;
 class QLSettingsViewController;
 class QLSoftwareUpdateController;
+class QLUDocument;
 class QMenu;
 
 namespace platform {
@@ -132,6 +133,9 @@ protected:
 private:
     void addCommands();
     void openChosenFiles();
+    // Each file in a lesson window of its own, recorded among the recent documents; the
+    // application window goes once one opened. The last lesson opened, or null.
+    QLUDocument* openLessonFiles(const QStringList& paths);
     void dropApplicationWindow();
     void loadDefaultSettings();
     void readPreference();

@@ -74,9 +74,7 @@ void QLApplicationDelegate::openRecentDocument(const QString& title, const QStri
         showGeneralAlert(QStringLiteral("FILE_NOT_FOUND_ALERT"));
         return;
     }
-    QLUDocument* lesson = QLUDocument::openDocumentWithContentsOfFile(chosen);
-    addObjectsToRecentDocuments(chosen);
-    dropApplicationWindow();
+    QLUDocument* lesson = openLessonFiles({chosen});
     if (QWidget* window = lesson != nullptr ? lesson->documentWindow() : nullptr; window != nullptr && !window->isActiveWindow()) {
         window->raise();
         window->activateWindow();
@@ -100,11 +98,21 @@ void QLApplicationDelegate::openChosenFiles()
 {
     mFilePanels.setAllowsMultipleSelection(true);
     const QStringList paths = mFilePanels.runCustomOpenPanel();
-    if (paths.isEmpty())
-        return;
+    if (!paths.isEmpty())
+        openLessonFiles(paths);
+}
+
+QLUDocument* QLApplicationDelegate::openLessonFiles(const QStringList& paths)
+{
+    QLUDocument* last = nullptr;
     for (const QString& path : paths) {
-        QLUDocument::openDocumentWithContentsOfFile(path);
-        addObjectsToRecentDocuments(path);
+        if (QLUDocument* lesson = QLUDocument::openDocumentWithContentsOfFile(path)) {
+            addObjectsToRecentDocuments(path);
+            last = lesson;
+        }
     }
-    dropApplicationWindow();
+    // The start screen stays when nothing opened.
+    if (last != nullptr)
+        dropApplicationWindow();
+    return last;
 }

@@ -1,5 +1,7 @@
 #include "shell/QLUDocument.h"
 
+#include "shell/QLOpenFailure.h"
+
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
 #include "factory/QLDocumentFactory.h"
@@ -67,14 +69,24 @@ QLUDocument* QLUDocument::openDocumentWithContentsOfFile(const QString& path)
 {
     auto document = std::make_unique<QLUDocument>();
     QLUDocument* made = document.get();
-    made->readFromFile(path);
-    platform::DocumentController::sharedDocumentController().addDocument(std::move(document));
+    platform::DocumentController& controller = platform::DocumentController::sharedDocumentController();
+    controller.addDocument(std::move(document));
+    std::optional<QLOpenFailure> failure;
+    if (!made->readFromFile(path, failure)) {
+        // Nothing was shown: the lesson goes before the alert runs, so no window or timer meets it.
+        controller.removeDocument(made);
+        QLOpenFailures::showAlert(path, *failure);
+        return nullptr;
+    }
     made->makeWindowControllers();
     return made;
 }
 
-bool QLUDocument::readFromFile(const QString& path)
+bool QLUDocument::readFromFile(const QString& path, std::optional<QLOpenFailure>& failure)
 {
+    mRendererToShow = readLessonFile(path, failure);
+    if (mRendererToShow == nullptr)
+        return false;
     mFileNameToOpen = path;
     mIsNewDocument = false;
     return true;

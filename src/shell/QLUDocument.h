@@ -9,6 +9,7 @@
 #include "shell/QLDocumentFilePanels.h"
 #include "shell/QLHotKeyCommands.h"
 #include "shell/QLInkView.h"
+#include "shell/QLOpenFailure.h"
 #include "shell/QLSavingDocument.h"
 #include "shell/QLTextAttributeState.h"
 #include "toolbars/QLSettingsDocument.h"
@@ -22,6 +23,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLCanvasDrawing;
@@ -62,6 +64,7 @@ class QLUDocument : public QObject,
 public:
     static constexpr int kUndoLevels = 32;
     static constexpr double kHideProgressBarDelay = 0.5;
+    static inline const QString kHideProgressBarKey = QStringLiteral("hideProgressBar");
     // Told when a lesson file cannot be read or written.
     static constexpr const char* kOpenFailedMessageKey = "ERROR_OCCURRED_IN_QUILLORA_ALERT";
 
@@ -70,12 +73,13 @@ public:
 
     // A new lesson in a window of its own, kept by the shared document controller.
     static QLUDocument* newDocument();
-    // The lesson of the file in a window of its own; a fresh lesson when the file does not
-    // read.
+    // The lesson of the file in a window of its own; null, after the alert that tells why,
+    // when the file does not read (the open lessons and windows stay as they were).
     static QLUDocument* openDocumentWithContentsOfFile(const QString& path);
 
-    // Records the file to open when the windows are made; never fails.
-    bool readFromFile(const QString& path);
+    // Reads the file, to be shown when the windows are made; false, with the reason, when
+    // it does not read.
+    bool readFromFile(const QString& path, std::optional<QLOpenFailure>& failure);
     // Builds the main window and fills the canvas: a new page, or the file's pages.
     void makeWindowControllers();
     // Replaces the lesson by one empty untitled page.
@@ -140,8 +144,8 @@ public:
     void revertDocumentToSaved();
     void openDocumentWithPath(const QString& path);
     void openDocuments(const QStringList& paths);
-    // Loads the file into this lesson; false (after the alert, with a fresh lesson) when
-    // it does not read.
+    // Loads the file into this lesson; false (after the alert naming the file and the
+    // reason, with the lesson as it was) when it does not read.
     bool openDocumentAtPath(const QString& path);
     // The pages of the files after the active page, at most up to the page limit; then the
     // current view mode is refreshed (an open side panel rebuilt), also for no file.
@@ -440,6 +444,11 @@ private:
     // The permission alert when the path's folder is not writable; false then.
     bool isSaveLocationWritable(const QString& path) const;
     void showRenderer(std::shared_ptr<QLDocumentRenderer> renderer);
+    // The file's pages in a fresh work folder, the lesson shown untouched until they have
+    // read; null, with the lesson as it was and the reason, when the file does not read.
+    std::unique_ptr<QLDocumentRenderer> readLessonFile(const QString& path, std::optional<QLOpenFailure>& failure);
+    // The read pages replace the lesson's, bound to the file.
+    void showReadLesson(std::unique_ptr<QLDocumentRenderer> renderer, const QString& path);
     // The pages changed under the view modes (open, new, insert): the side panel's state
     // becomes current again with its column rebuilt and the active page selected.
     void reloadSidePanelState();
@@ -482,6 +491,7 @@ private:
     bool mIsInFullScreenMode = false;
     bool mLockAspectRatio = false;
     QString mFileNameToOpen;
+    std::unique_ptr<QLDocumentRenderer> mRendererToShow;
     std::unique_ptr<platform::UndoManager> mDocUndoManager;
     std::unique_ptr<QLDocumentFactory> mDocumentFactory;
     std::unique_ptr<QLMainWindowController> mMainWindowController;

@@ -15,6 +15,7 @@
 #include "platform/UndoManager.h"
 #include "shell/QLApplicationDelegate.h"
 #include "shell/QLInsertSource.h"
+#include "shell/QLOpenFailure.h"
 #include "shell/QLSidePanelState.h"
 #include "shell/QLStateMachine.h"
 #include "toolbars/QLDialogSaveAlertViewController.h"
@@ -24,8 +25,6 @@
 #include <QFileInfo>
 
 namespace {
-
-const QString kHideProgressBar = QStringLiteral("hideProgressBar");
 
 void addToRecentDocuments(const QString& path)
 {
@@ -97,8 +96,8 @@ void QLUDocument::openDocumentWithPath(const QString& path)
     if (openDocumentAtPath(path)) {
         setFilePath(path);
         addToRecentDocuments(path);
+        updateChangeCount(platform::Document::kChangeCleared);
     }
-    updateChangeCount(platform::Document::kChangeCleared);
 }
 
 void QLUDocument::openDocuments(const QStringList& paths)
@@ -112,8 +111,8 @@ void QLUDocument::openDocuments(const QStringList& paths)
         if (openDocumentAtPath(path)) {
             setFilePath(path);
             addToRecentDocuments(path);
+            updateChangeCount(platform::Document::kChangeCleared);
         }
-        updateChangeCount(platform::Document::kChangeCleared);
     }
 }
 
@@ -126,31 +125,56 @@ void QLUDocument::showRenderer(std::shared_ptr<QLDocumentRenderer> renderer)
     attachPage(page, true);
 }
 
-bool QLUDocument::openDocumentAtPath(const QString& path)
+std::unique_ptr<QLDocumentRenderer> QLUDocument::readLessonFile(const QString& path,
+                                                               std::optional<QLOpenFailure>& failure)
 {
+    failure = QLOpenFailures::beforeReading(path);
+    if (failure)
+        return nullptr;
     mDocumentFactory->setCurrentDocument(this);
+    const QString shownID = mDocumentID;
+    const QLDocumentSettings shownSettings = mDocumentSettings;
+    const bool shownBackground = mIsDocumentBackgroundSet;
+    // The file unpacks into a fresh work folder; the shown lesson's folder stays until the file has read.
+    mDocumentID = QString::fromStdString(QLUtility::CreateNewUUID());
+    std::unique_ptr<QLDocumentRenderer> renderer =
+        mDocumentFactory->rendererForFileAtFilepath(path, GetFileTypeFromFilePath(path.toStdString()));
+    if (renderer == nullptr || renderer->activeCanvasPage() == nullptr) {
+        mDocumentFactory->removeTemporaryFiles();
+        mDocumentID = shownID;
+        mDocumentSettings = shownSettings;
+        mIsDocumentBackgroundSet = shownBackground;
+        failure = QLOpenFailures::afterReading(path);
+        return nullptr;
+    }
+    QLDocumentFactory::removeFolderOfDocumentID(shownID);
+    return renderer;
+}
+
+void QLUDocument::showReadLesson(std::unique_ptr<QLDocumentRenderer> renderer, const QString& path)
+{
     for (QLCanvasView* view : {mCanvasView, mCanvasViewRight}) {
         if (QLCanvasDrawing* shown = view->drawing())
             shown->detachView(view);
     }
-    showProgressBar();
-    // A fresh work folder, so that nothing of the lesson shown before goes into this one.
-    setDocumentID(QString::fromStdString(QLUtility::CreateNewUUID()));
     setFilePath(path);
-    std::unique_ptr<QLDocumentRenderer> renderer =
-        mDocumentFactory->rendererForFileAtFilepath(path, GetFileTypeFromFilePath(path.toStdString()));
-    const bool opened = renderer != nullptr && renderer->activeCanvasPage() != nullptr;
-    if (opened) {
-        showRenderer(std::move(renderer));
-        showReplacedPages();
-    } else {
-        showGeneralAlert(QString::fromLatin1(kOpenFailedMessageKey));
-        // The fresh lesson stays untitled: it must never be saved over the file that failed.
-        createNewDocument();
-    }
+    showRenderer(std::move(renderer));
+    showReplacedPages();
     mDocUndoManager->removeAllActions();
-    platform::performAfter(this, kHideProgressBar, kHideProgressBarDelay, [this] { hideProgressBar(); });
-    return opened;
+}
+
+bool QLUDocument::openDocumentAtPath(const QString& path)
+{
+    std::optional<QLOpenFailure> failure;
+    showProgressBar();
+    std::unique_ptr<QLDocumentRenderer> renderer = readLessonFile(path, failure);
+    platform::performAfter(this, kHideProgressBarKey, kHideProgressBarDelay, [this] { hideProgressBar(); });
+    if (renderer == nullptr) {
+        QLOpenFailures::showAlert(path, *failure);
+        return false;
+    }
+    showReadLesson(std::move(renderer), path);
+    return true;
 }
 
 void QLUDocument::insertPagesOfFiles(const QStringList& paths)
@@ -213,7 +237,8 @@ void QLUDocument::revertDocumentToSaved()
         showGeneralAlert(QStringLiteral("FILE_NOT_FOUND_ALERT"));
         return;
     }
-    if (openDocumentAtPath(path))
+    if (openDocumentAtPath(path)) {
         setFilePath(path);
-    updateChangeCount(platform::Document::kChangeCleared);
+        updateChangeCount(platform::Document::kChangeCleared);
+    }
 }

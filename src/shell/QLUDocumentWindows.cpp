@@ -211,7 +211,9 @@ void QLUDocument::makeWindowControllers()
         mCanvasView->setFrameSize(mCanvasView->bounds().size());
         attachPage(page, false);
     } else {
-        openDocumentAtPath(std::exchange(mFileNameToOpen, QString()));
+        showProgressBar();
+        showReadLesson(std::move(mRendererToShow), std::exchange(mFileNameToOpen, QString()));
+        platform::performAfter(this, kHideProgressBarKey, kHideProgressBarDelay, [this] { hideProgressBar(); });
     }
     zoomCanvasViewsToFit();
     mStateMachine->setCurrentState(mStateMachine->editState());

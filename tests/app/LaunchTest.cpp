@@ -10,6 +10,7 @@
 #include "shell/QLSplashScreenView.h"
 #include "shell/QLUDocument.h"
 #include "support/AppHarness.h"
+#include "support/TempDir.h"
 #include "support/WaitFor.h"
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLMultimediaSettingsManager.h"
@@ -121,16 +122,33 @@ TEST(Launch, TextIsReadAloudInTheVoiceOfTheMultimediaSettings)
 
 TEST(Launch, CommandLineFilesOpenBeforeTheStartStepAndNoNewLessonFollows)
 {
+    testsupport::TempDir folder;
+    const QString file = QString::fromStdString((folder / "Lesson.qlbk").string());
+    {
+        AppHarness writer;
+        writer.launch();
+        ASSERT_TRUE(writer.waitForLessons(1));
+        ASSERT_TRUE(writer.lessons().first()->saveDocumentAtPath(file));
+    }
     AppHarness app;
     app.launch();
-    app.delegate().applicationOpenFiles({QStringLiteral("/nowhere/missing.qlbk")});
+    app.delegate().applicationOpenFiles({file});
     EXPECT_EQ(app.delegate().mainWindowController(), nullptr);
     ASSERT_EQ(app.lessons().size(), 1);
-    // A missing file gives a fresh lesson, bound to no file.
-    EXPECT_TRUE(app.lessons().first()->filePath().isEmpty());
-    EXPECT_EQ(app.lessons().first()->pagesInDocument(), 1);
+    EXPECT_EQ(app.lessons().first()->filePath(), file);
     QTest::qWait(1600);
     EXPECT_EQ(app.lessons().size(), 1);
+}
+
+TEST(Launch, AMissingCommandLineFileLeavesTheStartStepToCome)
+{
+    AppHarness app;
+    app.launchToStartScreen();
+    app.delegate().applicationOpenFiles({QStringLiteral("/nowhere/missing.qlbk")});
+    EXPECT_TRUE(app.lessons().isEmpty());
+    EXPECT_NE(app.delegate().mainWindowController(), nullptr);
+    ASSERT_TRUE(waitFor([&app] { return app.delegate().splashScreenController() != nullptr; }));
+    EXPECT_TRUE(app.lessons().isEmpty());
 }
 
 TEST(Launch, QuitSavesTheSettingsAndRemovesEveryLessonsTemporaryFolder)

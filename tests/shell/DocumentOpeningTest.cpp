@@ -100,15 +100,26 @@ TEST_F(DocumentOpening, AnEditedLessonIsAskedFirstAndCancelKeepsIt)
     EXPECT_EQ(mAlerts.layoutsShown(), (QStringList{"QLDialogSaveView", "QLDialogSaveView"}));
 }
 
-TEST_F(DocumentOpening, ADamagedPackageTellsAndLeavesAnUntitledUneditedOnePageLesson)
+TEST_F(DocumentOpening, ADamagedPackageTellsItsNameAndLeavesTheLessonAsItWas)
 {
-    QLUDocument* lesson = QLUDocument::newDocument();
+    const QString own = writeLesson(2, "Own.qlbk");
+    QLUDocument* lesson = QLUDocument::openDocumentWithContentsOfFile(own);
+    lesson->updateChangeCount(platform::Document::kChangeDone);
+    const QLDocumentRenderer* before = lesson->canvasRenderer();
+    const QString folder = lesson->documentFactory()->pathForCurrentDocument();
+    const QStringList files = filesUnder(folder);
+    mAlerts.answerWith({"saveNoButtonClicked:"});
     lesson->openDocumentWithPath(damagedFile());
-    ASSERT_EQ(mAlerts.shown().size(), 1);
-    EXPECT_EQ(mAlerts.shown()[0].texts, QStringList{text("ERROR_OCCURRED_IN_QUILLORA_ALERT")});
-    EXPECT_EQ(lesson->pagesInDocument(), 1);
-    EXPECT_TRUE(lesson->filePath().isEmpty());
-    EXPECT_FALSE(lesson->isDocumentEdited());
+    ASSERT_EQ(mAlerts.shown().size(), 2);
+    EXPECT_EQ(mAlerts.shown()[1].texts,
+              QStringList{text("ERROR_OCCURRED_IN_QUILLORA_ALERT") + "\n\n" +
+                          text("OPEN_FAILED_FILE").arg("damaged.qlbk", text("OPEN_FAILED_DAMAGED"))});
+    EXPECT_EQ(lesson->canvasRenderer(), before);
+    EXPECT_EQ(lesson->pagesInDocument(), 2);
+    EXPECT_EQ(lesson->filePath(), own);
+    EXPECT_TRUE(lesson->isDocumentEdited());
+    EXPECT_EQ(lesson->documentFactory()->pathForCurrentDocument(), folder);
+    EXPECT_EQ(filesUnder(folder), files);
 }
 
 TEST_F(DocumentOpening, AMissingRecentPathTellsAndKeepsTheLesson)

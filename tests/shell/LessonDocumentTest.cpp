@@ -151,20 +151,22 @@ TEST_F(LessonDocument, OpenAtCreationShowsTheFilesPagesTheFirstActive)
     EXPECT_TRUE(waitFor([opened] { return !opened->isProgressBarShown(); }));
 }
 
-TEST_F(LessonDocument, ADamagedOrMissingFileGivesAnUntitledUneditedOnePageLesson)
+TEST_F(LessonDocument, ADamagedOrMissingFileTellsWhyAndLeavesNoLessonBehind)
 {
     readSettings({});
     const QString damaged = QString::fromStdString((mFolder / "damaged.qlbk").string());
     testsupport::writeFile(mFolder / "damaged.qlbk", "PK\x03\x04 not a lesson");
-    for (const QString& path : {damaged, QString::fromStdString((mFolder / "missing.qlbk").string())}) {
-        QLUDocument* opened = QLUDocument::openDocumentWithContentsOfFile(path);
-        EXPECT_EQ(opened->pagesInDocument(), 1);
-        EXPECT_TRUE(opened->filePath().isEmpty());
-        EXPECT_FALSE(opened->isDocumentEdited());
-    }
+    const QList<platform::Document*> before = DocumentController::sharedDocumentController().documents();
+    for (const QString& path : {damaged, QString::fromStdString((mFolder / "missing.qlbk").string())})
+        EXPECT_EQ(QLUDocument::openDocumentWithContentsOfFile(path), nullptr);
+    EXPECT_EQ(DocumentController::sharedDocumentController().documents(), before);
     ASSERT_EQ(mAlerts.shown().size(), 2);
-    for (const testsupport::ShownAlert& alert : mAlerts.shown())
-        EXPECT_EQ(alert.texts, QStringList{platform::localizedString("ERROR_OCCURRED_IN_QUILLORA_ALERT")});
+    const QString heading = platform::localizedString("ERROR_OCCURRED_IN_QUILLORA_ALERT");
+    const QString line = platform::localizedString("OPEN_FAILED_FILE");
+    EXPECT_EQ(mAlerts.shown()[0].texts,
+              QStringList{heading + "\n\n" + line.arg("damaged.qlbk", platform::localizedString("OPEN_FAILED_DAMAGED"))});
+    EXPECT_EQ(mAlerts.shown()[1].texts,
+              QStringList{heading + "\n\n" + line.arg("missing.qlbk", platform::localizedString("OPEN_FAILED_MISSING"))});
 }
 
 TEST_F(LessonDocument, AWindowThatMayNotCloseStaysOpen)

@@ -1,0 +1,71 @@
+#include "shell/QLOpenFailure.h"
+
+#include "platform/LocalizedString.h"
+#include "shell/QLUDocument.h"
+#include "toolbars/QLModalDialog.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace QLOpenFailures {
+
+namespace {
+
+// The file's own mode bits (ReadUser tells what this process may do, which for root is anything).
+constexpr QFileDevice::Permissions kAnyRead = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+// Lessons, templates and IWB files are zip packages.
+const QByteArray kPackageSignature("PK\x03\x04", 4);
+
+QString reasonKey(QLOpenFailure failure)
+{
+    switch (failure) {
+    case QLOpenFailure::Missing:
+        return QStringLiteral("OPEN_FAILED_MISSING");
+    case QLOpenFailure::NoPermission:
+        return QStringLiteral("OPEN_FAILED_NO_PERMISSION");
+    case QLOpenFailure::NotALesson:
+        return QStringLiteral("OPEN_FAILED_NOT_A_LESSON");
+    case QLOpenFailure::Damaged:
+        break;
+    }
+    return QStringLiteral("OPEN_FAILED_DAMAGED");
+}
+
+}  // namespace
+
+std::optional<QLOpenFailure> beforeReading(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return QLOpenFailure::Missing;
+    if (!file.isReadable() || (file.permissions() & kAnyRead) == 0)
+        return QLOpenFailure::NoPermission;
+    return std::nullopt;
+}
+
+QLOpenFailure afterReading(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QLOpenFailure::NoPermission;
+    if (file.size() == 0)
+        return QLOpenFailure::Damaged;
+    return file.read(kPackageSignature.size()) == kPackageSignature ? QLOpenFailure::Damaged
+                                                                    : QLOpenFailure::NotALesson;
+}
+
+QString description(const QString& path, QLOpenFailure failure)
+{
+    const QString heading = platform::localizedString(QString::fromLatin1(QLUDocument::kOpenFailedMessageKey));
+    const QString line = platform::localizedString(QStringLiteral("OPEN_FAILED_FILE"))
+                             .arg(QFileInfo(path).fileName(), platform::localizedString(reasonKey(failure)));
+    return heading + QStringLiteral("\n\n") + line;
+}
+
+void showAlert(const QString& path, QLOpenFailure failure)
+{
+    showGeneralAlertWithDescription(description(path, failure));
+}
+
+}  // namespace QLOpenFailures
