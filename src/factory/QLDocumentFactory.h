@@ -70,6 +70,12 @@ public:
     // Deletes the document folder with everything in it; only a folder of a non-empty
     // plain document ID inside the private temporary root.
     void removeTemporaryFiles() const;
+    // The same for the folder of another document ID (a lesson's earlier one); false when
+    // the ID names no folder there.
+    static bool removeFolderOfDocumentID(const QString& documentID);
+    // Removes the document folders whose maker no longer runs (a program that crashed or
+    // was killed); folders of running programs and folders without a maker stay.
+    static void removeFoldersOfEndedProcesses();
 
     // One page of the size with a new Id, margins 5, one tool layer and a white thumbnail,
     // active. The caller gives it its document and undo manager.
@@ -91,6 +97,7 @@ public:
 private:
     // The document folder's path, made or not; empty when there is none.
     QString documentFolder() const;
+    static QString folderForDocumentID(const QString& documentID);
     QString subfolder(const QString& name) const;
     // The image read from the page's file becomes its thumbnail; nothing for a null one.
     void takeThumbnail(QLCanvasDrawing& page, const QImage& image) const;

@@ -6,9 +6,11 @@
 #include "factory/QLFactoryDocument.h"
 #include "factory/QLThumbnailReads.h"
 #include "fileformat/QLConfinedPaths.h"
+#include "platform/ProcessIdentity.h"
 #include "platform/StandardFolders.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -21,6 +23,9 @@ namespace fs = std::filesystem;
 const QString kDocumentsFolder = QStringLiteral("Halvern/Quillora");
 constexpr int kThumbnailQuality = 40;
 const QString kThumbnailsFolder = QStringLiteral("thumbnails");
+// Beside each document folder: the process that made it, so that a later start can tell
+// the folders of a program that ended without cleaning up.
+const QString kOwnerSuffix = QStringLiteral(".owner");
 
 fs::path toPath(const QString& path)
 {
@@ -87,17 +92,26 @@ QString thumbnailPathIn(const QString& folder, const QLCanvasDrawing& page)
 
 QString QLDocumentFactory::documentFolder() const
 {
+    return mCurrentDocument != nullptr ? folderForDocumentID(mCurrentDocument->documentID()) : QString();
+}
+
+QString QLDocumentFactory::folderForDocumentID(const QString& documentID)
+{
     const QString root = platform::privateTemporaryRoot();
-    if (mCurrentDocument == nullptr || root.isEmpty() || !isPlainName(mCurrentDocument->documentID()))
+    if (root.isEmpty() || !isPlainName(documentID))
         return QString();
-    return root + QLatin1Char('/') + kDocumentsFolder + QLatin1Char('/') + mCurrentDocument->documentID();
+    return root + QLatin1Char('/') + kDocumentsFolder + QLatin1Char('/') + documentID;
 }
 
 QString QLDocumentFactory::pathForCurrentDocument() const
 {
     const QString folder = documentFolder();
-    if (!folder.isEmpty())
-        createDirectoryAtPath(platform::privateTemporaryRoot(), folder);
+    if (folder.isEmpty())
+        return folder;
+    createDirectoryAtPath(platform::privateTemporaryRoot(), folder);
+    QFile owner(folder + kOwnerSuffix);
+    if (!owner.exists() && owner.open(QIODevice::WriteOnly))
+        owner.write(platform::ProcessIdentity::current().toString().toUtf8());
     return folder;
 }
 
@@ -189,11 +203,37 @@ void QLDocumentFactory::takeThumbnail(QLCanvasDrawing& page, const QImage& image
 
 void QLDocumentFactory::removeTemporaryFiles() const
 {
-    const QString root = platform::privateTemporaryRoot();
-    const QString folder = documentFolder();
-    if (folder.isEmpty() || !isRealFolderChain(root, root + QLatin1Char('/') + kDocumentsFolder))
+    if (mCurrentDocument == nullptr)
         return;
-    mThumbnailsOnDisk.clear();
+    if (removeFolderOfDocumentID(mCurrentDocument->documentID()))
+        mThumbnailsOnDisk.clear();
+}
+
+bool QLDocumentFactory::removeFolderOfDocumentID(const QString& documentID)
+{
+    const QString root = platform::privateTemporaryRoot();
+    const QString folder = folderForDocumentID(documentID);
+    if (folder.isEmpty() || !isRealFolderChain(root, root + QLatin1Char('/') + kDocumentsFolder))
+        return false;
     std::error_code error;
     fs::remove_all(toPath(folder), error);
+    fs::remove(toPath(folder + kOwnerSuffix), error);
+    return true;
+}
+
+void QLDocumentFactory::removeFoldersOfEndedProcesses()
+{
+    const QString root = platform::privateTemporaryRoot();
+    if (root.isEmpty())
+        return;
+    const QDir folders(root + QLatin1Char('/') + kDocumentsFolder);
+    for (const QString& name : folders.entryList({QLatin1Char('*') + kOwnerSuffix}, QDir::Files | QDir::Hidden)) {
+        QFile owner(folders.filePath(name));
+        if (!owner.open(QIODevice::ReadOnly))
+            continue;
+        const auto identity = platform::ProcessIdentity::fromString(QString::fromUtf8(owner.read(64)));
+        owner.close();
+        if (identity.pid != 0 && !identity.isRunning())
+            removeFolderOfDocumentID(name.chopped(kOwnerSuffix.size()));
+    }
 }

@@ -3,6 +3,7 @@
 #include "canvas/QLCanvasClasses.h"
 #include "canvas/QLElementOwnerLayer.h"
 #include "effects/QLEffectsBehaviorConversion.h"
+#include "factory/QLDocumentFactory.h"
 #include "factory/QLFactoryDocument.h"
 #include "factory/QLSavedSelectionFile.h"
 #include "media/QLMovieFileProbe.h"
@@ -111,6 +112,7 @@ QLApplicationDelegate* QLApplicationDelegate::sharedApplicationDelegate()
 void QLApplicationDelegate::applicationWillFinishLaunching()
 {
     startFontMeasuring();
+    QLDocumentFactory::removeFoldersOfEndedProcesses();
     loadDefaultSettings();
     readPreference();
     QLTokenFactory::registerWithCanvas();

@@ -3,6 +3,7 @@
 #include "FakeFactoryDocument.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "platform/ProcessIdentity.h"
 #include "platform/StandardFolders.h"
 #include "support/TempDir.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,50 @@ TEST_F(Folders, LieUnderThePrivateRootAndAreMadeOnDemand)
     factory.removeTemporaryFiles();
     EXPECT_FALSE(fs::exists(folder));
     EXPECT_TRUE(fs::is_directory(toPath(factory.pathForCurrentDocumentThumbnails())));
+}
+
+// The identity of a process that has ended: a child that ran and was reaped.
+platform::ProcessIdentity endedProcess()
+{
+    QProcess child;
+    child.start(QStringLiteral("true"), {});
+    EXPECT_TRUE(child.waitForStarted());
+    const qint64 pid = child.processId();
+    EXPECT_TRUE(child.waitForFinished());
+    return {pid, 1};
+}
+
+TEST_F(Folders, FoldersOfProgramsThatEndedGoAtTheNextStartTheOthersStay)
+{
+    const fs::path mine = toPath(factory.pathForCurrentDocument());
+    EXPECT_EQ(testsupport::readFile(mine.string() + ".owner"),
+              platform::ProcessIdentity::current().toString().toStdString());
+    platform::ProcessIdentity reused = platform::ProcessIdentity::current();
+    ++reused.startTime;
+    const std::vector<std::pair<std::string, std::string>> records = {
+        {"ended-lesson", endedProcess().toString().toStdString()},
+        {"reused-pid", reused.toString().toStdString()},
+        {"unreadable-record", "not a process"},
+    };
+    for (const auto& [name, record] : records) {
+        fs::create_directories(documentsRoot() / name / "resources");
+        testsupport::writeFile(documentsRoot() / (name + ".owner"), record);
+    }
+    fs::create_directories(documentsRoot() / "no-record");
+
+    QLDocumentFactory::removeFoldersOfEndedProcesses();
+    EXPECT_TRUE(fs::is_directory(mine));
+    EXPECT_FALSE(fs::exists(documentsRoot() / "ended-lesson"));
+    EXPECT_FALSE(fs::exists(documentsRoot() / "ended-lesson.owner"));
+    EXPECT_FALSE(fs::exists(documentsRoot() / "reused-pid"));
+    EXPECT_TRUE(fs::is_directory(documentsRoot() / "unreadable-record"));
+    EXPECT_TRUE(fs::is_directory(documentsRoot() / "no-record"));
+    for (const char* name : {"unreadable-record", "no-record"})
+        EXPECT_TRUE(QLDocumentFactory::removeFolderOfDocumentID(QString::fromLatin1(name)));
+    EXPECT_FALSE(fs::exists(documentsRoot() / "unreadable-record.owner"));
+
+    factory.removeTemporaryFiles();
+    EXPECT_FALSE(fs::exists(mine.string() + ".owner"));
 }
 
 TEST_F(Folders, AFileOrALinkWhereAFolderBelongsIsRemovedNotFollowed)
