@@ -1,5 +1,6 @@
 #include "cff/QLCFFPageImport.h"
 
+#include "cff/QLCFFImportLog.h"
 #include "cff/QLCFFPointText.h"
 #include "cff/QLCFFUtility.h"
 #include "cff/QLElementIndex.h"
@@ -102,17 +103,26 @@ void QLCFFPageImport::createElements(QLList<QLElement*>* elements, IWBHandle con
     int count = IWB_ArrayGetCount(children);
     elements->ReserveMore(count);
     elementMap.reserve(elementMap.size() + std::size_t(std::max(count, 0)));
-    for (int index = 0; index < count; ++index) {
-        IWBHandle child = IWB_ArrayGetAtIndex(children, index);
-        Converter convert = converterFor(IWB_ElementGetType(child));
-        QLElement* element = convert ? (this->*convert)(child) : nullptr;
-        if (!element)
-            continue;
-        elements->AddElement(element);
-        elementMap.emplace_back(child, element);
-        if (IWBHandle identifier = IWB_ElementGetIdentifier(child); identifier > 0)
-            element->setIdValue(QLCFFUtility::GetString(identifier));
+    for (int index = 0; index < count; ++index)
+        if (QLElement* element = convertChild(IWB_ArrayGetAtIndex(children, index), elementMap))
+            elements->AddElement(element);
+}
+
+QLElement* QLCFFPageImport::convertChild(IWBHandle child, ElementMap& elementMap)
+{
+    int type = IWB_ElementGetType(child);
+    if (type == IWBTypeStyleGroup)
+        return convertStyleGroup(child, elementMap);
+    Converter convert = converterFor(type);
+    QLElement* element = convert ? (this->*convert)(child) : nullptr;
+    if (!element) {
+        QLCFFImportLog::leftOut(child);
+        return nullptr;
     }
+    elementMap.emplace_back(child, element);
+    if (IWBHandle identifier = IWB_ElementGetIdentifier(child); identifier > 0)
+        element->setIdValue(QLCFFUtility::GetString(identifier));
+    return element;
 }
 
 void QLCFFPageImport::createGroups(QLList<QLElement*>* elements, IWBHandle page, const ElementMap& elementMap)

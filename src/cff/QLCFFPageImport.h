@@ -18,6 +18,7 @@ class QLFlowDocument;
 class QLLine;
 class QLPage;
 class QLPath;
+class QLPolygonShape;
 class QLShape;
 class QLSource;
 class QLStroke;
@@ -54,6 +55,9 @@ public:
     static std::string mediaPath(IWBHandle media);
 
     void createElements(QLList<QLElement*>* elements, IWBHandle container, ElementMap& elementMap);
+    // A style group's children with its fill, stroke and transforms where they have none of
+    // their own: one lesson group of them, the one element made, or null.
+    QLElement* convertStyleGroup(IWBHandle styleGroup, ElementMap& elementMap);
     void createGroups(QLList<QLElement*>* elements, IWBHandle page, const ElementMap& elementMap);
     // The page's background image of that media object as a model object, without its path.
     std::unique_ptr<QLBackgroundImage> GetBackgroundImage(IWBHandle page, IWBHandle media, QLPage* model) const;
@@ -93,11 +97,22 @@ public:
 private:
     using Converter = QLElement* (QLCFFPageImport::*)(IWBHandle);
     static Converter converterFor(int elementType);
+    // The element made of a child, recorded in the element map; null, logged, when none is.
+    QLElement* convertChild(IWBHandle child, ElementMap& elementMap);
+    // What the enclosing style groups give an element without its own: the innermost
+    // group's value that is set.
+    IWBHandle inheritedColour() const;
+    IWBHandle inheritedStrokeColour(IWBHandle stroke) const;
+    float inheritedStrokeWidth(IWBHandle stroke) const;
+    // A closed outline of a point count no lesson shape has: a filled free-form shape
+    // inside a style group (the strokes other programs write), else none.
+    QLPolygonShape* freeFormShape() const;
 
     std::string mFontFamily = "Arial";
     double mFontSize = 10;
     QLRect mViewBox;
     MediaUses& mMedia;
+    std::vector<IWBHandle> mStyleGroups;  // the style groups the current element lies in, outermost first
     int pCount = 0;
     int pCounter = 0;
     int tBreakStart = 0;

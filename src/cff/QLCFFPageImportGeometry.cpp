@@ -4,6 +4,7 @@
 #include "cff/QLCFFUtility.h"
 #include "cff/QLTransformation.h"
 #include "iwb/IWBColour.h"
+#include "iwb/IWBContainer.h"
 #include "iwb/IWBElement.h"
 #include "iwb/IWBMedia.h"
 #include "iwb/IWBShape.h"
@@ -45,12 +46,16 @@ void QLCFFPageImport::applyElementProperties(const ElementParts& parts, IWBHandl
     QLElement* element = parts.element;
     if (parts.shape) {
         IWBHandle colour = IWB_ElementGetColour(handle);
+        if (colour <= 0)
+            colour = inheritedColour();
         if (colour > 0)
             parts.shape->fill()->setColor(isNoneColour(colour) ? kClearFill : QLCFFUtility::GetColorFromRef(colour));
     }
     if (QLStroke* stroke = parts.stroked ? parts.stroked->stroke() : nullptr) {
         IWBHandle libraryStroke = IWB_ShapeGetStroke(handle);
-        if (libraryStroke < 1) {
+        bool groupStroke = std::any_of(mStyleGroups.begin(), mStyleGroups.end(),
+                                       [](IWBHandle group) { return IWB_StyleGroupGetStroke(group) > 0; });
+        if (libraryStroke < 1 && !groupStroke) {
             stroke->colorElement()->setColor(kClearStroke);
             stroke->widthElement()->setWidth("1.0");
         } else {
@@ -68,17 +73,20 @@ void QLCFFPageImport::applyElementProperties(const ElementParts& parts, IWBHandl
     if (element->name() == QLElementNameSpace::drawing)
         applyHighlight(handle, element);
     applyLock(handle, element);
-    QLTransformation::ApplyTransformation(element, IWB_ElementGetTransformations(handle),
-                                          QLPoint(float(mViewBox.left()), float(mViewBox.top())));
+    // The element's own transforms, then those of its groups from the innermost out.
+    QLPoint viewOrigin(float(mViewBox.left()), float(mViewBox.top()));
+    QLTransformation::ApplyTransformation(element, IWB_ElementGetTransformations(handle), viewOrigin);
+    for (auto group = mStyleGroups.rbegin(); group != mStyleGroups.rend(); ++group)
+        QLTransformation::ApplyTransformation(element, IWB_StyleGroupGetTransformations(*group), viewOrigin);
 }
 
 float QLCFFPageImport::getStroke(IWBHandle stroke, QLStroke* modelStroke)
 {
-    IWBHandle colour = IWB_StrokeGetColour(stroke);
+    IWBHandle colour = inheritedStrokeColour(stroke);
     if (colour > 0)
         modelStroke->colorElement()->setColor(isNoneColour(colour) ? kClearStroke
                                                                    : QLCFFUtility::GetColorFromRef(colour));
-    float width = IWB_StrokeGetWidth(stroke);
+    float width = inheritedStrokeWidth(stroke);
     return width == float(QLCFFUtility::getUndefined()) ? 1.0f : width;
 }
 

@@ -150,9 +150,9 @@ QLElement* QLCFFPageImport::createPolyLine(IWBHandle handle)
         if (IWB_PolylineIsClosed(handle) == IWBTriStateTrue) {
             auto shape = std::find_if(std::begin(kClosedShapes), std::end(kClosedShapes),
                                       [count](const ClosedShape& entry) { return entry.points == count; });
-            if (shape == std::end(kClosedShapes))
+            QLPolygonShape* polygon = shape == std::end(kClosedShapes) ? freeFormShape() : shape->make();
+            if (!polygon)
                 return nullptr;
-            QLPolygonShape* polygon = shape->make();
             QLCFFPointText::List points = updatePolylinePoints(handle);
             polygon->setPoints(std::move(points.text()));
             box = points.box();
