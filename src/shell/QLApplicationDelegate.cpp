@@ -29,6 +29,7 @@
 #include "shell/QLSoftwareUpdateController.h"
 #include "shell/QLSplashScreenView.h"
 #include "shell/QLUDocument.h"
+#include "teaching/QLSpellCheckController.h"
 #include "teaching/QLTeachingObjects.h"
 #include "teaching/QLTextParserProvider.h"
 #include "toolbars/QLAcceleratorPanelMaker.h"
@@ -36,6 +37,7 @@
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLMultimediaSettingsManager.h"
 #include "toolbars/QLSettingsViewController.h"
+#include "toolbars/QLSpellCheckDialogs.h"
 #include "toolbars/QLTokenFactory.h"
 #include "uicontrols/QLControlsDocument.h"
 #include "uicontrols/QLControlsNotifications.h"
@@ -126,6 +128,9 @@ void QLApplicationDelegate::applicationWillFinishLaunching()
     QLMovieFileProbe::registerWithCanvas();
     QLSavedSelectionFile::registerWithCanvas();
     QLGeneralAlertPresenter::registerWithCanvas();
+    // The spelling tool checks through the teaching tools, in the toolbars' dialogs.
+    QLSpellCheckController::registerWithCanvas();
+    QLSpellCheckDialogs::registerWithTeaching();
     // The text toolbar's teaching panels open in the shared panel windows.
     QLSharedPanelWindows::registerWithCanvas();
     QLAcceleratorPanelMaker::registerWithCanvas();

@@ -70,6 +70,11 @@ void QLSpellCheckViewController::setSuggestionWord(const QString& word)
 void QLSpellCheckViewController::setSpellCheckSuggestionArray(const QStringList& suggestions)
 {
     mSuggestions->setStringList(suggestions);
+    // Each new word starts on its first suggestion.
+    if (mSpellSuggestionTableView != nullptr) {
+        mSpellSuggestionTableView->setCurrentActiveRow(0);
+        mSpellSuggestionTableView->setSelectedRow(0);
+    }
 }
 
 std::optional<QString> QLSpellCheckViewController::chosenSuggestion() const

@@ -34,7 +34,8 @@ public:
     void replaceSingelWord();
     void replaceAllWords();
 
-    // The suggestion at the table's selected row (0 until one is clicked); nothing when
+    // The suggestion at the table's selected row (0 until one is clicked, again for each new
+    // list of suggestions); nothing when
     // that row is not within the list.
     std::optional<QString> chosenSuggestion() const;
     QLTableView* suggestionTable() const { return mSpellSuggestionTableView; }
