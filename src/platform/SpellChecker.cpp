@@ -94,24 +94,30 @@ bool SpellChecker::isWordMisspelled(const QString& word)
     return hasDictionary() && !mHunspell->spell(utf8(word));
 }
 
-SpellChecker::Range SpellChecker::firstMisspelledWord(const QString& text, int from, int to)
+QList<SpellChecker::Range> SpellChecker::misspelledWords(const QString& text, int from, int to, qsizetype most)
 {
+    QList<Range> found;
     if (!hasDictionary() || from >= to)
-        return {};
+        return found;
     QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
     words.setPosition(from);
     if (!words.isAtBoundary())
         words.toNextBoundary();
-    for (qsizetype start = words.position(); start >= 0 && start < to;) {
+    for (qsizetype start = words.position(); start >= 0 && start < to && found.size() < most;) {
         const qsizetype end = words.toNextBoundary();
         if (end < 0)
             break;
         const QStringView segment = QStringView(text).mid(start, end - start);
         if (holdsLetter(segment) && !mHunspell->spell(utf8(segment)))
-            return {int(start), int(end - start)};
+            found.append({int(start), int(end - start)});
         start = end;
     }
-    return {};
+    return found;
+}
+
+SpellChecker::Range SpellChecker::firstMisspelledWord(const QString& text, int from, int to)
+{
+    return misspelledWords(text, from, to, 1).value(0);
 }
 
 SpellChecker::Range SpellChecker::checkSpellingOfString(const QString& text, int startingAt)
@@ -121,6 +127,11 @@ SpellChecker::Range SpellChecker::checkSpellingOfString(const QString& text, int
         return firstMisspelledWord(text, 0, length);
     const Range after = firstMisspelledWord(text, startingAt + 1, length);
     return after.isEmpty() ? firstMisspelledWord(text, 0, std::min(startingAt + 1, length)) : after;
+}
+
+QList<SpellChecker::Range> SpellChecker::misspelledWordsFrom(const QString& text, int position)
+{
+    return misspelledWords(text, std::max(position, 0), int(text.size()), text.size());
 }
 
 QStringList SpellChecker::guessesForWord(const QString& word)

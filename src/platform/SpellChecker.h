@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,8 @@ public:
     // after it, else the first one of the text. The document's ignored words are not
     // consulted.
     Range checkSpellingOfString(const QString& text, int startingAt);
+    // Every misspelled word that begins at or after the position, in order.
+    QList<Range> misspelledWordsFrom(const QString& text, int position);
     // The dictionary's suggestions, best first; empty without a dictionary.
     QStringList guessesForWord(const QString& word);
 
@@ -57,7 +60,8 @@ public:
     QStringList ignoredWords(int tag) const { return mIgnoredWords.value(tag); }
 
 private:
-    // The first misspelled word that begins in [from, to).
+    // The misspelled words that begin in [from, to), at most that many.
+    QList<Range> misspelledWords(const QString& text, int from, int to, qsizetype most);
     Range firstMisspelledWord(const QString& text, int from, int to);
 
     QString mAffixFile;

@@ -220,17 +220,22 @@ void QLSpellCheckController::replaceAllWordsAfterSpellCheck(const std::optional<
 {
     if (mStep != Step::ShowingWord || !suggestion || suggestion->isEmpty())
         return;
-    const QString kept = wordAt(mCurrentTextShape->text().toPlainText(), mRange);
+    const QString text = mCurrentTextShape->text().toPlainText();
+    const QString kept = wordAt(text, mRange);
     const QLTextRange keptRange = mRange;
-    // Every later misspelling that is exactly the word, as one undo step.
-    for (;;) {
-        if (wordAt(mCurrentTextShape->text().toPlainText(), mRange) == kept)
-            replaceCurrentWord(*suggestion);
-        const QLTextRange next = misspellingAfter(mCurrentTextShape->text().toPlainText(), mRange);
-        if (next.isEmpty())
-            break;
-        mRange = next;
+    // This word and every later misspelling that is exactly it, as one undo step and one
+    // edit of the text (laid out once).
+    QTextCursor edit(&mCurrentTextShape->text());
+    edit.beginEditBlock();
+    int shift = 0;
+    for (const platform::SpellChecker::Range& word : platform::SpellChecker::shared().misspelledWordsFrom(text, keptRange.location)) {
+        if (QStringView(text).mid(word.location, word.length) != kept)
+            continue;
+        mRange = {word.location + shift, word.length};
+        replaceCurrentWord(*suggestion);
+        shift += int(suggestion->size() - kept.size());
     }
+    edit.endEditBlock();
     mRange = {keptRange.location, int(suggestion->size())};
     closeUndoStep(*mCurrentTextShape);
     moveOn(false);

@@ -28,6 +28,9 @@ TEST_F(SpellChecker, SearchFindsTheNextMisspellingAfterThePositionAndComesRound)
     };
     for (const auto& each : cases)
         EXPECT_EQ(checker.checkSpellingOfString(text, each.from), each.found) << each.from;
+    EXPECT_EQ(checker.misspelledWordsFrom(text, 0), QList<Range>({{0, 4}, {10, 4}, {18, 7}}));
+    EXPECT_EQ(checker.misspelledWordsFrom(text, 10), QList<Range>({{10, 4}, {18, 7}}));
+    EXPECT_EQ(checker.misspelledWordsFrom(text, 11), QList<Range>({{18, 7}}));
     for (const int from : {0, 5, 14})
         EXPECT_TRUE(checker.checkSpellingOfString(QStringLiteral("This is a test of receive"), from).isEmpty()) << from;
 }

@@ -302,8 +302,9 @@ TEST_F(SpellCheck, ManyWordsWithoutSuggestionsRunInALoopThatLetsTimersTick)
         check();
         EXPECT_EQ(script.alerts, QStringList({kComplete})) << words;
         EXPECT_EQ(script.wordDialogRuns, 0);
-        if (words > 1)
+        if (words > 1) {
             EXPECT_GT(ticks, 0);
+        }
         return script.alertStack;
     };
     const quintptr one = stackAtCompletion(1);
