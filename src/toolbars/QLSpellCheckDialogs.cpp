@@ -55,6 +55,7 @@ void QLSpellCheckDialogs::runAlert(const QString& title, const QString& descript
 
 void QLSpellCheckDialogs::registerWithTeaching()
 {
-    static QLSpellCheckDialogs dialogs;
-    QLSpellCheckPresenter::setShared(&dialogs);
+    // Never freed: a dialog still open at exit must not outlive the application's widgets.
+    static QLSpellCheckDialogs* const dialogs = new QLSpellCheckDialogs;
+    QLSpellCheckPresenter::setShared(dialogs);
 }

@@ -11,8 +11,8 @@
 // coloured ring and its number, without thumbnails (as after an IWB open); sidepanel: the
 // side-panel button; nextgroup: the storyboard's next group; settings-general,
 // settings-page, settings-multimedia: the settings window on that tab; recenttool: the text strip's spelling
-// button (it enters the recent tools and pulses); spellcheck, tagging: those dialogs with
-// sample contents; ink: the handwriting tool, and the capitals "LIFE" written on its overlay
+// button (it enters the recent tools and pulses); spellcheck: two boxes with misspellings
+// checked, the dialog on the first word; tagging: that dialog with sample contents; ink: the handwriting tool, and the capitals "LIFE" written on its overlay
 // half a second later; wait: nothing for a turn; drop: a picture file, a sound file, a
 // word and a bank card dropped onto the page; textbox: a text box typed, bulleted and
 // turned (TextBoxStep.cpp); accelerator, accelerator-text: a rectangle, or a bordered text
@@ -50,7 +50,6 @@
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLModalDialog.h"
 #include "toolbars/QLSettingsViewController.h"
-#include "toolbars/QLSpellCheckViewController.h"
 #include "toolbars/QLTaggingAssetsViewController.h"
 #include "toolbars/QLTextToolbarController.h"
 #include "toolbars/QLToolTags.h"
@@ -202,12 +201,19 @@ void giveTwelvePages(QLUDocument& lesson)
     lesson.viewEditMode();
 }
 
-void runSpellCheckDialog()
+// Two boxes with misspellings on the page, checked through the text strip's spelling
+// button (or the text tool when the strip is closed).
+void checkSpellingOfTwoBoxes(QLUDocument& lesson)
 {
-    QLSpellCheckViewController dialog;
-    dialog.setSuggestionWord(QStringLiteral("recieve"));
-    dialog.setSpellCheckSuggestionArray({QStringLiteral("receive"), QStringLiteral("relieve"), QStringLiteral("receiver")});
-    runModalDialog(dialog, platform::localizedString(QStringLiteral("QUILLORA_SPELLCHECK_TITLE")));
+    auto* layer = lesson.canvasRenderer()->activeCanvasPage()->firstLayerOfClass<QLElementOwnerLayer>().get();
+    layer->addObject(QLTextShape::textShapeWithString(QStringLiteral("We recieve letters from the seaside."),
+                                                      QRectF(120, 120, 460, 80)));
+    layer->addObject(QLTextShape::textShapeWithString(QStringLiteral("Thes box waits its turn."), QRectF(120, 260, 460, 80)));
+    QLTextToolbarController* text = lesson.toolbarController()->textToolbarController();
+    if (text != nullptr)
+        click(text->toolbarButtonWithTag(kSpellingTag));
+    else
+        lesson.didSelectTextTool(nullptr, kSpellingTag);
 }
 
 void runTaggingDialog()
@@ -318,8 +324,12 @@ int main(int argc, char** argv)
                 giveTwelvePages(*lesson);
                 return;
             }
-            if (step == QLatin1String("spellcheck") || step == QLatin1String("tagging")) {
-                QTimer::singleShot(0, step == QLatin1String("spellcheck") ? runSpellCheckDialog : runTaggingDialog);
+            if (step == QLatin1String("spellcheck")) {
+                QTimer::singleShot(0, [lesson] { checkSpellingOfTwoBoxes(*lesson); });
+                return;
+            }
+            if (step == QLatin1String("tagging")) {
+                QTimer::singleShot(0, runTaggingDialog);
                 return;
             }
             if (step == QLatin1String("drop"))
