@@ -17,6 +17,7 @@ class QLElement;
 class QLFlowDocument;
 class QLLine;
 class QLPage;
+class QLParagraph;
 class QLPath;
 class QLPolygonShape;
 class QLShape;
@@ -93,6 +94,20 @@ public:
     // Copies a library text style onto a "Paragraph", "Run" or "List".
     void applyTextStyle(IWBHandle style, QLElement* target);
     void applyLineBreak(QLFlowDocument* flowDocument, int start, int end);
+    // A style range of a text: characters [start, end) with a library text style.
+    struct StyleRun {
+        int start;
+        int end;
+        IWBHandle style;
+    };
+    // Gives the paragraph its characters, in runs cut at the ranges' edges when it has ranges.
+    void settleCharacters(QLParagraph* paragraph, const std::vector<StyleRun>& ranges, const std::string& text);
+    // Plain paragraphs for the stretches between line breaks that no paragraph holds, as
+    // list items inside a list's range.
+    static void addUnstyledParagraphs(QLFlowDocument* flowDocument, const std::vector<int>& breaks,
+                                      const std::string& text);
+    // Puts the paragraph among the blocks in the order of positions.
+    static void placeParagraph(QLList<QLElement*>* blocks, QLParagraph* paragraph);
 
 private:
     using Converter = QLElement* (QLCFFPageImport::*)(IWBHandle);
@@ -117,4 +132,5 @@ private:
     int pCounter = 0;
     int tBreakStart = 0;
     int tBreakEnd = 0;
+    int mTextLength = 0;  // of the text being converted, in characters
 };

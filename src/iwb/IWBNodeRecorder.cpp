@@ -156,9 +156,10 @@ void recordNode(xmlTextReader* reader, IWBNodeBatch& batch, std::string& name)
                    && (!current || !current->doc || declaresEntities(current->doc->intSubset));
     spellName(reader, current, name);
     node.name = append(batch, name.c_str(), name.size());
-    node.value = node.type == XML_READER_TYPE_TEXT || node.type == XML_READER_TYPE_CDATA
-                     ? append(batch, xmlTextReaderConstValue(reader))
-                     : kIWBNoText;
+    bool characterData = node.type == XML_READER_TYPE_TEXT || node.type == XML_READER_TYPE_CDATA
+                         || node.type == XML_READER_TYPE_WHITESPACE
+                         || node.type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE;
+    node.value = characterData ? append(batch, xmlTextReaderConstValue(reader)) : kIWBNoText;
     node.firstAttribute = std::uint32_t(batch.attributes.size());
     if (current && current->type == XML_ELEMENT_NODE && !node.refused) {
         int count = recordAttributes(batch, current);

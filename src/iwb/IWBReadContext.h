@@ -94,7 +94,7 @@ int IWBP_NodeType(IWBReadContext& context);
 int IWBP_Depth(IWBReadContext& context);
 // As xmlTextReaderAttributeCount: an element's attributes and namespace declarations.
 int IWBP_AttributeCount(IWBReadContext& context);
-// The text of a text or CDATA node, else null.
+// The text of a text, white space or CDATA node, else null.
 const char* IWBP_NodeText(IWBReadContext& context);
 // Whether the current element lies outside a document or in one whose internal subset
 // declares entities.

@@ -123,6 +123,29 @@ int readContentElement(IWBReadContext& context, IWBHandle text, int& order)
     return 0;  // other elements are passed over; their content still counts
 }
 
+// Character data outside CDATA as SVG lays it out: line ends dropped, tabs as blanks and
+// blanks run together. White space that holds a line end, or that follows a CDATA section
+// (as this library indents its texts), only lays out the file.
+int appendCharacterData(IWBHandle string, const char* value, bool afterCData)
+{
+    std::string laidOut;
+    bool blankOnly = true;
+    bool lineEnd = false;
+    for (const char* at = value; *at; ++at) {
+        char character = *at == '\t' ? ' ' : *at;
+        if (character == '\n' || character == '\r') {
+            lineEnd = true;
+            continue;
+        }
+        blankOnly = blankOnly && character == ' ';
+        if (character != ' ' || laidOut.empty() || laidOut.back() != ' ')
+            laidOut += character;
+    }
+    if (laidOut.empty() || (blankOnly && (lineEnd || afterCData)))
+        return 0;
+    return IWBP_StringAppendUTF8(string, laidOut.c_str());
+}
+
 }  // namespace
 
 int IWBP_TextAreaSetCommonAttributes(IWBReadContext& context, IWBHandle text)
@@ -144,11 +167,17 @@ int IWBP_TextAreaStyleRead(IWBReadContext& context, IWBHandle text, int& order)
     int depth = IWBP_Depth(context);
     IWBHandle string = IWB_TextGetString(text);
     int inside;
-    while ((inside = IWBP_NextInside(context, depth)) > 0) {
+    int previous = 0;  // the type of the node before at this level
+    for (; (inside = IWBP_NextInside(context, depth)) > 0; previous = IWBP_NodeType(context)) {
         int type = IWBP_NodeType(context);
-        if (type == XML_READER_TYPE_TEXT || type == XML_READER_TYPE_CDATA) {
+        if (type == XML_READER_TYPE_CDATA) {
             if (const char* value = IWBP_NodeText(context))
                 if (int status = IWBP_StringAppendUTF8(string, value))
+                    return status;
+        } else if (type == XML_READER_TYPE_TEXT || type == XML_READER_TYPE_WHITESPACE
+                   || type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE) {
+            if (const char* value = IWBP_NodeText(context))
+                if (int status = appendCharacterData(string, value, previous == XML_READER_TYPE_CDATA))
                     return status;
         } else if (type == XML_READER_TYPE_ELEMENT) {
             if (int status = readContentElement(context, text, order))
