@@ -23,13 +23,27 @@
 namespace {
 
 // Places the new element, reads its common attributes and moves to its end.
+// Children a drawing element does not have are passed over; those that describe it quietly.
+int skipChildren(IWBReadContext& context)
+{
+    if (IWBP_IsEmptyElement(context))
+        return 0;
+    int depth = IWBP_Depth(context);
+    int status;
+    while ((status = IWBP_NextInside(context, depth)) > 0)
+        if (IWBP_NodeType(context) == XML_READER_TYPE_ELEMENT && IWBP_Depth(context) == depth + 1
+            && !IWBP_IsDescriptiveElement(context))
+            IWBP_LogSkipped(context, std::string("the element ") + IWBP_NodeName(context) + " inside a drawing element");
+    return status;
+}
+
 int placed(IWBHandle element, IWBReadContext& context, IWBHandle container)
 {
     if (element < 0)
         return element;
     if (int status = IWBP_ElementReadEx(element, context, container))
         return status;
-    return IWBP_SkipElement(context);
+    return skipChildren(context);
 }
 
 struct MediaKind {
@@ -161,6 +175,13 @@ int IWBP_PolylineRead(IWBReadContext& context, IWBHandle container, bool closed)
     IWBXmlText points = IWBP_GetAttribute(context, kIWBPointsAttribute);
     if (!points)
         return IWBErrorIncompleteAttributes;
+    if (!IWBP_PointsArePairs(IWBP_Text(points))) {
+        IWBXmlText identifier = IWBP_GetAttribute(context, kIWBIdAttribute);
+        IWBP_LogSkipped(context, std::string("the element ") + IWBP_NodeName(context) + " "
+                                     + (identifier ? IWBP_Text(identifier) : "without an id")
+                                     + ", whose points are not pairs of x and y");
+        return IWBP_SkipElement(context);
+    }
     IWBHandle polyline = IWB_PolylineCreate();
     if (polyline < 0)
         return polyline;

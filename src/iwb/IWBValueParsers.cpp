@@ -110,6 +110,25 @@ int IWBP_ParseTransformation(IWBHandle element, const char* text)
     return IWBP_ElementApplyTransform(element, IWBP_TransformListMatrix(items));
 }
 
+bool IWBP_PointsArePairs(const char* text)
+{
+    std::vector<std::string> groups;
+    for (const char* cursor = text; *cursor;) {
+        while (isSpace(*cursor))
+            ++cursor;
+        const char* start = cursor;
+        while (*cursor && !isSpace(*cursor))
+            ++cursor;
+        if (cursor > start)
+            groups.emplace_back(start, cursor);
+    }
+    std::vector<float> numbers;
+    return groups.size() <= 1 || std::all_of(groups.begin(), groups.end(), [&numbers](const std::string& group) {
+               numbers.clear();
+               return !readNumberList(group.c_str(), numbers) || numbers.size() <= 2;
+           });
+}
+
 int IWBP_PolylineAddPoint(IWBHandle polyline, const char* text)
 {
     std::vector<float> numbers;

@@ -22,6 +22,9 @@ int IWBP_ParseTransformation(IWBHandle element, const char* text);
 int IWBP_AppendTransformItems(IWBHandle element, const std::vector<IWBTransformItem>& items);
 // Adds the points of an SVG points list: x and y numbers in turn, separated by white
 // space and/or commas; -30 for anything else or an odd count.
+// Whether a points text that parts its numbers by white space holds at most one pair
+// (x and y) between blanks: "1,5,2,5 3,5,4,5" is decimal commas, not four points.
+bool IWBP_PointsArePairs(const char* text);
 int IWBP_PolylineAddPoint(IWBHandle polyline, const char* text);
 // A new float array of an SVG dash list (numbers separated by commas and/or white space),
 // 0 for "none"; -30 for a missing or malformed value.
