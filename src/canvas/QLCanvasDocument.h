@@ -23,12 +23,21 @@ public:
     static constexpr int kChangeDone = 0;
     // Secondary toolbars (currentToolbarIdentifier).
     static constexpr int kTextToolbar = 2;
+    static constexpr int kWidgetToolbar = 4;
+    static constexpr int kMultimediaToolbar = 5;
+    // Document modes (currentDocumentMode).
+    static constexpr int kAuthoringMode = 0;
+    static constexpr int kPlayMode = 1;
+    // The select tool, and the tool of play mode.
+    static constexpr quint32 kSelectTool = 50;
+    static constexpr quint32 kPlayTool = 51;
 
     virtual ~QLCanvasDocument() = default;
 
     virtual void updateChangeCount(int change) = 0;
     // 0 authoring, 1 play.
     virtual int currentDocumentMode() const { return 0; }
+    virtual void setCurrentDocumentMode(int) {}
     virtual bool lockAspectRatio() const { return false; }
     // A drawing tool chosen on the drawing toolbar is active.
     virtual bool isDrawingState() const { return false; }

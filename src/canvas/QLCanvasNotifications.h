@@ -25,6 +25,11 @@ inline const QString kQLLayerDidReorderObjects = QStringLiteral("kQLLayerDidReor
 // The selection of a page's layer changed (kQLLayerSelectionDidChange, with the objects'
 // own notifications). Sender: the page's document (QLCanvasDocument*, null for a page
 // shown by no document); no user information.
+// A drop in play mode went back to authoring: the main toolbar shows the select tool. No
+// sender.
+inline const QString kActiveToolDidChangedToSelectToolNotification =
+    QStringLiteral("ActiveToolDidChangedToSelectToolNotification");
+
 // The class-wide drawing tool is about to change / changed; the sender is the layer.
 inline const QString kQLLayerWillChangeToolNotification = QStringLiteral("kQLLayerWillChangeToolNotification");
 inline const QString kQLLayerDidChangeToolNotification = QStringLiteral("kQLLayerDidChangeToolNotification");

@@ -13,6 +13,7 @@
 #include "drawables/QLTextShape.h"
 #include "platform/KeyedUnarchiver.h"
 #include "platform/LocalizedString.h"
+#include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
 #include "platform/gui/Pasteboard.h"
 
@@ -60,6 +61,27 @@ QSizeF sizeOfText(const QString& text, const QString& fontName, int fontSize)
     return QFontMetricsF(font).size(0, text);
 }
 
+// A media item dropped in play mode: from the multimedia strip the lesson goes back to
+// authoring with the select tool (the tool too, so that the toolbar's polling keeps the
+// select button pressed); from the widget strip the play tool takes over.
+void leavePlayModeForMediaDrop(QLCanvasDocument* document)
+{
+    if (document == nullptr || document->currentDocumentMode() != QLCanvasDocument::kPlayMode)
+        return;
+    switch (document->currentToolbarIdentifier()) {
+    case QLCanvasDocument::kMultimediaToolbar:
+        document->setCurrentDocumentMode(QLCanvasDocument::kAuthoringMode);
+        document->setActiveTool(QLCanvasDocument::kSelectTool);
+        platform::NotificationCenter::defaultCenter().post(kActiveToolDidChangedToSelectToolNotification, nullptr);
+        break;
+    case QLCanvasDocument::kWidgetToolbar:
+        document->setActiveTool(QLCanvasDocument::kPlayTool);
+        break;
+    default:
+        break;
+    }
+}
+
 }  // namespace
 
 bool QLElementDrawingLayer::concludeDragOperation(const platform::Pasteboard& pasteboard, QPointF point,
@@ -84,6 +106,7 @@ bool QLElementDrawingLayer::concludeDragOperation(const platform::Pasteboard& pa
         const QString identifier = QLDragPropertyLists::mediaIdentifier(pasteboard.dataForType(type));
         if (identifier.isNull())
             return false;
+        leavePlayModeForMediaDrop(document());
         QLLessonServices* lesson = lessonServices();
         addWidgetMedia(lesson != nullptr ? lesson->mediaInfoForDraggedItem(identifier) : QVariantMap(), point);
     } else if (type == QLDragPropertyLists::kBankBoardType) {

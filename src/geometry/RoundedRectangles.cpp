@@ -18,6 +18,17 @@ double degrees(QPointF v)
     return std::atan2(v.y(), v.x()) * 180.0 / M_PI;
 }
 
+// A line to the start of the corner's quarter arc of the radius about centre, from
+// startDegrees clockwise, and the arc; a line to the corner itself for a radius of 0.
+void appendCorner(BezierPath& path, QPointF corner, double radius, QPointF towardsCentre, double startDegrees)
+{
+    if (!(radius > 0)) {
+        path.lineTo(corner);
+        return;
+    }
+    path.appendArc(corner + towardsCentre * radius, radius, startDegrees, startDegrees - 90, true);
+}
+
 }  // namespace
 
 void appendArcFromPointToPoint(BezierPath& path, QPointF corner, QPointF next, double radius)
@@ -74,5 +85,16 @@ void appendRightRoundedRectangle(BezierPath& path, const QRectF& r, double radiu
     path.lineTo(QPointF(x, y));
     appendArcFromPointToPoint(path, QPointF(x + w, y), QPointF(x + w, y + h), radius);
     appendArcFromPointToPoint(path, QPointF(x + w, y + h), QPointF(x, y + h), radius);
+    path.close();
+}
+
+void appendRoundedRectangleWithCornerRadii(BezierPath& path, const QRectF& r, const CornerRadii& radii)
+{
+    const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    path.moveTo(QPointF(x, y + radii.bottomLeft));
+    appendCorner(path, QPointF(x, y + h), radii.topLeft, QPointF(1, -1), 180);
+    appendCorner(path, QPointF(x + w, y + h), radii.topRight, QPointF(-1, -1), 90);
+    appendCorner(path, QPointF(x + w, y), radii.bottomRight, QPointF(-1, 1), 0);
+    appendCorner(path, QPointF(x, y), radii.bottomLeft, QPointF(1, 1), -90);
     path.close();
 }

@@ -13,3 +13,16 @@ void appendArcFromPointToPoint(platform::BezierPath& path, QPointF corner, QPoin
 void appendRoundedRectangle(platform::BezierPath& path, const QRectF& rect, double radius);
 void appendLeftRoundedRectangle(platform::BezierPath& path, const QRectF& rect, double radius);
 void appendRightRoundedRectangle(platform::BezierPath& path, const QRectF& rect, double radius);
+
+// The radius of each corner of a rectangle: at (x, y), (x + w, y), (x, y + h), (x + w, y + h).
+struct CornerRadii {
+    double bottomLeft = 0;
+    double bottomRight = 0;
+    double topLeft = 0;
+    double topRight = 0;
+};
+
+// A closed outline from (x, y + bottomLeft) up the side at x and clockwise on a flipped page,
+// each corner rounded with its own radius: a line then a quarter arc per corner, a plain
+// corner for a radius of 0.
+void appendRoundedRectangleWithCornerRadii(platform::BezierPath& path, const QRectF& rect, const CornerRadii& radii);

@@ -2,6 +2,7 @@
 
 #include "geometry/BezierPathMeasuring.h"
 #include "geometry/PathGeometry.h"
+#include "geometry/ShadowAdditions.h"
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -64,12 +65,16 @@ void drawTextOnPath(QPainter& painter, const BezierPath& path, const QString& te
         return;
     const QPainterPath shape = outline->toQPainterPath();
     painter.save();
+    const QColor fill = attributes.foreground.value_or(QColor(Qt::black));
     if (attributes.shadow) {
         // The page is flipped: a shadow offset upwards on screen is a negative y here.
-        const QPointF offset(attributes.shadow->offset.x(), -attributes.shadow->offset.y());
-        painter.fillPath(shape.translated(offset), attributes.shadow->colour);
+        const platform::Shadow shadow{attributes.shadow->offset, attributes.shadow->blurRadius,
+                                      platform::Color::fromQColor(attributes.shadow->colour)};
+        platform::drawWithShadow(painter, absoluteFlippedShadow(shadow, painter.deviceTransform(), true),
+                                 shape.boundingRect(), [&](QPainter& p) { p.fillPath(shape, fill); });
+    } else {
+        painter.fillPath(shape, fill);
     }
-    painter.fillPath(shape, attributes.foreground.value_or(QColor(Qt::black)));
     if (attributes.strokeWidth > 0 && attributes.strokeColour) {
         QPen pen(*attributes.strokeColour);
         pen.setWidthF(attributes.strokeWidth * attributes.font.pointSizeF() / 100);

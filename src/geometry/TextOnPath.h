@@ -15,8 +15,10 @@ class QPainter;
 
 // Text and objects laid along a path used as a baseline or a track.
 
+// The offset is in the page's upward y; the blur radius in the painter's units.
 struct PathTextShadow {
     QPointF offset;
+    double blurRadius = 0;
     QColor colour = QColor(0, 0, 0, 85);
 };
 
@@ -36,8 +38,8 @@ struct PathTextAttributes {
 std::optional<platform::BezierPath> bezierPathWithTextOnPath(const platform::BezierPath& path, const QString& text,
                                                              const PathTextAttributes& attributes,
                                                              double yOffset = 0);
-// Fills those outlines in the foreground colour (black when none) over the shadow, then
-// strokes them when a stroke width is set.
+// Fills those outlines in the foreground colour (black when none) over the shadow, fixed in
+// device space and blurred, then strokes them when a stroke width is set.
 void drawTextOnPath(QPainter& painter, const platform::BezierPath& path, const QString& text,
                     const PathTextAttributes& attributes, double yOffset = 0);
 

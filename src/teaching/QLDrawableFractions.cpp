@@ -1,8 +1,10 @@
 #include "teaching/QLDrawableFractions.h"
 
 #include "canvas/QLDrawingUtilities.h"
+#include "geometry/ShadowAdditions.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
+#include "platform/gui/GraphicsContext.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -116,8 +118,14 @@ QImage QLDrawableFractions::createThumbnailImage() const
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath card;
     card.addRoundedRect(QRectF(0, natural.height() - 14, natural.width(), 4), natural.width() / 2, 5);
-    painter.fillPath(card.translated(0, 10), QColor::fromRgbF(0, 0, 0, 0.4f));
-    painter.fillPath(card, Qt::white);
+    {
+        platform::GraphicsContext context(painter, platform::DrawingDevice::Image);
+        platform::GraphicsStateSaver saver;
+        // The image runs downwards: the card's shadow falls ten pixels lower.
+        setAbsolute({QPointF(0, 10), 2, platform::Color(0, 0, 0, 0.4f)});
+        platform::GraphicsContext::drawWithShadow(card.boundingRect(),
+                                                  [&](QPainter& p) { p.fillPath(card, Qt::white); });
+    }
     painter.drawImage(QPointF(0, 0), fractionImage(1.0));
     return thumbnail;
 }

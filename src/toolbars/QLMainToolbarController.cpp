@@ -1,6 +1,7 @@
 #include "toolbars/QLMainToolbarController.h"
 
 #include "canvas/QLCanvasDocument.h"
+#include "canvas/QLCanvasNotifications.h"
 #include "platform/Precondition.h"
 #include "toolbars/QLMainToolbarButton.h"
 #include "toolbars/QLSecondaryToolbar.h"
@@ -52,6 +53,8 @@ QLMainToolbarController::QLMainToolbarController(QLToolbarDocument* document) : 
                                               [this](const platform::Notification&) { updateMainToolbarItems(); });
     mModeObserver = centre.addObserver(kDocumentModeChangedNotification, nullptr,
                                        [this](const platform::Notification&) { documentModeChanged(); });
+    mSelectToolObserver = centre.addObserver(kActiveToolDidChangedToSelectToolNotification, nullptr,
+                                             [this](const platform::Notification&) { enableSelectToolButtonActiveState(); });
 }
 
 QLMainToolbarController::~QLMainToolbarController()
@@ -274,6 +277,15 @@ void QLMainToolbarController::documentModeChanged()
         play->setChecked(false);
         setActive(play, false);
     }
+}
+
+void QLMainToolbarController::enableSelectToolButtonActiveState()
+{
+    QLToolbarButton* select = toolbarButtonWithTag(kSelectToolTag);
+    if (select == nullptr)
+        return;
+    select->setChecked(true);
+    setActive(select, true);
 }
 
 QLToolbarButton* QLMainToolbarController::toolbarButtonWithTag(int tag) const

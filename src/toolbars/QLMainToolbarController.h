@@ -83,6 +83,8 @@ public:
 private:
     void buildView();
     void documentModeChanged();
+    // A drop left play mode: the select button is pressed and active.
+    void enableSelectToolButtonActiveState();
     void setActive(QLToolbarButton* button, bool active);
     QLToolbarButton* modeButtonForToolbar(int identifier) const;
 
@@ -95,4 +97,5 @@ private:
     QPointer<QLToolbarButton> mPreviousActiveToolbarItem;
     platform::ObserverToken mItemChangedObserver;
     platform::ObserverToken mModeObserver;
+    platform::ObserverToken mSelectToolObserver;
 };

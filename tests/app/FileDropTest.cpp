@@ -8,24 +8,20 @@
 #include "platform/LocalizedString.h"
 #include "shell/QLUDocument.h"
 #include "support/AlertScript.h"
-#include "support/AppHarness.h"
+#include "support/DropEvents.h"
+#include "support/LessonWindowFixture.h"
 #include "support/TempDir.h"
 #include "support/TestMovie.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
 #include <QUrl>
 
 namespace {
-
-using testsupport::AppHarness;
 
 struct DroppedFile {
     const char* name;
@@ -35,17 +31,13 @@ struct DroppedFile {
     const char* alertKey;
 };
 
-class FileDrop : public testing::Test {
+class FileDrop : public testsupport::LessonWindowFixture {
 protected:
     void SetUp() override
     {
-        mApp.answerModalWindowsWith([this](QWidget* window) { mAlerts.answer(window); });
-        mApp.launch();
-        ASSERT_TRUE(mApp.waitForLessons(1));
-        mLesson = mApp.lessons().first();
-        mView = mLesson->canvasView();
-        ASSERT_NE(mView, nullptr);
-        writeSources();
+        LessonWindowFixture::SetUp();
+        if (!HasFatalFailure())
+            writeSources();
     }
 
     void writeSources()
@@ -89,23 +81,10 @@ protected:
         for (const QString& path : paths)
             urls.append(QUrl::fromLocalFile(path));
         data.setUrls(urls);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(mView, &enter);
-        ASSERT_TRUE(enter.isAccepted());
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(mView, &move);
-        ASSERT_TRUE(move.isAccepted());
-        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        dropped.setAccepted(false);
-        QApplication::sendEvent(mView, &dropped);
-        ASSERT_TRUE(dropped.isAccepted());
+        ASSERT_TRUE(testsupport::dropOnWidget(mView, data, at));
     }
 
-    AppHarness mApp;
-    testsupport::AlertScript mAlerts{{}, false};
     testsupport::TempDir mFolder;
-    QLUDocument* mLesson = nullptr;
-    QLCanvasView* mView = nullptr;
 };
 
 TEST_F(FileDrop, EachFileLandsAsContentCopiedIntoTheLessonsResourcesOrIsRefusedWithNothingLeft)

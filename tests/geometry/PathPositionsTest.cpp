@@ -235,3 +235,30 @@ TEST(RoundedRectanglesTest, OutlinesKeepTheRectangle)
         EXPECT_TRUE(path.contains({60, 45}));
     }
 }
+
+TEST(RoundedRectanglesTest, CornerRadiiFollowTheSidesInOrder)
+{
+    BezierPath path;
+    appendRoundedRectangleWithCornerRadii(path, QRectF(0, 0, 100, 50), {0, 5, 10, 0});
+    using Type = BezierPath::ElementType;
+    // Up the left side to the top-left arc, across to the sharp top-right corner, down to the
+    // bottom-right arc, back to the sharp start.
+    const std::vector<std::pair<Type, QPointF>> expected = {
+        {Type::MoveTo, {0, 0}},   {Type::LineTo, {0, 40}},   {Type::CurveTo, {10, 50}}, {Type::LineTo, {100, 50}},
+        {Type::LineTo, {100, 5}}, {Type::CurveTo, {95, 0}},  {Type::LineTo, {0, 0}},
+    };
+    ASSERT_EQ(path.elementCount(), int(expected.size()) + 1);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const BezierPath::Element element = path.elementAt(int(i));
+        EXPECT_EQ(element.type, expected[i].first) << "element " << i;
+        EXPECT_NEAR(element.endPoint().x(), expected[i].second.x(), 1e-9) << "element " << i;
+        EXPECT_NEAR(element.endPoint().y(), expected[i].second.y(), 1e-9) << "element " << i;
+    }
+    EXPECT_EQ(path.elementAt(path.elementCount() - 1).type, Type::Close);
+    // The arcs bulge towards their corners and leave the corners themselves outside.
+    EXPECT_FALSE(path.contains({1, 49}));
+    EXPECT_TRUE(path.contains({2, 41}));
+    EXPECT_FALSE(path.contains({99.5, 0.5}));
+    EXPECT_TRUE(path.contains({0.5, 0.5}));
+    EXPECT_TRUE(path.contains({99.5, 49.5}));
+}

@@ -3,9 +3,14 @@
 #include "geometry/TextOnPath.h"
 
 #include "PathTestSupport.h"
+#include "platform/gui/MaskBlur.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cstdlib>
 
 using platform::BezierPath;
 
@@ -59,6 +64,72 @@ TEST(TextOnPathTest, GlyphsFollowTheLineAndStopAtItsEnd)
     EXPECT_LT(cut, full);
     const QRectF lifted = bezierPathWithTextOnPath(polyline({{10, 50}, {400, 50}}), "HH", attributes(), 10)->bounds();
     EXPECT_NEAR(lifted.bottom(), bounds.bottom() - 10, 0.5);
+}
+
+QImage whiteImage()
+{
+    QImage image(120, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return image;
+}
+
+// The largest difference of any channel between the two images.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
+
+TEST(TextOnPathTest, BlurredShadowMatchesAReferenceAndNoShadowDrawsTheOutlineAlone)
+{
+    const BezierPath line = polyline({{10, 40}, {110, 40}});
+    PathTextAttributes shadowed = attributes();
+    shadowed.foreground = QColor(20, 40, 160);
+    shadowed.shadow = PathTextShadow{QPointF(3, -4), 2, QColor(0, 0, 0, 128)};
+    const QPainterPath outline = bezierPathWithTextOnPath(line, "Hi!", shadowed)->toQPainterPath();
+
+    // The reference: the outline four pixels lower and three right in an alpha mask,
+    // blurred, in the shadow's colour, under the text.
+    QImage reference = whiteImage();
+    {
+        QImage mask(reference.size(), QImage::Format_Alpha8);
+        mask.fill(0);
+        QPainter maskPainter(&mask);
+        maskPainter.fillPath(outline.translated(3, 4), Qt::black);
+        maskPainter.end();
+        platform::blurMask(mask, 2);
+        QPainter painter(&reference);
+        painter.drawImage(0, 0, platform::tintedMask(mask, QColor(0, 0, 0, 128)));
+        painter.fillPath(outline, *shadowed.foreground);
+    }
+    QImage drawn = whiteImage();
+    {
+        QPainter painter(&drawn);
+        drawTextOnPath(painter, line, "Hi!", shadowed);
+    }
+    EXPECT_LE(largestDifference(drawn, reference), 2);
+    EXPECT_NE(drawn.pixel(int(outline.boundingRect().right()) + 2, 42), QColor(Qt::white).rgb());
+
+    PathTextAttributes plain = shadowed;
+    plain.shadow.reset();
+    QImage alone = whiteImage();
+    {
+        QPainter painter(&alone);
+        painter.fillPath(outline, *plain.foreground);
+    }
+    QImage unshadowed = whiteImage();
+    {
+        QPainter painter(&unshadowed);
+        drawTextOnPath(painter, line, "Hi!", plain);
+    }
+    EXPECT_EQ(unshadowed, alone);
 }
 
 TEST(TextOnPathTest, ObjectsAtEveryIntervalUpToTheEnd)

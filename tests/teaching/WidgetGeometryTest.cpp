@@ -131,6 +131,24 @@ TEST(FractionPicture, ANewFractionTakesItsNaturalSizeWhenItsPartsAreSet)
     EXPECT_FALSE(fraction.createThumbnailImage().isNull());
 }
 
+TEST(FractionPicture, TheThumbnailsCardCastsASoftShadowBelowIt)
+{
+    QLDrawableFractions fraction;
+    fraction.initWithRect(QRectF());
+    fraction.setValues({2, 3, 4});
+    const QImage thumbnail = fraction.createThumbnailImage();
+    ASSERT_FALSE(thumbnail.isNull());
+    // The card lies 10 to 14 pixels above the bottom, its shadow 10 pixels lower, softened
+    // upwards into the rows a hard shadow would leave white.
+    const int x = thumbnail.width() / 2;
+    const int bottom = thumbnail.height();
+    const int inShadow = qGray(thumbnail.pixel(x, bottom - 2));
+    const int shadowEdge = qGray(thumbnail.pixel(x, bottom - 5));
+    EXPECT_LT(inShadow, shadowEdge);
+    EXPECT_LT(shadowEdge, 255);
+    EXPECT_EQ(qGray(thumbnail.pixel(x, bottom - 9)), 255);
+}
+
 TEST(WidgetPictureCache, AZoomChangeRendersOnceAndTheSameZoomReuses)
 {
     auto layer = std::make_shared<TeachingLayer>();

@@ -14,7 +14,9 @@
 // button (it enters the recent tools and pulses); spellcheck: two boxes with misspellings
 // checked, the dialog on the first word; tagging: that dialog with sample contents; ink: the handwriting tool, and the capitals "LIFE" written on its overlay
 // half a second later; wait: nothing for a turn; drop: a picture file, a sound file, a
-// word and a bank card dropped onto the page; textbox: a text box typed, bulleted and
+// word and a bank card dropped onto the page; mediadrop: a media-bank item dropped onto the
+// middle of the page (after 51 5, play mode and the multimedia toolbar, the lesson returns to
+// authoring with the select tool); textbox: a text box typed, bulleted and
 // turned (TextBoxStep.cpp); accelerator, accelerator-text: a rectangle, or a bordered text
 // box with its Order submenu, selected and right-clicked (AcceleratorStep.cpp); a lesson file
 // (.qlbk, or a content.xml): that lesson opened; zoom<percent>: the page zoomed
@@ -57,6 +59,7 @@
 #include "uicontrols/QLMainViewController.h"
 #include "uicontrols/QLToolbarButton.h"
 
+#include <QCborValue>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -158,6 +161,13 @@ void dropContent(QLCanvasView* view)
     QMimeData card;
     card.setData(QLDragPropertyLists::kBankBoardType, QLDragPropertyLists::bankCardData({1, 3, QStringLiteral("ing")}));
     dropOnto(view, card, centre + QPoint(120, 110));
+}
+
+void dropMediaItem(QLCanvasView* view)
+{
+    QMimeData item;
+    item.setData(QLDragPropertyLists::kMediaDragType, QCborValue(QStringLiteral("abc")).toCbor());
+    dropOnto(view, item, view->rect().center());
 }
 
 QWidget* stepTarget(QLToolbarController& toolbars, const QString& step)
@@ -334,6 +344,8 @@ int main(int argc, char** argv)
             }
             if (step == QLatin1String("drop"))
                 return dropContent(lesson->canvasView());
+            if (step == QLatin1String("mediadrop"))
+                return dropMediaItem(lesson->canvasView());
             if (step == QLatin1String("textbox"))
                 return typeTurnedTextBox(*lesson);
             if (step == QLatin1String("accelerator") || step == QLatin1String("accelerator-text"))

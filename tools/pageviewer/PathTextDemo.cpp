@@ -34,7 +34,7 @@ protected:
         attributes.font = QFont(QStringLiteral("Helvetica"));
         attributes.font.setPixelSize(28);
         attributes.foreground = QColor(30, 60, 140);
-        attributes.shadow = PathTextShadow{QPointF(2, -2), QColor(0, 0, 0, 70)};
+        attributes.shadow = PathTextShadow{QPointF(3, -3), 3, QColor(0, 0, 0, 110)};
         drawTextOnPath(painter, mCurve, QStringLiteral("Words can follow any curve"), attributes, 6);
         const std::optional<platform::BezierPath> markers =
             bezierPathWithPathAtInterval(mCurve, platform::BezierPath::rect({0, 0, 6, 6}), 60);

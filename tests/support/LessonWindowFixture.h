@@ -1,0 +1,32 @@
+#pragma once
+
+#include "canvas/QLCanvasView.h"
+#include "shell/QLUDocument.h"
+#include "support/AlertScript.h"
+#include "support/AppHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+// The program launched with its first lesson window open; each modal window it runs is
+// stopped and recorded.
+class LessonWindowFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        mApp.answerModalWindowsWith([this](QWidget* window) { mAlerts.answer(window); });
+        mApp.launch();
+        ASSERT_TRUE(mApp.waitForLessons(1));
+        mLesson = mApp.lessons().first();
+        mView = mLesson->canvasView();
+        ASSERT_NE(mView, nullptr);
+    }
+
+    AppHarness mApp;
+    AlertScript mAlerts{{}, false};
+    QLUDocument* mLesson = nullptr;
+    QLCanvasView* mView = nullptr;
+};
+
+}  // namespace testsupport
