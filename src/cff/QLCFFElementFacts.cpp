@@ -24,6 +24,12 @@ QLCFFElementFacts::QLCFFElementFacts(const QLElement& element)
         stroked = true;
         strokeColour = QLCFFUtility::GetColourFromColorAsString(stroke.colorElement()->text());
         strokeWidth = number(stroke.widthElement()->text());
+        // Ink (a highlighter's) keeps its translucency in its stroke: the element's opacity is not written.
+        if (element.name() == QLElementNameSpace::drawing) {
+            float opacity = number(element.opacityElement()->text());
+            if (opacity >= 0 && opacity < 1)
+                strokeColour.alpha *= opacity;
+        }
     }
     const std::string& lockState = element.lockStateElement()->text();
     if (lockState == QLElementNameSpace::lock)

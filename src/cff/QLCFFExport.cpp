@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr float kPixelWidth = 1280;
-constexpr float kPixelHeight = 1024;
 constexpr int kExportFailed = 1;
 
 IWBHandle string(const std::string& text)
@@ -145,9 +143,12 @@ int QLCFFExport::writeLesson(const QLList<QLPage*>& pages, const std::string& le
 
 void QLCFFExport::SetView(QLPage* firstPage)
 {
-    if (IWB_ViewSetPixelSize(kPixelWidth, kPixelHeight) != 0)
+    // The drawing's size is its view's, so that no reader stretches the pages.
+    float width = pageWidth(firstPage);
+    float height = pageHeight(firstPage);
+    if (IWB_ViewSetPixelSize(width, height) != 0)
         return;
-    IWB_ViewSetClientBounds(0, 0, pageWidth(firstPage), pageHeight(firstPage));
+    IWB_ViewSetClientBounds(0, 0, width, height);
 }
 
 int QLCFFExport::AddThumbnail(const std::string& path)
