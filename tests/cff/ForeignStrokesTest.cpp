@@ -140,3 +140,17 @@ TEST_F(ForeignStrokesTest, AStandaloneOutlineOfAnUnknownCountIsStillLeftOut)
     ASSERT_TRUE(page);
     EXPECT_EQ(elementCount(page), 1);
 }
+
+TEST_F(ForeignStrokesTest, TheFuzzersSeedOfStrokeGroupsOpensWithAllItCanHold)
+{
+    testing::internal::CaptureStderr();
+    mDocument = open(std::filesystem::path(QL_SOURCE_DIR) / "fuzz" / "seeds" / "iwb_content" / "stroke-groups.xml");
+    std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(mDocument) << log;
+    QLPage* page = pageAt(*mDocument, 0);
+    // Three stroke groups, the rectangle, the moved polygon and the text; the widget and the
+    // outline of decimal commas are left out with a note each.
+    EXPECT_EQ(elementCount(page), 6);
+    EXPECT_NE(log.find("commas"), std::string::npos) << log;
+    EXPECT_NE(log.find("widget"), std::string::npos) << log;
+}
