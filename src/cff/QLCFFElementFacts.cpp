@@ -4,6 +4,7 @@
 #include "model/QLElementNameSpace.h"
 #include "model/QLShape.h"
 #include "model/QLStroke.h"
+#include "model/QLText.h"
 
 using QLCFFPointText::number;
 
@@ -19,11 +20,15 @@ QLCFFElementFacts::QLCFFElementFacts(const QLElement& element)
         filled = true;
         fill = QLCFFUtility::GetColourFromColorAsString(shape->fill()->text());
     }
-    if (auto* outlined = dynamic_cast<const QLStrokedElement*>(&element); outlined && outlined->stroke()) {
-        const QLStroke& stroke = *outlined->stroke();
+    const QLStroke* outline = nullptr;
+    if (auto* outlined = dynamic_cast<const QLStrokedElement*>(&element))
+        outline = outlined->stroke();
+    else if (auto* text = dynamic_cast<const QLText*>(&element))
+        outline = text->stroke();  // a text box's frame
+    if (outline) {
         stroked = true;
-        strokeColour = QLCFFUtility::GetColourFromColorAsString(stroke.colorElement()->text());
-        strokeWidth = number(stroke.widthElement()->text());
+        strokeColour = QLCFFUtility::GetColourFromColorAsString(outline->colorElement()->text());
+        strokeWidth = number(outline->widthElement()->text());
         // Ink (a highlighter's) keeps its translucency in its stroke: the element's opacity is not written.
         if (element.name() == QLElementNameSpace::drawing) {
             float opacity = number(element.opacityElement()->text());

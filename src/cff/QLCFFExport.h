@@ -100,6 +100,10 @@ private:
     void addGroup(QLElement* group, IWBHandle container, std::vector<IWBHandle>* groupMembers, QLPoint& origin,
                   RotationStack& rotations);
     void rotate(IWBHandle handle, const QLCFFElementFacts& facts, const RotationStack& rotations);
+    // A text box's frame (its stroke) as an unfilled rectangle over it, placed and turned
+    // as the text; 0 when the text has no visible frame.
+    IWBHandle addFrame(IWBHandle container, const QLCFFElementFacts& facts, const RotationStack& rotations);
+    static void groupTogether(IWBHandle container, const std::vector<IWBHandle>& members);
     // The library file for a media path: one per path for the whole save, its name unique
     // among the files of the save.
     IWBHandle fileFor(const std::string& path);

@@ -114,9 +114,36 @@ void QLCFFExport::addElements(QLList<QLElement*>* elements, IWBHandle container,
         IWB_ElementSetIdentifier(handle,
                                  IWB_StringFromUTF8AndByteCount(facts.id.data(), std::int32_t(facts.id.size())));
         rotate(handle, facts, rotations);
-        if (groupMembers)
+        IWBHandle frame = name == QLElementNameSpace::text ? addFrame(container, facts, rotations) : 0;
+        if (groupMembers) {
             groupMembers->push_back(handle);
+            if (frame > 0)
+                groupMembers->push_back(frame);
+        } else if (frame > 0) {
+            groupTogether(container, {handle, frame});
+        }
     }
+}
+
+IWBHandle QLCFFExport::addFrame(IWBHandle container, const QLCFFElementFacts& facts, const RotationStack& rotations)
+{
+    if (!facts.stroked || !(facts.strokeWidth > 0) || !(facts.strokeColour.alpha > 0))
+        return 0;
+    IWBHandle frame = IWB_RectangleCreate(facts.left, facts.top, facts.width, facts.height);
+    if (frame <= 0 || IWB_ContainerAddChild(container, frame) != 0)
+        return 0;
+    IWB_ElementSetColour(frame, QLCFFUtility::GetIWBColor({255, 255, 255, 0}));
+    elementSetStroke(frame, facts.strokeColour, facts.strokeWidth, 0, 0, 0);
+    rotate(frame, facts, rotations);
+    return frame;
+}
+
+void QLCFFExport::groupTogether(IWBHandle container, const std::vector<IWBHandle>& members)
+{
+    IWBHandle libraryGroup = IWB_GroupCreate(container);
+    if (libraryGroup > 0)
+        for (IWBHandle member : members)
+            IWB_GroupAddElement(libraryGroup, member);
 }
 
 void QLCFFExport::addGroup(QLElement* element, IWBHandle container, std::vector<IWBHandle>* groupMembers,
@@ -136,12 +163,8 @@ void QLCFFExport::addGroup(QLElement* element, IWBHandle container, std::vector<
     rotations.pop_back();
     origin = QLPoint(origin.xComponent() - left, origin.yComponent() - top);
     // Only top-level groups become library groups, and only with two members or more.
-    if (members.size() < 2)
-        return;
-    IWBHandle libraryGroup = IWB_GroupCreate(container);
-    if (libraryGroup > 0)
-        for (IWBHandle member : members)
-            IWB_GroupAddElement(libraryGroup, member);
+    if (members.size() >= 2)
+        groupTogether(container, members);
 }
 
 void QLCFFExport::rotate(IWBHandle handle, const QLCFFElementFacts& facts, const RotationStack& rotations)

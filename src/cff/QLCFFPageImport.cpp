@@ -15,7 +15,10 @@
 #include "model/QLGroup.h"
 #include "model/QLPage.h"
 #include "model/QLSize.h"
+#include "model/QLShapes.h"
 #include "model/QLStringConversion.h"
+#include "model/QLStroke.h"
+#include "model/QLText.h"
 #include "model/QLValueNameSpaces.h"
 
 #include <algorithm>
@@ -150,7 +153,7 @@ void QLCFFPageImport::createGroups(QLList<QLElement*>* elements, IWBHandle page,
             member.setIndex(int(position - elements->begin()));
             found.push_back(member);
         }
-        if (found.empty())
+        if (found.empty() || takeFrame(found, elements))
             continue;
         QLList<QLElement*> collected;
         for (const QLElementIndex& member : found) {
@@ -162,6 +165,27 @@ void QLCFFPageImport::createGroups(QLList<QLElement*>* elements, IWBHandle page,
         int at = found.front().index();
         elements->InsertElementAtIndex(group, std::min(at, elements->Count()));
     }
+}
+
+bool QLCFFPageImport::takeFrame(const std::vector<QLElementIndex>& members, QLList<QLElement*>* elements)
+{
+    if (members.size() != 2)
+        return false;
+    bool textFirst = dynamic_cast<QLText*>(members[0].item()) != nullptr;
+    auto* text = dynamic_cast<QLText*>(members[textFirst ? 0 : 1].item());
+    auto* frame = dynamic_cast<QLCyclicPolygon*>(members[textFirst ? 1 : 0].item());
+    if (!text || !frame || frame->sides()->sidesAsString() != "4" || frame->fill()->color() != kUnfilled)
+        return false;
+    auto sameText = [](const QLAttribute* first, const QLAttribute* second) { return first->text() == second->text(); };
+    if (!sameText(text->leftElement(), frame->leftElement()) || !sameText(text->topElement(), frame->topElement())
+        || !sameText(text->widthElement(), frame->widthElement())
+        || !sameText(text->heightElement(), frame->heightElement())
+        || !sameText(text->rotateAngleElement(), frame->rotateAngleElement()))
+        return false;
+    text->setStroke(new QLStroke(frame->stroke()));
+    elements->DeleteElement(frame);
+    delete frame;
+    return true;
 }
 
 IWBHandle QLCFFPageImport::backgroundMedia(IWBHandle page)

@@ -14,6 +14,7 @@
 
 class QLBackgroundImage;
 class QLElement;
+class QLElementIndex;
 class QLFlowDocument;
 class QLLine;
 class QLPage;
@@ -60,6 +61,11 @@ public:
     // their own: one lesson group of them, the one element made, or null.
     QLElement* convertStyleGroup(IWBHandle styleGroup, ElementMap& elementMap);
     void createGroups(QLList<QLElement*>* elements, IWBHandle page, const ElementMap& elementMap);
+    // A group of a text and an unfilled rectangle of its box, as the export writes a text
+    // box's frame, becomes the text with that frame; false for any other group.
+    static bool takeFrame(const std::vector<QLElementIndex>& members, QLList<QLElement*>* elements);
+    // The fill of a shape that paints none.
+    static constexpr const char* kUnfilled = "#00FFFFFF";
     // The page's background image of that media object as a model object, without its path.
     std::unique_ptr<QLBackgroundImage> GetBackgroundImage(IWBHandle page, IWBHandle media, QLPage* model) const;
 

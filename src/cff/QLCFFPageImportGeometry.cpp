@@ -21,7 +21,6 @@
 namespace {
 
 // "none" paints nothing, and SVG draws no outline without a stroke: both come in clear.
-constexpr const char* kClearFill = "#00FFFFFF";
 constexpr const char* kClearStroke = "#00000000";
 
 bool isNoneColour(IWBHandle colour)
@@ -49,7 +48,7 @@ void QLCFFPageImport::applyElementProperties(const ElementParts& parts, IWBHandl
         if (colour <= 0)
             colour = inheritedColour();
         if (colour > 0)
-            parts.shape->fill()->setColor(isNoneColour(colour) ? kClearFill : QLCFFUtility::GetColorFromRef(colour));
+            parts.shape->fill()->setColor(isNoneColour(colour) ? kUnfilled : QLCFFUtility::GetColorFromRef(colour));
     }
     if (QLStroke* stroke = parts.stroked ? parts.stroked->stroke() : nullptr) {
         IWBHandle libraryStroke = IWB_ShapeGetStroke(handle);
