@@ -1,79 +1,69 @@
 #include "teaching/QLNativeWidgetWizard.h"
 
 #include "platform/LocalizedString.h"
+#include "platform/PositionalFormat.h"
 #include "teaching/QLDrawableMathsWidget.h"
-#include "teaching/QLTeachingObjects.h"
+#include "teaching/QLFractionsWizard.h"
+#include "teaching/QLGraphWizard.h"
+#include "teaching/QLNumberGridWizard.h"
+#include "teaching/QLNumberLineWizard.h"
 
 namespace {
 
-std::shared_ptr<QLDrawableMathsWidget> asWidget(const std::shared_ptr<QLDrawableElement>& made)
-{
-    return std::dynamic_pointer_cast<QLDrawableMathsWidget>(made);
-}
-
-struct WizardKind {
-    int type;
-    const char* titleKey;
-    std::shared_ptr<QLDrawableMathsWidget> (*defaultWidget)();
-};
-
-const WizardKind kKinds[] = {
-    {kQLWidgetTypeFraction, "Fractions", [] { return asWidget(QLTeachingObjects().makeFraction(QLFractionValues{0, 1, 2})); }},
-    {kQLWidgetTypeGraph, "Graphs",
-     [] {
-         QLGraphValues blank;
-         blank.endX = blank.endY = 10;
-         blank.stepX = blank.stepY = 1;
-         blank.divisionsX = blank.divisionsY = 1;
-         blank.hideLabels = blank.hideNumbers = true;
-         return asWidget(QLTeachingObjects().makeGraph(blank));
-     }},
-    {kQLWidgetTypeNumberGrid, "Number grids",
-     [] { return asWidget(QLTeachingObjects().makeNumberGrid(QLNumberGridValues{1, 1, 10, 10, false, std::nullopt})); }},
-    {kQLWidgetTypeNumberLine, "Number lines",
-     [] { return asWidget(QLTeachingObjects().makeNumberLine(QLNumberLineValues{-10, 10, 1, false, std::nullopt})); }},
-};
-
-const WizardKind* kindOf(int type)
-{
-    for (const WizardKind& kind : kKinds)
-        if (kind.type == type)
-            return &kind;
-    return nullptr;
-}
+const QString kTable = QStringLiteral("NativeWidgets");
 
 }  // namespace
 
-QLNativeWidgetWizard::QLNativeWidgetWizard(int type) : mType(type) {}
-
-std::shared_ptr<QLDrawableMathsWidget> QLNativeWidgetWizard::defaultWidget() const
-{
-    const WizardKind* kind = kindOf(mType);
-    return kind != nullptr ? kind->defaultWidget() : nullptr;
-}
+QLNativeWidgetWizard::~QLNativeWidgetWizard() = default;
 
 QLNativeWidgetWizardController& QLNativeWidgetWizard::wizardWindowController()
 {
-    if (mWizardWC == nullptr) {
-        const WizardKind* kind = kindOf(mType);
-        mWizardWC = std::make_unique<QLNativeWidgetWizardController>(
-            kind != nullptr ? platform::localizedString(QString::fromLatin1(kind->titleKey), QStringLiteral("NativeWidgets"))
-                            : QString());
-    }
+    if (mWizardWC == nullptr)
+        mWizardWC = makeWindowController();
     return *mWizardWC;
 }
 
 std::shared_ptr<QLDrawableMathsWidget> QLNativeWidgetWizard::nativeWidget()
 {
-    return wizardWindowController().showWizardDialogBySelectingWidget(defaultWidget());
+    std::shared_ptr<QLDrawableMathsWidget> selecting = defaultWidget();
+    QLNativeWidgetWizardController& controller = wizardWindowController();
+    return controller.showWizardDialogBySelectingWidget(std::move(selecting), defaultCustomWidget());
 }
 
 std::shared_ptr<QLDrawableMathsWidget> QLNativeWidgetWizard::editWidget(const QLDrawableMathsWidget& widget)
 {
-    return wizardWindowController().showWizardDialogBySelectingWidget(widget.copyWidget());
+    std::shared_ptr<QLDrawableMathsWidget> copy = widget.copyWidget();
+    return wizardWindowController().showWizardDialogBySelectingWidget(std::move(copy));
+}
+
+QImage QLNativeWidgetWizard::thumbnailNamed(const QString& name)
+{
+    return QImage(QStringLiteral(":/Quillora/NativeWidgets/") + name);
+}
+
+QString QLNativeWidgetWizard::localizedFormat(const char* key, const QVariantList& arguments)
+{
+    return platform::formatPositional(platform::localizedString(QString::fromUtf8(key), kTable), arguments);
+}
+
+std::optional<QString> QLNativeWidgetWizard::tableEntry(const QString& key)
+{
+    const QString entry = platform::localizedString(key, kTable);
+    return entry != key ? std::optional<QString>(entry) : std::nullopt;
 }
 
 std::unique_ptr<QLNativeWidgetWizard> QLNativeWidgetWizardFactory::wizardForNativeWidget(int type)
 {
-    return kindOf(type) != nullptr ? std::make_unique<QLNativeWidgetWizard>(type) : nullptr;
+    switch (type) {
+    case kQLWidgetTypeFraction:
+        return std::make_unique<QLFractionsWizard>();
+    case kQLWidgetTypeGraph:
+        return std::make_unique<QLGraphWizard>();
+    case kQLWidgetTypeNumberGrid:
+        return std::make_unique<QLNumberGridWizard>();
+    case kQLWidgetTypeNumberLine:
+        return std::make_unique<QLNumberLineWizard>();
+    default:
+        return nullptr;
+    }
 }

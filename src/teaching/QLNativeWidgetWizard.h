@@ -2,29 +2,42 @@
 
 #include "teaching/QLNativeWidgetWizardController.h"
 
+#include <QImage>
+#include <QVariantList>
+
 #include <memory>
 
 class QLDrawableMathsWidget;
 
-// The wizard of one maths-widget type: a new widget starts from the type's default widget,
-// a change of settings from a copy of the widget; both return the chosen widget, or null
-// when the teacher cancels. One wizard serves one request.
+// The wizard of one maths-widget type: a new widget starts from the type's default widget
+// (equal to its first preset), a change of settings from a copy of the widget; both return
+// the chosen widget, or null when the teacher cancels. One wizard serves one request.
 class QLNativeWidgetWizard {
 public:
-    explicit QLNativeWidgetWizard(int type);
+    virtual ~QLNativeWidgetWizard();
 
-    int type() const { return mType; }
+    virtual int type() const = 0;
     std::shared_ptr<QLDrawableMathsWidget> nativeWidget();
     // Never the given widget itself, which stays as it was.
     std::shared_ptr<QLDrawableMathsWidget> editWidget(const QLDrawableMathsWidget& widget);
-    // A new widget of the type's first preset: fractions 0 1/2, a blank graph 0 to 10, a
-    // number grid 1 to 100, a number line -10 to 10 step 1.
-    std::shared_ptr<QLDrawableMathsWidget> defaultWidget() const;
-    // The dialog, made on first use.
+    // A new widget equal to the type's first preset.
+    virtual std::shared_ptr<QLDrawableMathsWidget> defaultWidget() const = 0;
+    // A new widget for the custom pane of a new widget; none shows the default widget.
+    virtual std::shared_ptr<QLDrawableMathsWidget> defaultCustomWidget() const { return nullptr; }
+    // The dialog, made on first use; its presets are made with it.
     QLNativeWidgetWizardController& wizardWindowController();
 
+    // A thumbnail picture of the widget resources (":/Quillora/NativeWidgets/").
+    static QImage thumbnailNamed(const QString& name);
+    // A text of the "NativeWidgets" table, filled with the arguments.
+    static QString localizedFormat(const char* key, const QVariantList& arguments = {});
+    // The table's entry for the key, or nothing.
+    static std::optional<QString> tableEntry(const QString& key);
+
+protected:
+    virtual std::unique_ptr<QLNativeWidgetWizardController> makeWindowController() const = 0;
+
 private:
-    int mType;
     std::unique_ptr<QLNativeWidgetWizardController> mWizardWC;
 };
 

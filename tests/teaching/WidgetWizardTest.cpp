@@ -29,7 +29,7 @@ TEST(WidgetWizards, OneForEachOfTheFourTypes)
 TEST(WidgetWizards, ANewWidgetIsTheDefaultOnOkAndNothingOnCancelOrTheCloseBox)
 {
     AlertScript script({QStringLiteral("ok:")});
-    std::shared_ptr<QLDrawableMathsWidget> made = QLNativeWidgetWizard(kQLWidgetTypeNumberLine).nativeWidget();
+    std::shared_ptr<QLDrawableMathsWidget> made = QLNativeWidgetWizardFactory::wizardForNativeWidget(kQLWidgetTypeNumberLine)->nativeWidget();
     ASSERT_NE(made, nullptr);
     const auto* line = dynamic_cast<QLDrawableNumberLine*>(made.get());
     ASSERT_NE(line, nullptr);
@@ -41,8 +41,8 @@ TEST(WidgetWizards, ANewWidgetIsTheDefaultOnOkAndNothingOnCancelOrTheCloseBox)
     EXPECT_EQ(script.shown().first().layout, QStringLiteral("QLNativeWidgetWizard"));
 
     script.answerWith({QStringLiteral("cancel:"), AlertScript::kCloseBox});
-    EXPECT_EQ(QLNativeWidgetWizard(kQLWidgetTypeFraction).nativeWidget(), nullptr);
-    EXPECT_EQ(QLNativeWidgetWizard(kQLWidgetTypeFraction).nativeWidget(), nullptr);
+    EXPECT_EQ(QLNativeWidgetWizardFactory::wizardForNativeWidget(kQLWidgetTypeFraction)->nativeWidget(), nullptr);
+    EXPECT_EQ(QLNativeWidgetWizardFactory::wizardForNativeWidget(kQLWidgetTypeFraction)->nativeWidget(), nullptr);
     EXPECT_EQ(script.shown().size(), 3);
 }
 
@@ -52,19 +52,19 @@ TEST(WidgetWizards, EditingGivesACopyAndLeavesTheWidgetAsItWas)
     QLDrawableFractions fraction;
     fraction.initWithRect(QRectF(10, 10, 100, 133));
     fraction.setValues({2, 3, 4});
-    QLNativeWidgetWizard wizard(kQLWidgetTypeFraction);
-    const std::shared_ptr<QLDrawableMathsWidget> copy = wizard.editWidget(fraction);
+    const std::unique_ptr<QLNativeWidgetWizard> wizard = QLNativeWidgetWizardFactory::wizardForNativeWidget(kQLWidgetTypeFraction);
+    const std::shared_ptr<QLDrawableMathsWidget> copy = wizard->editWidget(fraction);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy.get(), &fraction);
     EXPECT_TRUE(copy->isEqualToWidget(fraction));
-    EXPECT_EQ(QLNativeWidgetWizard(kQLWidgetTypeFraction).editWidget(fraction), nullptr);
+    EXPECT_EQ(QLNativeWidgetWizardFactory::wizardForNativeWidget(kQLWidgetTypeFraction)->editWidget(fraction), nullptr);
     EXPECT_EQ(fraction.values().wholeNumber, 2);
 }
 
 TEST(WidgetWizards, APlacedNumberLineComesAtItsSizeWithItsLabelsNamed)
 {
     auto line = std::dynamic_pointer_cast<QLDrawableMathsWidget>(
-        QLNativeWidgetWizard(kQLWidgetTypeNumberLine).defaultWidget());
+        QLNativeWidgetWizardFactory::wizardForNativeWidget(kQLWidgetTypeNumberLine)->defaultWidget());
     const QSizeF page(1024, 768);
     const QLNativeWidgetWizards::Widget placed = QLNativeWidgetPlacement::layOut(line, QPointF(500, 400), page);
     ASSERT_EQ(placed.widget, line);
@@ -83,7 +83,7 @@ TEST(WidgetWizards, APlacedNumberLineComesAtItsSizeWithItsLabelsNamed)
         EXPECT_LE(label->location().x(), left + line->size().width());
     }
 
-    auto fraction = QLNativeWidgetWizard(kQLWidgetTypeFraction).defaultWidget();
+    auto fraction = QLNativeWidgetWizardFactory::wizardForNativeWidget(kQLWidgetTypeFraction)->defaultWidget();
     EXPECT_TRUE(QLNativeWidgetPlacement::layOut(fraction, QPointF(500, 400), page).labels.isEmpty());
     EXPECT_EQ(QLNativeWidgetPlacement::layOut(nullptr, QPointF(), page).widget, nullptr);
 }
@@ -93,7 +93,7 @@ TEST(WidgetWizards, AChangeOfSettingsGivesTheChangedCopyLaidOutOnlyForMathsWidge
     AlertScript script({QStringLiteral("ok:"), QStringLiteral("ok:"), QStringLiteral("cancel:")});
     QLNativeWidgetPlacement placement;
     const QSizeF page(1024, 768);
-    auto line = QLNativeWidgetWizard(kQLWidgetTypeNumberLine).defaultWidget();
+    auto line = QLNativeWidgetWizardFactory::wizardForNativeWidget(kQLWidgetTypeNumberLine)->defaultWidget();
     line->initWithRect(QRectF(10, 10, 200, 40));
     const QLNativeWidgetWizards::Widget changed = placement.editNativeWidget(*line, QPointF(500, 400), page);
     ASSERT_NE(changed.widget, nullptr);
