@@ -212,12 +212,12 @@ QString QLDrawableGraph::archiveClassName() const
 void QLDrawableGraph::encodeWithCoder(platform::KeyedArchiver& coder) const
 {
     QLDrawableMathsWidget::encodeWithCoder(coder);
-    coder.encodeDouble("startNumberX", float(mValues.startX));
-    coder.encodeDouble("startNumberY", float(mValues.startY));
-    coder.encodeDouble("endNumberX", float(mValues.endX));
-    coder.encodeDouble("endNumberY", float(mValues.endY));
-    coder.encodeDouble("stepCountX", float(mValues.stepX));
-    coder.encodeDouble("stepCountY", float(mValues.stepY));
+    coder.encodeDouble("startNumberX", mValues.startX);
+    coder.encodeDouble("startNumberY", mValues.startY);
+    coder.encodeDouble("endNumberX", mValues.endX);
+    coder.encodeDouble("endNumberY", mValues.endY);
+    coder.encodeDouble("stepCountX", mValues.stepX);
+    coder.encodeDouble("stepCountY", mValues.stepY);
     coder.encodeInt("xDivisions", mValues.divisionsX);
     coder.encodeInt("yDivisions", mValues.divisionsY);
     coder.encodeBool("hideLabels", mValues.hideLabels);

@@ -149,9 +149,9 @@ QString QLDrawableNumberLine::archiveClassName() const
 void QLDrawableNumberLine::encodeWithCoder(platform::KeyedArchiver& coder) const
 {
     QLDrawableMathsWidget::encodeWithCoder(coder);
-    coder.encodeDouble("StartNumber", float(mValues.startNumber));
-    coder.encodeDouble("EndNumber", float(mValues.endNumber));
-    coder.encodeDouble("StepCount", float(mValues.stepCount));
+    coder.encodeDouble("StartNumber", mValues.startNumber);
+    coder.encodeDouble("EndNumber", mValues.endNumber);
+    coder.encodeDouble("StepCount", mValues.stepCount);
     coder.encodeBool("HideNumbers", mValues.hideNumbers);
     coder.encodeSize("originalSize", originalSize());
     encodeChildIds(coder);

@@ -40,7 +40,14 @@ std::shared_ptr<QLDrawableElement> QLTeachingObjects::makeNumberGrid(const QLNum
 {
     if (!QLWidgetLayouts::isDrawable(values))
         qWarning("Teaching tools: a number grid of %d x %d cells is not drawn", values.rows, values.columns);
-    return widgetWith<QLDrawableNumberGrid>(values);
+    auto grid = widgetWith<QLDrawableNumberGrid>(values);
+    // Lessons keep no grid type: a grid without a step is a prime (8 columns) or
+    // multiplication grid (11 or 13), as the wizard makes them.
+    if (values.stepNumber == 0) {
+        const int type = values.columns == 8 ? 1 : values.columns == 11 ? 2 : values.columns == 13 ? 3 : 0;
+        std::static_pointer_cast<QLDrawableNumberGrid>(grid)->setGridType(type);
+    }
+    return grid;
 }
 
 std::shared_ptr<QLDrawableElement> QLTeachingObjects::makeNumberLine(const QLNumberLineValues& values) const

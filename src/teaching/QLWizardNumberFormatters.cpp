@@ -79,7 +79,9 @@ void QLGraphComponentNumberFormatter::applyStyle(Style style) const
 bool QLGraphComponentNumberFormatter::isPartialStringValid(const QString& text) const
 {
     const QString point = withPoint(text);
-    const QString tested = point.endsWith(QLatin1Char('.')) ? point + QLatin1Char('0') : point;
+    // A number may end in a point while it is typed; a point alone is no number.
+    const bool endsNumber = point.size() > 1 && point.endsWith(QLatin1Char('.')) && point[point.size() - 2].isDigit();
+    const QString tested = endsNumber ? point + QLatin1Char('0') : point;
     const std::optional<platform::RegexMatch> match = platform::rangeOfStringWithPattern(tested, kNumberPattern);
     if (!match || match->location != 0 || match->length != tested.toUtf8().size())
         return false;

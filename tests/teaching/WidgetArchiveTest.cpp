@@ -1,5 +1,6 @@
 // Widgets, labels and cards through the object archive (pasteboard, page copies).
 
+#include "TeachingArchive.h"
 #include "TeachingFakes.h"
 #include "canvas/QLCanvasClasses.h"
 #include "platform/ArchiveRegistry.h"
@@ -22,13 +23,7 @@ namespace {
 
 const platform::ArchiveRegistry& classes()
 {
-    static const platform::ArchiveRegistry registry = [] {
-        platform::ArchiveRegistry all;
-        addCanvasClasses(all);
-        addTeachingClasses(all);
-        return all;
-    }();
-    return registry;
+    return teachingArchiveClasses();
 }
 
 // The keys of the archive's objects.
@@ -49,13 +44,6 @@ QStringList archivedKeys(const platform::Archivable& object)
     };
     collect(archive, collect);
     return keys;
-}
-
-template <class T>
-std::shared_ptr<T> roundTrip(const T& object)
-{
-    return platform::KeyedUnarchiver::unarchiveObject<T>(classes(),
-                                                          platform::KeyedArchiver::archivedData(classes(), object));
 }
 
 void expectKeys(const platform::Archivable& object, const QStringList& expected)
