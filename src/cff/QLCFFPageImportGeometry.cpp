@@ -37,18 +37,34 @@ float strokeFloor(const QLCFFPageImport::ElementParts& parts)
     return stroke ? fromString<float>(stroke->widthElement()->width()) : 0;
 }
 
+// Moves a translucent library colour's alpha from the colour text into the element's
+// opacity, which the page draws with (it draws colours opaque); true when it was translucent.
+template <typename ColourAttribute>
+bool carryTranslucency(IWBHandle colour, ColourAttribute* text, QLElement* element)
+{
+    float alpha = colour > 0 ? IWB_ColourGetAlpha(colour) : -1;
+    if (!(alpha > 0 && alpha < 1) || text->color().size() != 9)
+        return false;
+    float opacity = fromString<float>(element->opacityElement()->opacity()) * alpha;
+    element->opacityElement()->setOpacity(QLCFFPointText::text(opacity));
+    text->setColor("#FF" + text->color().substr(3));
+    return true;
+}
+
 }  // namespace
 
 void QLCFFPageImport::applyElementProperties(const ElementParts& parts, IWBHandle handle,
                                              const std::optional<QLCFFPointText::Box>& pointBox)
 {
     QLElement* element = parts.element;
+    IWBHandle fillColour = 0;
     if (parts.shape) {
-        IWBHandle colour = IWB_ElementGetColour(handle);
-        if (colour <= 0)
-            colour = inheritedColour();
-        if (colour > 0)
-            parts.shape->fill()->setColor(isNoneColour(colour) ? kUnfilled : QLCFFUtility::GetColorFromRef(colour));
+        fillColour = IWB_ElementGetColour(handle);
+        if (fillColour <= 0)
+            fillColour = inheritedColour();
+        if (fillColour > 0)
+            parts.shape->fill()->setColor(isNoneColour(fillColour) ? kUnfilled
+                                                                   : QLCFFUtility::GetColorFromRef(fillColour));
     }
     if (QLStroke* stroke = parts.stroked ? parts.stroked->stroke() : nullptr) {
         IWBHandle libraryStroke = IWB_ShapeGetStroke(handle);
@@ -69,7 +85,13 @@ void QLCFFPageImport::applyElementProperties(const ElementParts& parts, IWBHandl
         applyAdjustedSizeLocation(element, handle);
     else if (pointBox)
         applySizeLocation(parts, *pointBox);
-    if (element->name() == QLElementNameSpace::drawing)
+    // The strokes other programs write as groups of filled outlines, and ink, are translucent
+    // by their colours.
+    if (parts.shape && !mStyleGroups.empty() && !isNoneColour(fillColour))
+        carryTranslucency(fillColour, parts.shape->fill(), element);
+    if (element->name() == QLElementNameSpace::drawing
+        && !carryTranslucency(inheritedStrokeColour(IWB_ShapeGetStroke(handle)), parts.stroked->stroke()->colorElement(),
+                              element))
         applyHighlight(handle, element);
     applyLock(handle, element);
     // The element's own transforms, then those of its groups from the innermost out.

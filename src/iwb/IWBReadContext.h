@@ -27,6 +27,13 @@ enum eIWBPageValidateFlag : int {
 inline constexpr int kIWBMostPages = 10000;
 inline constexpr int kIWBMostElements = 1000000;
 
+// How the character data of the text being read is laid out: in CDATA sections kept as
+// they are, or as plain text whose blanks between characters count once.
+struct IWBTextLayout {
+    enum Form { Undecided, Sections, Plain } form = Undecided;
+    bool pendingBlank = false;  // a blank held back until more characters follow
+};
+
 struct IWBReadContext {
     IWBNodeStream* nodes = nullptr;
     std::string containerPath;  // the zip the content came from, or empty for bare content XML
@@ -42,6 +49,7 @@ struct IWBReadContext {
     // The transforms of the enclosing style groups that their own lists cannot hold, for
     // the elements inside to fold into their geometry.
     IWBAffine inheritedTransform;
+    IWBTextLayout textLayout;
     std::set<std::string> skipped;  // kinds of content passed over, each logged once
 };
 

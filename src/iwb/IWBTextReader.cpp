@@ -14,6 +14,7 @@
 #include "iwb/IWBTextStyle.h"
 #include "iwb/IWBValueParsers.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -42,6 +43,17 @@ IWBHandle identifierOf(IWBReadContext& context)
     return identifier ? IWBP_StringFromUTF8(IWBP_Text(identifier)) : 0;
 }
 
+// A blank held back between a text's characters, once more of them follow.
+int flushBlank(IWBReadContext& context, IWBHandle string)
+{
+    if (!context.textLayout.pendingBlank)
+        return 0;
+    context.textLayout.pendingBlank = false;
+    const char* held = IWBP_StringGetUTF8(string);
+    std::size_t length = held ? std::strlen(held) : 0;
+    return length == 0 || held[length - 1] == ' ' ? 0 : IWBP_StringAppendUTF8(string, " ");
+}
+
 // Reads a range element's content with the next order numbers. `added` is set to the
 // number of properties made inside it.
 int readRangeContent(IWBReadContext& context, IWBHandle text, int order, int& added)
@@ -64,6 +76,8 @@ void registerRange(std::unordered_map<std::string, IWBHandle>& table, IWBHandle 
 
 int readStyleRange(IWBReadContext& context, IWBHandle text, int& order)
 {
+    if (int status = flushBlank(context, IWB_TextGetString(text)))
+        return status;
     int start = characterLength(text);
     IWBHandle identifier = identifierOf(context);
     if (identifier < 0)
@@ -93,6 +107,8 @@ int readLinkRange(IWBReadContext& context, IWBHandle text, int& order)
     if (!targetText)
         return IWBErrorInvalidArguments;
     std::string target = IWBP_Text(targetText);  // kept past the range's content
+    if (int status = flushBlank(context, IWB_TextGetString(text)))
+        return status;
     int start = characterLength(text);
     IWBHandle identifier = identifierOf(context);
     if (identifier < 0)
@@ -124,26 +140,34 @@ int readContentElement(IWBReadContext& context, IWBHandle text, int& order)
 }
 
 // Character data outside CDATA as SVG lays it out: line ends dropped, tabs as blanks and
-// blanks run together. White space that holds a line end, or that follows a CDATA section
-// (as this library indents its texts), only lays out the file.
-int appendCharacterData(IWBHandle string, const char* value, bool afterCData)
+// blanks run together. A text whose characters come in CDATA sections (as this library
+// writes them) keeps those exactly, and its white space only lays out the file; in other
+// texts a blank between characters counts once, none before the first or after the last.
+int appendCharacterData(IWBReadContext& context, IWBHandle string, const char* value, bool cdata)
 {
+    IWBTextLayout& layout = context.textLayout;
     std::string laidOut;
-    bool blankOnly = true;
-    bool lineEnd = false;
-    for (const char* at = value; *at; ++at) {
-        char character = *at == '\t' ? ' ' : *at;
-        if (character == '\n' || character == '\r') {
-            lineEnd = true;
-            continue;
+    if (cdata) {
+        laidOut = value;
+    } else {
+        for (const char* at = value; *at; ++at) {
+            char character = *at == '\t' ? ' ' : *at;
+            if (character == '\n' || character == '\r')
+                continue;
+            if (character != ' ' || laidOut.empty() || laidOut.back() != ' ')
+                laidOut += character;
         }
-        blankOnly = blankOnly && character == ' ';
-        if (character != ' ' || laidOut.empty() || laidOut.back() != ' ')
-            laidOut += character;
     }
-    if (laidOut.empty() || (blankOnly && (lineEnd || afterCData)))
+    bool blank = !cdata && laidOut.find_first_not_of(' ') == std::string::npos;
+    if (layout.form == IWBTextLayout::Undecided && !blank)
+        layout.form = cdata ? IWBTextLayout::Sections : IWBTextLayout::Plain;
+    if (blank) {
+        layout.pendingBlank = layout.pendingBlank || (layout.form == IWBTextLayout::Plain && !laidOut.empty());
         return 0;
-    return IWBP_StringAppendUTF8(string, laidOut.c_str());
+    }
+    if (int status = flushBlank(context, string))
+        return status;
+    return laidOut.empty() ? 0 : IWBP_StringAppendUTF8(string, laidOut.c_str());
 }
 
 }  // namespace
@@ -167,17 +191,12 @@ int IWBP_TextAreaStyleRead(IWBReadContext& context, IWBHandle text, int& order)
     int depth = IWBP_Depth(context);
     IWBHandle string = IWB_TextGetString(text);
     int inside;
-    int previous = 0;  // the type of the node before at this level
-    for (; (inside = IWBP_NextInside(context, depth)) > 0; previous = IWBP_NodeType(context)) {
+    while ((inside = IWBP_NextInside(context, depth)) > 0) {
         int type = IWBP_NodeType(context);
-        if (type == XML_READER_TYPE_CDATA) {
+        if (type == XML_READER_TYPE_CDATA || type == XML_READER_TYPE_TEXT || type == XML_READER_TYPE_WHITESPACE
+            || type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE) {
             if (const char* value = IWBP_NodeText(context))
-                if (int status = IWBP_StringAppendUTF8(string, value))
-                    return status;
-        } else if (type == XML_READER_TYPE_TEXT || type == XML_READER_TYPE_WHITESPACE
-                   || type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE) {
-            if (const char* value = IWBP_NodeText(context))
-                if (int status = appendCharacterData(string, value, previous == XML_READER_TYPE_CDATA))
+                if (int status = appendCharacterData(context, string, value, type == XML_READER_TYPE_CDATA))
                     return status;
         } else if (type == XML_READER_TYPE_ELEMENT) {
             if (int status = readContentElement(context, text, order))
@@ -216,6 +235,7 @@ int IWBP_TextAreaRead(IWBReadContext& context, IWBHandle container, bool area)
     if (int common = IWBP_TextAreaSetCommonAttributes(context, text))
         return common;
     int order = 0;
+    context.textLayout = {};
     if (!IWBP_IsEmptyElement(context))
         if (int read = IWBP_TextAreaStyleRead(context, text, order))
             return read;

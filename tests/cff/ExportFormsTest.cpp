@@ -35,7 +35,8 @@ TEST_F(ExportFormsTest, AHighlighterKeepsItsOpacityInItsStrokeAndComesBackTransl
     ASSERT_TRUE(opened);
     auto* back = dynamic_cast<QLDrawing*>(elementAt(pageAt(*opened, 0), 0));
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->stroke()->colorElement()->color(), "#80FFFF00");
+    EXPECT_EQ(back->stroke()->colorElement()->color(), "#FFFFFF00");
+    EXPECT_EQ(back->opacityElement()->opacity(), "0.5");
 }
 
 TEST_F(ExportFormsTest, TheDrawingsSizeIsItsViewBoxs)

@@ -86,14 +86,15 @@ TEST_F(ForeignStrokesTest, APenStrokeBecomesOneGroupOfFilledShapesInItsColour)
     EXPECT_EQ(parts[1]->widthElement()->width(), "20");
 }
 
-TEST_F(ForeignStrokesTest, AHighlighterKeepsItsOpacityInItsFill)
+TEST_F(ForeignStrokesTest, AHighlighterIsTranslucentByItsGroupsFillOpacity)
 {
     QLPage* page = openPage(kHighlighter);
     ASSERT_TRUE(page);
     ASSERT_EQ(elementCount(page), 1);
     QLPolygonShape* shape = filledShape(elementAt(page, 0));
     ASSERT_TRUE(shape);
-    EXPECT_EQ(shape->fill()->color(), "#80FFFF00");
+    EXPECT_EQ(shape->fill()->color(), "#FFFFFF00");
+    EXPECT_EQ(shape->opacityElement()->opacity(), "0.5");
     EXPECT_EQ(shape->idElement()->value().empty(), false);
 }
 

@@ -179,7 +179,7 @@ TEST_F(ShapeRoundTripTest, ADrawingComesBackAsANormalPenOnTheVisiblePage)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->penType()->type(), "Normal");
     EXPECT_EQ(back->points()->pointsInString(), "0,12,20,30,40,5");
-    EXPECT_EQ(back->opacityElement()->opacity(), "1.0");
+    EXPECT_EQ(back->opacityElement()->opacity(), "0.5");  // translucent, as the page drew it
 }
 
 TEST_F(ShapeRoundTripTest, ALineOfMorePointsKeepsThemOnThePage)

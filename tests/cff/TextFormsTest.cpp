@@ -47,6 +47,7 @@ const TextForm kTextForms[] = {
     {"ExplicitBreak", R"x(First line <svg:tspan font-weight="bold">bold</svg:tspan><svg:tbreak/> and second)x",
      {"First line bold", " and second"}},
     {"BreakWithoutRanges", "one<svg:tbreak/>two", {"one", "two"}},
+    {"IndentedRanges", "\n    <svg:tspan>one</svg:tspan>\n    <svg:tspan>two</svg:tspan>\n  ", {"one two"}},
 };
 
 // The paragraphs' texts, list items' among them, in order.
