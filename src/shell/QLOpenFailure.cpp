@@ -60,7 +60,7 @@ QString description(const QString& path, QLOpenFailure failure)
     const QString heading = platform::localizedString(QString::fromLatin1(QLUDocument::kOpenFailedMessageKey));
     const QString line = platform::localizedString(QStringLiteral("OPEN_FAILED_FILE"))
                              .arg(QFileInfo(path).fileName(), platform::localizedString(reasonKey(failure)));
-    return heading + QStringLiteral("\n\n") + line;
+    return heading + QLatin1Char('\n') + line;
 }
 
 void showAlert(const QString& path, QLOpenFailure failure)

@@ -112,7 +112,7 @@ TEST_F(DocumentOpening, ADamagedPackageTellsItsNameAndLeavesTheLessonAsItWas)
     lesson->openDocumentWithPath(damagedFile());
     ASSERT_EQ(mAlerts.shown().size(), 2);
     EXPECT_EQ(mAlerts.shown()[1].texts,
-              QStringList{text("ERROR_OCCURRED_IN_QUILLORA_ALERT") + "\n\n" +
+              QStringList{text("ERROR_OCCURRED_IN_QUILLORA_ALERT") + "\n" +
                           text("OPEN_FAILED_FILE").arg("damaged.qlbk", text("OPEN_FAILED_DAMAGED"))});
     EXPECT_EQ(lesson->canvasRenderer(), before);
     EXPECT_EQ(lesson->pagesInDocument(), 2);

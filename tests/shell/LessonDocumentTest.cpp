@@ -164,9 +164,9 @@ TEST_F(LessonDocument, ADamagedOrMissingFileTellsWhyAndLeavesNoLessonBehind)
     const QString heading = platform::localizedString("ERROR_OCCURRED_IN_QUILLORA_ALERT");
     const QString line = platform::localizedString("OPEN_FAILED_FILE");
     EXPECT_EQ(mAlerts.shown()[0].texts,
-              QStringList{heading + "\n\n" + line.arg("damaged.qlbk", platform::localizedString("OPEN_FAILED_DAMAGED"))});
+              QStringList{heading + "\n" + line.arg("damaged.qlbk", platform::localizedString("OPEN_FAILED_DAMAGED"))});
     EXPECT_EQ(mAlerts.shown()[1].texts,
-              QStringList{heading + "\n\n" + line.arg("missing.qlbk", platform::localizedString("OPEN_FAILED_MISSING"))});
+              QStringList{heading + "\n" + line.arg("missing.qlbk", platform::localizedString("OPEN_FAILED_MISSING"))});
 }
 
 TEST_F(LessonDocument, AWindowThatMayNotCloseStaysOpen)
