@@ -28,7 +28,9 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QMap>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace {
 
@@ -56,10 +58,40 @@ QLCanvasView* activeCanvasViewOf(QLUDocument* lesson)
     return lesson != nullptr ? dynamic_cast<QLCanvasView*>(lesson->activeCanvasView()) : nullptr;
 }
 
+// The Export items' file types by their tags.
+const QMap<int, QString> kExportExtensions = {{QLApplicationMenu::kExportJPEGTag, QStringLiteral("jpg")},
+                                              {QLApplicationMenu::kExportPDFTag, QStringLiteral("pdf")},
+                                              {QLApplicationMenu::kExportIWBTag, QStringLiteral("iwb")}};
+
+// Commands of the current lesson that need nothing more than a lesson.
+const QStringList kLessonCommands = {QStringLiteral("saveDocument:"), QStringLiteral("saveDocumentAs:"),
+                                     QStringLiteral("exportDocument:")};
+
 const QStringList kMainToolbarCommands = {
     QStringLiteral("performUndo:"), QStringLiteral("performRedo:"),   QStringLiteral("performCut:"),
     QStringLiteral("performCopy:"), QStringLiteral("performPaste:"), QStringLiteral("performDelete:"),
 };
+
+// The Window menu's entries: every open lesson by its name, the current one checked.
+QList<QLApplicationMenu::WindowEntry> openLessonWindows()
+{
+    platform::DocumentController& controller = platform::DocumentController::sharedDocumentController();
+    QList<QLApplicationMenu::WindowEntry> entries;
+    for (platform::Document* document : controller.documents()) {
+        QWidget* window = document->documentWindow();
+        if (window == nullptr)
+            continue;
+        entries.append({document->displayName(), document == controller.currentDocument(), [window = QPointer(window)] {
+                            if (window == nullptr)
+                                return;
+                            if (window->isMinimized())
+                                window->showNormal();
+                            window->raise();
+                            window->activateWindow();
+                        }});
+    }
+    return entries;
+}
 
 }  // namespace
 
@@ -80,6 +112,24 @@ void QLApplicationDelegate::addCommands()
     addCommand(QStringLiteral("printDocument:"), [](const void*) {
         if (QLUDocument* lesson = currentLesson())
             lesson->printShowingPrintPanel(true);
+    });
+    addCommand(QStringLiteral("saveDocument:"), [](const void*) {
+        if (QLUDocument* lesson = currentLesson())
+            lesson->saveDocument();
+    });
+    addCommand(QStringLiteral("saveDocumentAs:"), [](const void*) {
+        if (QLUDocument* lesson = currentLesson())
+            lesson->saveDocumentAs();
+    });
+    addCommand(QStringLiteral("exportDocument:"), [](const void* sender) {
+        QLUDocument* lesson = currentLesson();
+        const QString extension = kExportExtensions.value(tagOf(sender));
+        if (lesson != nullptr && !extension.isEmpty())
+            lesson->exportDocumentAs(extension);
+    });
+    addCommand(QStringLiteral("selectAll:"), [](const void*) {
+        if (QLUDocument* lesson = currentLesson())
+            lesson->selectAllObjects();
     });
     addCommand(QStringLiteral("newDocument:"), [this](const void*) { showMainWindow(); });
     addCommand(QStringLiteral("showMainWindow"), [this](const void*) { showMainWindow(); });
@@ -123,6 +173,10 @@ bool QLApplicationDelegate::validateMenuItem(platform::MenuItem& item)
         QLCanvasView* view = activeCanvasViewOf(lesson);
         return view != nullptr && view->validate(item.command, item);
     }
+    if (kLessonCommands.contains(item.command))
+        return lesson != nullptr;
+    if (item.command == QLatin1String("selectAll:"))
+        return lesson != nullptr && lesson->canSelectAllObjects();
     if (kMainToolbarCommands.contains(item.command) || item.command == QLatin1String("printDocument:"))
         return lesson != nullptr && lesson->validateMainToolbarItemWithTag(item.tag);
     const QLMainWindowController* window = windowInUse();
@@ -138,7 +192,8 @@ void QLApplicationDelegate::addMenuBarTo(QLMainWindowController& window)
 {
     if (mMenu == nullptr) {
         mMenu = std::make_unique<QLApplicationMenu>(
-            *this, [this](QMenu& menu) { updateMenuItemWith(menu, storedRecentDocuments()); });
+            *this, [this](QMenu& menu) { updateMenuItemWith(menu, storedRecentDocuments()); },
+            [] { return openLessonWindows(); });
     }
     window.mainViewController()->setMenuBar(mMenu->makeMenuBar());
 }

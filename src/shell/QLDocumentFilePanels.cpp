@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 const QString kSortedKeys = QStringLiteral("SortedKeys");
@@ -128,8 +130,11 @@ QString QLDocumentFilePanels::runCustomSavePanel(const QString& lessonPath)
     mOpenPanelAccessoryViewController.setShowDefaultOption(false);
     mOpenPanelAccessoryViewController.setFilesTypes(supportedFileTypes());
     const QStringList allowed = allowedSaveExtensions();
-    if (!allowed.isEmpty())
-        panel->setDefaultSuffix(allowed.first());
+    const int chosen = std::max<int>(int(allowed.indexOf(mChosenSaveExtension)), 0);
+    if (!allowed.isEmpty()) {
+        panel->setDefaultSuffix(allowed.at(chosen));
+        mOpenPanelAccessoryViewController.filesTypesPopup()->setCurrentIndex(chosen);
+    }
     if (runPanel(*panel) != QDialog::Accepted || panel->selectedFiles().isEmpty())
         return {};
     QString path = panel->selectedFiles().first();

@@ -43,6 +43,9 @@ public:
     // in Documents, else home; empty when cancelled. A name with another extension gets
     // the required one added.
     QString runCustomSavePanel(const QString& lessonPath = QString());
+    // The save panel's file type chosen before it shows (an export), by its extension;
+    // empty for the first type.
+    void setChosenSaveExtension(const QString& extension) { mChosenSaveExtension = extension; }
     static QString saveFolder(const QString& lessonPath);
 
     QLOpenPanelAccessoryViewController& accessory() { return mOpenPanelAccessoryViewController; }
@@ -63,6 +66,7 @@ private:
     int mActiveOpenPanel = kOpen;
     bool mLessonTypesOnly = false;
     bool mAllowsMultipleSelection = false;
+    QString mChosenSaveExtension;
     QLOpenPanelAccessoryViewController mOpenPanelAccessoryViewController;
     QFileDialog* mPanel = nullptr;
 };

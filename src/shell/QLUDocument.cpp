@@ -1,21 +1,23 @@
 #include "shell/QLUDocument.h"
 
-#include "shell/QLOpenFailure.h"
-
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
 #include "factory/QLDocumentFactory.h"
 #include "factory/QLDocumentRenderer.h"
 #include "model/QLUtility.h"
 #include "platform/Delayed.h"
+#include "platform/LocalizedString.h"
 #include "platform/UndoManager.h"
 #include "platform/gui/DocumentController.h"
 #include "shell/QLBaseState.h"
 #include "shell/QLStateMachine.h"
 #include "shell/QLInsertSource.h"
+#include "shell/QLOpenFailure.h"
 #include "toolbars/QLSettingsViewController.h"
 #include "toolbars/QLToolbarController.h"
 #include "uicontrols/QLDialogController.h"
+#include "uicontrols/QLMainViewController.h"
+#include "uicontrols/QLMainWindowFrameViews.h"
 #include "uicontrols/QLMainWindow.h"
 #include "uicontrols/QLProgressBarViewController.h"
 
@@ -142,6 +144,23 @@ QWidget* QLUDocument::documentWindow() const
 void QLUDocument::updateChangeCount(int change)
 {
     platform::Document::updateChangeCount(change);
+}
+
+QString QLUDocument::windowTitleFor(const QString& displayName)
+{
+    return displayName + QStringLiteral("[*] — ") + platform::localizedString(QStringLiteral("QUILLORA_ALERT_DEFAULT_TITLE"));
+}
+
+void QLUDocument::documentStateDidChange()
+{
+    QWidget* window = documentWindow();
+    if (window == nullptr)
+        return;
+    window->setWindowFilePath(filePath());
+    window->setWindowTitle(windowTitleFor(displayName()));
+    window->setWindowModified(isDocumentEdited());
+    if (QLMainViewController* frame = mMainWindowController->mainViewController())
+        frame->titleBar()->update();
 }
 
 void QLUDocument::closeMainWindow()

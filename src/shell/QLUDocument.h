@@ -160,6 +160,13 @@ public:
     bool saveDocumentAtPath(const QString& path);
     void saveDocument();
     void saveDocumentAs();
+    // The Save As road with the file type of the extension chosen in the panel: an
+    // export of the page (jpg), of every page (pdf) or of the lesson as IWB (iwb).
+    void exportDocumentAs(const QString& extension);
+    // Select All of the menu bar: every object of the active page; possible while the
+    // page shows objects and no drawing tool is at work.
+    void selectAllObjects();
+    bool canSelectAllObjects() const;
     void exitQuillora();
 
     // QLHubMenuActions: the main menu panel's commands; each orders the panel out first.
@@ -190,6 +197,8 @@ public:
     // platform::Document
     QWidget* documentWindow() const override;
     void updateChangeCount(int change) override;
+    // The window's title: the lesson's name with the desktop's edited mark.
+    static QString windowTitleFor(const QString& displayName);
     void close() override;
     // QLSavingDocument: asks to save an edited lesson; false keeps it.
     bool saveAndExitDocument() override;
@@ -413,6 +422,9 @@ public:
     // new UUID, in the file of the UUID's first group with the extension qle; handed to the
     // multimedia toolbar when written. A refused save leaves no folder behind.
     void addSelectedObjectsToMediaBank(const QList<std::shared_ptr<QLDrawableElement>>& objects) override;
+
+protected:
+    void documentStateDidChange() override;
 
 private:
     // The picture through a PNG file onto the centre of the active page.

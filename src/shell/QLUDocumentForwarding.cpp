@@ -209,6 +209,18 @@ void QLUDocument::setCurrentDocumentMode(int mode)
                                                        static_cast<QLCanvasDocument*>(this));
 }
 
+void QLUDocument::selectAllObjects()
+{
+    if (QLElementDrawingLayer* layer = canSelectAllObjects() ? activeElementLayer() : nullptr)
+        layer->selectAll();
+}
+
+bool QLUDocument::canSelectAllObjects() const
+{
+    const QLElementDrawingLayer* layer = activeElementLayer();
+    return layer != nullptr && !layer->objects().isEmpty() && !mIsDrawingState;
+}
+
 void QLUDocument::resignFromTextShape()
 {
     // The box ends its own typing first (an empty new box goes), then the view lets go of the editor.

@@ -105,6 +105,17 @@ void QLUDocument::saveDocumentAs()
     saveDocumentAtPath(path);
 }
 
+void QLUDocument::exportDocumentAs(const QString& extension)
+{
+    mFilePanels->setActiveOpenPanel(QLDocumentFilePanels::kSaveAs);
+    mFilePanels->setChosenSaveExtension(extension);
+    const QString path = mFilePanels->runCustomSavePanel(filePath());
+    mFilePanels->setChosenSaveExtension(QString());
+    if (path.isEmpty() || !isSaveLocationWritable(path))
+        return;
+    saveDocumentAtPath(path);
+}
+
 bool QLUDocument::saveAndExitDocument()
 {
     return askToSaveChanges() == SaveQuestion::GoOn;

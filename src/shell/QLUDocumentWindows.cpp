@@ -217,6 +217,7 @@ void QLUDocument::makeWindowControllers()
     }
     zoomCanvasViewsToFit();
     mStateMachine->setCurrentState(mStateMachine->editState());
+    documentStateDidChange();
 }
 
 void QLUDocument::createNewDocument()

@@ -8,6 +8,7 @@
 #include "uicontrols/QLUIControlsManager.h"
 
 #include <QMouseEvent>
+#include <QColor>
 #include <QPainter>
 
 #include <algorithm>
@@ -23,6 +24,15 @@ void QLMainWindowTitleBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     skin::drawStretched(painter, rect(), mImage);
+    // Light text on the dark bar.
+    painter.setPen(QColor(226, 230, 236));
+    painter.drawText(rect(), Qt::AlignCenter, shownTitle(*window()));
+}
+
+QString QLMainWindowTitleBar::shownTitle(const QWidget& window)
+{
+    QString title = window.windowTitle();
+    return title.replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
 }
 
 void QLMainWindowTitleBar::mousePressEvent(QMouseEvent* event)

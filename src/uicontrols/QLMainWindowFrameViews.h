@@ -20,6 +20,8 @@ public:
     void setDelegate(QLMainViewController* delegate) { mDelegate = delegate; }
     QPoint initialLocation() const { return mInitialLocation; }
     void setInitialLocation(const QPoint& location) { mInitialLocation = location; }
+    // The window's title as the bar shows it: "[*]" becomes the edited mark when modified.
+    static QString shownTitle(const QWidget& window);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -112,8 +112,9 @@ TEST_F(ApplicationMenu, WithALessonEachItemAsksItsOwnTag)
     state.enabled = {58, 61, QLApplicationMenu::kPrintTag};
     QMenuBar* bar = barOf(lesson->mainWindowController());
     const std::map<QString, bool> edit = enabledItems(*menuTitled(*bar, "Edit"));
-    const std::map<QString, bool> expected = {{"Undo", false}, {"Redo", true},   {"Cut", false},
-                                              {"Copy", true},  {"Paste", false}, {"Delete", false}};
+    // An empty page: nothing to select.
+    const std::map<QString, bool> expected = {{"Undo", false}, {"Redo", true},   {"Cut", false},     {"Copy", true},
+                                              {"Paste", false}, {"Delete", false}, {"Select All", false}};
     EXPECT_EQ(edit, expected);
     const std::map<QString, bool> file = enabledItems(*menuTitled(*bar, "File"));
     EXPECT_TRUE(file.at("Print…"));

@@ -3,6 +3,7 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "factory/QLDocumentRenderer.h"
 #include "platform/gui/EventTracker.h"
 #include "shell/QLUDocument.h"
 

@@ -14,6 +14,12 @@ QString Document::displayName() const
     return stringByDeletingPathExtension(lastPathComponent(mFilePath));
 }
 
+void Document::setFilePath(const QString& path)
+{
+    mFilePath = path;
+    documentStateDidChange();
+}
+
 void Document::updateChangeCount(int change)
 {
     if (change == kChangeDone)
@@ -22,6 +28,7 @@ void Document::updateChangeCount(int change)
         --mChangeCount;
     else if (change == kChangeCleared)
         mChangeCount = 0;
+    documentStateDidChange();
 }
 
 void Document::close()

@@ -22,7 +22,7 @@ public:
 
     // Empty for a document never saved.
     QString filePath() const { return mFilePath; }
-    void setFilePath(const QString& path) { mFilePath = path; }
+    void setFilePath(const QString& path);
     // The file's name without its folder and extension, "Untitled" when there is none.
     QString displayName() const;
 
@@ -35,6 +35,10 @@ public:
 
     // Closes the document's windows and leaves the controller, which then deletes it.
     virtual void close();
+
+protected:
+    // After the file or the edited state changed: the window shows them.
+    virtual void documentStateDidChange() {}
 
 private:
     QString mFilePath;
