@@ -71,6 +71,9 @@ bool isHead(int shape)
     return shape >= 2 && shape <= 4;
 }
 
+// Lines have at most four points (an elbow); an open outline of more is a drawing.
+constexpr int kMostLinePoints = 4;
+
 // An item that is no point reads as the point getters answer it.
 constexpr float kNoPoint = float(IWBErrorInvalidArguments);
 
@@ -157,7 +160,7 @@ QLElement* QLCFFPageImport::createPolyLine(IWBHandle handle)
             polygon->setPoints(std::move(points.text()));
             box = points.box();
             parts = {polygon, polygon, polygon, true};
-        } else if (IWB_PolylineIsFreehand(handle) == IWBTriStateTrue) {
+        } else if (IWB_PolylineIsFreehand(handle) == IWBTriStateTrue || count > kMostLinePoints) {
             auto* drawing = new QLDrawing;
             drawing->setPenType("Normal");
             QLCFFPointText::List points = updatePolylinePoints(handle);

@@ -109,6 +109,7 @@ const NamedReader kDrawingElements[] = {
     {kIWBPolygonElement, [](IWBReadContext& context, IWBHandle container) {
          return IWBP_PolylineRead(context, container, true);
      }},
+    {kIWBPathElement, IWBP_PathRead},
     {kIWBImageElement, [](IWBReadContext& context, IWBHandle container) {
          return IWBP_MediaRead(context, container, false);
      }},

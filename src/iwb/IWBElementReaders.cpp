@@ -10,6 +10,7 @@
 #include "iwb/IWBKeywordTables.h"
 #include "iwb/IWBMedia.h"
 #include "iwb/IWBNumberText.h"
+#include "iwb/IWBPathData.h"
 #include "iwb/IWBPathUtility.h"
 #include "iwb/IWBShape.h"
 #include "iwb/IWBString.h"
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,15 @@ int skipChildren(IWBReadContext& context)
             && !IWBP_IsDescriptiveElement(context))
             IWBP_LogSkipped(context, std::string("the element ") + IWBP_NodeName(context) + " inside a drawing element");
     return status;
+}
+
+// An element that cannot be read is passed over with a note naming it.
+int leftOut(IWBReadContext& context, const char* reason)
+{
+    IWBXmlText identifier = IWBP_GetAttribute(context, kIWBIdAttribute);
+    IWBP_LogSkipped(context, std::string("the element ") + IWBP_NodeName(context) + " "
+                                 + (identifier ? IWBP_Text(identifier) : "without an id") + ", " + reason);
+    return IWBP_SkipElement(context);
 }
 
 int placed(IWBHandle element, IWBReadContext& context, IWBHandle container)
@@ -170,18 +181,30 @@ int IWBP_LineRead(IWBReadContext& context, IWBHandle container)
     return placed(IWB_LineCreate(ends[0], ends[1], ends[2], ends[3]), context, container);
 }
 
+int IWBP_PathRead(IWBReadContext& context, IWBHandle container)
+{
+    std::vector<float> points;
+    bool closed = false;
+    if (!IWBP_ParsePathData(IWBP_Text(IWBP_GetAttribute(context, kIWBPathDataAttribute)), points, closed))
+        return leftOut(context, "whose path data cannot be read");
+    IWBXmlText fill = IWBP_GetAttribute(context, kIWBFillAttribute);
+    bool outline = closed && fill && IWBP_StringNormalise(IWBP_Text(fill)) != "none";
+    IWBHandle polyline = IWB_PolylineCreate();
+    if (polyline < 0)
+        return polyline;
+    IWB_PolylineSetClosed(polyline, outline ? IWBTriStateTrue : IWBTriStateFalse);
+    if (int status = IWBP_PolylineAddPoints(polyline, points.data(), int(points.size() / 2)))
+        return status;
+    return placed(polyline, context, container);
+}
+
 int IWBP_PolylineRead(IWBReadContext& context, IWBHandle container, bool closed)
 {
     IWBXmlText points = IWBP_GetAttribute(context, kIWBPointsAttribute);
     if (!points)
         return IWBErrorIncompleteAttributes;
-    if (!IWBP_PointsArePairs(IWBP_Text(points))) {
-        IWBXmlText identifier = IWBP_GetAttribute(context, kIWBIdAttribute);
-        IWBP_LogSkipped(context, std::string("the element ") + IWBP_NodeName(context) + " "
-                                     + (identifier ? IWBP_Text(identifier) : "without an id")
-                                     + ", whose points are not pairs of x and y");
-        return IWBP_SkipElement(context);
-    }
+    if (!IWBP_PointsArePairs(IWBP_Text(points)))
+        return leftOut(context, "whose points are not pairs of x and y");
     IWBHandle polyline = IWB_PolylineCreate();
     if (polyline < 0)
         return polyline;

@@ -10,6 +10,9 @@ int IWBP_CircleRead(IWBReadContext& context, IWBHandle container);
 int IWBP_EllipseRead(IWBReadContext& context, IWBHandle container);
 int IWBP_LineRead(IWBReadContext& context, IWBHandle container);
 // "svg:polyline" (closed flag 2) and "svg:polygon" (closed flag 1).
+// "svg:path": a polyline of its outline, closed when it ends closed and is filled; a path
+// whose data cannot be read is left out with a note.
+int IWBP_PathRead(IWBReadContext& context, IWBHandle container);
 int IWBP_PolylineRead(IWBReadContext& context, IWBHandle container, bool closed);
 // "svg:image" (an image), "svg:video" (a video or, by its folder, a Flash movie) on a file
 // that the unpacking registered: -15 for a reference outside the media folders, -21 for

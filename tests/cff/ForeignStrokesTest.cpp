@@ -4,6 +4,7 @@
 #include "CFFLessonFixture.h"
 
 #include "model/QLColor.h"
+#include "model/QLDrawing.h"
 #include "model/QLGroup.h"
 #include "model/QLPage.h"
 #include "model/QLShapes.h"
@@ -154,4 +155,23 @@ TEST_F(ForeignStrokesTest, TheFuzzersSeedOfStrokeGroupsOpensWithAllItCanHold)
     EXPECT_EQ(elementCount(page), 6);
     EXPECT_NE(log.find("commas"), std::string::npos) << log;
     EXPECT_NE(log.find("widget"), std::string::npos) << log;
+}
+
+TEST_F(ForeignStrokesTest, StrokedPathsAndLongPolylinesBecomeDrawingsAndShortOnesLines)
+{
+    testing::internal::CaptureStderr();
+    QLPage* page = openPage(R"x(<svg:path id="curve" d="M10,10 C20,0 30,20 40,10" fill="none" stroke="#ff0000" stroke-width="3"/>)x"
+                            R"x(<svg:path id="straight" d="M0,0 L50,0" fill="none" stroke="black"/>)x"
+                            R"x(<svg:polyline id="zigzag" points="0,0 1,1 2,0 3,1 4,0" stroke="blue"/>)x"
+                            R"x(<svg:path id="broken" d="M0,0 X5"/>)x");
+    std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(elementCount(page), 3);
+    auto* curve = dynamic_cast<QLDrawing*>(elementAt(page, 0));
+    ASSERT_TRUE(curve);
+    EXPECT_EQ(curve->stroke()->colorElement()->color(), "#FFFF0000");
+    EXPECT_EQ(curve->stroke()->widthElement()->width(), "3");
+    EXPECT_EQ(elementAt(page, 1)->name(), "Line");
+    EXPECT_EQ(elementAt(page, 2)->name(), "Drawing");
+    EXPECT_NE(log.find("broken"), std::string::npos) << log;
 }
