@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/QLDrawingView.h"
 #include "drawables/QLTextDocumentState.h"
 #include "platform/gui/Color.h"
 
@@ -58,6 +59,13 @@ public:
     virtual int currentToolbarIdentifier() const { return 1; }
     // The canvas view whose page is active; null when none.
     virtual QLDrawingView* activeCanvasView() const { return nullptr; }
+    // The active canvas view's zoom times its superview's; 1 without a view or when that is 0.
+    virtual double canvasZoomScale() const
+    {
+        const QLDrawingView* view = activeCanvasView();
+        const double scale = view != nullptr ? view->zoomScale() * view->superviewZoomScale() : 0.0;
+        return scale != 0.0 ? scale : 1.0;
+    }
     // The view's page becomes the active one (a click on the inactive page of a split screen).
     virtual void switchToActiveCanvasPage(QLDrawingView*) {}
     virtual void setActiveTool(quint32) {}

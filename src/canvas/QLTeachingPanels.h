@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QLCanvasDocument;
 class QLElementDrawingLayer;
 class QLTextShape;
 class QWidget;
@@ -41,6 +42,10 @@ class QLTeachingPanelControllers : public platform::RegisteredService<QLTeaching
 public:
     virtual ~QLTeachingPanelControllers() = default;
     virtual QWidget* preparedPanelView(QLTeachingPanel panel, QLElementDrawingLayer& sender) = 0;
+    // The lesson whose window became the active one; the panels do not own it.
+    virtual void setCurrentDocument(QLCanvasDocument*) {}
+    // The lesson closes: the panels that hold it forget it.
+    virtual void documentWillClose(QLCanvasDocument*) {}
 };
 
 // The spell checker of the teaching tools.

@@ -2,6 +2,7 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
+#include "canvas/QLTeachingPanels.h"
 #include "factory/QLDocumentFactory.h"
 #include "factory/QLDocumentRenderer.h"
 #include "model/QLUtility.h"
@@ -42,6 +43,8 @@ QLUDocument::QLUDocument()
 QLUDocument::~QLUDocument()
 {
     platform::cancelDelayed(this);
+    if (QLTeachingPanelControllers* panels = QLTeachingPanelControllers::shared())
+        panels->documentWillClose(this);
     // Before the canvas views that may hold it.
     mInkView.reset();
     mToolbarController.reset();

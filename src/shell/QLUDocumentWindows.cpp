@@ -6,6 +6,7 @@
 #include "canvas/QLCanvasHolderView.h"
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLContainerView.h"
+#include "canvas/QLTeachingPanels.h"
 #include "factory/QLDocumentFactory.h"
 #include "factory/QLDocumentRenderer.h"
 #include "model/QLDocumentFileType.h"
@@ -133,6 +134,8 @@ void QLUDocument::showQuilloraMainWindow(QWidget* documentView)
     window->raise();
     window->activateWindow();
     new WindowActivationWatch(window, [this] {
+        if (QLTeachingPanelControllers* panels = QLTeachingPanelControllers::shared())
+            panels->setCurrentDocument(this);
         platform::performAfter(this, kDelayedWindowOrderOut, 0, [this] { delayedWindowOrderOut(); });
     });
 }

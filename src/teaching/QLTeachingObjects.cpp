@@ -1,6 +1,7 @@
 #include "teaching/QLTeachingObjects.h"
 
 #include "platform/ArchiveRegistry.h"
+#include "teaching/QLBankPanelRegistry.h"
 #include "teaching/QLBankShape.h"
 #include "teaching/QLDrawableFractions.h"
 #include "teaching/QLDrawableGraph.h"
@@ -166,4 +167,5 @@ void registerTeachingSubsystem(platform::ArchiveRegistry& registry)
     QLTeachingObjectMaker::setShared(&maker);
     QLBankCardMaker::setShared(&maker);
     QLNativeWidgetPlacement::registerWithCanvas();
+    QLBankPanelRegistry::registerWithCanvas();
 }

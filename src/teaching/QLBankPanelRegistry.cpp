@@ -1,0 +1,56 @@
+#include "teaching/QLBankPanelRegistry.h"
+
+#include "teaching/QLBankPanels.h"
+
+namespace {
+
+QLBankPanelController* controllerFor(QLTeachingPanel panel)
+{
+    switch (panel) {
+    case QLTeachingPanel::Symbols:
+        return &QLSymbolsViewController::sharedManager();
+    case QLTeachingPanel::WordBuilder:
+        return &QLWordBuilderViewController::sharedManager();
+    case QLTeachingPanel::PlaceValueCards:
+        return &QLPlaceValueCardViewController::sharedManager();
+    case QLTeachingPanel::WordWallet:
+        break;
+    }
+    return nullptr;
+}
+
+constexpr QLTeachingPanel kBankPanels[] = {QLTeachingPanel::Symbols, QLTeachingPanel::WordBuilder,
+                                          QLTeachingPanel::PlaceValueCards};
+
+}  // namespace
+
+QWidget* QLBankPanelRegistry::preparedPanelView(QLTeachingPanel panel, QLElementDrawingLayer&)
+{
+    QLBankPanelController* controller = controllerFor(panel);
+    if (controller == nullptr)
+        return nullptr;
+    mMade[int(panel)] = true;
+    controller->setCurrentDocument(mDocument);
+    controller->prepareForShowing();
+    return controller->view();
+}
+
+void QLBankPanelRegistry::setCurrentDocument(QLCanvasDocument* document)
+{
+    mDocument = document;
+    for (QLTeachingPanel panel : kBankPanels)
+        if (mMade[int(panel)])
+            controllerFor(panel)->setCurrentDocument(document);
+}
+
+void QLBankPanelRegistry::documentWillClose(QLCanvasDocument* document)
+{
+    if (document == mDocument)
+        setCurrentDocument(nullptr);
+}
+
+void QLBankPanelRegistry::registerWithCanvas()
+{
+    static QLBankPanelRegistry registry;
+    QLTeachingPanelControllers::setShared(&registry);
+}
