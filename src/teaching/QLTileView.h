@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gui/Pasteboard.h"
+
 #include <QColor>
 #include <QFontMetricsF>
 #include <QHash>
@@ -12,9 +14,6 @@
 #include <memory>
 
 class QLCanvasDocument;
-namespace platform {
-class Pasteboard;
-}
 
 // How a tile view lays out, marks and draws its tiles.
 struct QLTileVariant {
