@@ -1,10 +1,10 @@
-// fuzz-links: ql_teaching
+// fuzz-links: ql_model
 // Reads arbitrary bytes as a card bank's file: its group names, then the items of each
 // named group.
 
 #include "QtFuzzStartUp.h"
 
-#include "teaching/QLBank.h"
+#include "model/QLBank.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "teaching/QLBankDataSources.h"
 
 #include "platform/StringConvert.h"
-#include "teaching/QLBank.h"
+#include "model/QLBank.h"
 
 QLBankDataSource::QLBankDataSource(eBankType type)
     : mType(type), mGroupNames(QLBank::sharedBank()->createGroupNameListForBankType(type))

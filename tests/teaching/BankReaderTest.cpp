@@ -2,7 +2,7 @@
 
 #include "BankFolder.h"
 #include "support/EntityExpansion.h"
-#include "teaching/QLBank.h"
+#include "model/QLBank.h"
 #include "teaching/QLBankDataSources.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "teaching/QLBank.h"
+#include "model/QLBank.h"
 
 #include "model/QLFileOperations.h"
 #include "model/QLXmlOwners.h"
