@@ -3,7 +3,6 @@
 // file parsed by libxml2, the 500 strings measured and drawn into an image of the view's
 // size; and beside an icon-mode QListView of the strings, shown and grabbed.
 
-#include "model/QLAppSettings.h"
 #include "teaching/QLBankDataSources.h"
 #include "teaching/QLTileView.h"
 
@@ -41,6 +40,7 @@ public:
     {
         qputenv("QUILLORA_RESOURCES_DIR", mFolder.path().toUtf8());
         QDir(mFolder.path()).mkpath(QStringLiteral("PlaceValueCardBank"));
+        mPath = mFolder.filePath(QStringLiteral("PlaceValueCardBank/placevaluecards.xml"));
         QByteArray xml = "<Bank><Group name=\"Whole Numbers\">";
         for (const QString& text : cardTexts())
             xml += "<Item value=\"" + text.toUtf8() + "\"/>";
@@ -49,10 +49,11 @@ public:
         file.open(QIODevice::WriteOnly);
         file.write(xml);
     }
-    QString path() const { return QString::fromStdString(QLAppSettings::BankFilePath(kBankTypePlaceValueCards)); }
+    QString path() const { return mPath; }
 
 private:
     QTemporaryDir mFolder;
+    QString mPath;
 };
 
 PlaceValueFixture& fixture()

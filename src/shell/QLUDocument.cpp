@@ -40,11 +40,21 @@ QLUDocument::QLUDocument()
     mInkView->setStrokeDrawingMode(1);
 }
 
+namespace {
+
+// The teaching panels hold the lesson without owning it.
+void releaseFromTeachingPanels(QLCanvasDocument& lesson)
+{
+    if (QLTeachingPanelControllers* panels = QLTeachingPanelControllers::shared())
+        panels->documentWillClose(&lesson);
+}
+
+}  // namespace
+
 QLUDocument::~QLUDocument()
 {
     platform::cancelDelayed(this);
-    if (QLTeachingPanelControllers* panels = QLTeachingPanelControllers::shared())
-        panels->documentWillClose(this);
+    releaseFromTeachingPanels(*this);
     // Before the canvas views that may hold it.
     mInkView.reset();
     mToolbarController.reset();
@@ -175,6 +185,7 @@ void QLUDocument::closeMainWindow()
 void QLUDocument::close()
 {
     platform::cancelDelayed(this);
+    releaseFromTeachingPanels(*this);
     closeMainWindow();
     platform::Document::close();
 }

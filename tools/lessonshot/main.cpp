@@ -21,7 +21,8 @@
 // box with its Order submenu, selected and right-clicked (AcceleratorStep.cpp); a lesson file
 // (.qlbk, or a content.xml): that lesson opened; zoom<percent>: the page zoomed
 // (LessonFileStep.cpp); multimedia: the multimedia toolbar on a sample media bank
-// (MultimediaStep.cpp). "arabic" before the steps starts with Arabic as the preferred language.
+// (MultimediaStep.cpp); panel<tag>: the text toolbar's teaching panel of the tag (3029
+// symbols, 3055 word builder, 3056 place value) with a tile hovered. "arabic" before the steps starts with Arabic as the preferred language.
 
 #include "AcceleratorStep.h"
 #include "LessonFileStep.h"
@@ -40,6 +41,9 @@
 #include "shell/QLApplication.h"
 #include "shell/QLApplicationDelegate.h"
 #include "shell/QLApplicationMenu.h"
+#include "teaching/QLTileView.h"
+#include "uicontrols/QLDialogWindow.h"
+#include "uicontrols/QLSharedDialogs.h"
 #include "shell/QLInkView.h"
 #include "shell/QLSOAPRequest.h"
 #include "shell/QLSplashScreenController.h"
@@ -247,6 +251,15 @@ QByteArray newerVersionReply()
         "</a:Version></GetLatestMacVersionInformationResult></GetLatestMacVersionInformationResponse></s:Body></s:Envelope>");
 }
 
+// The text toolbar's teaching panel of the tag opened, its third tile under the pointer.
+void openTeachingPanel(QLUDocument& lesson, int tag)
+{
+    lesson.didSelectTextTool(nullptr, tag);
+    QWidget* window = QLSharedDialogWindowController::sharedManager().window();
+    if (auto* tiles = window->findChild<QLTileView*>(); tiles != nullptr && tiles->itemAreas().size() > 2)
+        tiles->setActiveIndex(2);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -346,6 +359,8 @@ int main(int argc, char** argv)
                 return dropContent(lesson->canvasView());
             if (step == QLatin1String("mediadrop"))
                 return dropMediaItem(lesson->canvasView());
+            if (step.startsWith(QLatin1String("panel")))
+                return openTeachingPanel(*lesson, step.mid(5).toInt());
             if (step == QLatin1String("textbox"))
                 return typeTurnedTextBox(*lesson);
             if (step == QLatin1String("accelerator") || step == QLatin1String("accelerator-text"))
