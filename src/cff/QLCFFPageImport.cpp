@@ -85,6 +85,7 @@ QLPage* QLCFFPageImport::page(IWBHandle pageHandle)
     page->pageSize()->width()->setCharacters(QLCFFPointText::text(mViewBox.width()));
     page->pageSize()->height()->setCharacters(QLCFFPointText::text(mViewBox.height()));
     ElementMap elementMap;
+    mGroupMembers = groupedElements(pageHandle);
     createElements(page->elementContainer(), pageHandle, elementMap);
     std::stable_sort(elementMap.begin(), elementMap.end(),
                      [](const auto& first, const auto& second) { return first.first < second.first; });

@@ -126,14 +126,18 @@ private:
     IWBHandle inheritedStrokeColour(IWBHandle stroke) const;
     float inheritedStrokeWidth(IWBHandle stroke) const;
     // A closed outline of a point count no lesson shape has: a filled free-form shape
-    // inside a style group (the strokes other programs write), else none.
-    QLPolygonShape* freeFormShape() const;
+    // inside a style group (the strokes other programs write) or a group (the export of
+    // such strokes), else none.
+    QLPolygonShape* freeFormShape(IWBHandle outline) const;
+    // The members of the page's groups, sorted.
+    static std::vector<IWBHandle> groupedElements(IWBHandle page);
 
     std::string mFontFamily = "Arial";
     double mFontSize = 10;
     QLRect mViewBox;
     MediaUses& mMedia;
     std::vector<IWBHandle> mStyleGroups;  // the style groups the current element lies in, outermost first
+    std::vector<IWBHandle> mGroupMembers;  // of the page being made, sorted
     int pCount = 0;
     int pCounter = 0;
     int tBreakStart = 0;

@@ -153,7 +153,7 @@ QLElement* QLCFFPageImport::createPolyLine(IWBHandle handle)
         if (IWB_PolylineIsClosed(handle) == IWBTriStateTrue) {
             auto shape = std::find_if(std::begin(kClosedShapes), std::end(kClosedShapes),
                                       [count](const ClosedShape& entry) { return entry.points == count; });
-            QLPolygonShape* polygon = shape == std::end(kClosedShapes) ? freeFormShape() : shape->make();
+            QLPolygonShape* polygon = shape == std::end(kClosedShapes) ? freeFormShape(handle) : shape->make();
             if (!polygon)
                 return nullptr;
             QLCFFPointText::List points = updatePolylinePoints(handle);

@@ -7,9 +7,12 @@
 #include "cff/QLCFFUtility.h"
 #include "iwb/IWBArray.h"
 #include "iwb/IWBContainer.h"
+#include "iwb/IWBPage.h"
 #include "iwb/IWBStroke.h"
 #include "model/QLGroup.h"
 #include "model/QLShapes.h"
+
+#include <algorithm>
 
 QLElement* QLCFFPageImport::convertStyleGroup(IWBHandle styleGroup, ElementMap& elementMap)
 {
@@ -61,8 +64,22 @@ float QLCFFPageImport::inheritedStrokeWidth(IWBHandle stroke) const
     return notSet;
 }
 
-QLPolygonShape* QLCFFPageImport::freeFormShape() const
+QLPolygonShape* QLCFFPageImport::freeFormShape(IWBHandle outline) const
 {
+    bool grouped = !mStyleGroups.empty() || std::binary_search(mGroupMembers.begin(), mGroupMembers.end(), outline);
     // A star's outline is its list of points, whatever their number.
-    return mStyleGroups.empty() ? nullptr : new QLStar;
+    return grouped ? new QLStar : nullptr;
+}
+
+std::vector<IWBHandle> QLCFFPageImport::groupedElements(IWBHandle page)
+{
+    std::vector<IWBHandle> members;
+    IWBHandle groups = IWB_PageGetGroup(page);
+    for (int group = 0, count = IWB_ArrayGetCount(groups); group < count; ++group) {
+        IWBHandle children = IWB_GroupGetChildren(IWB_ArrayGetAtIndex(groups, group));
+        for (int index = 0, size = IWB_ArrayGetCount(children); index < size; ++index)
+            members.push_back(IWB_ArrayGetAtIndex(children, index));
+    }
+    std::sort(members.begin(), members.end());
+    return members;
 }

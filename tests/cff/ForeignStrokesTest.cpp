@@ -175,3 +175,18 @@ TEST_F(ForeignStrokesTest, StrokedPathsAndLongPolylinesBecomeDrawingsAndShortOne
     EXPECT_EQ(elementAt(page, 2)->name(), "Drawing");
     EXPECT_NE(log.find("broken"), std::string::npos) << log;
 }
+
+TEST_F(ForeignStrokesTest, APenStrokeKeepsItsShapesThroughALessonAndBack)
+{
+    QLPage* page = openPage(kPenStroke);
+    ASSERT_TRUE(page);
+    testsupport::writeFile(mLesson / "thumbnails" / (page->idElement()->value() + ".jpg"), "thumbnail picture");
+    std::unique_ptr<QLDocument> back = roundTrip(*mDocument);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(elementCount(pageAt(*back, 0)), 1);
+    std::vector<QLElement*> parts = members(elementAt(pageAt(*back, 0), 0));
+    ASSERT_EQ(parts.size(), 3u);
+    ASSERT_TRUE(filledShape(parts[1]));
+    EXPECT_EQ(filledShape(parts[1])->points()->pointsInString(), "40,10,52,8,60,12,58,18,50,20,44,18,40,14");
+    EXPECT_EQ(filledShape(parts[1])->fill()->color(), "#FF0000FF");
+}
