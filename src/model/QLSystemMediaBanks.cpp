@@ -88,7 +88,7 @@ std::unique_ptr<QLList<QLMediaBank*>> mediaPathsInSystemBank(const std::string& 
             qWarning("Media bank file parsing failed for path: %s", indexPath->c_str());
             continue;
         }
-        banks->AddElement(new QLMediaBank(*title, QLAppSettings::ResourcesPath() + DirectorySeparatorChar + name, true));
+        banks->AddElement(new QLMediaBank(*title, folder + name, true));
     }
     return banks;
 }

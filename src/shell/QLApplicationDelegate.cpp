@@ -34,6 +34,7 @@
 #include "teaching/QLTextParserProvider.h"
 #include "toolbars/QLAcceleratorPanelMaker.h"
 #include "toolbars/QLGeneralAlertPresenter.h"
+#include "toolbars/QLTaggingDialogPresenter.h"
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLMultimediaSettingsManager.h"
 #include "toolbars/QLSettingsViewController.h"
@@ -128,6 +129,7 @@ void QLApplicationDelegate::applicationWillFinishLaunching()
     QLMovieFileProbe::registerWithCanvas();
     QLSavedSelectionFile::registerWithCanvas();
     QLGeneralAlertPresenter::registerWithCanvas();
+    QLTaggingDialogPresenter::registerWithMedia();
     // The spelling tool checks through the teaching tools, in the toolbars' dialogs.
     QLSpellCheckController::registerWithCanvas();
     QLSpellCheckDialogs::registerWithTeaching();

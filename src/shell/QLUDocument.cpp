@@ -5,6 +5,7 @@
 #include "canvas/QLTeachingPanels.h"
 #include "factory/QLDocumentFactory.h"
 #include "factory/QLDocumentRenderer.h"
+#include "media/QLMediaServiceAdopter.h"
 #include "model/QLUtility.h"
 #include "platform/Delayed.h"
 #include "platform/LocalizedString.h"
@@ -28,6 +29,8 @@ QLUDocument::QLUDocument()
     : mDocumentID(QString::fromStdString(QLUtility::CreateNewUUID())),
       mDocUndoManager(std::make_unique<platform::UndoManager>()),
       mDocumentFactory(std::make_unique<QLDocumentFactory>()),
+      mMultimediaServiceAdopter(QLMediaServiceAdopter::mediaServiceAdopterWithResourceType(kResourceTypeMedia)),
+      mWidgetServiceAdopter(QLMediaServiceAdopter::mediaServiceAdopterWithResourceType(kResourceTypeWidgets)),
       mMainWindowController(std::make_unique<QLMainWindowController>()),
       mProgressBarController(std::make_unique<QLProgressBarViewController>()),
       mFilePanels(std::make_unique<QLDocumentFilePanels>()),

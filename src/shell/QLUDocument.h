@@ -35,6 +35,7 @@ class QLDocumentFactory;
 class QLDocumentRenderer;
 class QLElementDrawingLayer;
 class QLInsertSource;
+class QLMediaServiceAdopter;
 class QLProgressBarViewController;
 class QLSettingsViewController;
 class QLStateMachine;
@@ -280,7 +281,8 @@ public:
     QLDocumentSettings& documentSettings() override { return mDocumentSettings; }
     bool isDocumentBackgroundSet() const override { return mIsDocumentBackgroundSet; }
     void setIsDocumentBackgroundSet(bool set) override { mIsDocumentBackgroundSet = set; }
-    QVariantMap mediaInfoWithUUID(const QString&) const override { return {}; }
+    // The widget of the whole widget bank with that id (QLUDocumentMediaBank.cpp).
+    QVariantMap mediaInfoWithUUID(const QString& mediaId) const override;
 
     // QLLessonServices (QLUDocumentContent.cpp): what placing outside content on a page asks.
     QString resourceFolderPath() const override;
@@ -289,8 +291,8 @@ public:
     // in the private temporary root onto the centre of the active page, then the file is
     // removed; other data adds nothing.
     void insertImageWithData(const QByteArray& data) override;
-    // No media banks yet: nothing, so a dragged bank item is told missing.
-    QVariantMap mediaInfoForDraggedItem(const QString&) override { return {}; }
+    // From the bank of the shown toolbar: multimedia (5) or widgets (4); else nothing.
+    QVariantMap mediaInfoForDraggedItem(const QString& identifier) override;
     bool isStoryBoardState() const override;
     void reloadSidePanelItemForActivePage() override;
     // The clipboard's picture inserted as image data; nothing without one.
@@ -334,9 +336,9 @@ public:
     void setOpacityValue(double opacity) override;
     void setSelectedEyeDropperForControl(int control) override { setESelectedEyeDropperForControl(control); }
     int selectionColourKind() const override;
-    // No widget or media bank search until the media banks come.
-    QLMediaServiceAdopter* widgetServiceAdopter() override { return nullptr; }
-    QLMediaServiceAdopter* multimediaServiceAdopter() override { return nullptr; }
+    // The lesson's two bank adapters: the widget bank (type 0) and the media banks (1).
+    QLMediaServiceAdopter* widgetServiceAdopter() override { return mWidgetServiceAdopter.get(); }
+    QLMediaServiceAdopter* multimediaServiceAdopter() override { return mMultimediaServiceAdopter.get(); }
     // On the active page, where its layer places it; nothing without one.
     void addWidgetMedia(const QVariantMap& mediaInfo) override;
     void addFile(const QString& path) override;
@@ -506,6 +508,8 @@ private:
     std::unique_ptr<QLDocumentRenderer> mRendererToShow;
     std::unique_ptr<platform::UndoManager> mDocUndoManager;
     std::unique_ptr<QLDocumentFactory> mDocumentFactory;
+    std::unique_ptr<QLMediaServiceAdopter> mMultimediaServiceAdopter;
+    std::unique_ptr<QLMediaServiceAdopter> mWidgetServiceAdopter;
     std::unique_ptr<QLMainWindowController> mMainWindowController;
     std::unique_ptr<QLProgressBarViewController> mProgressBarController;
     std::unique_ptr<QLToolbarController> mToolbarController;

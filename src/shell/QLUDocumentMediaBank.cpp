@@ -1,8 +1,10 @@
-// The selected objects saved into the custom media bank.
+// The lesson's media banks: the selected objects saved into the custom bank, and the bank
+// items that drops and lessons name by id.
 
 #include "shell/QLUDocument.h"
 
 #include "factory/QLDocumentFactory.h"
+#include "media/QLMediaServiceAdopter.h"
 #include "model/QLAppSettings.h"
 #include "model/QLUtility.h"
 #include "toolbars/QLMultimediaContentReceiver.h"
@@ -28,4 +30,23 @@ void QLUDocument::addSelectedObjectsToMediaBank(const QList<std::shared_ptr<QLDr
     QDir(folder).removeRecursively();
     if (!bankExisted)
         QDir().rmdir(bank);
+}
+
+QVariantMap QLUDocument::mediaInfoForDraggedItem(const QString& identifier)
+{
+    constexpr int kWidgetToolbar = 4;
+    constexpr int kMultimediaToolbar = 5;
+    switch (currentToolbarIdentifier()) {
+    case kMultimediaToolbar:
+        return mMultimediaServiceAdopter->mediaInfoWithUUID(identifier);
+    case kWidgetToolbar:
+        return mWidgetServiceAdopter->mediaInfoWithUUID(identifier);
+    default:
+        return {};
+    }
+}
+
+QVariantMap QLUDocument::mediaInfoWithUUID(const QString& mediaId) const
+{
+    return mWidgetServiceAdopter->mediaInfoOfBankItem(mediaId);
 }

@@ -4,7 +4,7 @@
 #include "model/QLDefaultThumbnails.h"
 #include "platform/Delayed.h"
 #include "platform/LocalizedString.h"
-#include "toolbars/QLMediaServiceAdopter.h"
+#include "media/QLMediaServiceAdopter.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarDocument.h"
 #include "uicontrols/QLToolbarViews.h"

@@ -8,7 +8,8 @@
 #include "toolbars/QLConfirmAlertViewController.h"
 #include "toolbars/QLDotView.h"
 #include "toolbars/QLMediaFilePanelFilter.h"
-#include "toolbars/QLMediaServiceAdopter.h"
+#include "media/QLMediaNotifications.h"
+#include "media/QLMediaServiceAdopter.h"
 #include "toolbars/QLModalDialog.h"
 #include "toolbars/QLToolbarDocument.h"
 #include "toolbars/QLUIToolsResourceManager.h"
@@ -292,7 +293,7 @@ void QLMultimediaToolbarController::performSearch()
     if (category == localized("IMPORTED_ITEMS"))
         category = QStringLiteral("Imported");
     if (mMediaServiceAdopter != nullptr) {
-        mMediaServiceAdopter->setSearchParameters({{keyMediaBankName, bank}, {keyCategoryName, category}, {keyTypes, types}});
+        mMediaServiceAdopter->setMSearchParameters({{keyMediaBankName, bank}, {keyCategoryName, category}, {keyTypes, types}});
         mMediaServiceAdopter->searchWithString(mCatagoriesSearchField->text());
     }
     mResourceTypeChanged = false;
@@ -416,6 +417,14 @@ bool QLMultimediaToolbarController::panelShouldEnableURL(QFileDialog*, const QUr
     return mediafilepanel::enables(
         mediafilepanel::allowedExtensions(types, mOpenPanelAccessoryViewController.indexOfSelectedItem()), path,
         QFileInfo(path).isDir());
+}
+
+void QLMultimediaToolbarController::addContentToMultimedia(const QStringList& paths)
+{
+    if (mMediaServiceAdopter == nullptr)
+        return;
+    for (const QString& path : paths)
+        mMediaServiceAdopter->addMediaFile(path, nullptr);
 }
 
 void QLMultimediaToolbarController::fileTypesChanged(QComboBox* popup)

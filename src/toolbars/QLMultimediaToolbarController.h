@@ -4,6 +4,7 @@
 #include "platform/gui/FilePanel.h"
 #include "toolbars/QLDotView.h"
 #include "toolbars/QLMediaStripToolbarController.h"
+#include "toolbars/QLMultimediaContentReceiver.h"
 #include "uicontrols/QLButton.h"
 #include "uicontrols/QLOpenPanelAccessoryViewController.h"
 #include "uicontrols/QLToolbarButton.h"
@@ -21,6 +22,7 @@ class QLDeleteAlertViewController;
 // page dots of the strip and a status line. From the strip an item goes onto the page, is
 // retitled, tagged or deleted; "My files" puts a file from disk onto the page.
 class QLMultimediaToolbarController : public QLMediaStripToolbarController,
+                                      public QLMultimediaContentReceiver,
                                       public QLOpenPanelAccessoryViewDelegate,
                                       public platform::FilePanelDelegate {
     Q_OBJECT
@@ -75,6 +77,9 @@ public:
     void mediaDeletedAtIndex(int index) override;
     void tagMediaAtIndex(int index) override;
     void updateMediaFileAtIndex(int index, const QString& title) override;
+    // QLMultimediaContentReceiver: each file goes into the teacher's own bank, with the
+    // tagging dialog.
+    void addContentToMultimedia(const QStringList& paths) override;
     // QLOpenPanelAccessoryViewDelegate
     void fileTypesChanged(QComboBox* popup) override;
     // platform::FilePanelDelegate

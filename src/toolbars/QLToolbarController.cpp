@@ -141,6 +141,8 @@ void QLToolbarController::loadMultimediaToolbarController()
     mMultimediaToolbar = std::make_unique<QLMultimediaToolbarController>(mDocument);
     mMultimediaToolbar->setMediaServiceAdopter(mDocument->multimediaServiceAdopter());
     mMultimediaToolbar->setDelegate(this);
+    if (mMultimediaToolbarController == nullptr)
+        mMultimediaToolbarController = mMultimediaToolbar.get();
 }
 
 void QLToolbarController::setToolbarSize()

@@ -1,6 +1,6 @@
 #include "toolbars/QLWidgetToolbarController.h"
 
-#include "toolbars/QLMediaServiceAdopter.h"
+#include "media/QLMediaServiceAdopter.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -78,7 +78,7 @@ void QLWidgetToolbarController::performSearch()
         QString category = current.value(keyCategoryName).toString();
         if (mSearchCatagoryChanged)
             category = chosenEntryOr(mCatagoriesPopup, localized("AllCategory"));
-        mMediaServiceAdopter->setSearchParameters({{keyCategoryName, category}, {keyTypes, types}});
+        mMediaServiceAdopter->setMSearchParameters({{keyCategoryName, category}, {keyTypes, types}});
         mMediaServiceAdopter->searchWithString(mCatagoriesSearchField->text());
     }
     mResourceTypeChanged = false;

@@ -6,7 +6,9 @@
 #include "support/WaitFor.h"
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLMediaFilePanelFilter.h"
-#include "toolbars/QLMediaServiceAdopter.h"
+#include "EmptyMediaService.h"
+#include "media/QLMediaNotifications.h"
+#include "media/QLMediaServiceAdopter.h"
 #include "toolbars/QLMultimediaToolbarController.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarController.h"
@@ -25,13 +27,14 @@ QString text(const char* key)
 // Two system banks with a category each of their own; the results are numbered.
 class FakeMediaBank : public QLMediaServiceAdopter {
 public:
+    FakeMediaBank() : QLMediaServiceAdopter(1, emptyMediaService()) {}
     QStringList getCategories() const override { return {"Animals", "Plants", text("IMPORTED_ITEMS")}; }
     QStringList getTypes() const override { return types; }
     QVariantMap searchParameters() const override { return parameters; }
-    void setSearchParameters(const QVariantMap& values) override { parameters = values; }
+    void setMSearchParameters(const QVariantMap& values) override { parameters = values; }
     void searchWithString(const QString& keywords) override { searches.append(keywords); }
-    int numberOfMedias() const override { return results; }
-    QVariantMap mediaInfoAtIndex(int index) const override
+    int numberOfMedias() override { return results; }
+    QVariantMap mediaInfoAtIndex(int index) override
     {
         return {{"ThumbnailPath", QStringLiteral("/bank/%1.png").arg(index)}, {"Title", QStringLiteral("Item %1").arg(index)},
                 {"ShowDeleteButton", true}, {"Id", index}};

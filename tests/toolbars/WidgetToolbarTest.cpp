@@ -1,7 +1,8 @@
 #include "FakeToolbarDocument.h"
 #include "support/WaitFor.h"
 #include "toolbars/QLGeneralSettingsManager.h"
-#include "toolbars/QLMediaServiceAdopter.h"
+#include "EmptyMediaService.h"
+#include "media/QLMediaServiceAdopter.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarController.h"
 #include "toolbars/QLWidgetToolbarController.h"
@@ -16,13 +17,14 @@ namespace {
 // A widget bank of 23 widgets, the fifth without a thumbnail.
 class FakeAdopter : public QLMediaServiceAdopter {
 public:
+    FakeAdopter() : QLMediaServiceAdopter(0, emptyMediaService()) {}
     QStringList getCategories() const override { return {"Maths", "Reading"}; }
     QStringList getTypes() const override { return {"widget"}; }
     QVariantMap searchParameters() const override { return parameters; }
-    void setSearchParameters(const QVariantMap& values) override { parameters = values; }
+    void setMSearchParameters(const QVariantMap& values) override { parameters = values; }
     void searchWithString(const QString& text) override { searches.append(text); }
-    int numberOfMedias() const override { return 23; }
-    QVariantMap mediaInfoAtIndex(int index) const override
+    int numberOfMedias() override { return 23; }
+    QVariantMap mediaInfoAtIndex(int index) override
     {
         QVariantMap info{{"Title", QStringLiteral("Widget %1").arg(index)}, {"ShowDeleteButton", false}, {"Id", index}};
         if (index != 4)

@@ -1,7 +1,7 @@
 #include "MultimediaStep.h"
 
 #include "shell/QLUDocument.h"
-#include "toolbars/QLMediaServiceAdopter.h"
+#include "media/QLMediaServiceAdopter.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarController.h"
 

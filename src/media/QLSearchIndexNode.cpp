@@ -1,0 +1,129 @@
+#include "media/QLSearchIndexNode.h"
+
+#include "media/QLMediaText.h"
+#include "media/QLSearchIndexKeys.h"
+#include "model/QLXmlOwners.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+const xmlChar* xml(const std::string& text)
+{
+    return reinterpret_cast<const xmlChar*>(text.c_str());
+}
+
+// The text below the node: text and CDATA pieces only. Entity references are not followed,
+// so that an index whose entities nest cannot grow into a huge text.
+void appendText(const xmlNode* node, std::string& text)
+{
+    for (const xmlNode* child = node->children; child != nullptr; child = child->next) {
+        if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
+            if (child->content != nullptr)
+                text += reinterpret_cast<const char*>(child->content);
+        } else if (child->type == XML_ELEMENT_NODE) {
+            appendText(child, text);
+        }
+    }
+}
+
+bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+}  // namespace
+
+QLSearchIndexNode::QLSearchIndexNode(const xmlNode* element)
+{
+    using namespace QLSearchIndexKeys;
+    for (const std::string* key : {&Id, &Type, &Category, &Compressed}) {
+        QLXmlTextOwner value(xmlGetProp(element, xml(*key)));
+        if (value)
+            AddValue(*key, reinterpret_cast<const char*>(value.get()));
+    }
+    for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        std::string text;
+        appendText(child, text);
+        AddValue(reinterpret_cast<const char*>(child->name), std::move(text));
+    }
+}
+
+std::string QLSearchIndexNode::ValueForKey(std::string key) const
+{
+    const auto found = mValues.find(key);
+    return found != mValues.end() ? found->second : std::string();
+}
+
+void QLSearchIndexNode::AddValue(std::string key, std::string value)
+{
+    if (key == QLSearchIndexKeys::Title) {
+        mTitle = value;
+        mFoldedTitle = QLMediaText::folded(value);
+    } else if (key == QLSearchIndexKeys::IsCustom) {
+        mCustom = value == "true";
+    } else if (key == QLSearchIndexKeys::Keywords)
+        mFoldedKeywords = QLMediaText::folded(value);
+    mValues[std::move(key)] = std::move(value);
+}
+
+xmlNode* QLSearchIndexNode::resourceNode() const
+{
+    using namespace QLSearchIndexKeys;
+    xmlNode* element = xmlNewNode(nullptr, xml(Resource));
+    for (const std::string* key : {&Id, &Compressed, &Type, &Category})
+        xmlSetProp(element, xml(*key), xml(ValueForKey(*key)));
+    for (const std::string* key : {&Title, &Target, &Thumbnail, &Keywords}) {
+        xmlNode* child = xmlNewChild(element, nullptr, xml(*key), nullptr);
+        xmlAddChild(child, xmlNewText(xml(ValueForKey(*key))));
+    }
+    return element;
+}
+
+void QLSearchIndexNode::printDiscription() const
+{
+    for (const auto& [key, value] : mValues)
+        std::printf("\t\t\t%s ---- %s\n", key.c_str(), value.c_str());
+    std::printf("\n\n");
+}
+
+bool QLSearchIndexNode::isTitleStartsWithSubstring(const std::string& text) const
+{
+    return titleStartsWithFolded(QLMediaText::folded(text));
+}
+
+bool QLSearchIndexNode::hasOneOfKeywordsStartsWithSubstring(const std::string& text) const
+{
+    return keywordStartsWithFolded(QLMediaText::folded(text));
+}
+
+bool QLSearchIndexNode::matchesFoldedPrefix(const std::string& foldedText) const
+{
+    return titleStartsWithFolded(foldedText) || keywordStartsWithFolded(foldedText);
+}
+
+bool QLSearchIndexNode::titleStartsWithFolded(const std::string& foldedText) const
+{
+    return startsWith(mFoldedTitle, foldedText);
+}
+
+bool QLSearchIndexNode::keywordStartsWithFolded(const std::string& foldedText) const
+{
+    // Each keyword runs from its first non-blank up to the next comma; the last one up to
+    // the end, as if a comma followed it.
+    std::string_view rest = mFoldedKeywords;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        std::string_view keyword = rest.substr(0, comma);
+        const std::size_t start = keyword.find_first_not_of(' ');
+        keyword.remove_prefix(start == std::string_view::npos ? keyword.size() : start);
+        if (startsWith(keyword, foldedText))
+            return true;
+        if (comma == std::string_view::npos)
+            return false;
+        rest.remove_prefix(comma + 1);
+    }
+}
