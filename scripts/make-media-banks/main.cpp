@@ -167,7 +167,7 @@ Made makeItem(const Item& item, const QString& sources, const QString& bankFolde
         return made;
     }
     if (item.kind == "sound") {
-        const Made made{file("ogg"), "Audio"};
+        const Made made{file("oga"), "Audio"};
         QStringList input{"-f", "lavfi", "-i", item.lavfi};
         const QString spoken = folder + "/spoken.wav";
         if (!item.speak.isEmpty()) {

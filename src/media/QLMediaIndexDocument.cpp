@@ -57,4 +57,37 @@ bool save(xmlDoc* document, const std::string& path, bool declareUtf8)
     return saved;
 }
 
+namespace {
+
+void appendText(const xmlNode* first, std::string& text)
+{
+    for (const xmlNode* child = first; child != nullptr; child = child->next) {
+        if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
+            if (child->content != nullptr)
+                text += reinterpret_cast<const char*>(child->content);
+        } else if (child->type == XML_ELEMENT_NODE) {
+            appendText(child->children, text);
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> attributeText(const xmlNode* element, const std::string& name)
+{
+    const xmlAttr* attribute = xmlHasProp(element, reinterpret_cast<const xmlChar*>(name.c_str()));
+    if (attribute == nullptr)
+        return std::nullopt;
+    std::string text;
+    appendText(attribute->children, text);
+    return text;
+}
+
+std::string contentText(const xmlNode* node)
+{
+    std::string text;
+    appendText(node->children, text);
+    return text;
+}
+
 }  // namespace QLMediaIndexDocument

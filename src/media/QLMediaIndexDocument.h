@@ -4,6 +4,7 @@
 
 #include "model/QLXmlOwners.h"
 
+#include <optional>
 #include <string>
 
 namespace QLMediaIndexDocument {
@@ -18,5 +19,11 @@ QLXmlDocumentOwner create();
 // Declares "utf-8" when asked, writes the document to a file beside the path and renames
 // it over the path, so that a failed save leaves the old file; false on failure (logged).
 bool save(xmlDoc* document, const std::string& path, bool declareUtf8);
+
+// The attribute's text; entity references in it are left out, never expanded. Nothing
+// when the element has no such attribute.
+std::optional<std::string> attributeText(const xmlNode* element, const std::string& name);
+// The text below the node: its text and CDATA pieces, entity references left out.
+std::string contentText(const xmlNode* node);
 
 }  // namespace QLMediaIndexDocument

@@ -21,16 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace QLSearchIndexKeys;
 
-const xmlChar* xml(const std::string& text)
-{
-    return reinterpret_cast<const xmlChar*>(text.c_str());
-}
-
-std::string idOfElement(const xmlNode* element)
-{
-    QLXmlTextOwner value(xmlGetProp(element, xml(Id)));
-    return value ? reinterpret_cast<const char*>(value.get()) : std::string();
-}
 
 bool isFileWithSize(const std::string& path, std::uintmax_t size)
 {
@@ -51,7 +41,7 @@ void forEachElementWithId(xmlNode* root, const std::string& id, Change change)
 {
     for (xmlNode* element = root->children; element != nullptr;) {
         xmlNode* next = element->next;
-        if (element->type == XML_ELEMENT_NODE && xmlHasProp(element, xml(Id)) && idOfElement(element) == id)
+        if (element->type == XML_ELEMENT_NODE && QLMediaIndexDocument::attributeText(element, Id) == id)
             change(element);
         element = next;
     }

@@ -1,8 +1,8 @@
 #include "media/QLSearchIndexNode.h"
 
+#include "media/QLMediaIndexDocument.h"
 #include "media/QLMediaText.h"
 #include "media/QLSearchIndexKeys.h"
-#include "model/QLXmlOwners.h"
 
 #include <cstdio>
 #include <string_view>
@@ -12,20 +12,6 @@ namespace {
 const xmlChar* xml(const std::string& text)
 {
     return reinterpret_cast<const xmlChar*>(text.c_str());
-}
-
-// The text below the node: text and CDATA pieces only. Entity references are not followed,
-// so that an index whose entities nest cannot grow into a huge text.
-void appendText(const xmlNode* node, std::string& text)
-{
-    for (const xmlNode* child = node->children; child != nullptr; child = child->next) {
-        if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
-            if (child->content != nullptr)
-                text += reinterpret_cast<const char*>(child->content);
-        } else if (child->type == XML_ELEMENT_NODE) {
-            appendText(child, text);
-        }
-    }
 }
 
 bool startsWith(std::string_view text, std::string_view prefix)
@@ -38,18 +24,12 @@ bool startsWith(std::string_view text, std::string_view prefix)
 QLSearchIndexNode::QLSearchIndexNode(const xmlNode* element)
 {
     using namespace QLSearchIndexKeys;
-    for (const std::string* key : {&Id, &Type, &Category, &Compressed}) {
-        QLXmlTextOwner value(xmlGetProp(element, xml(*key)));
-        if (value)
-            AddValue(*key, reinterpret_cast<const char*>(value.get()));
-    }
-    for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE)
-            continue;
-        std::string text;
-        appendText(child, text);
-        AddValue(reinterpret_cast<const char*>(child->name), std::move(text));
-    }
+    for (const std::string* key : {&Id, &Type, &Category, &Compressed})
+        if (std::optional<std::string> value = QLMediaIndexDocument::attributeText(element, *key))
+            AddValue(*key, std::move(*value));
+    for (const xmlNode* child = element->children; child != nullptr; child = child->next)
+        if (child->type == XML_ELEMENT_NODE)
+            AddValue(reinterpret_cast<const char*>(child->name), QLMediaIndexDocument::contentText(child));
 }
 
 std::string QLSearchIndexNode::ValueForKey(std::string key) const
