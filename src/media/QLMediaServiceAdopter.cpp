@@ -125,6 +125,14 @@ void QLMediaServiceAdopter::searchWithString(const QString& searchText)
     mRecentSeachResults[lowered] = std::move(filtered);
 }
 
+QStringList QLMediaServiceAdopter::cachedSearchTexts() const
+{
+    QStringList texts;
+    for (const auto& [cached, list] : mRecentSeachResults)
+        texts << cached;
+    return texts;
+}
+
 void QLMediaServiceAdopter::clearRecentListSearchList()
 {
     mRecentSeachResults.clear();

@@ -101,6 +101,9 @@ public:
     void mediaAdded(const platform::Notification& notification);
     void mediaDeleted(const platform::Notification& notification);
 
+    // The texts whose searches are kept, in text order.
+    QStringList cachedSearchTexts() const;
+
     static QVariant wrapNode(QLSearchIndexNode* node);
     static QLSearchIndexNode* unwrapNode(const QVariant& value);
 

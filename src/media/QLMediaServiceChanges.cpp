@@ -120,8 +120,8 @@ QLSearchIndexNode* QLMediaService::addMediaItem(const QLMediaBank* bank, const s
 
     auto node = std::make_unique<QLSearchIndexNode>();
     node->AddValue(Id, QLUtility::CreateNewUUID());
-    node->AddValue(Compressed, compressedFlag(path));
-    node->AddValue(Type, QLUtility::GetResourceTypeString(QLUtility::GetResourceType(path)));
+    node->AddValue(Compressed, compressedFlag(files.fileName));
+    node->AddValue(Type, QLUtility::GetResourceTypeString(QLUtility::GetResourceType(files.fileName)));
     node->AddValue(Title, files.fileName);
     node->AddValue(Target, files.folderName + "/" + files.fileName);
     node->AddValue(Thumbnail, files.folderName + "/" + thumbnailName);
