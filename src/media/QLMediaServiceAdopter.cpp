@@ -226,8 +226,9 @@ QVariant QLMediaServiceAdopter::getSearchIndexNode(int index) const
 
 QStringList QLMediaServiceAdopter::getMediaBankArray() const
 {
+    const std::unique_ptr<QLList<std::string>> banks = mService.createMediaBankList();
     QStringList names;
-    for (const std::string& name : *mService.createMediaBankList())
+    for (const std::string& name : *banks)
         names << text(name);
     return names;
 }

@@ -90,6 +90,8 @@ TEST_F(MediaAdopter, ANewMediaAdopterOffersNothingUntilTypesAreSet)
     EXPECT_EQ(cat.value(keyTypeValue).toInt(), int(kMediaTypePhotos));
     EXPECT_FALSE(cat.value(keyShowDeleteButton).toBool());
     EXPECT_FALSE(cat.contains(keyType));
+    EXPECT_EQ(adopter.getMediaBankArray(), (QStringList{text("SystemMediaBank"), "Science"}));
+    EXPECT_EQ(adopter.getAvailableCategoriesFromMediaIndex(1), (QStringList{"animals", "Biology"}));
 }
 
 TEST_F(MediaAdopter, TextSearchesBuildOnTheLongestCachedBeginning)

@@ -2,5 +2,5 @@
 
 class QLUDocument;
 
-// Opens the lesson's multimedia toolbar on a sample media bank of thirty pictures.
+// Opens the lesson's multimedia toolbar on its media banks.
 void showMultimediaToolbar(QLUDocument& lesson);

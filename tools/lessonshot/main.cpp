@@ -20,7 +20,7 @@
 // turned (TextBoxStep.cpp); accelerator, accelerator-text: a rectangle, or a bordered text
 // box with its Order submenu, selected and right-clicked (AcceleratorStep.cpp); a lesson file
 // (.qlbk, or a content.xml): that lesson opened; zoom<percent>: the page zoomed
-// (LessonFileStep.cpp); multimedia: the multimedia toolbar on a sample media bank
+// (LessonFileStep.cpp); multimedia: the multimedia toolbar on the shipped media banks
 // (MultimediaStep.cpp); panel<tag>: the text toolbar's teaching panel of the tag (3029
 // symbols, 3055 word builder, 3056 place value) with a tile hovered. "arabic" before the steps starts with Arabic as the preferred language.
 
