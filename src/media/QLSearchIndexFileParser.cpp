@@ -9,21 +9,23 @@
 #include <QtDebug>
 
 #include <cstdio>
-#include <filesystem>
+#include <string_view>
 
 namespace {
 
 using namespace QLSearchIndexKeys;
 
-// A stored path that stays inside the index folder: relative, without "..".
-bool isInsideIndexFolder(const std::string& stored)
+// A stored path that stays inside the index folder: relative, without a ".." part.
+bool isInsideIndexFolder(std::string_view stored)
 {
-    const std::filesystem::path path(stored);
-    if (path.is_absolute())
+    if (stored.starts_with('/'))
         return false;
-    for (const auto& part : path)
-        if (part == "..")
+    while (!stored.empty()) {
+        const std::size_t slash = stored.find('/');
+        if (stored.substr(0, slash) == "..")
             return false;
+        stored.remove_prefix(slash == std::string_view::npos ? stored.size() : slash + 1);
+    }
     return true;
 }
 
@@ -52,8 +54,8 @@ void QLSearchIndexFileParser::read()
             continue;
         ++mItemCount;
         auto node = std::make_unique<QLSearchIndexNode>(element);
-        const std::string target = node->ValueForKey(Target);
-        const std::string thumbnail = node->ValueForKey(Thumbnail);
+        const std::string& target = node->ValueForKey(Target);
+        const std::string& thumbnail = node->ValueForKey(Thumbnail);
         if (!isInsideIndexFolder(target) || !isInsideIndexFolder(thumbnail)) {
             qWarning("Media index %s: item %s names a file outside its folder; skipped", mPath.c_str(),
                      node->ValueForKey(Id).c_str());

@@ -32,10 +32,11 @@ QLSearchIndexNode::QLSearchIndexNode(const xmlNode* element)
             AddValue(reinterpret_cast<const char*>(child->name), QLMediaIndexDocument::contentText(child));
 }
 
-std::string QLSearchIndexNode::ValueForKey(std::string key) const
+const std::string& QLSearchIndexNode::ValueForKey(const std::string& key) const
 {
+    static const std::string none;
     const auto found = mValues.find(key);
-    return found != mValues.end() ? found->second : std::string();
+    return found != mValues.end() ? found->second : none;
 }
 
 void QLSearchIndexNode::AddValue(std::string key, std::string value)

@@ -16,7 +16,7 @@ public:
     explicit QLSearchIndexNode(const xmlNode* element);
 
     // The value, empty when the key is absent.
-    std::string ValueForKey(std::string key) const;
+    const std::string& ValueForKey(const std::string& key) const;
     void AddValue(std::string key, std::string value);
 
     // A new, unattached "Resource" element with the four attributes and the four children
