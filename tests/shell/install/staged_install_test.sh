@@ -13,6 +13,11 @@ share="$stage/usr/share"
 test -x "$stage/usr/bin/quillora"
 test -f "$share/quillora/strings/Localizable.strings"
 test -f "$share/icons/hicolor/scalable/apps/quillora.svg"
+# The shipped banks come with the resources, their sources and the build's mark do not.
+test -f "$share/quillora/Media/MediaIndex.xml"
+test -f "$share/quillora/Widgets/WidgetIndex.xml"
+test ! -e "$share/quillora/bank-sources"
+test ! -e "$share/quillora/banks.stamp"
 desktop-file-validate "$share/applications/quillora.desktop"
 grep -qx 'Exec=quillora %F' "$share/applications/quillora.desktop"
 # A staged install updates no database.
