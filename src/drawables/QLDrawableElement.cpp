@@ -14,6 +14,8 @@
 #include "platform/UndoManager.h"
 #include "platform/gui/RectRules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -525,8 +527,27 @@ void QLDrawableElement::refresh()
         area = visibleBoundsWithRespectToLayer();
         if (mElementType == kQLElementTypeLineWithStartArrow)
             area.adjust(-kSelectionOffset, -kSelectionOffset, kSelectionOffset, kSelectionOffset);
+        area = area.united(effectArea());
     }
     refreshArea(area);
+}
+
+QRectF QLDrawableElement::effectArea() const
+{
+    const double outset = mEffect ? mEffect->drawingOutset() : 0.0;
+    return outset > 0 ? bounds().adjusted(-outset, -outset, outset, outset) : QRectF();
+}
+
+void QLDrawableElement::dispaly()
+{
+    QLDrawableOwner* layer = owner();
+    if (layer == nullptr)
+        return;
+    if (QLDrawablePage* page = drawing())
+        page->invalidateRenderingCache();
+    layer->setNeedsDisplayInRect(visibleBoundsWithRespectToLayer().united(effectArea()));
+    // The views repaint now, not when the event loop next gets there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 QLDrawableElement::SilentBuild::SilentBuild()

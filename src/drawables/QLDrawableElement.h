@@ -318,8 +318,13 @@ public:
     void drawContentWithEffectAndSelectedState(bool selected) const;
     virtual void drawSelectedState() const {}
     virtual void drawSelectionIndicator() const {}
-    // Called back by the effect with its output.
-    virtual void renderCurrentFrame(const QImage& image) const;
+    // Called back by the effect with its output, which reaches outset beyond the bounds on
+    // every side.
+    virtual void renderCurrentFrame(const QImage& image, double outset = 0.0) const;
+    // Redisplays the views that show the object at once (an effect's animation frame).
+    void dispaly();
+    // Where the effect draws beyond the bounds; empty when it draws within them.
+    QRectF effectArea() const;
     // The arrow head at the path's first or last point, filled in the colour.
     void drawArrowAtBeginningWithStrokeColor(const platform::Color& colour) const;
     void drawArrowAtEndWithStrokeColor(const platform::Color& colour) const;

@@ -262,11 +262,11 @@ void QLDrawableElement::drawContentWithEffectAndSelectedState(bool selected) con
         drawSelectionIndicator();
 }
 
-void QLDrawableElement::renderCurrentFrame(const QImage& image) const
+void QLDrawableElement::renderCurrentFrame(const QImage& image, double outset) const
 {
     QPainter* painter = GraphicsContext::currentPainter();
     if (painter != nullptr && !image.isNull())
-        painter->drawImage(bounds().topLeft(), image);
+        painter->drawImage(bounds().topLeft() - QPointF(outset, outset), image);
 }
 
 std::array<QPointF, 3> QLDrawableElement::getStartArrowPointsWithRespectToInitialPosition(bool forSaving) const

@@ -2,7 +2,9 @@
 
 #include "platform/Archivable.h"
 
+#include <QImage>
 #include <QPointF>
+#include <QSizeF>
 
 #include <memory>
 
@@ -14,6 +16,8 @@ class QLElementEffect : public platform::Archivable {
 public:
     // 1 to 13.
     virtual int effectType() const = 0;
+    // Shown (true) or hidden.
+    virtual bool isEnabled() const { return true; }
     virtual void setTargetElement(std::weak_ptr<QLDrawableElement> element) = 0;
     // Renders the effect's output again from the target's image.
     virtual void applyEffect() = 0;
@@ -23,5 +27,9 @@ public:
     // Draws the current output: through the target's renderCurrentFrame, or at the point
     // when there is no target.
     virtual void renderCurrentFrameAtPoint(QPointF point) = 0;
+    // The picture (a movie frame) rendered at the current values for the given size.
+    virtual QImage applyEffectWithElementImage(const QImage& image, QSizeF) { return image; }
+    // How far the output reaches beyond the object's bounds on every side.
+    virtual double drawingOutset() const { return 0.0; }
     virtual std::shared_ptr<QLElementEffect> copy() const = 0;
 };

@@ -223,12 +223,12 @@ void QLImageShape::drawImage(bool withImage) const
     drawPicture(withImage ? image() : QImage());
 }
 
-void QLImageShape::renderCurrentFrame(const QImage& frame) const
+void QLImageShape::renderCurrentFrame(const QImage& frame, double outset) const
 {
-    drawPicture(frame);
+    drawPicture(frame, outset);
 }
 
-void QLImageShape::drawPicture(const QImage& picture) const
+void QLImageShape::drawPicture(const QImage& picture, double outset) const
 {
     QPainter* painter = GraphicsContext::currentPainter();
     if (painter == nullptr)
@@ -242,7 +242,13 @@ void QLImageShape::drawPicture(const QImage& picture) const
         painter->setCompositionMode(platform::compositionModeFor(drawingState ? platform::kCompositeSourceOver : mOperation));
         painter->setOpacity(opacityIncludingParent());
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawImage(imageRect(), picture);
+        QRectF rect = imageRect();
+        if (outset > 0 && picture.width() > 2 * outset && picture.height() > 2 * outset) {
+            const double sx = rect.width() / (picture.width() - 2 * outset);
+            const double sy = rect.height() / (picture.height() - 2 * outset);
+            rect.adjust(-outset * sx, -outset * sy, outset * sx, outset * sy);
+        }
+        painter->drawImage(rect, picture);
     }
     if (requireSelectionTool())
         drawSelectionHandle(*painter);

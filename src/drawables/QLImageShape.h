@@ -78,7 +78,7 @@ public:
     void drawContent() const override { drawImage(true); }
     // Subclasses draw something else in the image's place.
     virtual void drawImage(bool withImage) const;
-    void renderCurrentFrame(const QImage& frame) const override;
+    void renderCurrentFrame(const QImage& frame, double outset = 0.0) const override;
     // The whole rectangle counts, transparent pixels included.
     void drawContentForHitBitMap() const override;
     bool pointHitsPath(QPointF point) const override;
@@ -93,7 +93,8 @@ protected:
 private:
     // Clips unless the handle is drawn, and maps the image's rectangle onto the page.
     void enterImageSpace(QPainter& painter) const;
-    void drawPicture(const QImage& picture) const;
+    // The picture in the image rectangle, reaching outset (in picture pixels) beyond it.
+    void drawPicture(const QImage& picture, double outset = 0.0) const;
     void drawSelectionHandle(QPainter& painter) const;
     QRectF imageRect() const;
 

@@ -12,6 +12,11 @@ public:
     float strength() const { return stored(Strength); }
     void setStrength(float strength) { setStored(Strength, strength); }
 
+    void initializeEffect() override;
+    QVariantMap attributesFor(const QImage& image, QSizeF size) const override;
+    QImage applyEffectWithAttributes(const QVariantMap& attributes) override;
+    QImage updateFrameForTimeInterval(double) override { return steppedToggle({{Strength, 1.0, Step::Zero}}); }
+
     QString archiveClassName() const override { return QStringLiteral("QLSwirlEffect"); }
     std::shared_ptr<QLElementEffect> copy() const override { return copyOf(*this); }
 
@@ -19,7 +24,8 @@ protected:
     std::span<const QLEffectValueKey> valueKeys() const override;
 };
 
-// The picture waved; filter strength size / 16 - 2.
+// The picture waved through "QLWaveFilter", padded to powers of two and cropped back;
+// filter strength size / 16 - 2.
 class QLWaveEffect : public QLEffect {
 public:
     enum Value { WaveSize };
@@ -27,8 +33,17 @@ public:
     float waveSize() const { return stored(WaveSize); }
     void setWaveSize(float waveSize) { setStored(WaveSize, waveSize); }
 
+    // The smallest power of two not below v, in 32-bit arithmetic (0 gives 0).
+    static quint32 roundUpToNextPowerOfTwo(quint32 v);
+
+    void initializeEffect() override;
+    QVariantMap attributesFor(const QImage& image, QSizeF size) const override;
+    QImage applyEffectWithAttributes(const QVariantMap& attributes) override;
+    QImage updateFrameForTimeInterval(double) override { return steppedToggle({{WaveSize, 32.0}}); }
+
     QString archiveClassName() const override { return QStringLiteral("QLWaveEffect"); }
     std::shared_ptr<QLElementEffect> copy() const override { return copyOf(*this); }
+    void initWithCoder(platform::KeyedUnarchiver& coder) override;
 
 protected:
     std::span<const QLEffectValueKey> valueKeys() const override;
@@ -44,6 +59,15 @@ public:
     float frequency() const { return stored(Frequency); }
     void setFrequency(float frequency) { setStored(Frequency, frequency); }
 
+    void initializeEffect() override { setFilter(nullptr); }
+    // A current value below its minimum is not stored.
+    void updateValues() override;
+    QVariantMap attributesFor(const QImage& image, QSizeF size) const override;
+    QImage applyEffectWithAttributes(const QVariantMap& attributes) override;
+    // Ripple's own toggle: no step on the frame that reaches the bound, and showing ends as
+    // soon as either value passes its stored one.
+    QImage updateFrameForTimeInterval(double interval) override;
+
     QString archiveClassName() const override { return QStringLiteral("QLRippleEffect"); }
     std::shared_ptr<QLElementEffect> copy() const override { return copyOf(*this); }
 
@@ -58,6 +82,11 @@ public:
     QLMosaicEffect();
     float pixelCounts() const { return stored(PixelCounts); }
     void setPixelCount(float pixelCount) { setStored(PixelCounts, pixelCount); }
+
+    void initializeEffect() override;
+    QVariantMap attributesFor(const QImage& image, QSizeF size) const override;
+    QImage applyEffectWithAttributes(const QVariantMap& attributes) override;
+    QImage updateFrameForTimeInterval(double) override { return steppedToggle({{PixelCounts, 5.0, Step::Zero}}); }
 
     QString archiveClassName() const override { return QStringLiteral("QLMosaicEffect"); }
     std::shared_ptr<QLElementEffect> copy() const override { return copyOf(*this); }

@@ -3,8 +3,9 @@
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
 
-QLEffectWithColour::QLEffectWithColour(int type, std::vector<QLEffectValue> values, const platform::Color& color)
-    : QLEffect(type, std::move(values)), mColor(color)
+QLEffectWithColour::QLEffectWithColour(int type, double duration, Curve curve, std::vector<QLEffectValue> values,
+                                       const platform::Color& color)
+    : QLEffect(type, duration, curve, std::move(values)), mColor(color)
 {
 }
 

@@ -14,7 +14,8 @@ public:
     void initWithCoder(platform::KeyedUnarchiver& coder) override;
 
 protected:
-    QLEffectWithColour(int type, std::vector<QLEffectValue> values, const platform::Color& color);
+    QLEffectWithColour(int type, double duration, Curve curve, std::vector<QLEffectValue> values,
+                       const platform::Color& color);
     QLEffectWithColour(const QLEffectWithColour&) = default;
 
 private:

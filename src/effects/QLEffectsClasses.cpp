@@ -48,7 +48,10 @@ std::shared_ptr<T> makeOfType(const std::array<Maker, N>& classes, int type)
 
 std::shared_ptr<QLEffect> QLEffect::effectWithType(int type)
 {
-    return makeOfType<QLEffect>(kEffectClasses, type);
+    auto effect = makeOfType<QLEffect>(kEffectClasses, type);
+    if (effect)
+        effect->initializeEffect();
+    return effect;
 }
 
 std::shared_ptr<QLBehavior> QLBehavior::behaviorWithType(int type)

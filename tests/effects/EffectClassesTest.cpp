@@ -178,7 +178,7 @@ TEST(EffectArchive, KeepsTheColour)
     EXPECT_EQ(decoded->color(), platform::Color(0.2f, 0.4f, 0.6f));
 }
 
-TEST(EffectOnObject, ShowsThePlainPictureUntilEffectsRender)
+TEST(EffectOnObject, AttachingRendersThePictureThroughTheEffect)
 {
     auto shape = std::make_shared<QLDrawableShape>();
     shape->initWithRect(QRectF(30, 40, 40, 20));
@@ -188,7 +188,9 @@ TEST(EffectOnObject, ShowsThePlainPictureUntilEffectsRender)
     shape->setEffect(invert);
     EXPECT_EQ(invert->targetElement(), shape);
     EXPECT_FALSE(invert->outputImage().isNull());
-    EXPECT_EQ(invert->outputImage(), shape->imageRepresentation());
+    QImage inverted = shape->imageRepresentation();
+    inverted.invertPixels();
+    EXPECT_EQ(invert->outputImage().convertToFormat(QImage::Format_ARGB32), inverted.convertToFormat(QImage::Format_ARGB32));
 }
 
 }  // namespace
