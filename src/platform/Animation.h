@@ -6,8 +6,8 @@ namespace platform {
 
 // A timed animation: startAnimation runs frames at 60 per second, each through
 // setCurrentProgress with the curved progress 0..1, until stopAnimation or the end of the
-// duration. A run blocks its caller: the events of the run (painting, timers) go on, user
-// input waits until the run has ended; nothing busy-waits.
+// duration. A run blocks its caller: painting and timers go on, the user's input during the
+// run is dropped; nothing busy-waits.
 class Animation {
 public:
     // The curves by their stored numbers.
