@@ -45,6 +45,14 @@ void QLDrawableFractions::setValues(const QLFractionValues& values)
     calculateAllDisplayRects();
     if (size().width() == 0)
         setSize(originalSize());
+    componentsDidChange();
+}
+
+void QLDrawableFractions::updateThumbnail()
+{
+    calculateAllDisplayRects();
+    setThumbnail(createThumbnailImage());
+    setSize(originalSize());
 }
 
 // The layout keeps the model's rectangles (y upwards from the bottom) turned into y downwards.

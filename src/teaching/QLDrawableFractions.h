@@ -28,6 +28,8 @@ public:
     QImage createImage(QSize pixels) const override;
     // The numbers on a white card with a shadow, at the natural size.
     QImage createThumbnailImage() const;
+    // Lays the fraction out again, renders the thumbnail and takes the natural size.
+    void updateThumbnail() override;
 
     std::shared_ptr<QLDrawableElement> copy() const override;
     QString archiveClassName() const override;

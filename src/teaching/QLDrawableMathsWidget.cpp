@@ -129,3 +129,23 @@ QImage QLDrawableMathsWidget::clearImage(QSize pixels)
     picture.fill(Qt::transparent);
     return picture;
 }
+
+void QLDrawableMathsWidget::didBeginEditing(std::function<void()> changed)
+{
+    mComponentsChanged = changed ? std::move(changed) : [] {};
+}
+
+void QLDrawableMathsWidget::didEndEditing()
+{
+    mComponentsChanged = nullptr;
+}
+
+void QLDrawableMathsWidget::componentsDidChange()
+{
+    if (!mComponentsChanged)
+        return;
+    updateThumbnail();
+    // The callback may end the editing.
+    const std::function<void()> changed = mComponentsChanged;
+    changed();
+}

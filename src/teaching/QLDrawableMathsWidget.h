@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 
 class QLTextLabel;
@@ -50,6 +51,13 @@ public:
     const std::optional<QStringList>& childerenIDArray() const override { return mChildIds; }
     void setChilderenIDArray(const std::optional<QStringList>& ids) override { mChildIds = ids; }
     void renewElementReferences(const QHash<QString, QString>& renewedIds) override;
+    // While a wizard edits the widget: each change of its values renews its thumbnail, then
+    // tells the callback.
+    void didBeginEditing(std::function<void()> changed);
+    void didEndEditing();
+    // Renders the thumbnail from the values; nothing for widgets whose thumbnail is a
+    // resource picture.
+    virtual void updateThumbnail() {}
     QImage thumbnail() const { return mThumbnail; }
     void setThumbnail(const QImage& thumbnail) { mThumbnail = thumbnail; }
     QString tooltip() const { return mTooltip; }
@@ -81,6 +89,8 @@ protected:
                                  int angle);
     // A new clear picture of the size.
     static QImage clearImage(QSize pixels);
+    // After the values changed: the thumbnail and the callback while edited.
+    void componentsDidChange();
     // Archived label identifiers under "ChilderenIDArray".
     void encodeChildIds(platform::KeyedArchiver& coder) const;
     void decodeChildIds(platform::KeyedUnarchiver& coder);
@@ -93,4 +103,5 @@ private:
     QImage mThumbnail;
     QString mTooltip;
     mutable std::atomic<int> mRenderCount{0};
+    std::function<void()> mComponentsChanged;
 };

@@ -34,6 +34,7 @@ void QLDrawableNumberLine::setValues(const QLNumberLineValues& values)
 {
     mValues = values;
     mValues.labelIds.reset();
+    componentsDidChange();
 }
 
 double QLDrawableNumberLine::validateStartNumber(double proposed) const

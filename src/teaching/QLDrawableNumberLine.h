@@ -23,6 +23,21 @@ public:
     double validateEndNumber(double proposed) const;
     double validateStepCount(double proposed) const;
 
+    // The wizard's thumbnail with its numbers, in page units: 40 between ticks, 80 high, at
+    // most 500 wide (scaled down) and 200 ticks (every k-th step).
+    struct ThumbnailLayout {
+        QSize imageSize;
+        double scale = 1.0;
+        QList<QRectF> ticks;
+        QRectF bar;
+        // Each number's text and the bottom-left corner of its box.
+        QList<QPair<QPointF, QString>> numbers;
+    };
+    // No ticks for a step of 0 or values that give no picture.
+    ThumbnailLayout thumbnailLayout() const;
+    QImage createThumbnailImage() const;
+    void updateThumbnail() override { setThumbnail(createThumbnailImage()); }
+
     int type() const override { return kQLWidgetTypeNumberLine; }
     std::shared_ptr<QLDrawableMathsWidget> copyWidget() const override;
     bool isEqualToWidget(const QLDrawableMathsWidget& other) const override;

@@ -47,9 +47,7 @@ QLFractionsWizardWindowController::QLFractionsWizardWindowController()
             auto preset = fraction({0, numerator, denominator});
             preset->setTooltip(
                 QLNativeWidgetWizard::localizedFormat("Fraction with numerator %1$d and denominator %2$d", {numerator, denominator}));
-            preset->setThumbnail(
-                QLNativeWidgetWizard::thumbnailNamed(QStringLiteral("%1_%2.png").arg(numerator).arg(denominator)));
-            mReadyMadeWidgets.append(preset);
+            addReadyMadeWidget(preset, QStringLiteral("%1_%2.png").arg(numerator).arg(denominator));
         }
 }
 

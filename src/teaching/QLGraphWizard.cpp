@@ -120,8 +120,7 @@ QLGraphWizardWindowController::QLGraphWizardWindowController()
         made->setTooltip(preset.ranged ? QLNativeWidgetWizard::localizedFormat(
                                              preset.tooltip, {qint64(std::trunc(preset.startX)), qint64(std::trunc(preset.endX))})
                                        : QLNativeWidgetWizard::localizedFormat(preset.tooltip));
-        made->setThumbnail(QLNativeWidgetWizard::thumbnailNamed(QString::fromUtf8(preset.thumbnail)));
-        mReadyMadeWidgets.append(made);
+        addReadyMadeWidget(made, QString::fromUtf8(preset.thumbnail));
     }
 }
 

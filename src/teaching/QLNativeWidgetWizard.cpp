@@ -36,11 +36,6 @@ std::shared_ptr<QLDrawableMathsWidget> QLNativeWidgetWizard::editWidget(const QL
     return wizardWindowController().showWizardDialogBySelectingWidget(std::move(copy));
 }
 
-QImage QLNativeWidgetWizard::thumbnailNamed(const QString& name)
-{
-    return QImage(QStringLiteral(":/Quillora/NativeWidgets/") + name);
-}
-
 QString QLNativeWidgetWizard::localizedFormat(const char* key, const QVariantList& arguments)
 {
     return platform::formatPositional(platform::localizedString(QString::fromUtf8(key), kTable), arguments);

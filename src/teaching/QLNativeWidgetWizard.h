@@ -2,7 +2,6 @@
 
 #include "teaching/QLNativeWidgetWizardController.h"
 
-#include <QImage>
 #include <QVariantList>
 
 #include <memory>
@@ -27,8 +26,6 @@ public:
     // The dialog, made on first use; its presets are made with it.
     QLNativeWidgetWizardController& wizardWindowController();
 
-    // A thumbnail picture of the widget resources (":/Quillora/NativeWidgets/").
-    static QImage thumbnailNamed(const QString& name);
     // A text of the "NativeWidgets" table, filled with the arguments.
     static QString localizedFormat(const char* key, const QVariantList& arguments = {});
     // The table's entry for the key, or nothing.

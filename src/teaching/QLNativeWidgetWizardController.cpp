@@ -38,6 +38,14 @@ bool QLNativeWidgetWizardController::isReadyMadeWidget(const QLDrawableMathsWidg
                        [&widget](const auto& preset) { return widget.isEqualToWidget(*preset); });
 }
 
+void QLNativeWidgetWizardController::addReadyMadeWidget(std::shared_ptr<QLDrawableMathsWidget> widget,
+                                                        const QString& thumbnailName)
+{
+    widget->setThumbnail(QImage(QStringLiteral(":/Quillora/NativeWidgets/") + thumbnailName));
+    mReadyMadeWidgets.append(std::move(widget));
+    mThumbnailNames.append(thumbnailName);
+}
+
 QWidget* QLNativeWidgetWizardController::view()
 {
     if (mView.isNull())
@@ -143,8 +151,12 @@ std::shared_ptr<QLDrawableMathsWidget> QLNativeWidgetWizardController::showWizar
         mModel->insertObjectInReadyMadeWidgetsCollectionAtIndex(presets[index], index);
     if (mCustomWidgetVC == nullptr)
         mCustomWidgetVC = customWidgetViewController();
-    mCustomWidgetVC->setRepresentedObject(mCustomWidget != nullptr ? mCustomWidget : mLastSelectedWidget);
-    mCustomViewPlaceholder->layout()->addWidget(mCustomWidgetVC->view());
+    const std::shared_ptr<QLDrawableMathsWidget> edited = mCustomWidget != nullptr ? mCustomWidget : mLastSelectedWidget;
+    QLWidgetCustomPane* pane = mCustomWidgetVC.get();
+    edited->didBeginEditing([pane] { pane->refresh(); });
+    edited->updateThumbnail();
+    pane->setRepresentedObject(edited);
+    mCustomViewPlaceholder->layout()->addWidget(pane->view());
 
     const int found = isReadyMadeWidget(*mLastSelectedWidget) ? mModel->indexOfWidget(*mLastSelectedWidget) : -1;
     if (found >= 0) {
@@ -161,9 +173,11 @@ std::shared_ptr<QLDrawableMathsWidget> QLNativeWidgetWizardController::showWizar
 
     for (int index = mModel->rowCount() - 1; index >= 0; --index)
         mModel->removeObjectFromReadyMadeWidgetsCollectionAtIndex(index);
-    if (QWidget* pane = mCustomWidgetVC->view())
-        pane->setParent(nullptr);
-    mCustomWidgetVC->setRepresentedObject(nullptr);
+    if (const std::shared_ptr<QLDrawableMathsWidget> shown = pane->representedObject())
+        shown->didEndEditing();
+    edited->didEndEditing();
+    pane->view()->setParent(nullptr);
+    pane->setRepresentedObject(nullptr);
     mCustomWidget.reset();
     return std::exchange(mLastSelectedWidget, nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 
@@ -61,10 +62,17 @@ public:
     QLButtonWithCap* customWidgetButton() const { return mCustomWidgetButton; }
     QLWidgetCustomPane* customPane() const { return mCustomWidgetVC.get(); }
 
+    // The thumbnail picture names of the presets, in their order.
+    const QStringList& thumbnailNames() const { return mThumbnailNames; }
+
 protected:
-    QList<std::shared_ptr<QLDrawableMathsWidget>> mReadyMadeWidgets;
+    // Appends a preset with the thumbnail of that name.
+    void addReadyMadeWidget(std::shared_ptr<QLDrawableMathsWidget> widget, const QString& thumbnailName);
 
 private:
+    QList<std::shared_ptr<QLDrawableMathsWidget>> mReadyMadeWidgets;
+    QStringList mThumbnailNames;
+
     QWidget* loadView();
     void switchTab(QLButtonWithCap* target, QLTabViewItem* item);
     void selectRow(int row);

@@ -76,23 +76,21 @@ QLNumberGridWizardWindowController::QLNumberGridWizardWindowController()
     for (const GridPreset& preset : kPresets) {
         auto made = grid(preset);
         if (preset.thumbnail == nullptr) {
-            setThumbnailForNumberGrid(*made);
             setTooltipForNumberGrid(*made);
+            addReadyMadeWidget(made, thumbnailImageNameForNumberGrid(*made));
         } else {
-            made->setThumbnail(QLNativeWidgetWizard::thumbnailNamed(QString::fromUtf8(preset.thumbnail)));
             made->setTooltip(preset.tooltipNumber != 0
                                  ? QLNativeWidgetWizard::localizedFormat(preset.tooltip, {preset.tooltipNumber})
                                  : QLNativeWidgetWizard::localizedFormat(preset.tooltip));
+            addReadyMadeWidget(made, QString::fromUtf8(preset.thumbnail));
         }
-        mReadyMadeWidgets.append(made);
     }
 }
 
-void QLNumberGridWizardWindowController::setThumbnailForNumberGrid(QLDrawableNumberGrid& grid)
+QString QLNumberGridWizardWindowController::thumbnailImageNameForNumberGrid(const QLDrawableNumberGrid& grid)
 {
     const QLNumberGridValues& values = grid.values();
-    grid.setThumbnail(QLNativeWidgetWizard::thumbnailNamed(
-        QStringLiteral("%1 to %2.png").arg(values.startNumber).arg(lastNumber(values))));
+    return QStringLiteral("%1 to %2.png").arg(values.startNumber).arg(lastNumber(values));
 }
 
 void QLNumberGridWizardWindowController::setTooltipForNumberGrid(QLDrawableNumberGrid& grid)

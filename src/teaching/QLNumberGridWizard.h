@@ -14,7 +14,7 @@ public:
     QString windowTitle() const override;
 
     // "<first> to <last>.png", last = start + rows x columns x step - 1.
-    static void setThumbnailForNumberGrid(QLDrawableNumberGrid& grid);
+    static QString thumbnailImageNameForNumberGrid(const QLDrawableNumberGrid& grid);
     // With the step's "NW_NumberGrid_<step>" entry when the table has one, else the step.
     static void setTooltipForNumberGrid(QLDrawableNumberGrid& grid);
 };

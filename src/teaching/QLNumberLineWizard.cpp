@@ -58,8 +58,7 @@ QLNumberLineWizardWindowController::QLNumberLineWizardWindowController()
     for (const LinePreset& preset : kPresets) {
         auto made = line(preset);
         setTooltipForNumberLine(*made);
-        setThumbnailForNumberLine(*made);
-        mReadyMadeWidgets.append(made);
+        addReadyMadeWidget(made, thumbnailImageNameForNumberLine(*made));
     }
 }
 
@@ -95,11 +94,6 @@ QString QLNumberLineWizardWindowController::thumbnailImageNameForNumberLine(cons
     step.replace(QLocale().decimalPoint(), QStringLiteral("."));
     return QStringLiteral("%1_to_%2_by_%3.png")
         .arg(stringFromFloat64(line.startNumber()), stringFromFloat64(line.endNumber()), step);
-}
-
-void QLNumberLineWizardWindowController::setThumbnailForNumberLine(QLDrawableNumberLine& line)
-{
-    line.setThumbnail(QLNativeWidgetWizard::thumbnailNamed(thumbnailImageNameForNumberLine(line)));
 }
 
 std::unique_ptr<QLWidgetCustomPane> QLNumberLineWizardWindowController::customWidgetViewController() const

@@ -21,7 +21,6 @@ public:
     static void setTooltipForNumberLine(QLDrawableNumberLine& line);
     // "<start>_to_<end>_by_<step>.png", the step's decimal separator written ".".
     static QString thumbnailImageNameForNumberLine(const QLDrawableNumberLine& line);
-    static void setThumbnailForNumberLine(QLDrawableNumberLine& line);
 };
 
 class QLNumberLineWizard : public QLNativeWidgetWizard {

@@ -123,8 +123,9 @@ void QLWidgetCustomPane::toggle(const QString& key)
 
 void QLWidgetCustomPane::showPicture()
 {
-    QImage picture;
-    if (mWidget != nullptr && mWidget->hasDrawableValues()) {
+    // A widget that renders its own thumbnail shows it; the others their picture.
+    QImage picture = mWidget != nullptr ? mWidget->thumbnail() : QImage();
+    if (picture.isNull() && mWidget != nullptr && mWidget->hasDrawableValues()) {
         const QSizeF natural = mWidget->defaultSizeForPageSize(QSizeF(1024, 768));
         const QSize fitted = natural.isEmpty() ? QSize()
                                                : natural.scaled(QSizeF(kPreviewWidth - 10, kPreviewHeight - 10),
@@ -133,5 +134,7 @@ void QLWidgetCustomPane::showPicture()
         if (!fitted.isEmpty())
             picture = mWidget->createImage(fitted);
     }
+    if (picture.width() > kPreviewWidth || picture.height() > kPreviewHeight)
+        picture = picture.scaled(kPreviewWidth, kPreviewHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     mPreview->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
 }
