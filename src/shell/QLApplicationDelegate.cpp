@@ -32,6 +32,7 @@
 #include "teaching/QLSpellCheckController.h"
 #include "teaching/QLTeachingObjects.h"
 #include "teaching/QLTextParserProvider.h"
+#include "teaching/thumbnails/QLNativeWidgetThumbnails.h"
 #include "toolbars/QLAcceleratorPanelMaker.h"
 #include "toolbars/QLGeneralAlertPresenter.h"
 #include "toolbars/QLTaggingDialogPresenter.h"
@@ -133,6 +134,7 @@ void QLApplicationDelegate::applicationWillFinishLaunching()
     // The spelling tool checks through the teaching tools, in the toolbars' dialogs.
     QLSpellCheckController::registerWithCanvas();
     QLSpellCheckDialogs::registerWithTeaching();
+    loadNativeWidgetThumbnails();
     // The text toolbar's teaching panels open in the shared panel windows.
     QLSharedPanelWindows::registerWithCanvas();
     QLAcceleratorPanelMaker::registerWithCanvas();

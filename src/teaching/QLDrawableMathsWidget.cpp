@@ -149,3 +149,20 @@ void QLDrawableMathsWidget::componentsDidChange()
     const std::function<void()> changed = mComponentsChanged;
     changed();
 }
+
+QImage QLDrawableMathsWidget::naturalPicture(QSizeF pageSize, QSizeF largest) const
+{
+    if (!hasDrawableValues())
+        return {};
+    QSizeF natural = defaultSizeForPageSize(pageSize);
+    if (natural.isEmpty())
+        natural = originalSize();
+    if (natural.isEmpty())
+        return {};
+    const std::shared_ptr<QLDrawableMathsWidget> drawn = copyWidget();
+    drawn->setOriginalSize(natural);
+    const QSizeF fitted = natural.width() > largest.width() || natural.height() > largest.height()
+                              ? natural.scaled(largest, Qt::KeepAspectRatio)
+                              : natural;
+    return fitted.toSize().isEmpty() ? QImage() : drawn->createImage(fitted.toSize());
+}

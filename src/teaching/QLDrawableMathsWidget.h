@@ -39,6 +39,9 @@ public:
     virtual bool hasDrawableValues() const = 0;
     // The picture at a pixel size; null for a zero size or values that cannot be drawn.
     virtual QImage createImage(QSize pixels) const = 0;
+    // The picture at the natural size for the page, scaled down to fit the size when it is
+    // larger; null for values that cannot be drawn.
+    QImage naturalPicture(QSizeF pageSize, QSizeF largest) const;
     // The natural size on a page of that size; zero for values that cannot be drawn.
     virtual QSizeF defaultSizeForPageSize(QSizeF pageSize) const { return originalSize(); }
     // The number labels for the widget placed with its top-left corner at the point on a

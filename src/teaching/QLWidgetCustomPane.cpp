@@ -125,15 +125,8 @@ void QLWidgetCustomPane::showPicture()
 {
     // A widget that renders its own thumbnail shows it; the others their picture.
     QImage picture = mWidget != nullptr ? mWidget->thumbnail() : QImage();
-    if (picture.isNull() && mWidget != nullptr && mWidget->hasDrawableValues()) {
-        const QSizeF natural = mWidget->defaultSizeForPageSize(QSizeF(1024, 768));
-        const QSize fitted = natural.isEmpty() ? QSize()
-                                               : natural.scaled(QSizeF(kPreviewWidth - 10, kPreviewHeight - 10),
-                                                                Qt::KeepAspectRatio)
-                                                     .toSize();
-        if (!fitted.isEmpty())
-            picture = mWidget->createImage(fitted);
-    }
+    if (picture.isNull() && mWidget != nullptr)
+        picture = mWidget->naturalPicture(QSizeF(1024, 768), QSizeF(kPreviewWidth - 10, kPreviewHeight - 10));
     if (picture.width() > kPreviewWidth || picture.height() > kPreviewHeight)
         picture = picture.scaled(kPreviewWidth, kPreviewHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     mPreview->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));

@@ -8,6 +8,7 @@
 #include "teaching/QLNumberGridWizard.h"
 #include "teaching/QLNumberLineWizard.h"
 #include "teaching/QLTeachingObjects.h"
+#include "teaching/thumbnails/QLNativeWidgetThumbnails.h"
 
 #include <QLocale>
 
@@ -102,6 +103,28 @@ TEST(WidgetPresets, AGridReadFromALessonTakesItsTypeFromItsColumnsAndIsAPresetAg
         EXPECT_EQ(made->gridType(), each.gridType) << each.columns;
         EXPECT_EQ(grids.isReadyMadeWidget(*made), each.preset) << each.columns;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WidgetPresets, EveryThumbnailNameLoadsAPicture)
+{
+    loadNativeWidgetThumbnails();
+    const std::unique_ptr<QLNativeWidgetWizardController> controllers[] = {
+        std::make_unique<QLFractionsWizardWindowController>(), std::make_unique<QLGraphWizardWindowController>(),
+        std::make_unique<QLNumberGridWizardWindowController>(), std::make_unique<QLNumberLineWizardWindowController>()};
+    int pictures = 0;
+    for (const auto& controller : controllers)
+        for (qsizetype index = 0; index < controller->readyMadeWidgets().size(); ++index) {
+            EXPECT_FALSE(controller->readyMadeWidgets()[index]->thumbnail().isNull())
+                << controller->thumbnailNames()[index].toStdString();
+            ++pictures;
+        }
+    EXPECT_EQ(pictures, 46);
+    EXPECT_TRUE(controllers[1]->thumbnailNames().contains(QString::fromUtf8("y=x\u02DD2.png")));
+    EXPECT_TRUE(controllers[2]->thumbnailNames().contains(QStringLiteral("101 to 200.png")));
 }
 
 }  // namespace

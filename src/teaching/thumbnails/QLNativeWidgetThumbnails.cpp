@@ -1,0 +1,8 @@
+#include "teaching/thumbnails/QLNativeWidgetThumbnails.h"
+
+#include <QtGlobal>
+
+void loadNativeWidgetThumbnails()
+{
+    Q_INIT_RESOURCE(NativeWidgets);
+}
