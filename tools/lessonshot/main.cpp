@@ -12,7 +12,9 @@
 // side-panel button; nextgroup: the storyboard's next group; settings-general,
 // settings-page, settings-multimedia: the settings window on that tab; recenttool: the text strip's spelling
 // button (it enters the recent tools and pulses); spellcheck: two boxes with misspellings
-// checked, the dialog on the first word; tagging: that dialog with sample contents; ink: the handwriting tool, and the capitals "LIFE" written on its overlay
+// checked, the dialog on the first word; wizard1 ... wizard4, wizard1custom ... wizard4custom:
+// the maths-widget wizard of that type on its ready-made or custom tab; tagging: that dialog
+// with sample contents; ink: the handwriting tool, and the capitals "LIFE" written on its overlay
 // half a second later; wait: nothing for a turn; drop: a picture file, a sound file, a
 // word and a bank card dropped onto the page; mediadrop: a media-bank item dropped onto the
 // middle of the page (after 51 5, play mode and the multimedia toolbar, the lesson returns to
@@ -53,6 +55,7 @@
 #include "shell/QLUDocument.h"
 #include "support/InkLetters.h"
 #include "support/UpdateServer.h"
+#include "teaching/QLNativeWidgetWizard.h"
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLModalDialog.h"
 #include "toolbars/QLSettingsViewController.h"
@@ -230,6 +233,22 @@ void checkSpellingOfTwoBoxes(QLUDocument& lesson)
         lesson.didSelectTextTool(nullptr, kSpellingTag);
 }
 
+// wizard<type> opens the maths-widget wizard of the type (1 to 4) for a new widget;
+// wizard<type>custom then turns to its custom tab.
+void showWidgetWizard(const QString& step)
+{
+    const std::unique_ptr<QLNativeWidgetWizard> wizard = QLNativeWidgetWizardFactory::wizardForNativeWidget(step.mid(6, 1).toInt());
+    if (wizard == nullptr)
+        return;
+    if (step.endsWith(QLatin1String("custom")))
+        QTimer::singleShot(300, [] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* custom = window->findChild<QAbstractButton*>(QStringLiteral("setCustomTab:")))
+                    click(custom);
+        });
+    wizard->nativeWidget();
+}
+
 void runTaggingDialog()
 {
     QLTaggingAssetsViewController dialog;
@@ -349,6 +368,10 @@ int main(int argc, char** argv)
             }
             if (step == QLatin1String("spellcheck")) {
                 QTimer::singleShot(0, [lesson] { checkSpellingOfTwoBoxes(*lesson); });
+                return;
+            }
+            if (step.startsWith(QLatin1String("wizard"))) {
+                QTimer::singleShot(0, [step] { showWidgetWizard(step); });
                 return;
             }
             if (step == QLatin1String("tagging")) {
