@@ -47,6 +47,8 @@ TEST(WidgetPresets, EachTypeHasItsPresetsAndTellsThem)
 
 TEST(WidgetPresets, TooltipsTellTheRangesAndSteps)
 {
+    // Numbers in tooltips follow the user's locale: these are the English ones.
+    QLocale::setDefault(QLocale::c());
     const QLGraphWizardWindowController graphs;
     EXPECT_EQ(graphs.readyMadeWidgets()[5]->tooltip(), QStringLiteral("Graph with range from -10 to 10"));
     EXPECT_EQ(graphs.readyMadeWidgets()[0]->tooltip(), QStringLiteral("Graph with no title and range from 0 to 10"));
