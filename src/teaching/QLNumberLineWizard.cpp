@@ -1,6 +1,7 @@
 #include "teaching/QLNumberLineWizard.h"
 
 #include "teaching/QLDrawableNumberLine.h"
+#include "teaching/QLNumberLinePreviewBgView.h"
 #include "teaching/QLWidgetCustomPane.h"
 #include "teaching/QLWizardNumberFormatters.h"
 
@@ -110,7 +111,8 @@ std::unique_ptr<QLWidgetCustomPane> QLNumberLineWizardWindowController::customWi
                  QLNumberLineValues values = asLine(widget).values();
                  values.hideNumbers = hidden;
                  asLine(widget).setValues(values);
-             }}});
+             }}},
+        [](QSize size) { return new QLNumberLinePreviewBgView(size); });
 }
 
 QString QLNumberLineWizardWindowController::windowTitle() const

@@ -15,8 +15,8 @@ constexpr int kPreviewHeight = 170;
 
 }  // namespace
 
-QLWidgetCustomPane::QLWidgetCustomPane(std::vector<Field> fields, std::vector<Switch> switches)
-    : mFields(std::move(fields)), mSwitches(std::move(switches))
+QLWidgetCustomPane::QLWidgetCustomPane(std::vector<Field> fields, std::vector<Switch> switches, PreviewGround ground)
+    : mFields(std::move(fields)), mSwitches(std::move(switches)), mGround(std::move(ground))
 {
 }
 
@@ -50,11 +50,12 @@ QWidget* QLWidgetCustomPane::view()
         connect(box, &QAbstractButton::clicked, this, [this, key] { toggle(key); });
         form->addRow(box);
     }
-    mPreview = new QLabel(mView);
+    QWidget* ground = mGround ? mGround(QSize(kPreviewWidth, kPreviewHeight)) : nullptr;
+    mPreview = new QLabel(ground != nullptr ? ground : mView.data());
     mPreview->setObjectName(QStringLiteral("preview"));
     mPreview->setFixedSize(kPreviewWidth, kPreviewHeight);
     mPreview->setAlignment(Qt::AlignCenter);
-    form->addRow(mPreview);
+    form->addRow(ground != nullptr ? ground : mPreview);
     refresh();
     return mView;
 }

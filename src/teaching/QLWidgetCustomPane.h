@@ -37,7 +37,10 @@ public:
         std::function<void(Widget&, bool)> write;
     };
 
-    QLWidgetCustomPane(std::vector<Field> fields, std::vector<Switch> switches);
+    // A preview ground, when given, is made at the preview's size and holds the preview.
+    using PreviewGround = std::function<QWidget*(QSize size)>;
+
+    QLWidgetCustomPane(std::vector<Field> fields, std::vector<Switch> switches, PreviewGround ground = nullptr);
     ~QLWidgetCustomPane() override;
 
     QWidget* view();
@@ -57,6 +60,7 @@ private:
 
     std::vector<Field> mFields;
     std::vector<Switch> mSwitches;
+    PreviewGround mGround;
     QPointer<QWidget> mView;
     QLabel* mPreview = nullptr;
     std::shared_ptr<Widget> mWidget;
