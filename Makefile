@@ -9,7 +9,7 @@ CMAKE_FLAGS  ?=
 PREFIX       ?= /usr/local
 DESTDIR      ?=
 
-.PHONY: deps configure build test run bench sanitize tsan fuzz install clean
+.PHONY: deps configure build test run bench bench-smoke sanitize tsan fuzz install package clean
 
 deps:
 	@scripts/install-deps
@@ -30,11 +30,17 @@ bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@scripts/run-benchmarks $(BUILD_DIR)
 
+# Each benchmark once, briefly: a crash or a failed check fails (CI).
+bench-smoke: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
+	@scripts/run-benchmarks $(BUILD_DIR) --smoke
+
 # Every library and test suite under ASan, UBSan and LSan (Qt offscreen); leaks inside
-# system libraries are suppressed by scripts/lsan.supp.
+# system libraries are suppressed by scripts/lsan.supp. Assertions on, -O1 with line tables.
 sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQL_SANITIZE=ON -DQL_WHOLE_SUITES=ON \
-	    -DQL_BUILD_BENCH=OFF > /dev/null
+	    -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+	    -DQL_BUILD_BENCH=OFF -DQL_BUILD_TOOLS=OFF > /dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
@@ -53,18 +59,25 @@ tsan: deps
 # each run for FUZZ_SECONDS; only the fuzzers and the libraries they link are built.
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DQL_FUZZ=ON -DQL_BUILD_TESTS=OFF -DQL_BUILD_BENCH=OFF > /dev/null
+	    -DQL_FUZZ=ON -DQL_BUILD_TESTS=OFF -DQL_BUILD_BENCH=OFF -DQL_BUILD_TOOLS=OFF > /dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	@scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-# The program under PREFIX (the data folder it reads is fixed when it is built), staged
-# under DESTDIR when given; without DESTDIR the desktop's file-type and application
+# The program under PREFIX (the data folder it reads is fixed when it is built), stripped,
+# staged under DESTDIR when given; without DESTDIR the desktop's file-type and application
 # databases are updated.
 install: deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
 	    $(CMAKE_FLAGS) > /dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillora huetrack
-	@DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR)
+	@DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --strip
+
+# A Debian package of the installed program (under /usr) in $(BUILD_DIR)/.
+package: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+	    $(CMAKE_FLAGS) > /dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillora huetrack
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(FUZZ_DIR)

@@ -147,12 +147,6 @@ struct PenScene {
     }
 };
 
-PenScene& scene()
-{
-    static PenScene instance;
-    return instance;
-}
-
 QPointF movePoint(int i)
 {
     return QPointF(150 + i * kStep * 0.8, 380 + 150 * std::sin(i * kStep / 120));
@@ -176,7 +170,8 @@ void report(benchmark::State& state, const std::vector<double>& moveMs)
 
 void BM_PenLatency(benchmark::State& state)
 {
-    PenScene& s = scene();
+    // The scene's widgets go before the application object does.
+    PenScene s;
     for (auto _ : state) {
         std::vector<double> moveMs;
         std::function<void(int)> move;

@@ -20,11 +20,11 @@ int IWBP_ArrayAppendRun(IWBHandle array, IWBHandle first, std::int32_t count)
     IWBArrayRecord* record = nullptr;
     if (int status = IWBP_GetRecord(array, IWBTypeArray, &record))
         return status;
-    IWBSlots<IWBHandle>& slots = record->slots;
-    if (count < 0 || !IWBP_SlotsReserve(slots, count))
+    IWBSlots<IWBHandle>& cells = record->cells;
+    if (count < 0 || !IWBP_SlotsReserve(cells, count))
         return count < 0 ? IWBErrorInvalidArguments : IWBErrorMemoryAllocation;
     for (std::int32_t index = 0; index < count; ++index)
-        slots.items[slots.count++] = first + index;
+        cells.items[cells.count++] = first + index;
     return 0;
 }
 
@@ -33,23 +33,23 @@ int IWBP_ArrayInsert(IWBHandle array, IWBHandle item, std::int32_t position)
     IWBArrayRecord* record = nullptr;
     if (int status = IWBP_GetRecord(array, IWBTypeArray, &record))
         return status;
-    IWBSlots<IWBHandle>& slots = record->slots;
-    if (position < 0 || position > slots.count)
+    IWBSlots<IWBHandle>& cells = record->cells;
+    if (position < 0 || position > cells.count)
         return IWBErrorInvalidIndex;
-    if (!IWBP_SlotsReserveOne(slots))
+    if (!IWBP_SlotsReserveOne(cells))
         return IWBErrorMemoryAllocation;
-    std::memmove(slots.items + position + 1, slots.items + position,
-                 sizeof(IWBHandle) * std::size_t(slots.count - position));
-    slots.items[position] = item;
-    ++slots.count;
+    std::memmove(cells.items + position + 1, cells.items + position,
+                 sizeof(IWBHandle) * std::size_t(cells.count - position));
+    cells.items[position] = item;
+    ++cells.count;
     return 0;
 }
 
 const IWBHandle* IWBP_ArrayItems(IWBHandle array, std::int32_t& count)
 {
     auto* record = IWBP_RecordIf<IWBArrayRecord>(array, IWBTypeArray);
-    count = record ? record->slots.count : 0;
-    return record ? record->slots.items : nullptr;
+    count = record ? record->cells.count : 0;
+    return record ? record->cells.items : nullptr;
 }
 
 int IWBP_ArrayGetCount(IWBHandle array)
@@ -64,9 +64,9 @@ IWBHandle IWBP_ArrayGetAtIndex(IWBHandle array, std::int32_t index)
         return status;
     if (index < 0)
         return index;
-    if (index >= record->slots.count)
+    if (index >= record->cells.count)
         return IWBErrorInvalidIndex;
-    return record->slots.items[index];
+    return record->cells.items[index];
 }
 
 int IWBP_ArrayItemIndex(IWBHandle array, IWBHandle item)
@@ -74,8 +74,8 @@ int IWBP_ArrayItemIndex(IWBHandle array, IWBHandle item)
     auto* record = IWBP_RecordIf<IWBArrayRecord>(array, IWBTypeArray);
     if (!record)
         return IWBErrorRefInvalid;
-    for (std::int32_t index = 0; index < record->slots.count; ++index)
-        if (record->slots.items[index] == item)
+    for (std::int32_t index = 0; index < record->cells.count; ++index)
+        if (record->cells.items[index] == item)
             return index;
     return IWBErrorRefInvalid;
 }
@@ -85,10 +85,10 @@ int IWBP_ArrayRemove(IWBHandle array, IWBHandle item)
     int index = IWBP_ArrayItemIndex(array, item);
     if (index < 0)
         return index;
-    IWBSlots<IWBHandle>& slots = IWBP_RecordIf<IWBArrayRecord>(array, IWBTypeArray)->slots;
-    std::memmove(slots.items + index, slots.items + index + 1,
-                 sizeof(IWBHandle) * std::size_t(slots.count - index - 1));
-    --slots.count;
+    IWBSlots<IWBHandle>& cells = IWBP_RecordIf<IWBArrayRecord>(array, IWBTypeArray)->cells;
+    std::memmove(cells.items + index, cells.items + index + 1,
+                 sizeof(IWBHandle) * std::size_t(cells.count - index - 1));
+    --cells.count;
     return index;
 }
 
@@ -97,13 +97,13 @@ int IWBP_ArraySort(IWBHandle array, int (*comparator)(const void*, const void*))
     IWBArrayRecord* record = nullptr;
     if (int status = IWBP_GetRecord(array, IWBTypeArray, &record))
         return status;
-    std::qsort(record->slots.items, std::size_t(record->slots.count), sizeof(IWBHandle), comparator);
+    std::qsort(record->cells.items, std::size_t(record->cells.count), sizeof(IWBHandle), comparator);
     return 0;
 }
 
 void IWBP_ArrayFree(IWBArrayRecord& record)
 {
-    IWBP_SlotsFree(record.slots);
+    IWBP_SlotsFree(record.cells);
 }
 
 int IWBP_ArrayAppendCreating(IWBHandle& field, IWBHandle item)

@@ -24,12 +24,12 @@ float IWBP_FloatArrayGetAtIndex(IWBHandle array, std::int32_t index)
         return float(status);
     if (index < 0)
         return float(index);
-    if (index >= record->slots.count)
+    if (index >= record->cells.count)
         return float(IWBErrorInvalidIndex);
-    return record->slots.items[index];
+    return record->cells.items[index];
 }
 
 void IWBP_FloatArrayFree(IWBFloatArrayRecord& record)
 {
-    IWBP_SlotsFree(record.slots);
+    IWBP_SlotsFree(record.cells);
 }

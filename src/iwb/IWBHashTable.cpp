@@ -113,7 +113,7 @@ int appendKeys(const IWBHashTableRecord* record, IWBHandle keys)
 {
     for (std::uint32_t index = 0; index < record->bucketCount; ++index) {
         if (record->growing) {
-            if (IWBHandle key = record->slots[index].key)
+            if (IWBHandle key = record->cells[index].key)
                 if (int status = IWBP_ArrayAppend(keys, key))
                     return status;
             continue;

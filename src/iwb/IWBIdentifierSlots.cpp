@@ -8,27 +8,27 @@
 
 namespace {
 
-IWBIdentifierSlot* freeSlotFor(IWBIdentifierSlot* slots, std::uint32_t mask, std::uint32_t hash)
+IWBIdentifierSlot* freeSlotFor(IWBIdentifierSlot* cells, std::uint32_t mask, std::uint32_t hash)
 {
     std::uint32_t index = hash & mask;
-    while (slots[index].key)
+    while (cells[index].key)
         index = (index + 1) & mask;
-    return &slots[index];
+    return &cells[index];
 }
 
 bool grow(IWBHashTableRecord* record)
 {
-    IWBIdentifierSlot* former = record->slots;
+    IWBIdentifierSlot* former = record->cells;
     std::uint32_t formerCount = record->bucketCount;
     if (!IWBP_SlotsCreate(record, formerCount * 2)) {
-        record->slots = former;
+        record->cells = former;
         record->bucketCount = formerCount;
         return false;
     }
     std::uint32_t mask = record->bucketCount - 1;
     for (std::uint32_t index = 0; index < formerCount; ++index)
         if (former[index].key)
-            *freeSlotFor(record->slots, mask, former[index].hash) = former[index];
+            *freeSlotFor(record->cells, mask, former[index].hash) = former[index];
     IWBP_FreeMemory(former);
     return true;
 }
@@ -37,10 +37,10 @@ bool grow(IWBHashTableRecord* record)
 
 bool IWBP_SlotsCreate(IWBHashTableRecord* record, std::uint32_t slotCount)
 {
-    auto* slots = static_cast<IWBIdentifierSlot*>(IWBP_AllocateMemory(sizeof(IWBIdentifierSlot) * slotCount));
-    if (!slots)
+    auto* cells = static_cast<IWBIdentifierSlot*>(IWBP_AllocateMemory(sizeof(IWBIdentifierSlot) * slotCount));
+    if (!cells)
         return false;
-    record->slots = slots;
+    record->cells = cells;
     record->bucketCount = slotCount;
     return true;
 }
@@ -50,7 +50,7 @@ IWBIdentifierSlot* IWBP_SlotsFind(const IWBHashTableRecord* record, IWBHandle ke
 {
     std::uint32_t mask = record->bucketCount - 1;
     for (std::uint32_t index = hash & mask;; index = (index + 1) & mask) {
-        IWBIdentifierSlot& slot = record->slots[index];
+        IWBIdentifierSlot& slot = record->cells[index];
         if (!slot.key)
             return nullptr;
         if (slot.hash == hash && (slot.key == key || std::strcmp(IWBP_StringGetUTF8(slot.key), text) == 0))
@@ -63,31 +63,31 @@ int IWBP_SlotsAdd(IWBHashTableRecord* record, IWBHandle key, std::int32_t value,
     // Without the memory to grow, the table fills on until one slot is left free.
     if ((record->count + 1) * 2 > record->bucketCount && !grow(record) && record->count + 2 > record->bucketCount)
         return IWBErrorMemoryAllocation;
-    *freeSlotFor(record->slots, record->bucketCount - 1, hash) = {hash, key, value};
+    *freeSlotFor(record->cells, record->bucketCount - 1, hash) = {hash, key, value};
     ++record->count;
     return 0;
 }
 
 void IWBP_SlotsRemove(IWBHashTableRecord* record, IWBIdentifierSlot* slot)
 {
-    IWBIdentifierSlot* slots = record->slots;
+    IWBIdentifierSlot* cells = record->cells;
     std::uint32_t mask = record->bucketCount - 1;
-    auto hole = std::uint32_t(slot - slots);
-    for (std::uint32_t index = (hole + 1) & mask; slots[index].key; index = (index + 1) & mask) {
+    auto hole = std::uint32_t(slot - cells);
+    for (std::uint32_t index = (hole + 1) & mask; cells[index].key; index = (index + 1) & mask) {
         // An entry moves into the hole when the hole lies between its own slot and where it is.
-        std::uint32_t home = slots[index].hash & mask;
+        std::uint32_t home = cells[index].hash & mask;
         if (((index - home) & mask) >= ((index - hole) & mask)) {
-            slots[hole] = slots[index];
+            cells[hole] = cells[index];
             hole = index;
         }
     }
-    slots[hole] = {};
+    cells[hole] = {};
     --record->count;
 }
 
 void IWBP_SlotsFree(IWBHashTableRecord* record)
 {
-    IWBP_FreeMemory(record->slots);
-    record->slots = nullptr;
+    IWBP_FreeMemory(record->cells);
+    record->cells = nullptr;
     record->bucketCount = 0;
 }

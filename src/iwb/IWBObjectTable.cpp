@@ -50,15 +50,15 @@ IWBHandle IWBP_AllocRun(std::size_t size, std::int32_t type, int count, void* co
     const IWBHandle first = gObjectCount + 1;
     if (count <= 0 || count > INT32_MAX - first || !ensureSlot(first + count - 1))
         return IWBErrorMemoryAllocation;
-    void** slots = gObjectTable.data() + first;
-    if (!IWBP_PoolAllocateBlocks(size, count, slots))
+    void** cells = gObjectTable.data() + first;
+    if (!IWBP_PoolAllocateBlocks(size, count, cells))
         return IWBErrorMemoryAllocation;
     for (int index = 0; index < count; ++index) {
-        static_cast<IWBObjectRecord*>(slots[index])->type = type;
+        static_cast<IWBObjectRecord*>(cells[index])->type = type;
         gObjectSizes[std::size_t(first + index)] = std::uint32_t(size);
     }
     gObjectCount = first + count - 1;
-    *objects = slots;
+    *objects = cells;
     return first;
 }
 

@@ -22,14 +22,14 @@ int IWBP_PolylineRecordAddPoints(IWBPolylineRecord& record, const float* coordin
     }
     if (pairs > INT32_MAX / 2)
         return IWBErrorMemoryAllocation;
-    IWBSlots<float>& slots = record.coordinates;
+    IWBSlots<float>& cells = record.coordinates;
     const std::int32_t count = 2 * pairs;
-    if (!slots.items)
-        slots.step = 2 * std::max(pairs, kLeastPointCapacity);
-    if (!IWBP_SlotsReserve(slots, count))
+    if (!cells.items)
+        cells.step = 2 * std::max(pairs, kLeastPointCapacity);
+    if (!IWBP_SlotsReserve(cells, count))
         return IWBErrorMemoryAllocation;
-    std::memcpy(slots.items + slots.count, coordinates, sizeof(float) * std::size_t(count));
-    slots.count += count;
+    std::memcpy(cells.items + cells.count, coordinates, sizeof(float) * std::size_t(count));
+    cells.count += count;
     return 0;
 }
 

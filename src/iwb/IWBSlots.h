@@ -25,59 +25,59 @@ IWBHandle IWBP_SlotsCreate(std::int32_t type, std::int32_t capacity)
         IWBP_PoolFree(items, bytes);
         return handle;
     }
-    record->slots = {items, 0, capacity, capacity};
+    record->cells = {items, 0, capacity, capacity};
     return handle;
 }
 
 // Makes room for `more` slots, growing by whole steps; false (nothing changed) when memory
 // fails.
 template <typename Item>
-bool IWBP_SlotsReserve(IWBSlots<Item>& slots, std::int32_t more)
+bool IWBP_SlotsReserve(IWBSlots<Item>& cells, std::int32_t more)
 {
-    if (more <= slots.capacity - slots.count)
+    if (more <= cells.capacity - cells.count)
         return true;
-    std::int64_t capacity = slots.capacity;
-    while (capacity - slots.count < more)
-        capacity += slots.step;
+    std::int64_t capacity = cells.capacity;
+    while (capacity - cells.count < more)
+        capacity += cells.step;
     if (capacity > INT32_MAX)
         return false;
-    const std::size_t formerBytes = sizeof(Item) * std::size_t(slots.capacity);
+    const std::size_t formerBytes = sizeof(Item) * std::size_t(cells.capacity);
     const std::size_t bytes = sizeof(Item) * std::size_t(capacity);
     void* grown = nullptr;
     if (!IWBP_PoolIsChunked(formerBytes) && !IWBP_PoolIsChunked(bytes)) {
-        grown = IWBP_ReallocateMemory(slots.items, bytes);
+        grown = IWBP_ReallocateMemory(cells.items, bytes);
     } else if ((grown = IWBP_PoolIsChunked(bytes) ? IWBP_PoolAllocate(bytes) : IWBP_AllocateBytes(bytes))) {
-        if (slots.count > 0)
-            std::memcpy(grown, slots.items, sizeof(Item) * std::size_t(slots.count));
-        IWBP_PoolFree(slots.items, formerBytes);
+        if (cells.count > 0)
+            std::memcpy(grown, cells.items, sizeof(Item) * std::size_t(cells.count));
+        IWBP_PoolFree(cells.items, formerBytes);
     }
     if (!grown)
         return false;
-    slots.items = static_cast<Item*>(grown);
-    slots.capacity = std::int32_t(capacity);
+    cells.items = static_cast<Item*>(grown);
+    cells.capacity = std::int32_t(capacity);
     return true;
 }
 
 template <typename Item>
-bool IWBP_SlotsReserveOne(IWBSlots<Item>& slots)
+bool IWBP_SlotsReserveOne(IWBSlots<Item>& cells)
 {
-    return IWBP_SlotsReserve(slots, 1);
+    return IWBP_SlotsReserve(cells, 1);
 }
 
 template <typename Item>
-int IWBP_SlotsAppend(IWBSlots<Item>& slots, Item item)
+int IWBP_SlotsAppend(IWBSlots<Item>& cells, Item item)
 {
-    if (!IWBP_SlotsReserveOne(slots))
+    if (!IWBP_SlotsReserveOne(cells))
         return IWBErrorMemoryAllocation;
-    slots.items[slots.count++] = item;
+    cells.items[cells.count++] = item;
     return 0;
 }
 
 template <typename Item>
-void IWBP_SlotsFree(IWBSlots<Item>& slots)
+void IWBP_SlotsFree(IWBSlots<Item>& cells)
 {
-    IWBP_PoolFree(slots.items, sizeof(Item) * std::size_t(slots.capacity));
-    slots = {};
+    IWBP_PoolFree(cells.items, sizeof(Item) * std::size_t(cells.capacity));
+    cells = {};
 }
 
 template <typename Item, typename Record>
@@ -86,7 +86,7 @@ int IWBP_SlotsAppendTo(IWBHandle handle, std::int32_t type, Item item)
     Record* record = nullptr;
     if (int status = IWBP_GetRecord(handle, type, &record))
         return status;
-    return IWBP_SlotsAppend(record->slots, item);
+    return IWBP_SlotsAppend(record->cells, item);
 }
 
 template <typename Record>
@@ -95,5 +95,5 @@ int IWBP_SlotsCount(IWBHandle handle, std::int32_t type)
     Record* record = nullptr;
     if (int status = IWBP_GetRecord(handle, type, &record))
         return status;
-    return record->slots.count;
+    return record->cells.count;
 }

@@ -14,11 +14,11 @@ struct IWBSlots {
 };
 
 struct IWBArrayRecord : IWBObjectRecord {
-    IWBSlots<IWBHandle> slots;
+    IWBSlots<IWBHandle> cells;
 };
 
 struct IWBFloatArrayRecord : IWBObjectRecord {
-    IWBSlots<float> slots;
+    IWBSlots<float> cells;
 };
 
 struct IWBHashEntry {
@@ -41,7 +41,7 @@ struct IWBHashTableRecord : IWBObjectRecord {
     IWBHashEntry** buckets;
     // Tables that no file lists (identifiers) keep their entries in one array instead of
     // chains: open addressing, a power of two of slots, at most half of them used.
-    IWBIdentifierSlot* slots;
+    IWBIdentifierSlot* cells;
     std::uint32_t bucketCount;  // buckets, or slots
     std::uint32_t count;  // entries
     // Set for identifier tables: a full hash, and slots that double with the entries.

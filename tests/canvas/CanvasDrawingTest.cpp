@@ -300,8 +300,14 @@ TEST(CanvasDrawing, UndoStepsOfAPageThatIsGoneDoNothing)
         fixture.page->addNewLayer<QLDrawingLayer>();
     }
     // The page, its layers and objects are gone; their steps must not touch them.
+    // The steps go without leaving anything to redo.
+    ASSERT_TRUE(undo->canUndo());
     undo->undo();
+    EXPECT_FALSE(undo->canUndo());
+    EXPECT_FALSE(undo->canRedo());
     undo->redo();
+    EXPECT_FALSE(undo->canUndo());
+    EXPECT_FALSE(undo->canRedo());
 }
 
 }  // namespace

@@ -298,11 +298,16 @@ TEST(PageArchive, FlippedBytesNeverCrash)
     PageFixture fixture;
     fixture.addElement(QRectF(0, 0, 5, 5))->setFillColor(Color::blueColor());
     const QByteArray data = fixture.page->drawingData(canvasRegistry());
+    ASSERT_TRUE(QLCanvasDrawing::drawingWithData(data, canvasRegistry()));
+    qsizetype refused = 0;
     for (qsizetype i = 0; i < data.size(); ++i) {
         QByteArray damaged = data;
         damaged[i] = char(damaged[i] ^ 0x5a);
-        QLCanvasDrawing::drawingWithData(damaged, canvasRegistry());
+        if (!QLCanvasDrawing::drawingWithData(damaged, canvasRegistry()))
+            ++refused;
     }
+    // Damage that leaves no readable archive is refused, not read.
+    EXPECT_GT(refused, 0);
 }
 
 TEST(PageArchive, FileRoundTrip)

@@ -118,11 +118,17 @@ TEST_F(Placeholders, SelectionSwitchesTheNativeViewOffAndOnForItsOwnDocumentOnly
 
 TEST(PlaceholderLifetime, AnObjectWithoutAPageIgnoresSelectionsAndStopsListeningWhenGone)
 {
+    std::weak_ptr<QLInteractiveShape> gone;
     {
         auto loose = std::make_shared<QLInteractiveShape>();
         loose->initWithRect(QRectF(0, 0, 10, 10), kQLMediaTypeWidget);
+        gone = loose;
         platform::NotificationCenter::defaultCenter().post(kQLLayerSelectionDidChange, &loose);
+        EXPECT_EQ(loose->drawing(), nullptr);
+        EXPECT_EQ(loose.use_count(), 1);
     }
+    // Its observer kept nothing alive, and a later post reaches nothing of it.
+    EXPECT_TRUE(gone.expired());
     platform::NotificationCenter::defaultCenter().post(kQLLayerSelectionDidChange, nullptr);
 }
 

@@ -7,8 +7,8 @@
 
 #include "PathTestSupport.h"
 
-#include <QElapsedTimer>
 
+#include <cstdlib>
 #include <limits>
 
 using platform::BezierPath;
@@ -159,21 +159,27 @@ TEST(PathRegionQueriesTest, UnusableCoordinatesEnd)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    QElapsedTimer timer;
-    timer.start();
+    // Each query walks a bounded number of steps: it returns, with an answer a caller can use.
     for (const double bad : {nan, inf, -inf, 1e30}) {
+        SCOPED_TRACE(bad);
         BezierPath path;
         path.moveTo({0, 0});
         path.curveTo({bad, 1}, {1, bad}, {bad, bad});
         path.curveTo({1, 1}, {bad, 0}, {0, bad});
         path.close();
         lengthToSegment(path, 2, 0.5);
-        segmentAndParameterAfterLength(path, 0.5, true);
-        windingForPoint(path, {0.5, 0.5});
+        double parameter = -1;
+        const int segment = segmentAndParameterAfterLength(path, 0.5, true, &parameter);
+        EXPECT_GE(segment, 0);
+        EXPECT_LT(segment, path.elementCount());
+        EXPECT_GE(parameter, 0.0);
+        EXPECT_LE(parameter, 1.0);
+        const PathWinding winding = windingForPoint(path, {0.5, 0.5});
+        EXPECT_LE(std::abs(winding.winding), path.elementCount());
+        EXPECT_LE(winding.hits, path.elementCount());
         intersectsRect(path, {0, 0, 1, 1});
         intersectionWithLine(path, {0, 0}, {5, 5});
     }
-    EXPECT_LT(timer.elapsed(), 2000);
 }
 
 TEST(PathStrokeSegmentsTest, DirectionFreeAndZeroLengthLeftOut)

@@ -31,7 +31,7 @@ std::vector<std::string> textsOf(IWBHandle array)
 
 int capacityOf(IWBHandle array)
 {
-    return static_cast<IWBArrayRecord*>(IWBP_GetAddress(array))->slots.capacity;
+    return static_cast<IWBArrayRecord*>(IWBP_GetAddress(array))->cells.capacity;
 }
 
 }  // namespace

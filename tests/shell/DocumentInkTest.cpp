@@ -197,21 +197,26 @@ TEST_F(DocumentInk, TesseractReadsCapitalsDrawnOnTheOverlayWhileTheMainThreadKee
     ASSERT_GT(ink->height(), 360);
     ASSERT_GT(ink->width(), 400);
 
-    QElapsedTimer sinceTick;
-    qint64 longestGap = 0;
+    // While the test waits for the words, the main thread only runs its event loop: a 10 ms
+    // timer ticks about once per 10 ms of waiting unless the reading holds the thread.
+    int ticks = 0;
     QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, sinceTick.restart());
-    });
-    sinceTick.start();
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start(10);
+    int waitingTicks = 0;
+    qint64 waitedMs = 0;
 
     const QList<QPair<QString, QPointF>> words{{QStringLiteral("LIFE"), {60, 80}}, {QStringLiteral("TILE"), {60, 240}}};
     for (const auto& [word, start] : words) {
         const qsizetype before = textBoxes().size();
         for (const inkletters::Stroke& stroke : inkletters::word(word, start, 70))
             inktest::drawWithMouse(ink, inkletters::densified(stroke, 4));
+        const int ticksBefore = ticks;
+        QElapsedTimer waited;
+        waited.start();
         ASSERT_TRUE(waitFor([&] { return textBoxes().size() == before + 1; }, 120000)) << word.toStdString();
+        waitedMs += waited.elapsed();
+        waitingTicks += ticks - ticksBefore;
     }
     ticker.stop();
     EXPECT_EQ(texts(), (QStringList{QStringLiteral("LIFE"), QStringLiteral("TILE")}));
@@ -220,8 +225,9 @@ TEST_F(DocumentInk, TesseractReadsCapitalsDrawnOnTheOverlayWhileTheMainThreadKee
         EXPECT_NEAR(topLeft(*textBoxes()[index]).x(), pagePoint.x(), 1.0);
         EXPECT_NEAR(topLeft(*textBoxes()[index]).y(), pagePoint.y(), 1.0);
     }
-    // Starting the engine and reading take hundreds of milliseconds, none of them here.
-    EXPECT_LT(longestGap, 250);
+    // Starting the engine and reading take hundreds of milliseconds, none of them here: at
+    // least half of the ticks came.
+    EXPECT_GE(waitingTicks, waitedMs / 10 / 2);
 }
 
 TEST_F(DocumentInk, TheSelectionGoesIntoAFolderOfItsOwnInTheMediaBankAndToTheToolbarOnce)

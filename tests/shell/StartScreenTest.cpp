@@ -11,8 +11,8 @@
 #include "uicontrols/QLStartScreenButtons.h"
 #include "uicontrols/QLToolbarButton.h"
 
+#include <QAnimationDriver>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QTest>
@@ -42,6 +42,24 @@ public:
     QStringList senders;
     bool ink = false;
     std::unique_ptr<QLMainWindowController> window = std::make_unique<QLMainWindowController>();
+};
+
+// Drives Qt's animations by hand, one frame of 1/60 s at each step.
+class FrameDriver : public QAnimationDriver {
+public:
+    FrameDriver() { install(); }
+    ~FrameDriver() override { uninstall(); }
+    qint64 elapsed() const override { return mFrames * 1000 / 60; }
+    void step()
+    {
+        QCoreApplication::processEvents();
+        ++mFrames;
+        advance();
+    }
+    int frames() const { return int(mFrames); }
+
+private:
+    qint64 mFrames = 0;
 };
 
 class StartScreen : public LessonTestFixture {
@@ -125,14 +143,15 @@ TEST_F(StartScreen, TheSwingStepsOncePerFrameAndEndsLongBeforeItsDuration)
 {
     EXPECT_EQ(mController->buttonsAnimation()->duration(), 600 * 1000);
     mDelegate.ink = true;
-    QElapsedTimer clock;
-    clock.start();
+    FrameDriver driver;
     mController->startAnimation();
     EXPECT_EQ(mController->buttonsAnimation()->state(), QAbstractAnimation::Running);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mController->buttonsAnimation()->state() == QAbstractAnimation::Stopped; }));
-    // 13 frames at 60 a second: about 0.22 s.
-    EXPECT_GE(clock.elapsed(), 180);
-    EXPECT_LT(clock.elapsed(), 3000);
+    // One step a frame: 13 frames, about 0.22 s at 60 a second, of a duration of minutes.
+    while (mController->buttonsAnimation()->state() == QAbstractAnimation::Running && driver.frames() < 600)
+        driver.step();
+    ASSERT_EQ(mController->buttonsAnimation()->state(), QAbstractAnimation::Stopped);
+    EXPECT_GE(driver.frames(), 13);
+    EXPECT_LE(driver.frames(), 15);
     EXPECT_EQ(mController->angle(), 124);
     checkMainButtonsAt(128);
     EXPECT_EQ(mDelegate.told, QStringList{"splashScreenAnimationCompleted"});

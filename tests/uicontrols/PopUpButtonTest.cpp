@@ -13,6 +13,7 @@
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -386,10 +387,21 @@ TEST(PopUpLifetime, ASearchResetDiesWithItsList)
     button->resize(120, 22);
     button->setDataSource(texts({"Arial"}), QLPopUpButton::kPlainList, 0);
     QTest::mouseClick(button.get(), Qt::LeftButton);
+    QPointer<QObject> list = button->associatedTVC()->tableView();
+    const QObjectList before = list->children();
     QTest::sendKeyEvent(QTest::Click, button->associatedTVC()->tableView(), Qt::Key_unknown, QStringLiteral("a"),
                         Qt::NoModifier);
+    // The typed key leaves a pending reset of the search, held by the list.
+    QList<QPointer<QObject>> pending;
+    for (QObject* child : list->children())
+        if (!before.contains(child))
+            pending << child;
+    ASSERT_FALSE(pending.isEmpty());
     button.reset();
-    QTest::qWait(2100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(list.isNull());
+    for (const QPointer<QObject>& call : pending)
+        EXPECT_TRUE(call.isNull());
 }
 
 }  // namespace
