@@ -47,13 +47,14 @@ sanitize: deps
 	    ctest -j $(JOBS) --output-on-failure --timeout 600
 
 # The suites whose code runs worker threads (the canvas's page image cache, the IWB
-# library's content unpacking and parsing, the IWB import's pages) under ThreadSanitizer.
+# library's content unpacking and parsing, the IWB import's pages, the effects the cache
+# thread draws) under ThreadSanitizer.
 tsan: deps
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_TSAN=ON \
 	    -DQL_BUILD_BENCH=OFF > /dev/null
-	@cmake --build $(TSAN_DIR) -j $(JOBS) --target canvas_tests iwb_tests cff_tests
+	@cmake --build $(TSAN_DIR) -j $(JOBS) --target canvas_tests iwb_tests cff_tests effects_tests
 	@cd $(TSAN_DIR) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-	    ctest -L '^(canvas|iwb|cff)$$' -j $(JOBS) --output-on-failure --timeout 600
+	    ctest -L '^(canvas|iwb|cff|effects)$$' -j $(JOBS) --output-on-failure --timeout 600
 
 # libFuzzer targets over the readers, the path cutter and the page archive (Qt offscreen),
 # each run for FUZZ_SECONDS; only the fuzzers and the libraries they link are built.

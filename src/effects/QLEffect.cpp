@@ -33,10 +33,35 @@ void QLEffect::updateValues()
         value.set(value.current);
 }
 
-void QLEffect::applyEffect()
+std::vector<float> QLEffect::renderState() const
+{
+    std::vector<float> values;
+    for (const QLEffectValue& value : mValues)
+        values.push_back(value.current);
+    return values;
+}
+
+void QLEffect::update()
 {
     const auto target = targetElement();
     const QImage picture = target ? target->imageRepresentation() : QImage();
+    if (!picture.isNull() && picture == mRenderedPicture && renderState() == mRenderedState && mEnable == mRenderedEnabled)
+        return;
+    renderPicture(picture);
+}
+
+void QLEffect::applyEffect()
+{
+    const auto target = targetElement();
+    renderPicture(target ? target->imageRepresentation() : QImage());
+}
+
+void QLEffect::renderPicture(const QImage& picture)
+{
+    const auto target = targetElement();
+    mRenderedPicture = picture;
+    mRenderedState = renderState();
+    mRenderedEnabled = mEnable;
     QImage rendered = picture;
     if (target && target->shouldRenderEffect() && !picture.isNull()) {
         rendered = applyEffectWithElementImage(picture);

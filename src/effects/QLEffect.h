@@ -48,7 +48,8 @@ public:
 
     // The render chain: the target's picture through the effect, kept as the output.
     void applyEffect() override;
-    void update() override { applyEffect(); }
+    // Renders again only when the target's picture or the values changed (not on a move).
+    void update() override;
     void resize() override {}
     void renderCurrentFrameAtPoint(QPointF point) override;
     // The picture rendered at the current values, for the target's size (else its own).
@@ -114,6 +115,11 @@ protected:
     QImage instantToggle();
     // Renders and keeps the output; the step functions end with it.
     QImage renderFrame();
+    // The picture through the effect, kept as the output (the plain picture when the effect
+    // renders nothing).
+    void renderPicture(const QImage& picture);
+    // The numbers a render depends on besides the picture: the current values.
+    virtual std::vector<float> renderState() const;
     void addStep(const Step& step, int direction);
 
     // A copy of the effect with the same flag, target and filter, showing its stored values.
@@ -133,4 +139,8 @@ private:
     std::shared_ptr<platform::ImageFilter> mFilter;
     QLEffectOutput mOutput;
     bool mToldPlain = false;
+    // What the output was rendered from, so that a refresh that changes neither renders nothing.
+    QImage mRenderedPicture;
+    std::vector<float> mRenderedState;
+    bool mRenderedEnabled = true;
 };

@@ -21,3 +21,10 @@ void QLEffectWithColour::initWithCoder(platform::KeyedUnarchiver& coder)
     if (const auto color = coder.decodeValue<platform::Color>("color"))
         setColor(*color);
 }
+
+std::vector<float> QLEffectWithColour::renderState() const
+{
+    std::vector<float> state = QLEffect::renderState();
+    state.insert(state.end(), {mColor.red(), mColor.green(), mColor.blue(), mColor.alpha()});
+    return state;
+}

@@ -17,6 +17,8 @@ protected:
     QLEffectWithColour(int type, double duration, Curve curve, std::vector<QLEffectValue> values,
                        const platform::Color& color);
     QLEffectWithColour(const QLEffectWithColour&) = default;
+    // The colour too.
+    std::vector<float> renderState() const override;
 
 private:
     platform::Color mColor;

@@ -1,10 +1,13 @@
 #include "effects/QLEffect.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -134,6 +137,30 @@ TEST(EffectRuns, AnEffectFreedDuringItsRunEndsTheRun)
     QTimer::singleShot(40, &context, [&held] { held.reset(); });
     running->play();
     EXPECT_EQ(held, nullptr);
+}
+
+// The page cache's thread draws the effect's output while the main thread plays it.
+TEST(EffectRuns, AnotherThreadDrawsTheOutputOfAPlayingEffect)
+{
+    const auto swirl = QLEffect::effectWithType(1);
+    QImage picture(64, 48, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::darkGreen);
+    swirl->setOutputImage(swirl->applyEffectWithElementImage(picture));
+    std::atomic<bool> running = true;
+    std::atomic<int> draws = 0;
+    std::thread cache([&] {
+        QImage page(80, 60, QImage::Format_ARGB32_Premultiplied);
+        while (running) {
+            QPainter painter(&page);
+            painter.drawImage(0, 0, swirl->outputImage());
+            ++draws;
+        }
+    });
+    swirl->play();
+    running = false;
+    cache.join();
+    EXPECT_FALSE(swirl->isEnabled());
+    EXPECT_GT(draws.load(), 0);
 }
 
 }  // namespace
