@@ -1,7 +1,9 @@
 #include "platform/gui/Beep.h"
 #include "teaching/QLWizardNumberFormatters.h"
 
+#include <QLineEdit>
 #include <QLocale>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,26 @@ TEST(WizardFormatters, AGraphFieldUnderACommaLocaleTakesTheComma)
     EXPECT_EQ(formatter.valueOfString(QStringLiteral("0,5")), 0.5);
     EXPECT_EQ(formatter.stringForValue(0.5), QStringLiteral("0,5"));
     QLocale::setDefault(QLocale::c());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WizardFormatters, AFieldRefusesAKeyWithOneBeepAndKeepsItsText)
+{
+    QLineEdit field;
+    auto* formatter = new QLFractionComponentNumberFormatter(&field);
+    formatter->setMaximum(10);
+    field.setValidator(formatter);
+    BeepCounter counter;
+    QTest::keyClicks(&field, QStringLiteral("1"));
+    QTest::keyClicks(&field, QStringLiteral("5"));
+    EXPECT_EQ(field.text(), QStringLiteral("1"));
+    EXPECT_EQ(counter.beeps, 1);
+    QTest::keyClicks(&field, QStringLiteral("0"));
+    EXPECT_EQ(field.text(), QStringLiteral("10"));
+    EXPECT_EQ(counter.beeps, 1);
 }
 
 }  // namespace
