@@ -190,7 +190,9 @@ void QLElementDrawingLayer::takeDraggedWordFromWallet(const QString& word)
     QLWordWalletService* wallet = QLWordWalletService::shared();
     QLCanvasDrawing* page = drawing();
     const qsizetype index = wallet != nullptr ? wallet->draggedWordIndex() : -1;
-    if (page == nullptr || index < 0 || index >= page->clozeToolItems()->size())
+    // Only the wallet's own drag of that very word takes it off the list.
+    if (page == nullptr || index < 0 || index >= page->clozeToolItems()->size()
+        || page->clozeToolItems()->at(index) != word)
         return;
     page->removeStringFromClozeToolAtIndex(index);
     registerUndo<QLElementDrawingLayer>([word](QLElementDrawingLayer& self) {

@@ -167,8 +167,11 @@ QLRichText QLRichText::fromRange(const QTextDocument& text, QLTextRange range)
             const QTextFragment fragment = it.fragment();
             const int start = std::max(fragment.position(), range.location);
             const int end = std::min(fragment.position() + fragment.length(), range.end());
-            if (start < end)
-                result.append(fragment.text().mid(start - fragment.position(), end - start), fragment.charFormat());
+            if (start < end) {
+                QTextCharFormat format = fragment.charFormat();
+                QLTextAttributes::putBackOnTheLine(format);
+                result.append(fragment.text().mid(start - fragment.position(), end - start), format);
+            }
         }
         const QTextBlock next = block.next();
         const int separator = block.position() + block.length() - 1;

@@ -40,6 +40,18 @@ Qt::Alignment alignmentForCode(int code)
     }
 }
 
+void putBackOnTheLine(QTextCharFormat& format)
+{
+    if (!format.hasProperty(kUnliftedBaselineProperty))
+        return;
+    const double own = format.doubleProperty(kUnliftedBaselineProperty);
+    format.clearProperty(kUnliftedBaselineProperty);
+    if (own == 0.0)
+        format.clearProperty(QTextFormat::TextBaselineOffset);
+    else
+        format.setBaselineOffset(own);
+}
+
 int superscript(const QTextCharFormat& format)
 {
     return format.intProperty(kSuperscriptProperty);

@@ -24,6 +24,12 @@ inline constexpr int kListMarkerFormatProperty = QTextFormat::UserProperty + 0x5
 inline constexpr int kNamedFamilyProperty = QTextFormat::UserProperty + 0x53;
 inline constexpr int kNamedSizeProperty = QTextFormat::UserProperty + 0x54;
 inline constexpr int kHeldCharacterProperty = QTextFormat::UserProperty + 0x55;
+// Character property of a run that read with me lifts: the run's own baseline offset, which
+// copies and archives keep instead of the lifted one.
+inline constexpr int kUnliftedBaselineProperty = QTextFormat::UserProperty + 0x56;
+
+// A lifted run's own baseline offset back in place of the lift; other runs unchanged.
+void putBackOnTheLine(QTextCharFormat& format);
 
 // Alignment codes: 0 left, 1 right, 2 centre, 3 justified.
 int alignmentCode(Qt::Alignment alignment);

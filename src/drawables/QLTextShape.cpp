@@ -3,6 +3,7 @@
 #include "drawables/QLDrawablePage.h"
 #include "drawables/QLTextDocumentState.h"
 #include "drawables/QLTextImport.h"
+#include "drawables/QLTextToolServices.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
 #include "platform/LocalizedString.h"
@@ -63,6 +64,10 @@ QLTextShape::QLTextShape()
 
 QLTextShape::~QLTextShape()
 {
+    if (QLReadWithMeService* reading = QLReadWithMeService::shared())
+        reading->forgetTextShape(this);
+    if (QLClozeService* cloze = QLClozeService::shared())
+        cloze->forgetTextShape(this);
     setRenderingCache({});
     if (mEditor != nullptr) {
         mEditor->setTextDelegate(nullptr);

@@ -37,6 +37,8 @@ public:
     virtual void moveToNextWord() = 0;
     // Lowers the raised word of the current box.
     virtual void resetReading() = 0;
+    // The box goes away: a service that holds it lets it go.
+    virtual void forgetTextShape(const QLTextShape*) {}
 };
 
 // The cloze tool: cuts words of a box into gaps.
@@ -49,4 +51,6 @@ public:
     virtual void initializeTool() = 0;
     // Replaces the word by the gap text through replaceStringForClozeToolInRange.
     virtual void cutAndPasteWordAtRange(QLTextRange range) = 0;
+    // The box goes away: a service that holds it lets it go.
+    virtual void forgetTextShape(const QLTextShape*) {}
 };

@@ -1,6 +1,7 @@
 #include "teaching/QLBankPanelRegistry.h"
 
 #include "teaching/QLBankPanels.h"
+#include "teaching/QLWordWalletController.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ constexpr QLTeachingPanel kBankPanels[] = {QLTeachingPanel::Symbols, QLTeachingP
 
 QWidget* QLBankPanelRegistry::preparedPanelView(QLTeachingPanel panel, QLElementDrawingLayer&)
 {
+    if (panel == QLTeachingPanel::WordWallet) {
+        QLWordWalletController& wallet = QLWordWalletController::sharedManager();
+        wallet.setCurrentDocument(mDocument);
+        return wallet.view();
+    }
     QLBankPanelController* controller = controllerFor(panel);
     if (controller == nullptr)
         return nullptr;
@@ -38,6 +44,7 @@ QWidget* QLBankPanelRegistry::preparedPanelView(QLTeachingPanel panel, QLElement
 void QLBankPanelRegistry::setCurrentDocument(QLCanvasDocument* document)
 {
     mDocument = document;
+    QLWordWalletController::sharedManager().setCurrentDocument(document);
     for (QLTeachingPanel panel : kBankPanels)
         if (mMade[int(panel)])
             controllerFor(panel)->setCurrentDocument(document);

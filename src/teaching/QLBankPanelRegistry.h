@@ -2,8 +2,8 @@
 
 #include "canvas/QLTeachingPanels.h"
 
-// The canvas's teaching panels: the three bank panels, made when first shown. Every panel
-// made follows the lesson last made current.
+// The canvas's teaching panels: the three bank panels, made when first shown, and the word
+// wallet. Every panel made follows the lesson last made current.
 class QLBankPanelRegistry : public QLTeachingPanelControllers {
 public:
     QWidget* preparedPanelView(QLTeachingPanel panel, QLElementDrawingLayer& sender) override;

@@ -1,11 +1,10 @@
 #include "teaching/QLBankPanels.h"
 
 #include "canvas/QLCanvasDocument.h"
-#include "platform/DistributedCenter.h"
 #include "platform/LocalizedString.h"
+#include "teaching/QLChildWindowFollower.h"
 #include "teaching/QLTileView.h"
 #include "uicontrols/QLButton.h"
-#include "uicontrols/QLControlsNotifications.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -59,15 +58,7 @@ QLBankPanelController::QLBankPanelController(std::unique_ptr<QLBankDataSource> s
     mTileView->resize(mScrollView->width(), 20);
     mScrollView->setWidget(mTileView);
     column->addWidget(mScrollView);
-    platform::DistributedCenter& center = platform::DistributedCenter::defaultCenter();
-    mHideObserver = center.addObserver(kHideChildWindows, [this](const platform::Notification&) {
-        mView->window()->setWindowOpacity(0.0);
-    });
-    mShowObserver = center.addObserver(kShowChildWindows, [this](const platform::Notification&) {
-        QWidget* window = mView->window();
-        if (window->windowOpacity() == 0.0)
-            window->setWindowOpacity(1.0);
-    });
+    mWindowFollower = std::make_unique<QLChildWindowFollower>(mView);
 }
 
 QLBankPanelController::~QLBankPanelController()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/NotificationCenter.h"
 #include "teaching/QLBankDataSources.h"
 
 #include <QList>
@@ -15,6 +14,7 @@ class QLBankView;
 class QLButton;
 class QLButtonWithCap;
 class QLCanvasDocument;
+class QLChildWindowFollower;
 class QLSymbolBankView;
 class QLTileView;
 class QScrollArea;
@@ -66,8 +66,7 @@ private:
     QLTileView* mTileView = nullptr;
     QList<Group> mGroups;
     QLButtonWithCap* mPrevButton = nullptr;
-    platform::ObserverToken mHideObserver;
-    platform::ObserverToken mShowObserver;
+    std::unique_ptr<QLChildWindowFollower> mWindowFollower;
 };
 
 // Word beginnings, middles, endings and letters, in lower or upper case.

@@ -3,12 +3,15 @@
 #include "platform/ArchiveRegistry.h"
 #include "teaching/QLBankPanelRegistry.h"
 #include "teaching/QLBankShape.h"
+#include "teaching/QLClozeToolController.h"
 #include "teaching/QLDrawableFractions.h"
 #include "teaching/QLDrawableGraph.h"
 #include "teaching/QLDrawableNumberGrid.h"
 #include "teaching/QLDrawableNumberLine.h"
 #include "teaching/QLNativeWidgetPlacement.h"
+#include "teaching/QLReadWithMeController.h"
 #include "teaching/QLTextLabel.h"
+#include "teaching/QLWordWalletController.h"
 
 #include <QtGlobal>
 
@@ -168,4 +171,7 @@ void registerTeachingSubsystem(platform::ArchiveRegistry& registry)
     QLBankCardMaker::setShared(&maker);
     QLNativeWidgetPlacement::registerWithCanvas();
     QLBankPanelRegistry::registerWithCanvas();
+    QLClozeService::setShared(&QLClozeToolController::sharedController());
+    QLReadWithMeService::setShared(&QLReadWithMeController::sharedController());
+    QLWordWalletService::setShared(&QLWordWalletController::sharedManager());
 }

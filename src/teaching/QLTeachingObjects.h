@@ -33,5 +33,6 @@ public:
 // The teaching tools' classes for archives.
 void addTeachingClasses(platform::ArchiveRegistry& registry);
 // What the program registers at start-up: the classes for archives, the maker for the
-// page factory and the canvas, and the maths widgets' wizards for the canvas.
+// page factory and the canvas, the maths widgets' wizards and the teaching panels for the
+// canvas, and the cloze, read-with-me and word-wallet services.
 void registerTeachingSubsystem(platform::ArchiveRegistry& registry);

@@ -20,6 +20,12 @@ namespace {
 
 const QString kCardFont = QStringLiteral("Arial");
 
+QLTileView::DragRunner& dragRunner()
+{
+    static QLTileView::DragRunner runner;
+    return runner;
+}
+
 QColor colourOrNone(const std::optional<platform::Color>& colour)
 {
     return colour && colour->alpha() != 0.0f ? colour->toQColor() : QColor();
@@ -189,12 +195,23 @@ void QLTileView::mouseMoveEvent(QMouseEvent* event)
         && (point - mPressPoint).manhattanLength() >= QApplication::startDragDistance()) {
         mPressed = false;
         Drag drag = dragOfActiveTile(mPressPoint);
-        if (drag.pasteboard)
-            if (std::unique_ptr<QDrag> running = drag.pasteboard->drag(this, drag.image, drag.hotSpot))
-                running.release()->exec(Qt::CopyAction);
+        std::unique_ptr<QDrag> running = drag.pasteboard ? drag.pasteboard->drag(this, drag.image, drag.hotSpot) : nullptr;
+        if (running == nullptr)
+            return;
+        mDragging = true;
+        if (dragRunner())
+            dragRunner()(*running);
+        else
+            running.release()->exec(Qt::CopyAction);
+        mDragging = false;
         return;
     }
     setActiveIndex(tileAt(point));
+}
+
+void QLTileView::setDragRunner(DragRunner runner)
+{
+    dragRunner() = std::move(runner);
 }
 
 void QLTileView::mousePressEvent(QMouseEvent* event)

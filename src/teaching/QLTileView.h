@@ -11,7 +11,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+
+class QDrag;
 
 class QLCanvasDocument;
 
@@ -64,6 +67,12 @@ public:
     };
     Drag dragOfActiveTile(QPointF pointer) const;
 
+    // True while a drag of this view's tile runs.
+    bool isDragging() const { return mDragging; }
+    // What runs a drag that the mouse starts: QDrag::exec at first; empty puts that back.
+    using DragRunner = std::function<void(QDrag&)>;
+    static void setDragRunner(DragRunner runner);
+
     // How many strings were measured, and tiles repainted for hovering.
     int measureCount() const { return mMeasureCount; }
     int hoverRepaintCount() const { return mHoverRepaintCount; }
@@ -99,6 +108,7 @@ private:
     QLCanvasDocument* mCurrentDocument = nullptr;
     QPointF mPressPoint;
     bool mPressed = false;
+    bool mDragging = false;
     int mMeasureCount = 0;
     int mHoverRepaintCount = 0;
 };
