@@ -305,6 +305,9 @@ TEST_F(PasteAndDrop, ADroppedWordLeavesTheWalletOnlyWhenTheWalletDraggedIt)
     f.layer->concludeDragOperation(*board({{platform::kPasteboardTypeString, "other"}}), QPointF(10, 10), false);
     EXPECT_EQ(f.page->clozeToolItems()->size(), 2);
     wallet.index = 1;
+    // A stale index: the page's word there is another one.
+    f.layer->concludeDragOperation(*board({{platform::kPasteboardTypeString, "one"}}), QPointF(10, 150), false);
+    EXPECT_EQ(f.page->clozeToolItems()->size(), 2);
     f.endEvent();
     f.layer->concludeDragOperation(*board({{platform::kPasteboardTypeString, "two"}}), QPointF(10, 300), false);
     EXPECT_EQ(*f.page->clozeToolItems(), QStringList{QStringLiteral("one")});

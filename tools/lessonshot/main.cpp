@@ -24,12 +24,15 @@
 // (.qlbk, or a content.xml): that lesson opened; zoom<percent>: the page zoomed
 // (LessonFileStep.cpp); multimedia: the multimedia toolbar on the shipped media banks
 // (MultimediaStep.cpp); panel<tag>: the text toolbar's teaching panel of the tag (3029
-// symbols, 3055 word builder, 3056 place value) with a tile hovered. "arabic" before the steps starts with Arabic as the preferred language.
+// symbols, 3055 word builder, 3056 place value) with a tile hovered; wallet, readwithme: a
+// text with gaps and the word wallet of eight words, or a box read with me
+// (TextToolsStep.cpp). "arabic" before the steps starts with Arabic as the preferred language.
 
 #include "AcceleratorStep.h"
 #include "LessonFileStep.h"
 #include "MultimediaStep.h"
 #include "TextBoxStep.h"
+#include "TextToolsStep.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLDragPropertyLists.h"
@@ -382,6 +385,8 @@ int main(int argc, char** argv)
                 return dropContent(lesson->canvasView());
             if (step == QLatin1String("mediadrop"))
                 return dropMediaItem(lesson->canvasView());
+            if (step == QLatin1String("wallet") || step == QLatin1String("readwithme"))
+                return step == QLatin1String("wallet") ? showWordWallet(*lesson) : readWithMe(*lesson);
             if (step.startsWith(QLatin1String("panel")))
                 return openTeachingPanel(*lesson, step.mid(5).toInt());
             if (step == QLatin1String("textbox"))
