@@ -39,8 +39,12 @@ QLMovieDecoder::QLMovieDecoder(const QString& path, QLMovieError* error, QObject
     connect(mSink.get(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) { frameArrived(frame); },
             Qt::DirectConnection);
     connect(mPlayer.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia)
+        if (status == QMediaPlayer::EndOfMedia) {
             movieDidEnd();
+        } else if (status == QMediaPlayer::LoadedMedia && mPendingPositionMs >= 0) {
+            mPlayer->setPosition(mPendingPositionMs);
+            mPendingPositionMs = -1;
+        }
     });
     mResetDisplayFlagTimer.setInterval(kFrameIntervalMs);
     connect(&mResetDisplayFlagTimer, &QTimer::timeout, this, [this] {
@@ -85,12 +89,18 @@ void QLMovieDecoder::setBitmapImage(const QImage& image)
 
 QLTime QLMovieDecoder::currentTime() const
 {
-    return QLTime::fromMilliseconds(mPlayer != nullptr ? mPlayer->position() : 0);
+    if (mPlayer == nullptr)
+        return {};
+    return QLTime::fromMilliseconds(mPendingPositionMs >= 0 ? mPendingPositionMs : mPlayer->position());
 }
 
 void QLMovieDecoder::setCurrentTime(const QLTime& time)
 {
-    if (mPlayer != nullptr)
+    if (mPlayer == nullptr)
+        return;
+    if (mPlayer->mediaStatus() == QMediaPlayer::LoadingMedia || mPlayer->mediaStatus() == QMediaPlayer::NoMedia)
+        mPendingPositionMs = time.milliseconds();
+    else
         mPlayer->setPosition(time.milliseconds());
 }
 

@@ -94,5 +94,7 @@ private:
     std::atomic<bool> mDisplayImageFlag = false;
     std::atomic<int> mConversions = 0;
     int mPermissions = 0;
+    // A position asked for before the movie was loaded, set once it is; -1 for none.
+    qint64 mPendingPositionMs = -1;
     QImage mStill;
 };

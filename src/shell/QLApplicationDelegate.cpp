@@ -6,6 +6,7 @@
 #include "factory/QLDocumentFactory.h"
 #include "factory/QLFactoryDocument.h"
 #include "factory/QLSavedSelectionFile.h"
+#include "media/QLMediaViewControllers.h"
 #include "media/QLMovieFileProbe.h"
 #include "media/QLTextToSpeechController.h"
 #include "model/QLDeletionQueue.h"
@@ -128,6 +129,7 @@ void QLApplicationDelegate::applicationWillFinishLaunching()
     QLTextParserProvider::registerWithFactory();
     // Dropped movies are checked by it; the canvas's alerts show as general alerts.
     QLMovieFileProbe::registerWithCanvas();
+    QLMediaViewControllers::registerWithCanvas();
     QLSavedSelectionFile::registerWithCanvas();
     QLGeneralAlertPresenter::registerWithCanvas();
     QLTaggingDialogPresenter::registerWithMedia();

@@ -3,24 +3,19 @@
 #include "platform/LocalizedString.h"
 #include "support/PrivateSoundServer.h"
 #include "support/TempDir.h"
+#include "support/TestMovie.h"
 #include "support/WaitFor.h"
 
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Writes an Ogg Theora movie of the length with ffmpeg's test pattern and a tone.
+// A small test-pattern movie with a tone.
 QString writeMovie(const testsupport::TempDir& folder, const char* name, double seconds)
 {
     const QString path = QString::fromStdString((folder / name).string());
-    QProcess ffmpeg;
-    const QString length = QString::number(seconds);
-    ffmpeg.start("ffmpeg", {"-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                            "testsrc2=size=64x48:rate=25:duration=" + length, "-f", "lavfi", "-i",
-                            "sine=frequency=440:duration=" + length, "-c:v", "libtheora", "-c:a", "libvorbis", path});
-    EXPECT_TRUE(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+    EXPECT_TRUE(testsupport::writeOggMovie(path, "testsrc2=size=64x48:rate=25", seconds));
     return path;
 }
 

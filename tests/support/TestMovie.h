@@ -19,3 +19,20 @@ inline bool writeTestMovie(const QString& path)
 }
 
 }  // namespace testsupport
+
+namespace testsupport {
+
+// Writes an Ogg movie (Theora picture from the lavfi graph, a Vorbis tone) of the length
+// with ffmpeg; false when ffmpeg fails.
+inline bool writeOggMovie(const QString& path, const QString& picture, double seconds)
+{
+    const QString length = QString::number(seconds);
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i", picture, "-f", "lavfi", "-i",
+                  "sine=frequency=440:duration=" + length, "-t", length, "-c:v", "libtheora", "-q:v", "8", "-c:a",
+                  "libvorbis", path});
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
+}
+
+}  // namespace testsupport

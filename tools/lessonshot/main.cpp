@@ -22,8 +22,8 @@
 // turned (TextBoxStep.cpp); accelerator, accelerator-text: a rectangle, or a bordered text
 // box with its Order submenu, selected and right-clicked (AcceleratorStep.cpp); a lesson file
 // (.qlbk, or a content.xml): that lesson opened; zoom<percent>: the page zoomed
-// (LessonFileStep.cpp); multimedia: the multimedia toolbar on the shipped media banks
-// (MultimediaStep.cpp); panel<tag>: the text toolbar's teaching panel of the tag (3029
+// (LessonFileStep.cpp); multimedia: the multimedia toolbar on the shipped media banks,
+// movie: the first shipped movie put on the page (MultimediaStep.cpp); panel<tag>: the text toolbar's teaching panel of the tag (3029
 // symbols, 3055 word builder, 3056 place value) with a tile hovered; wallet, readwithme: a
 // text with gaps and the word wallet of eight words, or a box read with me
 // (TextToolsStep.cpp). "arabic" before the steps starts with Arabic as the preferred language.
@@ -396,6 +396,8 @@ int main(int argc, char** argv)
                                                             : rightClickObject(*lesson, QStringLiteral("box"), 5);
             if (step == QLatin1String("multimedia"))
                 return showMultimediaToolbar(*lesson);
+            if (step == QLatin1String("movie"))
+                return dropShippedMovie(*lesson);
             if (step == QLatin1String("sidepanel"))
                 return click(lesson->sidePanelButton());
             if (step == QLatin1String("nextgroup")) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "canvas/QLElementViewController.h"
+
+// Makes the live players of the page's media: a movie player for video elements (50);
+// audio (51), Flash (52) and web widgets (53) get none yet.
+class QLMediaViewControllers : public QLElementViewControllerFactory {
+public:
+    std::unique_ptr<QLElementViewController> controllerForElement(QLDrawableElement* element) override;
+
+    // Registers the one factory with the canvas; called at start-up.
+    static void registerWithCanvas();
+};

@@ -1,0 +1,99 @@
+#pragma once
+
+// The live player of a video element: the picture over a strip of controls (backward, play
+// or pause, forward, the progress slider), on a dialog background that tells the canvas of
+// clicks beside the controls. The element's image on the page is a capture of the player
+// with the current frame, mirrored by the element's flips (the controls never are).
+
+#include "canvas/QLElementViewController.h"
+#include "media/QLMovieDecoder.h"
+#include "platform/NotificationCenter.h"
+
+#include "uicontrols/QLSlider.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+class QLInteractiveShape;
+
+class QLMovieViewController : public QObject, public QLElementViewController, public QLMovieViewDelegate {
+    Q_OBJECT
+public:
+    static constexpr int kControlsHeight = 36;
+
+    // Null when the element's file is missing or cannot be played.
+    static std::unique_ptr<QLMovieViewController> controllerForElement(QLInteractiveShape* element);
+    ~QLMovieViewController() override;
+
+    // QLElementViewController
+    void addToView(QWidget* container) override;
+    QWidget* view() const override;
+    QWidget* postEventView() const override;
+    // Lays the view out (on the element, or parked at the visible area's far corner while
+    // inactive) and shows the current frame when nothing plays.
+    void update() override;
+    void remove() override;
+    void setActivate(bool activate) override;
+    bool isMouseHitOnBG() const override { return mIsMouseHit; }
+    void setIsMouseHitOnBG(bool hit) override { mIsMouseHit = hit; }
+    bool handlesRotation() const override { return false; }
+    bool needFlipedPoints() const override { return false; }
+    int elementIndex() const override { return mElementIndex; }
+    void setElementIndex(int index) { mElementIndex = index; }
+
+    // QLMovieViewDelegate
+    // Draws the frame into the picture and hands the capture to the element.
+    void setImage(const QImage& frame) override;
+    bool isMovieInProgress() const override { return mMovieInProgress; }
+    void setIsMovieInProgress(bool inProgress) override;
+    void movieDidEnd() override;
+    void updateProgressSliderValue() override;
+
+    void playButtonClicked();
+    void progressSliderChanged();
+    QLMovieDecoder& decoder() { return *mDecoder; }
+    QAbstractButton* playButton() const { return mPlayButton; }
+    QAbstractButton* backwardButton() const { return mBackwardButton; }
+    QAbstractButton* forwardButton() const { return mForwardButton; }
+    QLSlider* progressSlider() const { return mSlider; }
+    // The frame drawn last, as the picture shows it.
+    QImage pictureImage() const { return mPicture; }
+
+    // The rectangle of that aspect ratio fitted and centred in the bounds.
+    static QRectF aspectRatioForImage(QSizeF image, const QRectF& bounds);
+    static QImage flipImage(const QImage& image, bool vertically, bool horizontally);
+
+private:
+    QLMovieViewController(QLInteractiveShape* element, std::unique_ptr<QLMovieDecoder> decoder);
+    void buildView();
+    void reloadDisplay();
+    void scheduleReload();
+    void showPlayState(bool playing);
+    // The player drawn into the reused capture; null while it has no container.
+    const QImage* focusedScreenshot();
+
+    // The container removes the controller before its element goes.
+    QLInteractiveShape* mElement;
+    std::unique_ptr<QLMovieDecoder> mDecoder;
+    std::unique_ptr<QWidget> mView;
+    QPointer<QWidget> mPictureView;
+    QPointer<QWidget> mControls;
+    QPointer<QAbstractButton> mPlayButton;
+    QPointer<QAbstractButton> mBackwardButton;
+    QPointer<QAbstractButton> mForwardButton;
+    QPointer<QLSlider> mSlider;
+    QPointer<QWidget> mContainer;
+    QImage mPicture;
+    QImage mCapture;
+    QTimer mReloadTimer;
+    QTimer mProgressTimer;
+    bool mActive = true;
+    bool mMovieInProgress = false;
+    bool mIsMouseHit = false;
+    int mElementIndex = 0;
+    platform::ObserverToken mMouseHitObserver;
+};

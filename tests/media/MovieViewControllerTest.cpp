@@ -1,0 +1,136 @@
+#include "drawables/QLInteractiveShape.h"
+#include "media/QLMediaViewControllers.h"
+#include "media/QLMovieViewController.h"
+#include "media/QLTime.h"
+#include "support/PrivateSoundServer.h"
+#include "support/TempDir.h"
+#include "support/TestMovie.h"
+#include "support/WaitFor.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 320 x 240 movie with a tone, its left half red, its right half blue.
+QString writeMovie(const testsupport::TempDir& folder, const char* name, double seconds)
+{
+    const QString path = QString::fromStdString((folder / name).string());
+    EXPECT_TRUE(testsupport::writeOggMovie(
+        path, "color=c=red:size=320x240:rate=5[left];color=c=blue:size=160x240:rate=5[right];[left][right]overlay=160:0",
+        seconds));
+    return path;
+}
+
+class MoviePlayer : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sound.isRunning());
+        container.resize(1000, 800);
+        container.show();
+    }
+
+    std::unique_ptr<QLMovieViewController> playerFor(const QString& path)
+    {
+        element.initWithRect(QRectF(10, 20, 0, 0), kQLMediaTypeVideo);
+        element.setResourcePath(path);
+        return QLMovieViewController::controllerForElement(&element);
+    }
+
+    testsupport::PrivateSoundServer sound;
+    testsupport::TempDir folder;
+    QWidget container;
+    QLInteractiveShape element;
+};
+
+}  // namespace
+
+TEST(MoviePlayerLayout, APictureIsFittedAndCentred)
+{
+    EXPECT_EQ(QLMovieViewController::aspectRatioForImage(QSizeF(200, 100), QRectF(0, 0, 400, 300)),
+              QRectF(0, 50, 400, 200));
+    EXPECT_EQ(QLMovieViewController::aspectRatioForImage(QSizeF(100, 200), QRectF(0, 0, 400, 300)),
+              QRectF(125, 0, 150, 300));
+}
+
+TEST_F(MoviePlayer, AMissingOrUnreadableFileGetsNoPlayer)
+{
+    EXPECT_EQ(playerFor("/nonexistent.ogv"), nullptr);
+    testsupport::writeFile(folder / "broken.ogv", "no movie");
+    EXPECT_EQ(playerFor(QString::fromStdString((folder / "broken.ogv").string())), nullptr);
+    QLMediaViewControllers factory;
+    QLInteractiveShape audio;
+    audio.initWithRect(QRectF(0, 0, 0, 0), kQLMediaTypeAudio);
+    EXPECT_EQ(factory.controllerForElement(&audio), nullptr);
+}
+
+TEST_F(MoviePlayer, ANewElementTakesTheMoviesSizeWithTheControls)
+{
+    const auto player = playerFor(writeMovie(folder, "size.ogv", 1));
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(element.size(), QSizeF(320, 240 + QLMovieViewController::kControlsHeight));
+    player->addToView(&container);
+    EXPECT_EQ(player->view()->geometry(), element.frameForContainerView().toRect());
+    player->setActivate(false);
+    EXPECT_EQ(player->view()->pos(), QPoint(999, 799));
+    EXPECT_EQ(player->view()->size(), element.frameForContainerView().toRect().size());
+    player->setActivate(true);
+    EXPECT_EQ(player->view()->geometry(), element.frameForContainerView().toRect());
+    player->remove();
+    EXPECT_EQ(player->view()->parentWidget(), nullptr);
+}
+
+TEST_F(MoviePlayer, TheSliderCountsWholeSecondsAndSeeks)
+{
+    const auto player = playerFor(writeMovie(folder, "long.ogv", 95.5));
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->progressSlider()->maxValue(), 95);
+    player->progressSlider()->setValue(75.0);
+    player->progressSliderChanged();
+    EXPECT_TRUE(waitFor([&] { return player->decoder().currentTime().milliseconds() >= 74000; }));
+    EXPECT_EQ(QLTimeStrings::stringFromSeconds(player->progressSlider()->intValue()), "0:0:1:15.00/600");
+}
+
+TEST_F(MoviePlayer, TheElementImageIsThePlayerWithItsPictureMirroredByTheFlipsOnly)
+{
+    const auto player = playerFor(writeMovie(folder, "halves.ogv", 1));
+    ASSERT_NE(player, nullptr);
+    player->addToView(&container);
+    QImage frame(320, 240, QImage::Format_RGB32);
+    frame.fill(Qt::red);
+    for (int y = 0; y < 240; ++y)
+        for (int x = 160; x < 320; ++x)
+            frame.setPixelColor(x, y, Qt::blue);
+    player->setImage(frame);
+    const QImage plain = element.image();
+    ASSERT_EQ(plain.size(), player->view()->size());
+    EXPECT_EQ(QColor(plain.pixel(20, 20)), QColor(Qt::red));
+    EXPECT_EQ(QColor(plain.pixel(300, 20)), QColor(Qt::blue));
+
+    element.setFlippedHorizontally(true);
+    player->setImage(frame);
+    const QImage flipped = element.image();
+    EXPECT_EQ(QColor(flipped.pixel(20, 20)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(flipped.pixel(300, 20)), QColor(Qt::red));
+    // The controls under the picture are drawn as they are.
+    const QRect controls(0, 240, 320, QLMovieViewController::kControlsHeight);
+    EXPECT_EQ(flipped.copy(controls), plain.copy(controls));
+}
+
+TEST_F(MoviePlayer, PlayAndPauseShowTheMovingPicture)
+{
+    const auto player = playerFor(writeMovie(folder, "play.ogv", 3));
+    ASSERT_NE(player, nullptr);
+    player->addToView(&container);
+    QTest::mouseClick(player->playButton(), Qt::LeftButton);
+    EXPECT_TRUE(player->isMovieInProgress());
+    EXPECT_FALSE(player->isMouseHitOnBG());
+    ASSERT_TRUE(waitFor([&] { return player->decoder().currentTime().milliseconds() >= 1000; }, 20000));
+    QTest::mouseClick(player->playButton(), Qt::LeftButton);
+    EXPECT_FALSE(player->isMovieInProgress());
+    EXPECT_FALSE(player->pictureImage().isNull());
+    QTest::mouseClick(player->view(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(player->isMouseHitOnBG());
+}
