@@ -6,6 +6,7 @@
 #include "platform/UndoManager.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -30,12 +31,16 @@ int truncatedSize(const QTextCharFormat& format)
     return int(format.fontPointSize());
 }
 
-// The family's bold or italic faces.
+// The family's bold or italic faces: those of the family drawn for it when it is not
+// installed. No family (text of several families) leaves both possible.
 bool familyHasTrait(const QString& family, bool bold)
 {
-    const QStringList styles = QFontDatabase::styles(family);
+    if (family.isEmpty())
+        return true;
+    const QString drawn = QFontInfo(QFont(family)).family();
+    const QStringList styles = QFontDatabase::styles(drawn);
     return std::any_of(styles.cbegin(), styles.cend(), [&](const QString& style) {
-        return bold ? QFontDatabase::bold(family, style) : QFontDatabase::italic(family, style);
+        return bold ? QFontDatabase::bold(drawn, style) : QFontDatabase::italic(drawn, style);
     });
 }
 

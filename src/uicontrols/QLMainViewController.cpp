@@ -23,7 +23,12 @@ constexpr int kButtonSize = 25;
 // Keeps the frame's pieces in place when the window changes size.
 class MainWindowRoot : public QLMainWindowBackGroundColor {
 public:
-    explicit MainWindowRoot(std::function<void()> layout) : mLayout(std::move(layout)) {}
+    explicit MainWindowRoot(std::function<void()> layout) : mLayout(std::move(layout))
+    {
+        // A click on the frame or on a toolbar button leaves the keyboard where it was: on
+        // the page, or in the text being typed.
+        setFocusPolicy(Qt::NoFocus);
+    }
 
 protected:
     void resizeEvent(QResizeEvent*) override { mLayout(); }
