@@ -20,7 +20,8 @@ class QLSelectionStyleSync;
 class QLElementDrawingToolLayer : public QLElementDrawingLayer, public QLAcceleratorItemValidator {
 public:
     // Drag modes of a press.
-    enum DraggingMode { kIdle = 0, kMarquee = 1, kMoveSelection = 2, kRunTool = 3, kPressKnob = 4 };
+    // kTypeInText: the text tool pressed on a text box, which takes the typing instead.
+    enum DraggingMode { kIdle = 0, kMarquee = 1, kMoveSelection = 2, kRunTool = 3, kPressKnob = 4, kTypeInText = 5 };
 
     QLElementDrawingToolLayer();
     ~QLElementDrawingToolLayer() override;

@@ -10,6 +10,7 @@
 #include "canvas/QLShapeTokenNames.h"
 #include "drawables/QLDrawablePage.h"
 #include "drawables/QLShapeGroup.h"
+#include "drawables/QLTextShape.h"
 #include "geometry/RectFunctions.h"
 #include "platform/LocalizedString.h"
 #include "platform/UndoManager.h"
@@ -68,8 +69,11 @@ int QLElementDrawingToolLayer::draggingModeForPoint(QPointF point, QLDrawableRef
     if (target != nullptr)
         *target = hit;
     const int part = latestPartCode();
-    if (drawingTool() != nullptr)
-        return kRunTool;
+    if (drawingTool() != nullptr) {
+        const bool makesText = dynamic_cast<const QLTextShape*>(drawingTool()->prototype()) != nullptr;
+        const bool typable = dynamic_cast<const QLTextShape*>(hit.get()) != nullptr && hit->lockState() == kQLLockStateNone;
+        return makesText && typable ? kTypeInText : kRunTool;
+    }
     if (hit == nullptr)
         return kMarquee;
     if (part == kBodyPart || !allowsEditing())
@@ -150,6 +154,10 @@ void QLElementDrawingToolLayer::mouseDown(const platform::MouseEvent& event, QLD
         setSelectionShouldHideDuringDrag(false);
         replaceSelection(target);
         target->mouseDownAtPoint(mAnchor, latestPartCode(), event);
+        break;
+    case kTypeInText:
+        replaceSelection(target);
+        static_cast<QLTextShape&>(*target).startEditingAtPoint(mAnchor);
         break;
     }
     invalidateRenderingCache();

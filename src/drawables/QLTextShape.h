@@ -176,6 +176,9 @@ public:
 
     // In-place editing.
     void startEditingInView(QLTextEditorHost* host, int mouseClickedValue);
+    // Editing in the page's view with the cursor before the character under the page
+    // point (at the end when no character is there); nothing on a flipped box.
+    void startEditingAtPoint(QPointF point);
     virtual void endEditing();
     void textDidChange() override;
     void textViewDidChangeSelection() override;

@@ -220,6 +220,20 @@ void QLTextShape::mouseDoubleClickedAtPoint(QPointF, int, const platform::MouseE
     mIsDoubleClicked = true;
 }
 
+void QLTextShape::startEditingAtPoint(QPointF point)
+{
+    const QLDrawablePage* page = drawing();
+    if (flipH() || flipV() || page == nullptr)
+        return;
+    startEditingInView(page->textEditorHost(), QLTextEditorHost::kClickFocusesEditor);
+    const int glyph = glyphIndexAtPoint(transformedPointForPoint(point));
+    if (mEditor == nullptr || glyph == kNoGlyph)
+        return;
+    QTextCursor cursor = mEditor->textCursor();
+    cursor.setPosition(glyph);
+    mEditor->setTextCursor(cursor);
+}
+
 void QLTextShape::objectIsNoLongerSelected()
 {
     QLDrawableShape::objectIsNoLongerSelected();
