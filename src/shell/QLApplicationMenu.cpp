@@ -48,7 +48,7 @@ const std::vector<QLApplicationMenu::Row>& QLApplicationMenu::table()
         {"Edit", "Cut", "performCut:", 57, Key::Cut, nullptr},
         {"Edit", "Copy", "performCopy:", 58, Key::Copy, nullptr},
         {"Edit", "Paste", "performPaste:", 59, Key::Paste, nullptr},
-        {"Edit", "Delete", "performDelete:", 62, Key::UnknownKey, nullptr},
+        {"Edit", "Delete", "performDelete:", 62, Key::Delete, nullptr},
         {"Edit", nullptr, nullptr, 0, Key::UnknownKey, nullptr},
         {"Edit", "Select All", "selectAll:", 0, Key::SelectAll, nullptr},
         {"View", "Edit Mode", "switchViewModes:", 0, Key::UnknownKey, nullptr},

@@ -11,12 +11,16 @@
 #include "support/LessonDriving.h"
 #include "support/PanelScript.h"
 #include "support/TempDir.h"
+#include "support/WaitFor.h"
 #include "toolbars/QLToolTags.h"
+#include "toolbars/QLToolbarController.h"
 #include "uicontrols/QLMainViewController.h"
 #include "uicontrols/QLMainWindowFrameViews.h"
+#include "uicontrols/QLToolbarButton.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -121,6 +125,27 @@ TEST_F(MenuBarRoads, SaveAsOffersEveryTypeAndExportsChooseTheirs)
         EXPECT_EQ(mPanels.shown().last().defaultSuffix, QString::fromLatin1(road.suffix));
         EXPECT_TRUE(QFileInfo(pathOf(road.name) + "." + road.suffix).size() > 0);
     }
+}
+
+TEST_F(MenuBarRoads, AfterAMenuOpenedAndClosedDeleteRemovesTheSelection)
+{
+    drawSquare();
+    QLElementDrawingLayer* layer = testsupport::activeObjectLayer(*mLesson);
+    ASSERT_EQ(layer->objects().size(), 1);
+    QTest::mouseClick(mLesson->toolbarController()->mainToolbarController().toolbarButtonWithTag(kSelectToolTag),
+                      Qt::LeftButton);
+    layer->replaceSelection(layer->objects().first());
+    for (QAction* action : bar()->actions()) {
+        if (action->text() != QLatin1String("Edit"))
+            continue;
+        action->menu()->popup(bar()->mapToGlobal(bar()->actionGeometry(action).bottomLeft()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(action->menu()));
+        QTest::keyClick(action->menu(), Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !action->menu()->isVisible(); }));
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : mLesson->documentWindow(), Qt::Key_Delete);
+    EXPECT_TRUE(layer->objects().isEmpty());
 }
 
 TEST_F(MenuBarRoads, PrintGoesToThePrinterOfThePanel)
