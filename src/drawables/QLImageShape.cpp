@@ -210,9 +210,9 @@ QRectF QLImageShape::imageRect() const
     return QRectF(-s.width() / 2, -s.height() / 2, s.width(), s.height());
 }
 
-void QLImageShape::enterImageSpace(QPainter& painter) const
+void QLImageShape::enterImageSpace(QPainter& painter, bool clipped) const
 {
-    if (!requireSelectionTool())
+    if (clipped && !requireSelectionTool())
         painter.setClipPath(transformedPath().toQPainterPath(), Qt::IntersectClip);
     const QLDrawableParent* up = parent();
     painter.setTransform(up != nullptr ? imageTransform() * up->renderingTransform() : imageTransform(), true);
@@ -234,7 +234,8 @@ void QLImageShape::drawPicture(const QImage& picture, double outset) const
     if (painter == nullptr)
         return;
     platform::GraphicsStateSaver state;
-    enterImageSpace(*painter);
+    // An effect's margin (a drop shadow) lies outside the shape.
+    enterImageSpace(*painter, !(outset > 0));
     if (!picture.isNull()) {
         const QLDrawablePage* page = drawing();
         const bool drawingState = page != nullptr && page->documentIsInDrawingState();

@@ -92,7 +92,8 @@ protected:
 
 private:
     // Clips unless the handle is drawn, and maps the image's rectangle onto the page.
-    void enterImageSpace(QPainter& painter) const;
+    // Unclipped for a picture that reaches beyond the shape (an effect's margin).
+    void enterImageSpace(QPainter& painter, bool clipped = true) const;
     // The picture in the image rectangle, reaching outset (in picture pixels) beyond it.
     void drawPicture(const QImage& picture, double outset = 0.0) const;
     void drawSelectionHandle(QPainter& painter) const;

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 using Key = QLEffectValueKey;
@@ -37,12 +38,18 @@ QPointF QLDropShadowEffect::mapAngleToRespectiveQuadrant() const
     return {d, d};
 }
 
+double QLDropShadowEffect::drawingOutset() const
+{
+    const auto target = targetElement();
+    const QImage& picture = renderedPicture();
+    const double scale = target && picture.width() > 0 ? target->bounds().width() / picture.width() : 1.0;
+    return kMargin * std::max(1.0, scale);
+}
+
 double QLDropShadowEffect::outsetOfOutput(const QImage& output) const
 {
-    // A shadowed output has the margin on every side; a plain one is the picture itself.
-    const auto target = targetElement();
-    const double width = target ? target->bounds().width() : 0.0;
-    return output.width() >= int(std::ceil(width + 2 * kMargin)) ? kMargin : 0.0;
+    // A shadowed output has the margin on every side of the picture it was rendered from.
+    return output.width() == renderedPicture().width() + int(2 * kMargin) ? kMargin : 0.0;
 }
 
 QVariantMap QLDropShadowEffect::attributesFor(const QImage& image, QSizeF size) const

@@ -22,8 +22,9 @@ public:
     QVariantMap attributesFor(const QImage& image, QSizeF size) const override;
     QImage applyEffectWithAttributes(const QVariantMap& attributes) override;
     QImage updateFrameForTimeInterval(double) override { return steppedToggle({{Angle, 5.0}, {Distance, 0.2}}); }
-    // The margin around the object, where the shadow is drawn and then taken away again.
-    double drawingOutset() const override { return kMargin; }
+    // The margin around the object (scaled as the picture is drawn), where the shadow is
+    // drawn and then taken away again.
+    double drawingOutset() const override;
 
     QString archiveClassName() const override { return QStringLiteral("QLDropShadowEffect"); }
     std::shared_ptr<QLElementEffect> copy() const override { return copyOf(*this); }

@@ -77,11 +77,17 @@ void QLEffect::renderPicture(const QImage& picture)
     setOutputImage(rendered);
 }
 
+void QLEffect::setOutputImage(QImage image)
+{
+    const double outset = outsetOfOutput(image);
+    mOutput.setImage(std::move(image), outset);
+}
+
 void QLEffect::renderCurrentFrameAtPoint(QPointF point)
 {
-    const QImage output = outputImage();
+    const auto [output, outset] = mOutput.imageWithOutset();
     if (const auto target = targetElement()) {
-        target->renderCurrentFrame(output, outsetOfOutput(output));
+        target->renderCurrentFrame(output, outset);
         return;
     }
     if (QPainter* painter = platform::GraphicsContext::currentPainter(); painter && !output.isNull())

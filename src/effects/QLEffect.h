@@ -60,7 +60,7 @@ public:
     // The engine: the rendered picture, or null when it renders nothing.
     virtual QImage applyEffectWithAttributes(const QVariantMap& attributes) = 0;
     QImage outputImage() const { return mOutput.image(); }
-    void setOutputImage(QImage image) { mOutput.setImage(std::move(image)); }
+    void setOutputImage(QImage image);
 
     // Playing switches the effect to the other state, in one frame or step by step; a run
     // blocks until it ends.
@@ -90,8 +90,10 @@ protected:
 
     // The size handed on for a picture: the target's bounds size, else the picture's.
     virtual QSizeF renderSizeFor(const QImage& image) const;
-    // How far an output reaches beyond the target's bounds on every side.
+    // How far an output reaches beyond the picture it was rendered from, on every side.
     virtual double outsetOfOutput(const QImage&) const { return 0.0; }
+    // The picture the last render started from (main thread).
+    const QImage& renderedPicture() const { return mRenderedPicture; }
 
     // The effect's filter, made by name on first use (null when no such filter).
     platform::ImageFilter* filterNamed(const QString& name);
