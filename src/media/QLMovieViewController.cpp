@@ -1,5 +1,6 @@
 #include "media/QLMovieViewController.h"
 
+#include "drawables/QLElementEffect.h"
 #include "drawables/QLInteractiveShape.h"
 #include "media/QLTime.h"
 #include "platform/LocalizedString.h"
@@ -285,8 +286,17 @@ QImage QLMovieViewController::flipImage(const QImage& image, bool vertically, bo
 
 void QLMovieViewController::setImage(const QImage& frame)
 {
-    if (!frame.isNull())
-        mPicture = flipImage(frame, mElement->flipV(), mElement->flipH());
+    if (!frame.isNull()) {
+        QImage picture = flipImage(frame, mElement->flipV(), mElement->flipH());
+        // The enabled effect works on every frame at the size the picture is shown.
+        if (QLElementEffect* effect = mElement->effect(); effect != nullptr && effect->isEnabled()) {
+            const QSizeF shown = aspectRatioForImage(picture.size(), QRectF(mPictureView->rect())).size();
+            const QImage applied = effect->applyEffectWithElementImage(picture, shown);
+            if (!applied.isNull())
+                picture = applied;
+        }
+        mPicture = picture;
+    }
     if (mPictureView != nullptr)
         mPictureView->update();
     if (const QImage* capture = focusedScreenshot())

@@ -1,3 +1,4 @@
+#include "drawables/QLElementEffect.h"
 #include "drawables/QLInteractiveShape.h"
 #include "media/QLMediaViewControllers.h"
 #include "media/QLMovieViewController.h"
@@ -22,6 +23,29 @@ QString writeMovie(const testsupport::TempDir& folder, const char* name, double 
         seconds));
     return path;
 }
+
+// Inverts every picture it is given and remembers the sizes asked for.
+struct InvertingEffect : QLElementEffect {
+    int effectType() const override { return 1; }
+    void setTargetElement(std::weak_ptr<QLDrawableElement>) override {}
+    void applyEffect() override {}
+    void update() override {}
+    void resize() override {}
+    void renderCurrentFrameAtPoint(QPointF) override {}
+    QImage applyEffectWithElementImage(const QImage& image, QSizeF size) override
+    {
+        sizes.append(size);
+        QImage inverted = image.convertToFormat(QImage::Format_RGB32);
+        inverted.invertPixels();
+        return inverted;
+    }
+    std::shared_ptr<QLElementEffect> copy() const override { return std::make_shared<InvertingEffect>(); }
+    QString archiveClassName() const override { return QStringLiteral("InvertingEffect"); }
+    void encodeWithCoder(platform::KeyedArchiver&) const override {}
+    void initWithCoder(platform::KeyedUnarchiver&) override {}
+
+    QList<QSizeF> sizes;
+};
 
 class MoviePlayer : public testing::Test {
 protected:
@@ -117,6 +141,21 @@ TEST_F(MoviePlayer, TheElementImageIsThePlayerWithItsPictureMirroredByTheFlipsOn
     // The controls under the picture are drawn as they are.
     const QRect controls(0, 240, 320, QLMovieViewController::kControlsHeight);
     EXPECT_EQ(flipped.copy(controls), plain.copy(controls));
+}
+
+TEST_F(MoviePlayer, TheEnabledEffectWorksOnEveryFrameAtItsShownSize)
+{
+    const auto player = playerFor(writeMovie(folder, "effect.ogv", 1));
+    ASSERT_NE(player, nullptr);
+    player->addToView(&container);
+    auto effect = std::make_shared<InvertingEffect>();
+    element.setEffect(effect);
+    QImage frame(320, 240, QImage::Format_RGB32);
+    frame.fill(Qt::red);
+    player->setImage(frame);
+    player->setImage(frame);
+    EXPECT_EQ(effect->sizes, (QList<QSizeF>{QSizeF(320, 240), QSizeF(320, 240)}));
+    EXPECT_EQ(QColor(element.image().pixel(20, 20)), QColor(Qt::cyan));
 }
 
 TEST_F(MoviePlayer, PlayAndPauseShowTheMovingPicture)
