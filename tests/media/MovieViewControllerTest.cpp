@@ -3,6 +3,7 @@
 #include "media/QLMediaViewControllers.h"
 #include "media/QLMovieViewController.h"
 #include "media/QLTime.h"
+#include "platform/LocalizedString.h"
 #include "support/PrivateSoundServer.h"
 #include "support/TempDir.h"
 #include "support/TestMovie.h"
@@ -156,6 +157,22 @@ TEST_F(MoviePlayer, TheEnabledEffectWorksOnEveryFrameAtItsShownSize)
     player->setImage(frame);
     EXPECT_EQ(effect->sizes, (QList<QSizeF>{QSizeF(320, 240), QSizeF(320, 240)}));
     EXPECT_EQ(QColor(element.image().pixel(20, 20)), QColor(Qt::cyan));
+}
+
+TEST_F(MoviePlayer, ForwardIntoTheLastStepEndsAndShowsPlay)
+{
+    const auto player = playerFor(writeMovie(folder, "forty.ogv", 40));
+    ASSERT_NE(player, nullptr);
+    player->addToView(&container);
+    QTest::mouseClick(player->playButton(), Qt::LeftButton);
+    EXPECT_EQ(player->playButton()->toolTip(), platform::localizedString("PAUSE_VIDEO"));
+    player->decoder().setCurrentTime(QLTime::fromMilliseconds(39000));
+    ASSERT_TRUE(waitFor([&] { return player->decoder().currentTime().milliseconds() >= 39000; }));
+    QTest::mouseClick(player->forwardButton(), Qt::LeftButton);
+    EXPECT_FALSE(player->isMovieInProgress());
+    EXPECT_FALSE(player->decoder().isPlaying());
+    EXPECT_EQ(player->playButton()->toolTip(), platform::localizedString("PLAY_VIDEO"));
+    EXPECT_EQ(player->progressSlider()->intValue(), 40);
 }
 
 TEST_F(MoviePlayer, PlayAndPauseShowTheMovingPicture)
