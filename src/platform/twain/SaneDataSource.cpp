@@ -1,0 +1,240 @@
+#include "platform/twain/SaneDataSource.h"
+
+#include "platform/twain/TwainHandle.h"
+
+#include <cstring>
+#include <vector>
+
+namespace platform::twain {
+
+namespace {
+
+bool isFeederSource(const std::string& source)
+{
+    return source.find("Feeder") != std::string::npos || source.find("ADF") != std::string::npos;
+}
+
+std::vector<std::string> stringChoices(const SANE_Option_Descriptor* option)
+{
+    std::vector<std::string> choices;
+    if (option && option->constraint_type == SANE_CONSTRAINT_STRING_LIST)
+        for (const SANE_String_Const* choice = option->constraint.string_list; *choice; ++choice)
+            choices.emplace_back(*choice);
+    return choices;
+}
+
+TW_HANDLE oneValue(TW_UINT16 itemType, TW_UINT32 item)
+{
+    TW_HANDLE handle = allocateHandle(sizeof(TW_ONEVALUE));
+    if (auto* container = static_cast<TW_ONEVALUE*>(lockHandle(handle))) {
+        container->ItemType = itemType;
+        container->Item = item;
+    }
+    return handle;
+}
+
+TW_HANDLE uint16Enumeration(const std::vector<TW_UINT16>& items, TW_UINT32 currentIndex)
+{
+    TW_HANDLE handle = allocateHandle(sizeof(TW_ENUMERATION) + items.size() * sizeof(TW_UINT16));
+    if (auto* container = static_cast<TW_ENUMERATION*>(lockHandle(handle))) {
+        container->ItemType = TWTY_UINT16;
+        container->NumItems = static_cast<TW_UINT32>(items.size());
+        container->CurrentIndex = currentIndex;
+        container->DefaultIndex = 0;
+        std::memcpy(container->ItemList, items.data(), items.size() * sizeof(TW_UINT16));
+    }
+    return handle;
+}
+
+// The item a MSG_SET carries: a one value's item or an enumeration's current item.
+bool containerItem(const TW_CAPABILITY& capability, TW_UINT32& item)
+{
+    const void* bytes = lockHandle(capability.hContainer);
+    if (!bytes)
+        return false;
+    if (capability.ConType == TWON_ONEVALUE) {
+        item = static_cast<const TW_ONEVALUE*>(bytes)->Item;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+SaneDataSource::SaneDataSource(const std::string& deviceName)
+{
+    if (sane_open(deviceName.c_str(), &mHandle) != SANE_STATUS_GOOD)
+        mHandle = nullptr;
+}
+
+SaneDataSource::~SaneDataSource()
+{
+    if (mHandle)
+        sane_close(mHandle);
+}
+
+int SaneDataSource::optionIndex(const char* name) const
+{
+    for (int index = 1;; ++index) {
+        const SANE_Option_Descriptor* option = sane_get_option_descriptor(mHandle, index);
+        if (!option)
+            return -1;
+        if (option->name && std::strcmp(option->name, name) == 0)
+            return SANE_OPTION_IS_ACTIVE(option->cap) ? index : -1;
+    }
+}
+
+std::string SaneDataSource::stringOption(const char* name) const
+{
+    const int index = optionIndex(name);
+    if (index < 0)
+        return {};
+    std::vector<char> value(sane_get_option_descriptor(mHandle, index)->size + 1, '\0');
+    if (sane_control_option(mHandle, index, SANE_ACTION_GET_VALUE, value.data(), nullptr) != SANE_STATUS_GOOD)
+        return {};
+    return value.data();
+}
+
+int SaneDataSource::intOption(const char* name) const
+{
+    const int index = optionIndex(name);
+    SANE_Word value = 0;
+    if (index < 0 || sane_control_option(mHandle, index, SANE_ACTION_GET_VALUE, &value, nullptr) != SANE_STATUS_GOOD)
+        return 0;
+    return sane_get_option_descriptor(mHandle, index)->type == SANE_TYPE_FIXED ? SANE_UNFIX(value) : value;
+}
+
+bool SaneDataSource::setStringOption(const char* name, const std::string& value)
+{
+    const int index = optionIndex(name);
+    if (index < 0)
+        return false;
+    std::vector<char> buffer(value.begin(), value.end());
+    buffer.push_back('\0');
+    return sane_control_option(mHandle, index, SANE_ACTION_SET_VALUE, buffer.data(), nullptr) == SANE_STATUS_GOOD;
+}
+
+bool SaneDataSource::setIntOption(const char* name, int value)
+{
+    const int index = optionIndex(name);
+    if (index < 0)
+        return false;
+    SANE_Word word = sane_get_option_descriptor(mHandle, index)->type == SANE_TYPE_FIXED ? SANE_FIX(value) : value;
+    return sane_control_option(mHandle, index, SANE_ACTION_SET_VALUE, &word, nullptr) == SANE_STATUS_GOOD;
+}
+
+bool SaneDataSource::feederEnabled() const
+{
+    return isFeederSource(stringOption("source"));
+}
+
+TW_UINT16 SaneDataSource::pixelType() const
+{
+    const std::string mode = stringOption("mode");
+    if (mode == "Color")
+        return TWPT_RGB;
+    if (mode == "Lineart" || intOption("depth") == 1)
+        return TWPT_BW;
+    return TWPT_GRAY;
+}
+
+TW_UINT16 SaneDataSource::fail(TW_UINT16 condition)
+{
+    mConditionCode = condition;
+    return TWRC_FAILURE;
+}
+
+TW_UINT16 SaneDataSource::getCapability(TW_CAPABILITY& capability)
+{
+    mConditionCode = TWCC_SUCCESS;
+    switch (capability.Cap) {
+    case ICAP_PIXELTYPE: {
+        const TW_UINT16 current = pixelType();
+        std::vector<TW_UINT16> types{TWPT_BW, TWPT_GRAY};
+        for (const std::string& mode : stringChoices(sane_get_option_descriptor(mHandle, optionIndex("mode"))))
+            if (mode == "Color")
+                types.push_back(TWPT_RGB);
+        capability.ConType = TWON_ENUMERATION;
+        capability.hContainer = uint16Enumeration(types, current);
+        break;
+    }
+    case ICAP_XRESOLUTION:
+    case ICAP_YRESOLUTION:
+        capability.ConType = TWON_ONEVALUE;
+        capability.hContainer = oneValue(TWTY_FIX32, fix32ToItem(doubleToFix32(intOption("resolution"))));
+        break;
+    case ICAP_BITDEPTH:
+        capability.ConType = TWON_ONEVALUE;
+        capability.hContainer = oneValue(TWTY_UINT16, static_cast<TW_UINT16>(intOption("depth")));
+        break;
+    case CAP_FEEDERENABLED:
+        capability.ConType = TWON_ONEVALUE;
+        capability.hContainer = oneValue(TWTY_BOOL, feederEnabled() ? 1 : 0);
+        break;
+    case ICAP_XFERMECH:
+        capability.ConType = TWON_ENUMERATION;
+        capability.hContainer = uint16Enumeration({TWSX_MEMORY, TWSX_FILE2}, mTransferMechanism == TWSX_FILE2 ? 1 : 0);
+        break;
+    case ICAP_IMAGEFILEFORMAT:
+        capability.ConType = TWON_ENUMERATION;
+        capability.hContainer = uint16Enumeration({TWFF_JFIF}, 0);
+        break;
+    default:
+        return fail(TWCC_CAPUNSUPPORTED);
+    }
+    return capability.hContainer ? TWRC_SUCCESS : fail(TWCC_LOWMEMORY);
+}
+
+TW_UINT16 SaneDataSource::setCapability(const TW_CAPABILITY& capability)
+{
+    mConditionCode = TWCC_SUCCESS;
+    TW_UINT32 item = 0;
+    switch (capability.Cap) {
+    case ICAP_PIXELTYPE:
+    case ICAP_XRESOLUTION:
+    case ICAP_YRESOLUTION:
+    case ICAP_BITDEPTH:
+    case CAP_FEEDERENABLED:
+    case ICAP_XFERMECH:
+    case ICAP_IMAGEFILEFORMAT:
+        if (!containerItem(capability, item))
+            return fail(TWCC_BADVALUE);
+        break;
+    default:
+        return fail(TWCC_CAPUNSUPPORTED);
+    }
+    bool accepted = false;
+    switch (capability.Cap) {
+    case ICAP_PIXELTYPE:
+        if (item == TWPT_RGB)
+            accepted = setStringOption("mode", "Color");
+        else if (item == TWPT_GRAY || item == TWPT_BW)
+            accepted = setStringOption("mode", "Gray") && setIntOption("depth", item == TWPT_BW ? 1 : 8);
+        break;
+    case ICAP_XRESOLUTION:
+    case ICAP_YRESOLUTION:
+        accepted = setIntOption("resolution", static_cast<int>(fix32ToDouble(itemToFix32(item))));
+        break;
+    case ICAP_BITDEPTH:
+        accepted = setIntOption("depth", static_cast<int>(item));
+        break;
+    case CAP_FEEDERENABLED:
+        for (const std::string& source : stringChoices(sane_get_option_descriptor(mHandle, optionIndex("source"))))
+            if (isFeederSource(source) == (item != 0)) {
+                accepted = setStringOption("source", source);
+                break;
+            }
+        break;
+    case ICAP_XFERMECH:
+        accepted = item == TWSX_MEMORY || item == TWSX_FILE2;
+        if (accepted)
+            mTransferMechanism = static_cast<TW_UINT16>(item);
+        break;
+    case ICAP_IMAGEFILEFORMAT:
+        accepted = item == TWFF_JFIF;
+        break;
+    }
+    return accepted ? TWRC_SUCCESS : fail(TWCC_BADVALUE);
+}
+
+}  // namespace platform::twain

@@ -1,0 +1,45 @@
+#pragma once
+// One SANE device seen as a TWAIN data source: its capabilities are the device's options.
+#include "platform/twain/TwainTypes.h"
+
+#include <sane/sane.h>
+
+#include <string>
+
+namespace platform::twain {
+
+class SaneDataSource {
+public:
+    // Opens the device; isOpen() tells whether that worked.
+    explicit SaneDataSource(const std::string& deviceName);
+    ~SaneDataSource();
+    SaneDataSource(const SaneDataSource&) = delete;
+    SaneDataSource& operator=(const SaneDataSource&) = delete;
+
+    bool isOpen() const { return mHandle != nullptr; }
+    SANE_Handle handle() const { return mHandle; }
+
+    // DG_CONTROL / DAT_CAPABILITY: fills or reads the record; a failure leaves a condition code.
+    TW_UINT16 getCapability(TW_CAPABILITY& capability);
+    TW_UINT16 setCapability(const TW_CAPABILITY& capability);
+    TW_UINT16 conditionCode() const { return mConditionCode; }
+
+    // The device's option of that name, or -1.
+    int optionIndex(const char* name) const;
+    std::string stringOption(const char* name) const;
+    int intOption(const char* name) const;
+    bool setStringOption(const char* name, const std::string& value);
+    bool setIntOption(const char* name, int value);
+    bool feederEnabled() const;
+    TW_UINT16 transferMechanism() const { return mTransferMechanism; }
+
+private:
+    TW_UINT16 fail(TW_UINT16 condition);
+    TW_UINT16 pixelType() const;
+
+    SANE_Handle mHandle = nullptr;
+    TW_UINT16 mConditionCode = TWCC_SUCCESS;
+    TW_UINT16 mTransferMechanism = TWSX_MEMORY;
+};
+
+}  // namespace platform::twain

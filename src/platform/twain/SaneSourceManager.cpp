@@ -1,0 +1,172 @@
+#include "platform/twain/SaneSourceManager.h"
+
+#include "platform/twain/SaneDataSource.h"
+
+#include <sane/sane.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace platform::twain;
+
+namespace {
+
+struct SourceManager {
+    bool open = false;
+    std::vector<std::string> devices;
+    std::size_t nextDevice = 0;
+    std::map<TW_UINT32, std::unique_ptr<SaneDataSource>> sources;
+    TW_CALLBACK callback{};
+    TW_UINT16 conditionCode = TWCC_SUCCESS;
+
+    TW_UINT16 fail(TW_UINT16 condition)
+    {
+        conditionCode = condition;
+        return TWRC_FAILURE;
+    }
+};
+
+SourceManager& manager()
+{
+    static SourceManager instance;
+    return instance;
+}
+
+std::string pascalText(const char* field)
+{
+    return std::string(field + 1, static_cast<unsigned char>(field[0]));
+}
+
+void refreshDevices(SourceManager& dsm)
+{
+    dsm.devices.clear();
+    const SANE_Device** list = nullptr;
+    if (sane_get_devices(&list, SANE_FALSE) == SANE_STATUS_GOOD && list)
+        for (; *list; ++list)
+            dsm.devices.emplace_back((*list)->name);
+}
+
+void fillIdentity(TW_IDENTITY& identity, std::size_t index, const std::string& name)
+{
+    std::memset(&identity, 0, sizeof identity);
+    identity.Id = static_cast<TW_UINT32>(index + 1);
+    identity.Version.MajorNum = 1;
+    identity.ProtocolMajor = 1;
+    identity.ProtocolMinor = 9;
+    identity.SupportedGroups = DG_CONTROL | DG_IMAGE | DF_DS2;
+    setPascalString(identity.Manufacturer, sizeof identity.Manufacturer, "SANE");
+    setPascalString(identity.ProductFamily, sizeof identity.ProductFamily, "SANE");
+    setPascalString(identity.ProductName, sizeof identity.ProductName, name.c_str());
+}
+
+TW_UINT16 identityRequest(SourceManager& dsm, TW_UINT16 message, TW_IDENTITY* identity)
+{
+    if (!identity)
+        return dsm.fail(TWCC_BADVALUE);
+    switch (message) {
+    case MSG_GETFIRST:
+        refreshDevices(dsm);
+        dsm.nextDevice = 0;
+        [[fallthrough]];
+    case MSG_GETNEXT:
+        if (dsm.nextDevice >= dsm.devices.size())
+            return TWRC_ENDOFLIST;
+        fillIdentity(*identity, dsm.nextDevice, dsm.devices[dsm.nextDevice]);
+        ++dsm.nextDevice;
+        return TWRC_SUCCESS;
+    case MSG_OPENDS: {
+        refreshDevices(dsm);
+        const std::string wanted = pascalText(identity->ProductName);
+        for (std::size_t index = 0; index < dsm.devices.size(); ++index) {
+            if (dsm.devices[index] != wanted)
+                continue;
+            if (dsm.sources.count(index + 1))
+                return dsm.fail(TWCC_SEQERROR);
+            auto source = std::make_unique<SaneDataSource>(wanted);
+            if (!source->isOpen())
+                return dsm.fail(TWCC_OPERATIONERROR);
+            fillIdentity(*identity, index, wanted);
+            dsm.sources[identity->Id] = std::move(source);
+            return TWRC_SUCCESS;
+        }
+        return dsm.fail(TWCC_NODS);
+    }
+    case MSG_CLOSEDS:
+        return dsm.sources.erase(identity->Id) ? TWRC_SUCCESS : dsm.fail(TWCC_NODS);
+    default:
+        return dsm.fail(TWCC_BADPROTOCOL);
+    }
+}
+
+TW_UINT16 parentRequest(SourceManager& dsm, TW_UINT16 message)
+{
+    switch (message) {
+    case MSG_OPENDSM:
+        if (dsm.open)
+            return dsm.fail(TWCC_SEQERROR);
+        if (sane_init(nullptr, nullptr) != SANE_STATUS_GOOD)
+            return dsm.fail(TWCC_OPERATIONERROR);
+        dsm.open = true;
+        return TWRC_SUCCESS;
+    case MSG_CLOSEDSM:
+        if (!dsm.open)
+            return dsm.fail(TWCC_SEQERROR);
+        dsm.sources.clear();
+        sane_exit();
+        dsm.open = false;
+        return TWRC_SUCCESS;
+    default:
+        return dsm.fail(TWCC_BADPROTOCOL);
+    }
+}
+
+TW_UINT16 sourceRequest(SourceManager& dsm, SaneDataSource& source, TW_UINT32 dataGroup, TW_UINT16 dataType,
+                        TW_UINT16 message, TW_MEMREF data)
+{
+    if (dataGroup == DG_CONTROL && dataType == DAT_CAPABILITY && data) {
+        auto& capability = *static_cast<TW_CAPABILITY*>(data);
+        if (message == MSG_GET || message == MSG_GETCURRENT)
+            return source.getCapability(capability);
+        if (message == MSG_SET)
+            return source.setCapability(capability);
+    }
+    if (dataGroup == DG_CONTROL && dataType == DAT_STATUS && message == MSG_GET && data) {
+        static_cast<TW_STATUS*>(data)->ConditionCode = source.conditionCode();
+        return TWRC_SUCCESS;
+    }
+    return dsm.fail(TWCC_BADPROTOCOL);
+}
+
+}  // namespace
+
+extern "C" TW_UINT16 DSM_Entry(TW_IDENTITY* origin, TW_IDENTITY* destination, TW_UINT32 dataGroup,
+                               TW_UINT16 dataType, TW_UINT16 message, TW_MEMREF data)
+{
+    SourceManager& dsm = manager();
+    if (!origin)
+        return dsm.fail(TWCC_BADVALUE);
+    if (dataGroup == DG_CONTROL && dataType == DAT_PARENT)
+        return parentRequest(dsm, message);
+    if (!dsm.open)
+        return dsm.fail(TWCC_SEQERROR);
+    if (!destination) {
+        if (dataGroup == DG_CONTROL && dataType == DAT_IDENTITY)
+            return identityRequest(dsm, message, static_cast<TW_IDENTITY*>(data));
+        if (dataGroup == DG_CONTROL && dataType == DAT_CALLBACK && message == MSG_REGISTER_CALLBACK && data) {
+            dsm.callback = *static_cast<TW_CALLBACK*>(data);
+            return TWRC_SUCCESS;
+        }
+        if (dataGroup == DG_CONTROL && dataType == DAT_STATUS && message == MSG_GET && data) {
+            static_cast<TW_STATUS*>(data)->ConditionCode = dsm.conditionCode;
+            return TWRC_SUCCESS;
+        }
+        return dsm.fail(TWCC_BADPROTOCOL);
+    }
+    const auto found = dsm.sources.find(destination->Id);
+    if (found == dsm.sources.end())
+        return dsm.fail(TWCC_BADDEST);
+    return sourceRequest(dsm, *found->second, dataGroup, dataType, message, data);
+}
