@@ -1,14 +1,19 @@
 #include "media/QLMediaViewControllers.h"
 
 #include "drawables/QLInteractiveShape.h"
+#include "media/QLAudioViewController.h"
 #include "media/QLMovieViewController.h"
 
 std::unique_ptr<QLElementViewController> QLMediaViewControllers::controllerForElement(QLDrawableElement* element)
 {
     auto* shape = dynamic_cast<QLInteractiveShape*>(element);
-    if (shape == nullptr || shape->elementType() != kQLElementTypeVideo)
+    if (shape == nullptr)
         return nullptr;
-    return QLMovieViewController::controllerForElement(shape);
+    if (shape->elementType() == kQLElementTypeVideo)
+        return QLMovieViewController::controllerForElement(shape);
+    if (shape->elementType() == kQLElementTypeAudio)
+        return QLAudioViewController::controllerForElement(shape);
+    return nullptr;
 }
 
 void QLMediaViewControllers::registerWithCanvas()

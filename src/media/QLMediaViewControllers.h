@@ -2,8 +2,8 @@
 
 #include "canvas/QLElementViewController.h"
 
-// Makes the live players of the page's media: a movie player for video elements (50);
-// audio (51), Flash (52) and web widgets (53) get none yet.
+// Makes the live players of the page's media: movie players for video elements (50), audio
+// players for audio elements (51); Flash (52) and web widgets (53) get none yet.
 class QLMediaViewControllers : public QLElementViewControllerFactory {
 public:
     std::unique_ptr<QLElementViewController> controllerForElement(QLDrawableElement* element) override;

@@ -26,9 +26,15 @@ public:
     // has no video stream or cannot be read in time.
     std::optional<Facts> facts(const QString& path) const;
 
+    // The duration of any media file (a sound, too); nothing when it cannot be read in time.
+    std::optional<qint64> durationMs(const QString& path) const;
+
     // Registers the one probe with the canvas; called at start-up.
     static void registerWithCanvas();
 
 private:
+    // "key=value" lines of ffprobe's answer about the entries; nothing on failure.
+    std::optional<QStringList> probe(const QString& path, const QStringList& options) const;
+
     QString mProgram;
 };

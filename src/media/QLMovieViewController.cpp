@@ -2,10 +2,9 @@
 
 #include "drawables/QLElementEffect.h"
 #include "drawables/QLInteractiveShape.h"
+#include "media/QLPlayerControls.h"
 #include "media/QLTime.h"
 #include "platform/LocalizedString.h"
-#include "uicontrols/QLControlsNotifications.h"
-#include "uicontrols/QLDialogBackgrounds.h"
 #include "uicontrols/QLSlider.h"
 
 #include <QFileInfo>
@@ -19,7 +18,6 @@ namespace {
 
 constexpr int kReloadDelayMs = 200;
 constexpr int kProgressIntervalMs = 1000;
-const QColor kGlyph(0xff, 0xff, 0xff);
 
 // The player's picture: the composed frame, drawn by the player itself.
 class PictureView : public QWidget {
@@ -39,41 +37,6 @@ private:
     const QImage& mPicture;
 };
 
-// "Play", "Pause", and the step glyphs, drawn for the buttons.
-QIcon glyph(const QString& name)
-{
-    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kGlyph);
-    if (name == QLatin1String("Play")) {
-        painter.drawPolygon(QPolygonF({{7, 4}, {20, 12}, {7, 20}}));
-    } else if (name == QLatin1String("Pause")) {
-        painter.drawRect(QRectF(6, 5, 4, 14));
-        painter.drawRect(QRectF(14, 5, 4, 14));
-    } else {
-        const bool back = name == QLatin1String("Backward");
-        for (qreal x : {3.0, 12.0})
-            painter.drawPolygon(back ? QPolygonF({{x + 9, 5}, {x, 12}, {x + 9, 19}})
-                                     : QPolygonF({{x, 5}, {x + 9, 12}, {x, 19}}));
-    }
-    painter.end();
-    return QIcon(QPixmap::fromImage(image));
-}
-
-QToolButton* controlButton(QWidget* parent, const QString& name, const QString& tip)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(glyph(name));
-    button->setIconSize(QSize(20, 20));
-    button->setAutoRaise(true);
-    button->setToolTip(platform::localizedString(tip));
-    return button;
-}
-
 }  // namespace
 
 std::unique_ptr<QLMovieViewController> QLMovieViewController::controllerForElement(QLInteractiveShape* element)
@@ -91,7 +54,7 @@ std::unique_ptr<QLMovieViewController> QLMovieViewController::controllerForEleme
 }
 
 QLMovieViewController::QLMovieViewController(QLInteractiveShape* element, std::unique_ptr<QLMovieDecoder> decoder)
-    : mElement(element), mDecoder(std::move(decoder))
+    : QLPlayerViewController(element, QStringLiteral("QLMovieView")), mDecoder(std::move(decoder))
 {
     mDecoder->setDelegate(this);
     // A new element takes the movie's size with the controls under it.
@@ -102,22 +65,17 @@ QLMovieViewController::QLMovieViewController(QLInteractiveShape* element, std::u
     connect(&mReloadTimer, &QTimer::timeout, this, [this] { reloadDisplay(); });
     mProgressTimer.setInterval(kProgressIntervalMs);
     connect(&mProgressTimer, &QTimer::timeout, this, [this] { updateProgressSliderValue(); });
-    mMouseHitObserver = platform::NotificationCenter::defaultCenter().addObserver(
-        kQLMosueHit, mView.get(), [this](const platform::Notification&) { mIsMouseHit = true; });
 }
 
 QLMovieViewController::~QLMovieViewController()
 {
     mReloadTimer.stop();
     mProgressTimer.stop();
-    mMouseHitObserver.reset();
     mDecoder.reset();
 }
 
 void QLMovieViewController::buildView()
 {
-    mView = std::make_unique<QLDailogWindowBackGroundFlippedView>();
-    mView->setObjectName(QStringLiteral("QLMovieView"));
     auto* column = new QVBoxLayout(mView.get());
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -128,9 +86,9 @@ void QLMovieViewController::buildView()
     mControls->setFixedHeight(kControlsHeight);
     auto* row = new QHBoxLayout(mControls);
     row->setContentsMargins(6, 4, 6, 4);
-    mBackwardButton = controlButton(mControls, QStringLiteral("Backward"), QStringLiteral("BACKWARD_VIDEO"));
-    mPlayButton = controlButton(mControls, QStringLiteral("Play"), QStringLiteral("PLAY_VIDEO"));
-    mForwardButton = controlButton(mControls, QStringLiteral("Forward"), QStringLiteral("FORWARD_VIDEO"));
+    mBackwardButton = QLPlayerControls::controlButton(mControls, QStringLiteral("Backward"), QStringLiteral("BACKWARD_VIDEO"));
+    mPlayButton = QLPlayerControls::controlButton(mControls, QStringLiteral("Play"), QStringLiteral("PLAY_VIDEO"));
+    mForwardButton = QLPlayerControls::controlButton(mControls, QStringLiteral("Forward"), QStringLiteral("FORWARD_VIDEO"));
     mBackwardButton->setAutoRepeat(true);
     mForwardButton->setAutoRepeat(true);
     mSlider = new QLSlider(mControls);
@@ -153,37 +111,14 @@ void QLMovieViewController::buildView()
 
 void QLMovieViewController::addToView(QWidget* container)
 {
-    mContainer = container;
-    mView->setParent(container);
-    mView->show();
+    attach(container);
     update();
     reloadDisplay();
 }
 
-QWidget* QLMovieViewController::view() const
-{
-    return mView.get();
-}
-
-QWidget* QLMovieViewController::postEventView() const
-{
-    return mView.get();
-}
-
 void QLMovieViewController::update()
 {
-    if (mContainer == nullptr)
-        return;
-    const QRectF frame = mElement->frameForContainerView();
-    QRect placed = frame.toRect();
-    if (!mActive) {
-        const QRect visible = mContainer->rect();
-        placed.moveTopLeft(QPoint(visible.x() + visible.width() - 1, visible.y() + visible.height() - 1));
-    }
-    mView->setGeometry(placed);
-    mView->layout()->activate();
-    mView->QWidget::update();
-    if (!mMovieInProgress)
+    if (placeView() && !mMovieInProgress)
         scheduleReload();
 }
 
@@ -192,15 +127,7 @@ void QLMovieViewController::remove()
     mReloadTimer.stop();
     mProgressTimer.stop();
     mDecoder->exitMovie();
-    mView->hide();
-    mView->setParent(nullptr);
-    mContainer = nullptr;
-}
-
-void QLMovieViewController::setActivate(bool activate)
-{
-    mActive = activate;
-    update();
+    detach();
 }
 
 void QLMovieViewController::playButtonClicked()
@@ -219,7 +146,7 @@ void QLMovieViewController::playButtonClicked()
 void QLMovieViewController::showPlayState(bool playing)
 {
     const QString name = playing ? QStringLiteral("Pause") : QStringLiteral("Play");
-    mPlayButton->setIcon(glyph(name));
+    mPlayButton->setIcon(QLPlayerControls::glyph(name));
     mPlayButton->setToolTip(platform::localizedString(playing ? QStringLiteral("PAUSE_VIDEO") : QStringLiteral("PLAY_VIDEO")));
 }
 
@@ -299,17 +226,6 @@ void QLMovieViewController::setImage(const QImage& frame)
     }
     if (mPictureView != nullptr)
         mPictureView->update();
-    if (const QImage* capture = focusedScreenshot())
+    if (const QImage* capture = captureView())
         mElement->setImage(*capture);
-}
-
-const QImage* QLMovieViewController::focusedScreenshot()
-{
-    if (mContainer == nullptr || !mView->geometry().intersects(mContainer->rect()))
-        return nullptr;
-    if (mCapture.size() != mView->size())
-        mCapture = QImage(mView->size(), QImage::Format_ARGB32_Premultiplied);
-    mCapture.fill(Qt::transparent);
-    mView->render(&mCapture);
-    return &mCapture;
 }

@@ -5,9 +5,8 @@
 // clicks beside the controls. The element's image on the page is a capture of the player
 // with the current frame, mirrored by the element's flips (the controls never are).
 
-#include "canvas/QLElementViewController.h"
 #include "media/QLMovieDecoder.h"
-#include "platform/NotificationCenter.h"
+#include "media/QLPlayerViewController.h"
 
 #include "uicontrols/QLSlider.h"
 
@@ -20,7 +19,7 @@
 
 class QLInteractiveShape;
 
-class QLMovieViewController : public QObject, public QLElementViewController, public QLMovieViewDelegate {
+class QLMovieViewController : public QLPlayerViewController, public QLMovieViewDelegate {
     Q_OBJECT
 public:
     static constexpr int kControlsHeight = 36;
@@ -31,19 +30,10 @@ public:
 
     // QLElementViewController
     void addToView(QWidget* container) override;
-    QWidget* view() const override;
-    QWidget* postEventView() const override;
     // Lays the view out (on the element, or parked at the visible area's far corner while
     // inactive) and shows the current frame when nothing plays.
     void update() override;
     void remove() override;
-    void setActivate(bool activate) override;
-    bool isMouseHitOnBG() const override { return mIsMouseHit; }
-    void setIsMouseHitOnBG(bool hit) override { mIsMouseHit = hit; }
-    bool handlesRotation() const override { return false; }
-    bool needFlipedPoints() const override { return false; }
-    int elementIndex() const override { return mElementIndex; }
-    void setElementIndex(int index) { mElementIndex = index; }
 
     // QLMovieViewDelegate
     // Draws the frame into the picture and hands the capture to the element.
@@ -73,27 +63,16 @@ private:
     void reloadDisplay();
     void scheduleReload();
     void showPlayState(bool playing);
-    // The player drawn into the reused capture; null while it has no container.
-    const QImage* focusedScreenshot();
 
-    // The container removes the controller before its element goes.
-    QLInteractiveShape* mElement;
     std::unique_ptr<QLMovieDecoder> mDecoder;
-    std::unique_ptr<QWidget> mView;
     QPointer<QWidget> mPictureView;
     QPointer<QWidget> mControls;
     QPointer<QAbstractButton> mPlayButton;
     QPointer<QAbstractButton> mBackwardButton;
     QPointer<QAbstractButton> mForwardButton;
     QPointer<QLSlider> mSlider;
-    QPointer<QWidget> mContainer;
     QImage mPicture;
-    QImage mCapture;
     QTimer mReloadTimer;
     QTimer mProgressTimer;
-    bool mActive = true;
     bool mMovieInProgress = false;
-    bool mIsMouseHit = false;
-    int mElementIndex = 0;
-    platform::ObserverToken mMouseHitObserver;
 };

@@ -68,6 +68,14 @@ int secondsFromQTTime(const QString& text)
     return hoursFromString(text) * 3600 + minutesFromString(text) * 60 + secondsFromString(text);
 }
 
+int audioSecondsFromQTTime(const QString& text)
+{
+    int seconds = secondsFromString(text);
+    if (seconds == 0 && text.section(QLatin1Char(':'), 3).section(QLatin1Char('/'), 0, 0).toDouble() > 0)
+        seconds = 1;
+    return hoursFromString(text) * 3600 + minutesFromString(text) * 60 + seconds;
+}
+
 }  // namespace QLTimeStrings
 
 namespace QLMovieSteps {

@@ -31,6 +31,8 @@ int minutesFromString(const QString& text);
 int secondsFromString(const QString& text);
 // hours × 3600 + minutes × 60 + seconds.
 int secondsFromQTTime(const QString& text);
+// The same for sounds, whose seconds field counts a fraction of the first second as 1.
+int audioSecondsFromQTTime(const QString& text);
 
 }  // namespace QLTimeStrings
 

@@ -86,9 +86,10 @@ TEST_F(MoviePlayer, AMissingOrUnreadableFileGetsNoPlayer)
     testsupport::writeFile(folder / "broken.ogv", "no movie");
     EXPECT_EQ(playerFor(QString::fromStdString((folder / "broken.ogv").string())), nullptr);
     QLMediaViewControllers factory;
-    QLInteractiveShape audio;
-    audio.initWithRect(QRectF(0, 0, 0, 0), kQLMediaTypeAudio);
-    EXPECT_EQ(factory.controllerForElement(&audio), nullptr);
+    QLInteractiveShape widget;
+    widget.initWithRect(QRectF(0, 0, 0, 0), kQLMediaTypeWidget);
+    widget.setResourcePath(writeMovie(folder, "widget.ogv", 1));
+    EXPECT_EQ(factory.controllerForElement(&widget), nullptr);
 }
 
 TEST_F(MoviePlayer, ANewElementTakesTheMoviesSizeWithTheControls)

@@ -16,10 +16,12 @@ void showMultimediaToolbar(QLUDocument& lesson)
 void dropShippedMovie(QLUDocument& lesson)
 {
     QLMediaServiceAdopter* media = lesson.multimediaServiceAdopter();
-    media->setMSearchParameters({{keyMediaBankName, platform::localizedString(valueAllMediaBank)},
-                                 {keyCategoryName, platform::localizedString(valueAllCategory)},
-                                 {keyTypes, QStringList{QStringLiteral("Video")}}});
-    const QString movie = media->mediaInfoAtIndex(0).value(keyMediaPath).toString();
-    if (!movie.isEmpty())
-        lesson.addFile(movie);
+    for (const QString type : {QStringLiteral("Video"), QStringLiteral("Audio")}) {
+        media->setMSearchParameters({{keyMediaBankName, platform::localizedString(valueAllMediaBank)},
+                                     {keyCategoryName, platform::localizedString(valueAllCategory)},
+                                     {keyTypes, QStringList{type}}});
+        const QString file = media->mediaInfoAtIndex(0).value(keyMediaPath).toString();
+        if (!file.isEmpty())
+            lesson.addFile(file);
+    }
 }

@@ -23,7 +23,7 @@
 // box with its Order submenu, selected and right-clicked (AcceleratorStep.cpp); a lesson file
 // (.qlbk, or a content.xml): that lesson opened; zoom<percent>: the page zoomed
 // (LessonFileStep.cpp); multimedia: the multimedia toolbar on the shipped media banks,
-// movie: the first shipped movie put on the page (MultimediaStep.cpp); panel<tag>: the text toolbar's teaching panel of the tag (3029
+// movie: the first shipped movie and sound put on the page (MultimediaStep.cpp); panel<tag>: the text toolbar's teaching panel of the tag (3029
 // symbols, 3055 word builder, 3056 place value) with a tile hovered; wallet, readwithme: a
 // text with gaps and the word wallet of eight words, or a box read with me
 // (TextToolsStep.cpp). "arabic" before the steps starts with Arabic as the preferred language.
