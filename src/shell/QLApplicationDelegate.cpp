@@ -6,6 +6,7 @@
 #include "factory/QLDocumentFactory.h"
 #include "factory/QLFactoryDocument.h"
 #include "factory/QLSavedSelectionFile.h"
+#include "fileformat/gui/QLMediaThumbnailMaker.h"
 #include "media/QLMediaViewControllers.h"
 #include "media/QLMovieFileProbe.h"
 #include "media/QLTextToSpeechController.h"
@@ -131,6 +132,8 @@ void QLApplicationDelegate::applicationWillFinishLaunching()
     QLMovieFileProbe::registerWithCanvas();
     QLMediaViewControllers::registerWithCanvas();
     QLSavedSelectionFile::registerWithCanvas();
+    // Saved selections get their preview pictures from it.
+    QLMediaThumbnailMaker::registerWithFileFormat();
     QLGeneralAlertPresenter::registerWithCanvas();
     QLTaggingDialogPresenter::registerWithMedia();
     // The spelling tool checks through the teaching tools, in the toolbars' dialogs.

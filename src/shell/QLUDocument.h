@@ -299,9 +299,11 @@ public:
     void insertScreenshot();
 
     // QLControlsDocument
-    void acceleratorMenuDismissed() override {}
+    // The single selection's knob shows the accelerator closed again.
+    void acceleratorMenuDismissed() override;
     void setActiveTool(int toolId) override { setActiveTool(quint32(toolId)); }
-    bool isWidgetToolBarActive() const override { return false; }
+    // The widget toolbar is the shown secondary toolbar.
+    bool isWidgetToolBarActive() const override;
     void setIsDrawingState(bool drawing) override { mIsDrawingState = drawing; }
     void cancelDelayedWindowOrderOut() override;
 

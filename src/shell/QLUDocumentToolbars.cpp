@@ -10,6 +10,7 @@
 #include "hubmenu/QLHubMenuViewController.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarController.h"
+#include "toolbars/QLWidgetToolbarController.h"
 
 #include <algorithm>
 
@@ -41,6 +42,21 @@ void QLUDocument::addFile(const QString& path)
 int QLUDocument::currentToolbarIdentifier() const
 {
     return mToolbarController != nullptr ? mToolbarController->currentToolbarIdentifier() : kNoToolbar;
+}
+
+bool QLUDocument::isWidgetToolBarActive() const
+{
+    return mToolbarController != nullptr && mToolbarController->currentToolbarController() != nullptr
+           && mToolbarController->currentToolbarController() == mToolbarController->widgetToolbarController();
+}
+
+void QLUDocument::acceleratorMenuDismissed()
+{
+    const QLElementDrawingLayer* layer = activeElementLayer();
+    if (const QLDrawableRef selection = layer != nullptr ? layer->singleSelection() : nullptr) {
+        selection->setIsAcceleratorMenuDispalyed(false);
+        selection->refresh();
+    }
 }
 
 int QLUDocument::selectionToolBarItemType() const

@@ -1,0 +1,71 @@
+// Thumbnails dragged out of the widget and multimedia toolbars' strips.
+
+#include "support/LessonWindowFixture.h"
+#include "support/WaitFor.h"
+#include "toolbars/QLMultimediaToolbarController.h"
+#include "toolbars/QLToolbarController.h"
+#include "toolbars/QLWidgetToolbarController.h"
+#include "uicontrols/QLTexturedImageView.h"
+
+#include <gtest/gtest.h>
+
+#include <QDrag>
+#include <QMouseEvent>
+
+namespace {
+
+class MediaStripDrag : public testsupport::LessonWindowFixture {
+protected:
+    ~MediaStripDrag() override { QLTexturedImageView::setDragRunner([](QDrag& drag) { drag.exec(Qt::CopyAction); }); }
+
+    // The strip shown with its bank's items; a thumbnail that stands for one.
+    QLTexturedImageView* showWithItems(QLMediaStripToolbarController* strip)
+    {
+        mLesson->toolbarController()->showToolbar(strip);
+        QLTexturedImageView* found = nullptr;
+        waitFor([&] {
+            for (auto* thumbnail : strip->view()->findChildren<QLTexturedImageView*>())
+                if (thumbnail->isVisible() && thumbnail->associatedItem() != nullptr)
+                    found = thumbnail;
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    // Presses, moves and releases the mouse over the thumbnail; whether a drag ran.
+    static bool dragged(QLTexturedImageView* thumbnail)
+    {
+        bool ran = false;
+        QLTexturedImageView::setDragRunner([&](QDrag&) { ran = true; });
+        const QPoint from(10, 10);
+        const QPoint to(50, 30);
+        QMouseEvent press(QEvent::MouseButtonPress, from, thumbnail->mapToGlobal(from), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(thumbnail, &press);
+        QMouseEvent move(QEvent::MouseMove, to, thumbnail->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(thumbnail, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, thumbnail->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(thumbnail, &release);
+        return ran;
+    }
+};
+
+TEST_F(MediaStripDrag, TheWidgetStripStartsNoDragTheMultimediaStripDoes)
+{
+    QLToolbarController& toolbars = *mLesson->toolbarController();
+    toolbars.loadWidgetToolbarController();
+    QLTexturedImageView* widget = showWithItems(toolbars.widgetToolbarController());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(mLesson->isWidgetToolBarActive());
+    EXPECT_FALSE(dragged(widget));
+
+    toolbars.loadMultimediaToolbarController();
+    QLTexturedImageView* media = showWithItems(toolbars.multimediaToolbar());
+    ASSERT_NE(media, nullptr);
+    EXPECT_FALSE(mLesson->isWidgetToolBarActive());
+    EXPECT_TRUE(dragged(media));
+}
+
+}  // namespace
