@@ -32,6 +32,9 @@ public:
     bool setIntOption(const char* name, int value);
     bool feederEnabled() const;
     TW_UINT16 transferMechanism() const { return mTransferMechanism; }
+    // Transfers still to come: -1 while a feeder may hold more pages.
+    int pending() const { return mPending; }
+    void setPending(int count) { mPending = count; }
 
 private:
     TW_UINT16 fail(TW_UINT16 condition);
@@ -40,6 +43,7 @@ private:
     SANE_Handle mHandle = nullptr;
     TW_UINT16 mConditionCode = TWCC_SUCCESS;
     TW_UINT16 mTransferMechanism = TWSX_MEMORY;
+    int mPending = 0;
 };
 
 }  // namespace platform::twain

@@ -2,6 +2,8 @@
 
 #include "platform/twain/SaneDataSource.h"
 
+#include <QTimer>
+
 #include <sane/sane.h>
 
 #include <cstring>
@@ -20,6 +22,7 @@ struct SourceManager {
     std::size_t nextDevice = 0;
     std::map<TW_UINT32, std::unique_ptr<SaneDataSource>> sources;
     TW_CALLBACK callback{};
+    TW_IDENTITY application{};
     TW_UINT16 conditionCode = TWCC_SUCCESS;
 
     TW_UINT16 fail(TW_UINT16 condition)
@@ -123,9 +126,44 @@ TW_UINT16 parentRequest(SourceManager& dsm, TW_UINT16 message)
     }
 }
 
-TW_UINT16 sourceRequest(SourceManager& dsm, SaneDataSource& source, TW_UINT32 dataGroup, TW_UINT16 dataType,
-                        TW_UINT16 message, TW_MEMREF data)
+// The source's announcement reaches the application from the event loop, once the request that
+// caused it has returned.
+void announce(TW_UINT32 sourceId, TW_UINT16 message)
 {
+    QTimer::singleShot(0, [sourceId, message] {
+        SourceManager& dsm = manager();
+        if (!dsm.sources.count(sourceId) || !dsm.callback.CallBackProc)
+            return;
+        TW_IDENTITY origin{};
+        origin.Id = sourceId;
+        dsm.callback.CallBackProc(&origin, &dsm.application, DG_CONTROL, DAT_NULL, message, &dsm.callback);
+    });
+}
+
+TW_UINT16 sourceRequest(SourceManager& dsm, TW_UINT32 sourceId, SaneDataSource& source, TW_UINT32 dataGroup,
+                        TW_UINT16 dataType, TW_UINT16 message, TW_MEMREF data)
+{
+    if (dataGroup == DG_CONTROL && dataType == DAT_USERINTERFACE && data) {
+        if (message == MSG_ENABLEDS) {
+            source.setPending(1);
+            announce(sourceId, MSG_XFERREADY);
+            return TWRC_SUCCESS;
+        }
+        if (message == MSG_DISABLEDS)
+            return TWRC_SUCCESS;
+    }
+    if (dataGroup == DG_CONTROL && dataType == DAT_PENDINGXFERS && data) {
+        auto& pending = *static_cast<TW_PENDINGXFERS*>(data);
+        if (message == MSG_ENDXFER)
+            source.setPending(source.feederEnabled() ? -1 : 0);
+        else if (message == MSG_RESET)
+            source.setPending(0);
+        else if (message != MSG_GET)
+            return dsm.fail(TWCC_BADPROTOCOL);
+        pending.Count = static_cast<TW_UINT16>(source.pending());
+        pending.EOJ = 0;
+        return TWRC_SUCCESS;
+    }
     if (dataGroup == DG_CONTROL && dataType == DAT_CAPABILITY && data) {
         auto& capability = *static_cast<TW_CAPABILITY*>(data);
         if (message == MSG_GET || message == MSG_GETCURRENT)
@@ -148,8 +186,10 @@ extern "C" TW_UINT16 DSM_Entry(TW_IDENTITY* origin, TW_IDENTITY* destination, TW
     SourceManager& dsm = manager();
     if (!origin)
         return dsm.fail(TWCC_BADVALUE);
-    if (dataGroup == DG_CONTROL && dataType == DAT_PARENT)
+    if (dataGroup == DG_CONTROL && dataType == DAT_PARENT) {
+        dsm.application = *origin;
         return parentRequest(dsm, message);
+    }
     if (!dsm.open)
         return dsm.fail(TWCC_SEQERROR);
     if (!destination) {
@@ -168,5 +208,5 @@ extern "C" TW_UINT16 DSM_Entry(TW_IDENTITY* origin, TW_IDENTITY* destination, TW
     const auto found = dsm.sources.find(destination->Id);
     if (found == dsm.sources.end())
         return dsm.fail(TWCC_BADDEST);
-    return sourceRequest(dsm, *found->second, dataGroup, dataType, message, data);
+    return sourceRequest(dsm, found->first, *found->second, dataGroup, dataType, message, data);
 }

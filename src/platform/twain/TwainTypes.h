@@ -23,6 +23,7 @@ constexpr TW_UINT32 DG_CONTROL = 0x0001;
 constexpr TW_UINT32 DG_IMAGE = 0x0002;
 
 // Data argument types.
+constexpr TW_UINT16 DAT_NULL = 0x0000;
 constexpr TW_UINT16 DAT_CAPABILITY = 0x0001;
 constexpr TW_UINT16 DAT_EVENT = 0x0002;
 constexpr TW_UINT16 DAT_IDENTITY = 0x0003;

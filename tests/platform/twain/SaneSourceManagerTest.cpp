@@ -1,7 +1,7 @@
 #include "platform/twain/SaneSourceManager.h"
 
-#include "SaneTestBackend.h"
 #include "platform/twain/TwainHandle.h"
+#include "support/SaneTestBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 using namespace platform::twain;
+using testsupport::SaneTestBackend;
 
 namespace {
 
