@@ -125,12 +125,12 @@ public:
     {
     }
 
-    void writeGroup(const QList<QLTextRange>& group)
+    void writeGroup(QLTextGroupWalk& walk, const QList<QLTextRange>& group)
     {
         if (group.isEmpty())
             return;
         if (QLTextParagraphs::isTextList(mText, group.first()) && markerLength(lineText(group.first())) > 0) {
-            writeList(group);
+            writeList(walk.listItems(group));
             return;
         }
         for (const QLTextRange& line : group)
@@ -179,15 +179,15 @@ private:
         return paragraph;
     }
 
-    void writeList(const QList<QLTextRange>& group)
+    void writeList(const QList<QLTextRange>& items)
     {
         auto* list = new QLTextList();
         const QLFontSize size("24");
-        const QLMarkerStyle style(markerStyleForFormat(QLTextParagraphs::markerFormatAt(mText, group.first().location)));
+        const QLMarkerStyle style(markerStyleForFormat(QLTextParagraphs::markerFormatAt(mText, items.first().location)));
         list->setFontSize(&size);
         list->setMarkerStyle(&style);
         int listEnd = mState.prevLength;
-        for (const QLTextRange& line : group) {
+        for (const QLTextRange& line : items) {
             if (mState.listStartLoc == -1)
                 mState.listStartLoc = mState.prevLength;
             QLParagraph* paragraph = paragraphForLine(line, markerLength(lineText(line)));
@@ -234,7 +234,7 @@ void QLPageFactory::writeTextContent(const QTextDocument& text, QLText& element)
     std::unique_ptr<QLTextGroupWalk> parser =
         maker != nullptr ? maker->parserForText(text) : std::make_unique<TextGroups>(text);
     while (parser->hasMoreData())
-        writer.writeGroup(parser->nextRangeGroup());
+        writer.writeGroup(*parser, parser->nextRangeGroup());
     flow->setFlowDocumentText(writer.textContent());
     element.content()->setFlowDocument(flow);
 }

@@ -59,6 +59,7 @@ QList<HeldRun> runs(const QTextDocument& text, QLTextRange range)
             string.replace(kPlaceholder, original);
             stretch.format.clearProperty(QLTextAttributes::kHeldCharacterProperty);
         }
+        QLTextAttributes::putBackOnTheLine(stretch.format);
         if (!result.isEmpty() && result.last().range.end() == stretch.range.location
             && result.last().format == stretch.format) {
             result.last().range.length += stretch.range.length;

@@ -18,7 +18,8 @@ namespace QLTextHeldCharacters {
 // Inserts the text at the cursor in the format, holding the characters above.
 void insertText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format);
 
-// A maximal stretch of equal character attributes with its text, held characters given back.
+// A maximal stretch of equal character attributes with its text, held characters given back
+// and a read-with-me lift taken off.
 struct HeldRun {
     QLTextRange range;
     QString text;

@@ -17,6 +17,8 @@ public:
     virtual bool hasMoreData() const = 0;
     // The next group's line ranges; only while hasMoreData.
     virtual QList<QLTextRange> nextRangeGroup() = 0;
+    // The items of a list group, one line each, in the text's positions.
+    virtual QList<QLTextRange> listItems(const QList<QLTextRange>& group) { return group; }
 };
 
 // Makes the text tools' parser for the lesson writer. The teaching tools implement it and

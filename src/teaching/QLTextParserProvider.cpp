@@ -1,5 +1,7 @@
 #include "teaching/QLTextParserProvider.h"
 
+#include "drawables/QLTextParagraphs.h"
+#include "teaching/QLTextListParser.h"
 #include "teaching/QLTextParser.h"
 
 namespace {
@@ -13,6 +15,17 @@ public:
     }
     bool hasMoreData() const override { return mParser.hasMoreData(); }
     QList<QLTextRange> nextRangeGroup() override { return mParser.getNextRangeGroup(); }
+    QList<QLTextRange> listItems(const QList<QLTextRange>& group) override
+    {
+        const QLTextRange span = QLTextParagraphs::spanOfGroup(group);
+        QLTextListParser list;
+        list.setListContent(QLRichText::fromRange(*mParser.textContent(), span));
+        list.constructLineByLineRangesForList();
+        QList<QLTextRange> items;
+        for (QLTextRange item : list.listRanges())
+            items.append({span.location + item.location, item.length});
+        return items;
+    }
 
 private:
     QLTextParser mParser;

@@ -143,4 +143,16 @@ void checkLessonThroughPages(const std::string& fixture, const std::vector<Rewri
     }
 }
 
+std::string savedThroughPages(const std::string& fixture)
+{
+    testsupport::TempDir folder;
+    const std::string written = (folder / "written.qlbk").string(), saved = (folder / "saved.qlbk").string();
+    if (writeModelPackage(corpusFixture(fixture), written).empty())
+        return {};
+    Opened opened(written, "first");
+    if (opened.renderer == nullptr || !opened.save(saved))
+        return {};
+    return withoutFolderIds(packagedContent(saved));
+}
+
 }  // namespace factorytest

@@ -20,4 +20,7 @@ struct Rewrite {
 // of the lesson's own rewrites must apply, the common ones apply where they match.
 void checkLessonThroughPages(const std::string& fixture, const std::vector<Rewrite>& rewrites);
 
+// content.xml of the fixture opened and saved once, folder ids masked; empty when either fails.
+std::string savedThroughPages(const std::string& fixture);
+
 }  // namespace factorytest

@@ -24,6 +24,7 @@ TEST(TextParserProvider, TheRegisteredWalkGivesTheParsersGroups)
     EXPECT_EQ(walk->nextRangeGroup(), (QList<QLTextRange>{{0, 5}, {5, 5}}));
     EXPECT_EQ(walk->nextRangeGroup(), (QList<QLTextRange>{{10, 5}}));
     EXPECT_FALSE(walk->hasMoreData());
+    EXPECT_EQ(walk->listItems({{0, 5}, {5, 5}}), (QList<QLTextRange>{{0, 5}, {5, 5}}));
 }
 
 }  // namespace

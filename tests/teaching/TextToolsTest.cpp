@@ -1,10 +1,14 @@
 // The cloze tool, read with me and the word wallet on text boxes of a page shown in a real
 // canvas view.
 
+#include "PageFactoryFixture.h"
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "drawables/QLTextAttributes.h"
+#include "drawables/QLTextMarkers.h"
+#include "drawables/QLTextParagraphs.h"
 #include "drawables/QLTextShape.h"
 #include "platform/ArchiveRegistry.h"
 #include "platform/DistributedCenter.h"
@@ -31,7 +35,10 @@
 #include <QMouseEvent>
 #include <QTextCursor>
 
+#include <libxml/tree.h>
+
 #include <algorithm>
+#include <regex>
 
 namespace {
 
@@ -249,6 +256,30 @@ TEST_F(TextTools, ALongWalletListShowsTruncatedCells)
 // The lift of each word of the box after each click, in points.
 class ReadWithMe : public TextTools {
 protected:
+    // A box whose second line is the first item of a numbered list.
+    std::shared_ptr<QLTextShape> numberedBox()
+    {
+        const auto shape = box(QStringLiteral("One two\n\t1.\tgo now"));
+        QLTextAttributes::changeParagraphs(shape->text(), {8, 9}, [](QTextBlockFormat& f) {
+            QLTextAttributes::setListMarkerFormat(f, QLTextMarkers::kDecimal);
+        });
+        return shape;
+    }
+    // content.xml of a lesson holding only the box, the page's fresh Id masked.
+    static std::string contentXml(const QLTextShape& shape)
+    {
+        ModelOutput out;
+        out.write(shape);
+        xmlDocPtr document = xmlNewDoc(BAD_CAST "1.0");
+        xmlDocSetRootElement(document, out.document.getQuillora()->createNode());
+        xmlChar* bytes = nullptr;
+        int size = 0;
+        xmlDocDumpFormatMemoryEnc(document, &bytes, &size, "UTF-8", 1);
+        std::string text(reinterpret_cast<const char*>(bytes), std::size_t(size));
+        xmlFree(bytes);
+        xmlFreeDoc(document);
+        return std::regex_replace(text, std::regex(R"(<Page Id="[^"]*")"), "<Page Id=\"\"");
+    }
     std::vector<double> lifts(const QLTextShape& shape, const QList<int>& wordStarts) const
     {
         std::vector<double> all;
@@ -324,6 +355,40 @@ TEST_F(ReadWithMe, TheResetKeepsSuperscriptsAndACopyKeepsNoLift)
     EXPECT_DOUBLE_EQ(cursor.charFormat().baselineOffset(), 33.0);
     cursor.setPosition(1);
     EXPECT_FALSE(cursor.charFormat().hasProperty(QTextFormat::TextBaselineOffset));
+}
+
+TEST_F(ReadWithMe, ANumberedLineIsReadWithItsNumberAndStaysAListLine)
+{
+    const auto shape = numberedBox();
+    const QList<int> starts{0, 4, 8, 15};  // "\t1.\tgo" is one word
+    const std::vector<std::vector<double>> expected{
+        {4, 0, 0, 0}, {-4, 4, 0, 0}, {-4, -4, 4, 0}, {-4, -4, -4, 4}, {-4, -4, -4, -4}};
+    for (std::size_t click = 0; click < expected.size(); ++click) {
+        SCOPED_TRACE(click);
+        shape->readWithMeAllText();
+        EXPECT_EQ(lifts(*shape, starts), expected[click]);
+    }
+    EXPECT_EQ(QLReadWithMeController::liftAt(*shape, 12), -4);
+    QLReadWithMeController::sharedController().resetReading();
+    EXPECT_EQ(lifts(*shape, starts), (std::vector<double>{0, 0, 0, 0}));
+    EXPECT_EQ(shape->text().toPlainText(), QStringLiteral("One two\n\t1.\tgo now"));
+    EXPECT_EQ(QLTextParagraphs::markerFormatAt(shape->text(), 8), QLTextMarkers::kDecimal);
+    EXPECT_TRUE(QLTextParagraphs::markerFormatAt(shape->text(), 0).isEmpty());
+}
+
+TEST_F(ReadWithMe, SavingWhileReadingWritesWhatSavingAfterTheResetWrites)
+{
+    const auto shape = numberedBox();
+    const std::string unread = contentXml(*shape);
+    ASSERT_NE(unread.find("<List"), std::string::npos);
+    shape->readWithMeAllText();
+    shape->readWithMeAllText();
+    shape->readWithMeAllText();
+    ASSERT_EQ(QLReadWithMeController::liftAt(*shape, 8), 4);
+    const std::string whileReading = contentXml(*shape);
+    QLReadWithMeController::sharedController().resetReading();
+    EXPECT_EQ(whileReading, contentXml(*shape));
+    EXPECT_EQ(whileReading, unread);
 }
 
 }  // namespace
