@@ -15,30 +15,22 @@ namespace platform {
 
 class NotificationRegistry {
 public:
-    struct Observer {
-        const void* sender;
-        std::shared_ptr<const NotificationCallback> callback;
-    };
-    using Matches = std::vector<std::pair<quint64, std::shared_ptr<const NotificationCallback>>>;
+    using Callback = std::shared_ptr<const NotificationCallback>;
+    using Matches = std::vector<std::pair<quint64, Callback>>;
 
-    quint64 add(const QString& name, Observer observer)
+    quint64 add(const QString& name, const void* sender, Callback callback)
     {
         std::lock_guard lock(mMutex);
         const quint64 id = ++mLastId;
-        Observers& observers = mByName[name];
-        observers.emplace_hint(observers.end(), id, std::move(observer));
+        Observers& observers = mByKey[Key{name, sender}];
+        observers.emplace_hint(observers.end(), id, std::move(callback));
         mOwners.emplace(id, &observers);
-        if (name.isEmpty())
-            mEveryName = &observers;
-        // A name looked up before it was observed finds its new list.
-        mLastName = QString();
-        mLastObservers = nullptr;
         return id;
     }
 
     void remove(quint64 id)
     {
-        std::shared_ptr<const NotificationCallback> released;
+        Callback released;
         {
             std::lock_guard lock(mMutex);
             auto owner = mOwners.find(id);
@@ -46,21 +38,37 @@ public:
                 return;
             Observers& observers = *owner->second;
             auto found = observers.find(id);
-            released = std::move(found->second.callback);
+            released = std::move(found->second);
             observers.erase(found);
             mOwners.erase(owner);
         }
         // The callback (and what it captured) is released outside the lock.
     }
 
-    // The observers of `name` and those of every name, in the order they were added.
+    // The observers of `name` (or of every name) for `sender` (or for every sender),
+    // in the order they were added.
     Matches matching(const QString& name, const void* sender) const
     {
         std::lock_guard lock(mMutex);
         Matches result;
-        const bool forEveryName = addMatching(result, mEveryName, sender);
-        const bool forThisName = !name.isEmpty() && addMatching(result, observersOf(name), sender);
-        if (forEveryName && forThisName)
+        int lists = 0;
+        const auto addList = [&](const QString& observedName, const void* observedSender) {
+            const auto found = mByKey.find(Key{observedName, observedSender});
+            if (found == mByKey.end() || found->second.empty())
+                return;
+            ++lists;
+            for (const auto& [id, callback] : found->second)
+                result.emplace_back(id, callback);
+        };
+        addList({}, nullptr);
+        if (sender)
+            addList({}, sender);
+        if (!name.isEmpty()) {
+            addList(name, nullptr);
+            if (sender)
+                addList(name, sender);
+        }
+        if (lists > 1)
             std::sort(result.begin(), result.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         return result;
     }
@@ -73,45 +81,24 @@ public:
 
 private:
     // By id, which is the order of addition.
-    using Observers = std::map<quint64, Observer>;
+    using Observers = std::map<quint64, Callback>;
 
-    struct NameHash {
-        std::size_t operator()(const QString& name) const { return qHash(name); }
+    // An observed name (empty: every name) and sender (null: every sender).
+    struct Key {
+        QString name;
+        const void* sender;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const { return qHashMulti(0, key.name, key.sender); }
     };
 
-    // The list of a name that is not empty; null when the name was never observed.
-    const Observers* observersOf(const QString& name) const
-    {
-        // Posts mostly repeat a name, which compares quicker than it hashes.
-        if (name != mLastName) {
-            const auto found = mByName.find(name);
-            mLastName = name;
-            mLastObservers = found != mByName.end() ? &found->second : nullptr;
-        }
-        return mLastObservers;
-    }
-
-    // Adds the observers that take `sender`; false when there are none at all.
-    static bool addMatching(Matches& result, const Observers* observers, const void* sender)
-    {
-        if (observers == nullptr || observers->empty())
-            return false;
-        for (const auto& [id, observer] : *observers)
-            if (!observer.sender || observer.sender == sender)
-                result.emplace_back(id, observer.callback);
-        return true;
-    }
-
     mutable std::mutex mMutex;
-    // Posts look observers up by name; those of the empty name observe every name. A name
-    // once observed keeps its (possibly empty) list, so that observers come and go cheaply.
-    std::unordered_map<QString, Observers, NameHash> mByName;
-    // Each observer's list, by id (the lists stay in place as the table grows).
+    // Each key observed once keeps its (possibly empty) list, so that observers come and go
+    // cheaply; lists stay in place as the table grows.
+    std::unordered_map<Key, Observers, KeyHash> mByKey;
+    // Each observer's list, by id.
     std::unordered_map<quint64, Observers*> mOwners;
-    // The list of the empty name, and the name the last post looked up with its list.
-    const Observers* mEveryName = nullptr;
-    mutable QString mLastName;
-    mutable const Observers* mLastObservers = nullptr;
     quint64 mLastId = 0;
 };
 
@@ -166,8 +153,7 @@ ObserverToken NotificationCenter::addObserver(const QString& name, const void* s
                                               NotificationCallback callback)
 {
     QL_PRECONDITION(callback);
-    const quint64 id =
-        mRegistry->add(name, {sender, std::make_shared<const NotificationCallback>(std::move(callback))});
+    const quint64 id = mRegistry->add(name, sender, std::make_shared<const NotificationCallback>(std::move(callback)));
     return ObserverToken(mRegistry, id);
 }
 

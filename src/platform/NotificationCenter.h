@@ -39,7 +39,8 @@ private:
 };
 
 // Synchronous notification centre. An empty name observes every name; a null sender
-// observes every sender. Observers are called in the order they were added; observers
+// observes every sender. A post finds its observers through an index by name and sender,
+// so it costs what its own observers cost, however many others are registered. Observers are called in the order they were added; observers
 // added or removed while a notification is delivered take effect for later posts only
 // (a removed observer is never called again, even within the current post).
 class NotificationCenter {

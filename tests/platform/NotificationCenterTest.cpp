@@ -114,3 +114,74 @@ TEST(NotificationCenter, DefaultCenterIsShared)
 {
     EXPECT_EQ(&NotificationCenter::defaultCenter(), &NotificationCenter::defaultCenter());
 }
+
+namespace {
+
+struct PostCase {
+    QString name;
+    const void* sender;
+    std::vector<QString> expected;
+};
+
+// Observers of every kind of key, added interleaved so that order spans the kinds.
+struct ObserversOfEveryKey {
+    NotificationCenter center;
+    std::vector<QString> seen;
+    std::vector<ObserverToken> tokens;
+
+    ObserversOfEveryKey()
+    {
+        observe("A/first", "A", &kFirst);
+        observe("any/any", {}, nullptr);
+        observe("A/any", "A", nullptr);
+        observe("any/first", {}, &kFirst);
+        observe("B/first", "B", &kFirst);
+        observe("A/second", "A", &kSecond);
+        observe("B/any", "B", nullptr);
+    }
+
+    void observe(const QString& label, const QString& name, const void* sender)
+    {
+        tokens.push_back(center.addObserver(name, sender, [this, label](const Notification&) { seen.push_back(label); }));
+    }
+};
+
+}  // namespace
+
+TEST(NotificationCenter, PostsReachTheObserversOfTheirNameAndSenderInTheOrderAdded)
+{
+    const std::vector<PostCase> cases = {
+        {"A", &kFirst, {"A/first", "any/any", "A/any", "any/first"}},
+        {"A", &kSecond, {"any/any", "A/any", "A/second"}},
+        {"A", nullptr, {"any/any", "A/any"}},
+        {"B", &kFirst, {"any/any", "any/first", "B/first", "B/any"}},
+        {"B", nullptr, {"any/any", "B/any"}},
+        {"C", &kFirst, {"any/any", "any/first"}},
+        {"C", nullptr, {"any/any"}},
+        {{}, &kFirst, {"any/any", "any/first"}},
+    };
+    for (const PostCase& postCase : cases) {
+        ObserversOfEveryKey observers;
+        observers.center.post(postCase.name, postCase.sender);
+        EXPECT_EQ(observers.seen, postCase.expected) << postCase.name.toStdString();
+    }
+}
+
+TEST(NotificationCenter, ObserversOfOtherKeysRemovedDuringAPostAreNotCalled)
+{
+    NotificationCenter center;
+    std::vector<QString> seen;
+    ObserverToken everyName, everySender, survivor;
+    auto remover = center.addObserver("A", nullptr, [&](const Notification&) {
+        seen.push_back("remover");
+        everyName.reset();
+        everySender.reset();
+    });
+    everyName = center.addObserver({}, &kFirst, [&](const Notification&) { seen.push_back("every name"); });
+    everySender = center.addObserver("A", nullptr, [&](const Notification&) { seen.push_back("every sender"); });
+    survivor = center.addObserver("A", &kFirst, [&](const Notification&) { seen.push_back("survivor"); });
+
+    center.post("A", &kFirst);
+    center.post("A", &kFirst);
+    EXPECT_EQ(seen, (std::vector<QString>{"remover", "survivor", "remover", "survivor"}));
+}
