@@ -35,6 +35,8 @@ protected:
     }
     void TearDown() override
     {
+        if (mEngine.sessionState() >= 6)
+            mEngine.twResetPendingXfers();
         mEngine.twTerminate();
         mEngine.setDelegate(nullptr);
         mEngine.init();

@@ -1,6 +1,7 @@
 #pragma once
-// A private SANE configuration that offers only the test backend's virtual devices, for the
-// life of the object.
+// A private SANE configuration that offers only the test backend's virtual devices. SANE keeps
+// the configuration folder it first found for the whole process, so every backend object
+// rewrites the files of one folder; they take effect at the next sane_init.
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -16,18 +17,22 @@ public:
     {
         writeFile("dll.conf", devices > 0 ? "test\n" : "");
         writeFile("test.conf", "number_of_devices " + std::to_string(devices) + "\n" + testConf);
-        setenv("SANE_CONFIG_DIR", mFolder.path().toLocal8Bit().constData(), 1);
+        setenv("SANE_CONFIG_DIR", folder().path().toLocal8Bit().constData(), 1);
     }
 
 private:
-    void writeFile(const char* name, const std::string& text)
+    static void writeFile(const char* name, const std::string& text)
     {
-        QFile file(mFolder.filePath(QString::fromLatin1(name)));
+        QFile file(folder().filePath(QString::fromLatin1(name)));
         if (file.open(QIODevice::WriteOnly))
             file.write(text.data(), static_cast<qint64>(text.size()));
     }
 
-    QTemporaryDir mFolder;
+    static QTemporaryDir& folder()
+    {
+        static QTemporaryDir processFolder;
+        return processFolder;
+    }
 };
 
 }  // namespace testsupport

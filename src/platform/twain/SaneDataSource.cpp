@@ -69,8 +69,129 @@ SaneDataSource::SaneDataSource(const std::string& deviceName)
 
 SaneDataSource::~SaneDataSource()
 {
-    if (mHandle)
+    if (mHandle) {
+        cancelScan();
         sane_close(mHandle);
+    }
+}
+
+TW_UINT16 SaneDataSource::failWithStatus(SANE_Status status)
+{
+    switch (status) {
+    case SANE_STATUS_JAMMED:
+        return fail(TWCC_PAPERJAM);
+    case SANE_STATUS_NO_MEM:
+        return fail(TWCC_LOWMEMORY);
+    case SANE_STATUS_ACCESS_DENIED:
+        return fail(TWCC_DENIED);
+    default:
+        return fail(TWCC_OPERATIONERROR);
+    }
+}
+
+TW_UINT16 SaneDataSource::startScan()
+{
+    if (mScanning)
+        return TWRC_SUCCESS;
+    // Options cannot be read while the device scans.
+    mResolution = intOption("resolution");
+    const SANE_Status status = sane_start(mHandle);
+    if (status == SANE_STATUS_CANCELLED)
+        return TWRC_CANCEL;
+    if (status != SANE_STATUS_GOOD)
+        return failWithStatus(status);
+    if (sane_get_parameters(mHandle, &mParameters) != SANE_STATUS_GOOD || mParameters.bytes_per_line <= 0) {
+        sane_cancel(mHandle);
+        return fail(TWCC_OPERATIONERROR);
+    }
+    mScanning = true;
+    mRowsSent = 0;
+    return TWRC_SUCCESS;
+}
+
+void SaneDataSource::cancelScan()
+{
+    if (mScanning)
+        sane_cancel(mHandle);
+    mScanning = false;
+}
+
+TW_UINT16 SaneDataSource::imageInfo(TW_IMAGEINFO& info)
+{
+    mConditionCode = TWCC_SUCCESS;
+    if (const TW_UINT16 result = startScan(); result != TWRC_SUCCESS)
+        return result;
+    const bool colour = mParameters.format == SANE_FRAME_RGB;
+    info = {};
+    info.XResolution = info.YResolution = doubleToFix32(mResolution);
+    info.ImageWidth = mParameters.pixels_per_line;
+    info.ImageLength = mParameters.lines;
+    info.SamplesPerPixel = colour ? 3 : 1;
+    for (int sample = 0; sample < info.SamplesPerPixel; ++sample)
+        info.BitsPerSample[sample] = static_cast<TW_INT16>(mParameters.depth);
+    info.BitsPerPixel = static_cast<TW_INT16>(mParameters.depth * info.SamplesPerPixel);
+    info.PixelType = static_cast<TW_INT16>(colour ? TWPT_RGB : mParameters.depth == 1 ? TWPT_BW : TWPT_GRAY);
+    return TWRC_SUCCESS;
+}
+
+TW_UINT16 SaneDataSource::setupMemoryTransfer(TW_SETUPMEMXFER& setup)
+{
+    mConditionCode = TWCC_SUCCESS;
+    if (const TW_UINT16 result = startScan(); result != TWRC_SUCCESS)
+        return result;
+    const auto row = static_cast<TW_UINT32>(mParameters.bytes_per_line);
+    setup = {row, row * 256, row * 64};
+    return TWRC_SUCCESS;
+}
+
+TW_UINT16 SaneDataSource::transferStrip(TW_IMAGEMEMXFER& strip)
+{
+    mConditionCode = TWCC_SUCCESS;
+    if (const TW_UINT16 result = startScan(); result != TWRC_SUCCESS)
+        return result;
+    const int row = mParameters.bytes_per_line;
+    const int rows = static_cast<int>(strip.Memory.Length / static_cast<TW_UINT32>(row));
+    if (!strip.Memory.TheMem || rows < 1)
+        return fail(TWCC_BADVALUE);
+    // Whole rows only: sane_read may stop anywhere inside one.
+    auto* bytes = static_cast<SANE_Byte*>(strip.Memory.TheMem);
+    const int wanted = rows * row;
+    int filled = 0;
+    SANE_Status status = SANE_STATUS_GOOD;
+    while (filled < wanted && status == SANE_STATUS_GOOD) {
+        SANE_Int length = 0;
+        status = sane_read(mHandle, bytes + filled, wanted - filled, &length);
+        filled += length;
+    }
+    if (status != SANE_STATUS_GOOD && status != SANE_STATUS_EOF) {
+        cancelScan();
+        return status == SANE_STATUS_CANCELLED ? TWRC_CANCEL : failWithStatus(status);
+    }
+    const int wholeRows = filled / row;
+    // SANE marks black by 1 at depth 1, TWAIN by 0.
+    if (mParameters.depth == 1)
+        for (int index = 0; index < wholeRows * row; ++index)
+            bytes[index] = static_cast<SANE_Byte>(~bytes[index]);
+    strip.Compression = 0;
+    strip.BytesPerRow = static_cast<TW_UINT32>(row);
+    strip.Columns = static_cast<TW_UINT32>(mParameters.pixels_per_line);
+    strip.Rows = static_cast<TW_UINT32>(wholeRows);
+    strip.XOffset = 0;
+    strip.YOffset = static_cast<TW_UINT32>(mRowsSent);
+    strip.BytesWritten = static_cast<TW_UINT32>(wholeRows * row);
+    mRowsSent += wholeRows;
+    return status == SANE_STATUS_EOF ? TWRC_XFERDONE : TWRC_SUCCESS;
+}
+
+void SaneDataSource::endTransfer()
+{
+    cancelScan();
+    if (!feederEnabled()) {
+        mPending = 0;
+        return;
+    }
+    // The next page starts now; a feeder with no paper left ends the batch.
+    mPending = startScan() == TWRC_SUCCESS ? -1 : 0;
 }
 
 int SaneDataSource::optionIndex(const char* name) const

@@ -32,18 +32,32 @@ public:
     bool setIntOption(const char* name, int value);
     bool feederEnabled() const;
     TW_UINT16 transferMechanism() const { return mTransferMechanism; }
+    // DG_IMAGE requests of a transfer; the scan starts with the first of them.
+    TW_UINT16 imageInfo(TW_IMAGEINFO& info);
+    TW_UINT16 setupMemoryTransfer(TW_SETUPMEMXFER& setup);
+    TW_UINT16 transferStrip(TW_IMAGEMEMXFER& strip);
+    // Ends the image: a feeder starts the next page at once to learn whether there is one.
+    void endTransfer();
+    void cancelScan();
+
     // Transfers still to come: -1 while a feeder may hold more pages.
     int pending() const { return mPending; }
     void setPending(int count) { mPending = count; }
 
 private:
     TW_UINT16 fail(TW_UINT16 condition);
+    TW_UINT16 failWithStatus(SANE_Status status);
+    TW_UINT16 startScan();
     TW_UINT16 pixelType() const;
 
     SANE_Handle mHandle = nullptr;
     TW_UINT16 mConditionCode = TWCC_SUCCESS;
     TW_UINT16 mTransferMechanism = TWSX_MEMORY;
     int mPending = 0;
+    bool mScanning = false;
+    SANE_Parameters mParameters{};
+    int mRowsSent = 0;
+    int mResolution = 0;
 };
 
 }  // namespace platform::twain

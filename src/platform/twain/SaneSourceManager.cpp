@@ -149,15 +149,25 @@ TW_UINT16 sourceRequest(SourceManager& dsm, TW_UINT32 sourceId, SaneDataSource& 
             announce(sourceId, MSG_XFERREADY);
             return TWRC_SUCCESS;
         }
-        if (message == MSG_DISABLEDS)
+        if (message == MSG_DISABLEDS) {
+            source.cancelScan();
             return TWRC_SUCCESS;
+        }
     }
+    if (data && message == MSG_GET && dataGroup == DG_IMAGE && dataType == DAT_IMAGEINFO)
+        return source.imageInfo(*static_cast<TW_IMAGEINFO*>(data));
+    if (data && message == MSG_GET && dataGroup == DG_CONTROL && dataType == DAT_SETUPMEMXFER)
+        return source.setupMemoryTransfer(*static_cast<TW_SETUPMEMXFER*>(data));
+    if (data && message == MSG_GET && dataGroup == DG_IMAGE && dataType == DAT_IMAGEMEMXFER)
+        return source.transferStrip(*static_cast<TW_IMAGEMEMXFER*>(data));
     if (dataGroup == DG_CONTROL && dataType == DAT_PENDINGXFERS && data) {
         auto& pending = *static_cast<TW_PENDINGXFERS*>(data);
-        if (message == MSG_ENDXFER)
-            source.setPending(source.feederEnabled() ? -1 : 0);
-        else if (message == MSG_RESET)
+        if (message == MSG_ENDXFER) {
+            source.endTransfer();
+        } else if (message == MSG_RESET) {
+            source.cancelScan();
             source.setPending(0);
+        }
         else if (message != MSG_GET)
             return dsm.fail(TWCC_BADPROTOCOL);
         pending.Count = static_cast<TW_UINT16>(source.pending());

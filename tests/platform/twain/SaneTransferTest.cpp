@@ -1,0 +1,114 @@
+#include "platform/twain/SaneSourceManager.h"
+
+#include "support/SaneTestBackend.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace platform::twain;
+using testsupport::SaneTestBackend;
+
+namespace {
+
+struct Scan {
+    TW_UINT16 result = TWRC_FAILURE;
+    TW_UINT16 condition = TWCC_SUCCESS;
+    TW_IMAGEINFO info{};
+    std::vector<unsigned char> pixels;
+    int strips = 0;
+};
+
+// Opens test:0 under the given configuration and takes one image through memory strips.
+Scan scanThroughStrips(const std::string& testConf)
+{
+    SaneTestBackend backend(2, testConf);
+    TW_IDENTITY app{};
+    TW_IDENTITY source{};
+    setPascalString(source.ProductName, sizeof source.ProductName, "test:0");
+    Scan scan;
+    DSM_Entry(&app, nullptr, DG_CONTROL, DAT_PARENT, MSG_OPENDSM, nullptr);
+    if (DSM_Entry(&app, nullptr, DG_CONTROL, DAT_IDENTITY, MSG_OPENDS, &source) == TWRC_SUCCESS) {
+        DSM_Entry(&app, &source, DG_IMAGE, DAT_IMAGEINFO, MSG_GET, &scan.info);
+        TW_SETUPMEMXFER setup{};
+        DSM_Entry(&app, &source, DG_CONTROL, DAT_SETUPMEMXFER, MSG_GET, &setup);
+        std::vector<unsigned char> buffer(std::max<TW_UINT32>(setup.Preferred, 1));
+        do {
+            TW_IMAGEMEMXFER strip{};
+            strip.Memory = {0, static_cast<TW_UINT32>(buffer.size()), buffer.data()};
+            scan.result = DSM_Entry(&app, &source, DG_IMAGE, DAT_IMAGEMEMXFER, MSG_GET, &strip);
+            if (scan.result == TWRC_SUCCESS || scan.result == TWRC_XFERDONE) {
+                scan.pixels.insert(scan.pixels.end(), buffer.begin(), buffer.begin() + strip.BytesWritten);
+                ++scan.strips;
+            }
+        } while (scan.result == TWRC_SUCCESS);
+        TW_STATUS status{};
+        DSM_Entry(&app, &source, DG_CONTROL, DAT_STATUS, MSG_GET, &status);
+        scan.condition = status.ConditionCode;
+    }
+    DSM_Entry(&app, nullptr, DG_CONTROL, DAT_PARENT, MSG_CLOSEDSM, nullptr);
+    return scan;
+}
+
+TEST(SaneTransfer, GreyPageArrivesAsWholeRows)
+{
+    const Scan scan = scanThroughStrips("resolution 50\ntest-picture Grid\n");
+    ASSERT_EQ(scan.result, TWRC_XFERDONE);
+    EXPECT_EQ(scan.info.ImageWidth, 157);
+    EXPECT_EQ(scan.info.ImageLength, 196);
+    EXPECT_EQ(scan.info.PixelType, TWPT_GRAY);
+    EXPECT_EQ(fix32ToDouble(scan.info.XResolution), 50.0);
+    EXPECT_EQ(scan.pixels.size(), 157u * 196u);
+    EXPECT_GT(std::count(scan.pixels.begin(), scan.pixels.end(), 0), 0);
+    EXPECT_GT(std::count(scan.pixels.begin(), scan.pixels.end(), 255), 0);
+}
+
+TEST(SaneTransfer, ShortReadsGiveTheSamePixels)
+{
+    const Scan whole = scanThroughStrips("resolution 50\ntest-picture Grid\n");
+    const Scan limited = scanThroughStrips("resolution 50\ntest-picture Grid\nread-limit true\nread-limit-size 1000\n");
+    ASSERT_EQ(limited.result, TWRC_XFERDONE) << limited.condition;
+    EXPECT_EQ(limited.pixels, whole.pixels);
+}
+
+TEST(SaneTransfer, OneBitWhiteIsTwainWhite)
+{
+    const Scan scan = scanThroughStrips("resolution 50\ndepth 1\ntest-picture \"Solid white\"\n");
+    ASSERT_EQ(scan.result, TWRC_XFERDONE);
+    EXPECT_EQ(scan.info.PixelType, TWPT_BW);
+    ASSERT_FALSE(scan.pixels.empty());
+    EXPECT_TRUE(std::all_of(scan.pixels.begin(), scan.pixels.end(), [](unsigned char byte) { return byte == 0xff; }));
+}
+
+struct StatusCase {
+    const char* name;
+    const char* status;
+    TW_UINT16 result;
+    TW_UINT16 condition;
+};
+
+class SaneTransferStatusTest : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(SaneTransferStatusTest, ReadFailuresBecomeTwainResults)
+{
+    const Scan scan = scanThroughStrips(std::string("resolution 50\nenable-test-options true\nread-status-code ") +
+                                        GetParam().status + "\n");
+    EXPECT_EQ(scan.result, GetParam().result);
+    if (scan.result == TWRC_FAILURE)
+        EXPECT_EQ(scan.condition, GetParam().condition);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, SaneTransferStatusTest,
+    ::testing::Values(StatusCase{"Cancelled", "SANE_STATUS_CANCELLED", TWRC_CANCEL, 0},
+                      StatusCase{"Jammed", "SANE_STATUS_JAMMED", TWRC_FAILURE, TWCC_PAPERJAM},
+                      StatusCase{"NoMemory", "SANE_STATUS_NO_MEM", TWRC_FAILURE, TWCC_LOWMEMORY},
+                      StatusCase{"AccessDenied", "SANE_STATUS_ACCESS_DENIED", TWRC_FAILURE, TWCC_DENIED},
+                      StatusCase{"IoError", "SANE_STATUS_IO_ERROR", TWRC_FAILURE, TWCC_OPERATIONERROR}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
