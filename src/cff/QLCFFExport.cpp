@@ -1,6 +1,5 @@
 #include "cff/QLCFFExport.h"
 
-#include "cff/QLCFFExportPointsAhead.h"
 #include "cff/QLCFFPictures.h"
 #include "cff/QLCFFPointText.h"
 #include "cff/QLCFFUtility.h"
@@ -77,12 +76,6 @@ float offsetFor(const std::string& position, const std::string& farEdge, float p
     return 0;
 }
 
-// Sets the pointer to null however the scope ends.
-struct ClearedOnExit {
-    QLCFFExportPointsAhead*& pointer;
-    ~ClearedOnExit() { pointer = nullptr; }
-};
-
 }  // namespace
 
 int QLCFFExport::saveCFFFile(QLDocument* document, const std::string& temporaryIWBFolder,
@@ -96,10 +89,6 @@ int QLCFFExport::saveCFFFile(QLDocument* document, const std::string& temporaryI
         document && document->getQuillora() ? document->getQuillora()->pageset()->getPageList() : nullptr;
     if (!pages || pages->Count() == 0)
         return kExportFailed;
-    // The point texts are read on another thread from here on.
-    QLCFFExportPointsAhead pointsAhead(*pages);
-    mPointsAhead = &pointsAhead;
-    const ClearedOnExit cleared{mPointsAhead};
     return writeLesson(*pages, lessonFolder, outputPath);
 }
 
@@ -125,7 +114,6 @@ int QLCFFExport::writeLesson(const QLList<QLPage*>& pages, const std::string& le
 
     for (int index = 0; index < pages.Count(); ++index) {
         QLPage* page = pages.ElementAtIndex(index);
-        mPointsAhead->startPage(index);
         IWBHandle pageHandle = IWB_PageCreate();
         if (pageHandle < 0)
             return kExportFailed;

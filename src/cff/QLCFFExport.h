@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-class QLCFFExportPointsAhead;
 class QLDocument;
 class QLElement;
 class QLFlowDocument;
@@ -114,6 +113,5 @@ private:
     std::string mThumbnailFilePath = "thumbnail.png";
     std::string mTemporaryIWBFolder;
     std::map<std::string, IWBHandle> mFiles;  // by placed path
-    QLCFFExportPointsAhead* mPointsAhead = nullptr;  // during a save
     QLCFFResourceFolder mResources;
 };

@@ -1,6 +1,6 @@
 #include "cff/QLCFFExport.h"
 
-#include "cff/QLCFFExportPointsAhead.h"
+#include "cff/QLCFFElementFacts.h"
 #include "cff/QLCFFPointText.h"
 #include "cff/QLCFFUtility.h"
 #include "cff/QLIWBException.h"
@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
-#include <optional>
 
 namespace {
 
@@ -100,9 +99,7 @@ void QLCFFExport::addElements(QLList<QLElement*>* elements, IWBHandle container,
         Converter convert = converterFor(name);
         if (!convert)
             continue;
-        std::optional<QLCFFElementFacts> scratch;
-        const QLCFFElementFacts& facts =
-            mPointsAhead ? mPointsAhead->facts(*element, scratch) : scratch.emplace(*element);
+        const QLCFFElementFacts facts(*element);
         IWBHandle handle = (this->*convert)(element, facts);
         if (handle == 0)
             continue;
@@ -238,10 +235,7 @@ IWBHandle QLCFFExport::createFreehand(QLElement* element, const QLCFFElementFact
 
 IWBHandle QLCFFExport::createPolyline(std::string_view pointText)
 {
-    if (!mPointsAhead)
-        return polylineThrough(QLCFFPointText::numbersNotBelowZero(pointText));
-    std::vector<float> scratch;
-    return polylineThrough(mPointsAhead->numbers(pointText, scratch));
+    return polylineThrough(QLCFFPointText::numbersNotBelowZero(pointText));
 }
 
 IWBHandle QLCFFExport::polylineThrough(std::span<const float> numbers)

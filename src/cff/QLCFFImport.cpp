@@ -51,7 +51,6 @@ QLDocument* QLCFFImport::openCFFFile(const std::string& temporaryIWBFolder, cons
         },
         mWorkers, true);
     placeMedia(media);
-    session.endOnAnotherThread();
     if (!copied.done())
         return nullptr;
     auto document = std::make_unique<QLDocument>();

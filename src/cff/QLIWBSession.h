@@ -6,7 +6,6 @@
 // by the destructor on every road. Ending a session the library already ended is harmless.
 class QLIWBSession {
 public:
-    // Waits first for the end of a session before that still runs on another thread.
     explicit QLIWBSession(const std::string& workingFolder);
     ~QLIWBSession();
     QLIWBSession(const QLIWBSession&) = delete;
@@ -15,11 +14,6 @@ public:
     // The status of IWB_LibraryInitialize: 0 when the session is usable.
     int status() const { return mStatus; }
 
-    // Has the destructor leave the freeing of the library document to another thread, for a
-    // caller that asks nothing more of the library until the next session.
-    void endOnAnotherThread() { mEndOnAnotherThread = true; }
-
 private:
     int mStatus;
-    bool mEndOnAnotherThread = false;
 };

@@ -1,5 +1,6 @@
 #include "drawables/QLImageFile.h"
 
+#include "platform/ThreadBody.h"
 #include "platform/gui/ArchiveValueTypes.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,8 @@ QImage decode(const QString& path)
 void decodeInBackground(const QString& path, std::function<void(const QImage&)> done)
 {
     QThreadPool::globalInstance()->start([path, done = std::move(done), decoder = currentDecoder()] {
-        const QImage image = decoder(path);
+        QImage image;
+        platform::runCaught("Picture decoding", [&] { image = decoder(path); });
         QMetaObject::invokeMethod(QCoreApplication::instance(), [done, image] { done(image); }, Qt::QueuedConnection);
     });
 }

@@ -2,6 +2,8 @@
 
 #include "drawables/QLImageFile.h"
 
+#include "platform/ThreadBody.h"
+
 #include <QFile>
 #include <QThreadPool>
 
@@ -19,7 +21,7 @@ void QLThumbnailReads::start(const QLCanvasPageRef& page, const QString& path)
 {
     QImage* image = &mReads.emplace_back(page, QImage()).second;
     QThreadPool::globalInstance()->start([this, image, path] {
-        *image = decoded(path);
+        platform::runCaught("Thumbnail reading", [&] { *image = decoded(path); });
         mDecoded.release();
     });
 }

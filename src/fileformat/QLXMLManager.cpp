@@ -21,11 +21,9 @@
 #include "model/QLUtility.h"
 
 #include <algorithm>
-#include <future>
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include <fcntl.h>
@@ -122,14 +120,10 @@ QLPackageOutcome writePackage(xmlDoc* tree, const QLQuillora& root, const std::v
     const bool formatted = formattedContentText(tree, content);
     // A tree libxml2 saves is written whole first, so that a content.xml left from opening
     // the lesson is never packed in its place.
-    if (!formatted && !writeContentTree(tree, contentPath)) {
-        xmlFreeDoc(tree);
+    const bool treeWritten = formatted || writeContentTree(tree, contentPath);
+    xmlFreeDoc(tree);
+    if (!treeWritten)
         return QLPackageOutcome::notWritten;
-    }
-    QLTaskAside freed([tree] {
-        xmlFreeDoc(tree);
-        return true;
-    });
     timespec modified{};
     clock_gettime(CLOCK_REALTIME, &modified);
     std::optional<QLTaskAside> written;
@@ -199,13 +193,13 @@ QLPackageReading QLXMLManager::readQLNXFileCreateDocument(std::string packagePat
         return readingFailed(QLPackageReadOutcome::workFolderRefused);
     // content.xml is read while the other entries unpack beside it; a package that does not
     // unpack whole is refused all the same.
-    std::future<int> others = std::async(std::launch::async, [&] {
-        return unzipPart(packagePath.c_str(), workFolder.c_str(), kContentFileName.c_str(), QLUnzipPart::others);
+    QLTaskAside others([&] {
+        return unzipPart(packagePath.c_str(), workFolder.c_str(), kContentFileName.c_str(), QLUnzipPart::others) == 0;
     });
     const bool contentUnpacked =
         unzipPart(packagePath.c_str(), workFolder.c_str(), kContentFileName.c_str(), QLUnzipPart::named) == 0;
     QLPackageReading reading = contentUnpacked ? parseUnpacked(workFolder, workFolder) : QLPackageReading{};
-    const bool othersUnpacked = others.get() == 0;
+    const bool othersUnpacked = others.done();
     if (!contentUnpacked || !othersUnpacked)
         return readingFailed(QLPackageReadOutcome::notUnpacked);
     return logged(std::move(reading));

@@ -15,14 +15,19 @@ bool IWBContentUnpacking::start(const unz64_file_pos& position, const std::strin
 {
     try {
         mThread = std::thread([this, position, destination] {
-            // A handle of its own: the reading thread goes on with the archive's other uses.
-            IWBUnzipOwner zip(mZipPath.c_str());
-            unz64_file_pos at = position;
-            int status = zip ? unzGoToFilePos64(zip.get(), &at) : IWBErrorUnzipFailed;
-            int keepPaths = 0;
-            if (status == UNZ_OK)
-                status = IWBP_ExtractCurrentfile(zip.get(), &keepPaths, nullptr, destination.c_str(),
-                                                 IWBExtractFilesOnly, &mSink);
+            int status = IWBErrorMemoryAllocation;
+            try {
+                // A handle of its own: the reading thread goes on with the archive's other uses.
+                IWBUnzipOwner zip(mZipPath.c_str());
+                unz64_file_pos at = position;
+                status = zip ? unzGoToFilePos64(zip.get(), &at) : IWBErrorUnzipFailed;
+                int keepPaths = 0;
+                if (status == UNZ_OK)
+                    status = IWBP_ExtractCurrentfile(zip.get(), &keepPaths, nullptr, destination.c_str(),
+                                                     IWBExtractFilesOnly, &mSink);
+            } catch (...) {
+                status = IWBErrorMemoryAllocation;
+            }
             mPipe.close(status != 0);
             mStatus = status;
         });

@@ -287,9 +287,21 @@ int readDescriptor(void* descriptor, char* bytes, int size)
     return int(got);
 }
 
+// Reads the document from its root element on. `oversized` tells whether it was refused for
+// holding too many pages or elements.
+int readRoot(IWBReadContext& context, bool& oversized)
+{
+    if (int status = readToRoot(context))
+        return status;
+    if (!IWBP_IsElementNamed(context, kIWBRootElement))
+        return IWBErrorXmlParseFailed;
+    int status = IWBP_ProcessNode(context, 0);
+    oversized = context.pageCount > kIWBMostPages || context.elementCount > kIWBMostElements;
+    return status ? status : IWBP_ValidateBackgroundElement();
+}
+
 // Streams the content from the reader made for it (null when that failed), as
-// IWBP_StreamFile. `oversized` tells whether it was refused for holding too many pages or
-// elements.
+// IWBP_StreamFile; a stream whose reading thread failed gives -18 whatever was read.
 int streamContent(xmlTextReader* made, const char* containerPath, bool& oversized)
 {
     IWBXmlTextReaderOwner reader(made);
@@ -300,13 +312,8 @@ int streamContent(xmlTextReader* made, const char* containerPath, bool& oversize
     IWBReadContext context;
     context.nodes = &nodes;
     context.containerPath = containerPath ? containerPath : "";
-    if (int status = readToRoot(context))
-        return status;
-    if (!IWBP_IsElementNamed(context, kIWBRootElement))
-        return IWBErrorXmlParseFailed;
-    int status = IWBP_ProcessNode(context, 0);
-    oversized = context.pageCount > kIWBMostPages || context.elementCount > kIWBMostElements;
-    return status ? status : IWBP_ValidateBackgroundElement();
+    const int status = readRoot(context, oversized);
+    return nodes.failed() ? IWBErrorMemoryAllocation : status;
 }
 
 // Nothing of a file refused for its size is left in the working folder but the file itself.

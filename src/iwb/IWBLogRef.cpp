@@ -102,8 +102,8 @@ void IWBP_RefWrite(IWBHandle object, IWBSaveContext& context)
     } else if (type == IWBTypeTransformation) {
         IWBP_WriteText(context, IWBP_TransformationText(object));
     } else if (type == IWBTypeTextStyle) {
-        IWBP_ColourWrite(static_cast<IWBTextStyleRecord*>(IWBP_GetAddress(object))->foreground, kIWBFillAttribute,
-                         nullptr, context);
+        IWBP_ColourWrite(static_cast<IWBTextStyleRecord*>(IWBP_GetAddress(object))->foreground, kIWBFillAttribute, {},
+                         context);
         IWBP_TextStyleAttributesWrite(object, context);
         IWBP_ElementTextStyleWrite(object, context);
     } else if (type == IWBTypeTextListStyle) {

@@ -17,6 +17,17 @@ bool sameSpace(const char* recorded, const char* space)
     return recorded ? space && std::strcmp(recorded, space) == 0 : !space;
 }
 
+// The batch that ends a stream whose reading failed.
+std::shared_ptr<const IWBNodeBatch> endedBatch()
+{
+    static const auto ended = [] {
+        auto batch = std::make_shared<IWBNodeBatch>();
+        batch->ended = true;
+        return std::shared_ptr<const IWBNodeBatch>(std::move(batch));
+    }();
+    return ended;
+}
+
 }  // namespace
 
 IWBNodeStream::IWBNodeStream(xmlTextReader* reader) : mReader(reader)
@@ -71,6 +82,17 @@ void IWBNodeStream::recycle(IWBNodeBatch* batch)
 
 void IWBNodeStream::run()
 {
+    try {
+        readAhead();
+    } catch (...) {
+        std::lock_guard lock(mMutex);
+        mFailed = true;
+        mChanged.notify_all();
+    }
+}
+
+void IWBNodeStream::readAhead()
+{
     for (bool ended = false; !ended;) {
         Batch batch = record();
         ended = batch->ended;
@@ -90,7 +112,9 @@ IWBNodeStream::Batch IWBNodeStream::take()
     if (!mThread.joinable())
         return record();
     std::unique_lock lock(mMutex);
-    mChanged.wait(lock, [this] { return !mReady.empty(); });
+    mChanged.wait(lock, [this] { return !mReady.empty() || mFailed; });
+    if (mReady.empty())
+        return endedBatch();
     Batch batch = std::move(mReady.front());
     mReady.pop_front();
     if (mReady.size() == kReadyBatches / 2)
@@ -124,6 +148,12 @@ bool IWBNodeStream::next()
     if (current.type == XML_READER_TYPE_ELEMENT && !current.empty)
         mOpen.push_back(mBatch);
     return true;
+}
+
+bool IWBNodeStream::failed() const
+{
+    std::lock_guard lock(mMutex);
+    return mFailed;
 }
 
 const char* IWBNodeStream::attribute(const char* space, const char* name) const

@@ -31,6 +31,8 @@ public:
     // name, as libxml2's lookup finds it; null when there is none. It stays valid until the
     // stream moves past the element.
     const char* attribute(const char* space, const char* name) const;
+    // Whether the reading thread failed (no memory for a batch): the stream then ended early.
+    bool failed() const;
 
 private:
     using Batch = std::shared_ptr<const IWBNodeBatch>;
@@ -39,15 +41,17 @@ private:
     // Keeps a batch let go for its memory.
     void recycle(IWBNodeBatch* batch);
     void run();
+    void readAhead();
     Batch take();
 
     xmlTextReader* mReader;
-    std::mutex mMutex;
+    mutable std::mutex mMutex;
     std::condition_variable mChanged;
     // Batches let go, cleared; declared before every holder of batches, which gives them back.
     std::vector<std::unique_ptr<IWBNodeBatch>> mSpare;
     std::deque<Batch> mReady;
     bool mStopped = false;
+    bool mFailed = false;
     std::thread mThread;
 
     Batch mBatch;

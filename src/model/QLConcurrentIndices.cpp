@@ -86,12 +86,6 @@ void forEachIndexConcurrently(std::size_t count, const std::function<void(std::s
     indices.rethrowFailure();
 }
 
-void forEachRunConcurrently(std::size_t count, const std::function<void(std::size_t, std::size_t)>& work)
-{
-    const std::size_t runs = std::min<std::size_t>(count, threadLimit());
-    forEachIndexConcurrently(runs, [&](std::size_t run) { work(run * count / runs, (run + 1) * count / runs); });
-}
-
 void setConcurrentThreadLimit(unsigned limit)
 {
     gThreadLimit.store(limit, std::memory_order_relaxed);

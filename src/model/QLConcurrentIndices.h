@@ -16,11 +16,6 @@ void forEachIndexConcurrently(std::size_t count, const std::function<void(std::s
 void forEachIndexConcurrently(std::size_t count, const std::function<void(std::size_t)>& work, unsigned threads,
                               bool callerWaits);
 
-// Calls work(begin, end) for runs of neighbouring indices that together hold every index
-// below count once, one run a thread, as many runs as threads (the calling thread among
-// them), and returns when every call has returned.
-void forEachRunConcurrently(std::size_t count, const std::function<void(std::size_t, std::size_t)>& work);
-
 // At most this many threads at once (1: every call on the calling thread, in order); 0
 // restores the default, a few per processor and never more than eight.
 void setConcurrentThreadLimit(unsigned limit);

@@ -17,14 +17,8 @@ QLPageset::QLPageset() : mPages(std::make_unique<QLList<QLPage*>>())
 QLPageset::~QLPageset()
 {
     mCurrentPage = nullptr;
-    // Pages share nothing, so they are freed side by side. Each thread frees pages of
-    // neighbouring addresses, as one thread made them, so that threads seldom free into the
-    // same heap at once.
-    const std::vector<QLPage*> pages = listedObjectsOnce(*mPages);
-    forEachRunConcurrently(pages.size(), [&pages](std::size_t begin, std::size_t end) {
-        for (std::size_t index = begin; index < end; ++index)
-            delete pages[index];
-    });
+    for (QLPage* page : listedObjectsOnce(*mPages))
+        delete page;
 }
 
 xmlNodePtr QLPageset::createNode()

@@ -11,6 +11,12 @@ QLTaskAside::QLTaskAside(std::function<bool()> task) : mTask(std::move(task))
     }
 }
 
+QLTaskAside::~QLTaskAside()
+{
+    if (mRunning.valid())
+        mRunning.wait();
+}
+
 bool QLTaskAside::done()
 {
     if (!mAnswer)

@@ -1,5 +1,7 @@
 #include "uicontrols/QLColorLocationTable.h"
 
+#include "platform/ThreadBody.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -52,8 +54,10 @@ void QLColorLocationTable::initializeColorValuesWithImage(const QImage& image)
         return;
     // The thread owns its own copy of the picture.
     std::thread([state = mState, picture = image.copy()] {
-        auto table = std::make_shared<const Locations>(locationsIn(picture));
-        std::atomic_store(&state->published, std::shared_ptr<const Locations>(std::move(table)));
+        platform::runCaught("Colour location table", [&] {
+            auto table = std::make_shared<const Locations>(locationsIn(picture));
+            std::atomic_store(&state->published, std::shared_ptr<const Locations>(std::move(table)));
+        });
     }).detach();
 }
 

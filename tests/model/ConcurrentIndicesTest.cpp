@@ -65,31 +65,3 @@ TEST(ConcurrentIndices, TheFirstFailureIsThrownOnceEveryThreadEnded)
                      4, true),
                  std::runtime_error);
 }
-
-TEST(ConcurrentIndices, RunsOfNeighbouringIndicesHoldEachIndexOnceOneRunAThread)
-{
-    for (unsigned limit : {1u, 3u, 8u}) {
-        setConcurrentThreadLimit(limit);
-        for (std::size_t count : {0u, 1u, 2u, 7u, 200u}) {
-            std::mutex lock;
-            std::vector<int> counts(count, 0);
-            std::size_t runs = 0;
-            std::set<std::thread::id> threads;
-            forEachRunConcurrently(count, [&](std::size_t begin, std::size_t end) {
-                std::lock_guard guard(lock);
-                EXPECT_LT(begin, end);
-                for (std::size_t index = begin; index < end; ++index)
-                    ++counts[index];
-                ++runs;
-                threads.insert(std::this_thread::get_id());
-            });
-            EXPECT_EQ(counts, std::vector<int>(count, 1)) << count << " " << limit;
-            EXPECT_EQ(runs, std::min<std::size_t>(count, limit)) << count << " " << limit;
-            EXPECT_LE(threads.size(), runs);
-            if (limit == 1 && count > 0) {
-                EXPECT_EQ(threads, std::set<std::thread::id>{std::this_thread::get_id()});
-            }
-        }
-    }
-    setConcurrentThreadLimit(0);
-}
