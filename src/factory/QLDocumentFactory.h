@@ -1,6 +1,7 @@
 #pragma once
 
 #include "factory/QLDocumentRenderer.h"
+#include "fileformat/QLPackageReadOutcome.h"
 
 #include <QHash>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QLCanvasDrawing;
 class QLDocument;
@@ -18,6 +20,14 @@ class QLThumbnailReads;
 
 // Posted before each page is copied for saving; the sender is the page's active layer.
 inline const QString kFileWillSaveNotification = QStringLiteral("FileWillSaveNotification");
+
+// A file opened into canvas pages: the pages, or null and, where the reader says, why not
+// (lessons and templates give the package reader's outcome; a missing work folder gives
+// `workFolderRefused`; IWB files and other types give no reason).
+struct QLOpenedFile {
+    std::unique_ptr<QLDocumentRenderer> renderer;
+    std::optional<QLPackageReadOutcome> failure;
+};
 
 // The bridge between a lesson's files and its canvas pages, one per open lesson: the
 // lesson's temporary folder, page thumbnails on disk, the page list of a new lesson, the
@@ -82,6 +92,8 @@ public:
     std::unique_ptr<QLDocumentRenderer> newRendererWithPageSize(QSizeF size) const;
     // The open road for types 0 to 2; null for any other type or a file that does not read.
     std::unique_ptr<QLDocumentRenderer> rendererForFileAtFilepath(const QString& path, int fileType) const;
+    // The same road, with the reason of a failure.
+    QLOpenedFile openFileAtFilepath(const QString& path, int fileType) const;
 
     // The save road for types 0 to 2; the pages on screen are not changed. The writer's
     // result: false for any other type or when the file could not be written whole.

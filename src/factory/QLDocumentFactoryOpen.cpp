@@ -19,19 +19,30 @@
 
 namespace {
 
-std::unique_ptr<QLDocument> readModel(const QLDocumentFactory& factory, const QString& path, int fileType)
+// The model of the file, or null and, where the reader says, why not.
+struct ReadModel {
+    std::unique_ptr<QLDocument> document;
+    std::optional<QLPackageReadOutcome> failure;
+};
+
+ReadModel readModel(const QLDocumentFactory& factory, const QString& path, int fileType)
 {
     const QString folder = factory.pathForCurrentDocument();
     if (folder.isEmpty())
-        return nullptr;
-    if (fileType == QLDocumentFactory::kLesson || fileType == QLDocumentFactory::kTemplate)
-        return QLXMLManager::readQLNXFileCreateDocument(platform::toStdString(path), platform::toStdString(folder))
-            .document;
+        return {nullptr, QLPackageReadOutcome::workFolderRefused};
+    if (fileType == QLDocumentFactory::kLesson || fileType == QLDocumentFactory::kTemplate) {
+        QLPackageReading reading =
+            QLXMLManager::readQLNXFileCreateDocument(platform::toStdString(path), platform::toStdString(folder));
+        if (!reading.document)
+            return {nullptr, reading.outcome};
+        return {std::move(reading.document), std::nullopt};
+    }
     if (fileType == QLDocumentFactory::kIWBFile)
-        return std::unique_ptr<QLDocument>(QLCFFFileHandler::openCFFFile(
-            platform::toStdString(path), platform::toStdString(factory.pathForCurrentDocumentTempIWBFolder()),
-            platform::toStdString(folder)));
-    return nullptr;
+        return {std::unique_ptr<QLDocument>(QLCFFFileHandler::openCFFFile(
+                    platform::toStdString(path), platform::toStdString(factory.pathForCurrentDocumentTempIWBFolder()),
+                    platform::toStdString(folder))),
+                std::nullopt};
+    return {};
 }
 
 void readDocumentBackground(const QLBackgroundImage& image, QLDocumentSettings& settings)
@@ -47,10 +58,16 @@ void readDocumentBackground(const QLBackgroundImage& image, QLDocumentSettings& 
 std::unique_ptr<QLDocumentRenderer> QLDocumentFactory::rendererForFileAtFilepath(const QString& path,
                                                                                  int fileType) const
 {
+    return openFileAtFilepath(path, fileType).renderer;
+}
+
+QLOpenedFile QLDocumentFactory::openFileAtFilepath(const QString& path, int fileType) const
+{
     QLElementFactory::sharedElementFactory().setConsiderTopAndLeft(fileType == kIWBFile);
-    const std::unique_ptr<QLDocument> model = readModel(*this, path, fileType);
+    ReadModel read = readModel(*this, path, fileType);
+    const std::unique_ptr<QLDocument> model = std::move(read.document);
     if (!model || !model->getQuillora())
-        return nullptr;
+        return {nullptr, read.failure};
     const QLQuillora& root = *model->getQuillora();
     QLDocumentSettings& settings = mCurrentDocument->documentSettings();
     const QLBackgroundImage* documentBackground = root.documentBackgroundImage();
@@ -89,5 +106,5 @@ std::unique_ptr<QLDocumentRenderer> QLDocumentFactory::rendererForFileAtFilepath
             page->createThumbNailImage();
     if (renderer->pageCount() > 0)
         renderer->setActiveCanvasPage(renderer->pageAtIndex(0));
-    return renderer;
+    return {std::move(renderer), std::nullopt};
 }

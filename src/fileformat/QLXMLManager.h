@@ -1,22 +1,13 @@
 #pragma once
 
 #include "fileformat/QLDocument.h"
+#include "fileformat/QLPackageReadOutcome.h"
 
 #include <memory>
 #include <string>
 
 class QLGroup;
 class QLPackageWriter;
-
-// How reading a package ended.
-enum class QLPackageReadOutcome {
-    read,
-    workFolderRefused,  // not a folder inside the private temporary root, or not emptied
-    notUnpacked,        // not a zip archive, or an entry could not be unpacked (or merged) whole
-    contentMissing,     // no content.xml in it
-    notWellFormed,      // content.xml is not well-formed XML
-    notALesson,         // its root is no lesson root
-};
 
 // A package read: the document, null unless the outcome is `read`.
 struct QLPackageReading {

@@ -44,8 +44,13 @@ std::optional<QLOpenFailure> beforeReading(const QString& path)
     return std::nullopt;
 }
 
-QLOpenFailure afterReading(const QString& path)
+QLOpenFailure afterReading(const QString& path, std::optional<QLPackageReadOutcome> reason)
 {
+    if (reason == QLPackageReadOutcome::contentMissing || reason == QLPackageReadOutcome::notALesson)
+        return QLOpenFailure::NotALesson;
+    if (reason == QLPackageReadOutcome::notWellFormed || reason == QLPackageReadOutcome::workFolderRefused)
+        return QLOpenFailure::Damaged;
+    // A package that did not unpack, or a reader that gives no reason: the file's first bytes tell.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QLOpenFailure::NoPermission;

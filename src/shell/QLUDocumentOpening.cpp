@@ -137,14 +137,14 @@ std::unique_ptr<QLDocumentRenderer> QLUDocument::readLessonFile(const QString& p
     const bool shownBackground = mIsDocumentBackgroundSet;
     // The file unpacks into a fresh work folder; the shown lesson's folder stays until the file has read.
     mDocumentID = QString::fromStdString(QLUtility::CreateNewUUID());
-    std::unique_ptr<QLDocumentRenderer> renderer =
-        mDocumentFactory->rendererForFileAtFilepath(path, GetFileTypeFromFilePath(path.toStdString()));
+    QLOpenedFile opened = mDocumentFactory->openFileAtFilepath(path, GetFileTypeFromFilePath(path.toStdString()));
+    std::unique_ptr<QLDocumentRenderer> renderer = std::move(opened.renderer);
     if (renderer == nullptr || renderer->activeCanvasPage() == nullptr) {
         mDocumentFactory->removeTemporaryFiles();
         mDocumentID = shownID;
         mDocumentSettings = shownSettings;
         mIsDocumentBackgroundSet = shownBackground;
-        failure = QLOpenFailures::afterReading(path);
+        failure = QLOpenFailures::afterReading(path, opened.failure);
         return nullptr;
     }
     QLDocumentFactory::removeFolderOfDocumentID(shownID);

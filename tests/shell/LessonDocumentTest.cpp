@@ -14,6 +14,7 @@
 #include "support/AlertScript.h"
 #include "support/TempDir.h"
 #include "support/WaitFor.h"
+#include "support/ZipBuilder.h"
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLMultimediaSettingsManager.h"
 #include "uicontrols/QLMainWindow.h"
@@ -167,6 +168,19 @@ TEST_F(LessonDocument, ADamagedOrMissingFileTellsWhyAndLeavesNoLessonBehind)
               QStringList{heading + "\n" + line.arg("damaged.qlbk", platform::localizedString("OPEN_FAILED_DAMAGED"))});
     EXPECT_EQ(mAlerts.shown()[1].texts,
               QStringList{heading + "\n" + line.arg("missing.qlbk", platform::localizedString("OPEN_FAILED_MISSING"))});
+}
+
+TEST_F(LessonDocument, APackageWithoutALessonSaysSoFromTheReadersReason)
+{
+    readSettings({});
+    const std::string package = (mFolder / "photos.qlbk").string();
+    ASSERT_TRUE(testsupport::ZipBuilder().add("photo.txt", "not a lesson").write(package));
+    EXPECT_EQ(QLUDocument::openDocumentWithContentsOfFile(QString::fromStdString(package)), nullptr);
+    ASSERT_EQ(mAlerts.shown().size(), 1);
+    EXPECT_EQ(mAlerts.shown()[0].texts,
+              QStringList{platform::localizedString("ERROR_OCCURRED_IN_QUILLORA_ALERT") + "\n"
+                          + platform::localizedString("OPEN_FAILED_FILE")
+                                .arg("photos.qlbk", platform::localizedString("OPEN_FAILED_NOT_A_LESSON"))});
 }
 
 TEST_F(LessonDocument, AWindowThatMayNotCloseStaysOpen)
