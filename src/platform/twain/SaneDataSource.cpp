@@ -1,6 +1,9 @@
 #include "platform/twain/SaneDataSource.h"
 
+#include "platform/twain/SaneJpegFile.h"
 #include "platform/twain/TwainHandle.h"
+
+#include <cstdio>
 
 #include <cstring>
 #include <vector>
@@ -181,6 +184,59 @@ TW_UINT16 SaneDataSource::transferStrip(TW_IMAGEMEMXFER& strip)
     strip.BytesWritten = static_cast<TW_UINT32>(wholeRows * row);
     mRowsSent += wholeRows;
     return status == SANE_STATUS_EOF ? TWRC_XFERDONE : TWRC_SUCCESS;
+}
+
+TW_UINT16 SaneDataSource::setupFileTransfer(const TW_SETUPFILEXFER2& setup)
+{
+    mConditionCode = TWCC_SUCCESS;
+    if (!setup.FileName || !setup.Folder || setup.Format != TWFF_JFIF || std::strchr(setup.FileName, '/'))
+        return fail(TWCC_BADVALUE);
+    mFilePath = std::string(setup.Folder) + "/" + setup.FileName;
+    return TWRC_SUCCESS;
+}
+
+TW_UINT16 SaneDataSource::transferFile()
+{
+    mConditionCode = TWCC_SUCCESS;
+    if (mFilePath.empty())
+        return fail(TWCC_SEQERROR);
+    if (const TW_UINT16 result = startScan(); result != TWRC_SUCCESS)
+        return result;
+    // Written beside and renamed: a failed scan leaves no partial file under the name.
+    const std::string partial = mFilePath + ".part";
+    SaneJpegFile jpeg(partial, mParameters);
+    if (!jpeg.ok()) {
+        cancelScan();
+        std::remove(partial.c_str());
+        return fail(TWCC_OPERATIONERROR);
+    }
+    std::vector<SANE_Byte> row(static_cast<std::size_t>(mParameters.bytes_per_line));
+    SANE_Status status = SANE_STATUS_GOOD;
+    int rowsWritten = 0;
+    for (int line = 0; line < mParameters.lines && status == SANE_STATUS_GOOD; ++line) {
+        std::size_t filled = 0;
+        while (filled < row.size() && status == SANE_STATUS_GOOD) {
+            SANE_Int length = 0;
+            status = sane_read(mHandle, row.data() + filled, static_cast<SANE_Int>(row.size() - filled), &length);
+            filled += static_cast<std::size_t>(length);
+        }
+        if (filled == row.size()) {
+            jpeg.writeRow(row.data());
+            ++rowsWritten;
+        }
+    }
+    if (status == SANE_STATUS_GOOD || status == SANE_STATUS_EOF)
+        status = rowsWritten == mParameters.lines ? SANE_STATUS_EOF : SANE_STATUS_IO_ERROR;
+    if (status != SANE_STATUS_GOOD && status != SANE_STATUS_EOF) {
+        cancelScan();
+        std::remove(partial.c_str());
+        return status == SANE_STATUS_CANCELLED ? TWRC_CANCEL : failWithStatus(status);
+    }
+    if (!jpeg.finish() || std::rename(partial.c_str(), mFilePath.c_str()) != 0) {
+        std::remove(partial.c_str());
+        return fail(TWCC_OPERATIONERROR);
+    }
+    return TWRC_XFERDONE;
 }
 
 void SaneDataSource::endTransfer()

@@ -36,6 +36,9 @@ public:
     TW_UINT16 imageInfo(TW_IMAGEINFO& info);
     TW_UINT16 setupMemoryTransfer(TW_SETUPMEMXFER& setup);
     TW_UINT16 transferStrip(TW_IMAGEMEMXFER& strip);
+    TW_UINT16 setupFileTransfer(const TW_SETUPFILEXFER2& setup);
+    // Scans the whole image into the JPEG file set up before.
+    TW_UINT16 transferFile();
     // Ends the image: a feeder starts the next page at once to learn whether there is one.
     void endTransfer();
     void cancelScan();
@@ -58,6 +61,7 @@ private:
     SANE_Parameters mParameters{};
     int mRowsSent = 0;
     int mResolution = 0;
+    std::string mFilePath;
 };
 
 }  // namespace platform::twain

@@ -158,6 +158,10 @@ TW_UINT16 sourceRequest(SourceManager& dsm, TW_UINT32 sourceId, SaneDataSource& 
         return source.imageInfo(*static_cast<TW_IMAGEINFO*>(data));
     if (data && message == MSG_GET && dataGroup == DG_CONTROL && dataType == DAT_SETUPMEMXFER)
         return source.setupMemoryTransfer(*static_cast<TW_SETUPMEMXFER*>(data));
+    if (data && message == MSG_SET && dataGroup == DG_CONTROL && dataType == DAT_SETUPFILEXFER2)
+        return source.setupFileTransfer(*static_cast<TW_SETUPFILEXFER2*>(data));
+    if (message == MSG_GET && dataGroup == DG_IMAGE && dataType == DAT_IMAGEFILEXFER)
+        return source.transferFile();
     if (data && message == MSG_GET && dataGroup == DG_IMAGE && dataType == DAT_IMAGEMEMXFER)
         return source.transferStrip(*static_cast<TW_IMAGEMEMXFER*>(data));
     if (dataGroup == DG_CONTROL && dataType == DAT_PENDINGXFERS && data) {

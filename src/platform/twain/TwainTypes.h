@@ -34,6 +34,7 @@ constexpr TW_UINT16 DAT_SETUPFILEXFER = 0x0007;
 constexpr TW_UINT16 DAT_STATUS = 0x0008;
 constexpr TW_UINT16 DAT_USERINTERFACE = 0x0009;
 constexpr TW_UINT16 DAT_CALLBACK = 0x0010;
+constexpr TW_UINT16 DAT_SETUPFILEXFER2 = 0x0301;
 constexpr TW_UINT16 DAT_IMAGEINFO = 0x0101;
 constexpr TW_UINT16 DAT_IMAGELAYOUT = 0x0102;
 constexpr TW_UINT16 DAT_IMAGEMEMXFER = 0x0103;
@@ -232,6 +233,13 @@ struct TW_IMAGEINFO {
     TW_BOOL Planar;
     TW_INT16 PixelType;
     TW_UINT16 Compression;
+};
+
+// The file of a file transfer: a folder path in place of a volume and folder number.
+struct TW_SETUPFILEXFER2 {
+    const char* FileName;
+    TW_UINT16 Format;
+    const char* Folder;
 };
 
 struct TW_PENDINGXFERS {

@@ -2,7 +2,10 @@
 
 #include "support/SaneTestBackend.h"
 
-#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,16 +26,22 @@ struct Scan {
     int strips = 0;
 };
 
-// Opens test:0 under the given configuration and takes one image through memory strips.
+// Opens the manager and test:0 in it.
+bool openTestSource(TW_IDENTITY& app, TW_IDENTITY& source)
+{
+    setPascalString(source.ProductName, sizeof source.ProductName, "test:0");
+    DSM_Entry(&app, nullptr, DG_CONTROL, DAT_PARENT, MSG_OPENDSM, nullptr);
+    return DSM_Entry(&app, nullptr, DG_CONTROL, DAT_IDENTITY, MSG_OPENDS, &source) == TWRC_SUCCESS;
+}
+
+// Takes one image of test:0 under the given configuration through memory strips.
 Scan scanThroughStrips(const std::string& testConf)
 {
     SaneTestBackend backend(2, testConf);
     TW_IDENTITY app{};
     TW_IDENTITY source{};
-    setPascalString(source.ProductName, sizeof source.ProductName, "test:0");
     Scan scan;
-    DSM_Entry(&app, nullptr, DG_CONTROL, DAT_PARENT, MSG_OPENDSM, nullptr);
-    if (DSM_Entry(&app, nullptr, DG_CONTROL, DAT_IDENTITY, MSG_OPENDS, &source) == TWRC_SUCCESS) {
+    if (openTestSource(app, source)) {
         DSM_Entry(&app, &source, DG_IMAGE, DAT_IMAGEINFO, MSG_GET, &scan.info);
         TW_SETUPMEMXFER setup{};
         DSM_Entry(&app, &source, DG_CONTROL, DAT_SETUPMEMXFER, MSG_GET, &setup);
@@ -110,5 +119,48 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"AccessDenied", "SANE_STATUS_ACCESS_DENIED", TWRC_FAILURE, TWCC_DENIED},
                       StatusCase{"IoError", "SANE_STATUS_IO_ERROR", TWRC_FAILURE, TWCC_OPERATIONERROR}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct FileScan {
+    TW_UINT16 result = TWRC_FAILURE;
+    QByteArray bytes;
+    QStringList files;
+};
+
+FileScan scanIntoFile(const std::string& testConf)
+{
+    SaneTestBackend backend(2, testConf);
+    QTemporaryDir folder;
+    TW_IDENTITY app{};
+    TW_IDENTITY source{};
+    FileScan scan;
+    if (openTestSource(app, source)) {
+        const QByteArray path = QFile::encodeName(folder.path());
+        TW_SETUPFILEXFER2 setup{"Scan1.jpg", TWFF_JFIF, path.constData()};
+        if (DSM_Entry(&app, &source, DG_CONTROL, DAT_SETUPFILEXFER2, MSG_SET, &setup) == TWRC_SUCCESS)
+            scan.result = DSM_Entry(&app, &source, DG_IMAGE, DAT_IMAGEFILEXFER, MSG_GET, nullptr);
+    }
+    DSM_Entry(&app, nullptr, DG_CONTROL, DAT_PARENT, MSG_CLOSEDSM, nullptr);
+    scan.files = QDir(folder.path()).entryList(QDir::Files);
+    QFile file(folder.filePath("Scan1.jpg"));
+    if (file.open(QIODevice::ReadOnly))
+        scan.bytes = file.readAll();
+    return scan;
+}
+
+TEST(SaneFileTransfer, WritesOneJpegFile)
+{
+    const FileScan scan = scanIntoFile("resolution 50\ntest-picture Grid\n");
+    EXPECT_EQ(scan.result, TWRC_XFERDONE);
+    EXPECT_EQ(scan.files, QStringList{"Scan1.jpg"});
+    EXPECT_TRUE(scan.bytes.startsWith("\xff\xd8"));
+}
+
+TEST(SaneFileTransfer, AFailedScanLeavesNoFile)
+{
+    const FileScan scan =
+        scanIntoFile("resolution 50\nenable-test-options true\nread-status-code SANE_STATUS_JAMMED\n");
+    EXPECT_EQ(scan.result, TWRC_FAILURE);
+    EXPECT_TRUE(scan.files.isEmpty());
+}
 
 }  // namespace
