@@ -1,5 +1,6 @@
 #include "platform/twain/SaneJpegFile.h"
 
+#include <csetjmp>
 #include <cstring>
 #include <vector>
 
@@ -10,8 +11,18 @@ namespace platform::twain {
 struct SaneJpegFile::Encoder {
     jpeg_compress_struct compress{};
     jpeg_error_mgr errors{};
+    std::jmp_buf failure{};
+    bool failed = false;
     std::vector<JSAMPLE> samples;
 };
+
+namespace {
+// libjpeg's own handler ends the process; a failed write ends only this file.
+[[noreturn]] void jumpOnError(j_common_ptr info)
+{
+    std::longjmp(*static_cast<std::jmp_buf*>(info->client_data), 1);
+}
+}  // namespace
 
 SaneJpegFile::SaneJpegFile(const std::string& path, const SANE_Parameters& frame)
     : mEncoder(std::make_unique<Encoder>()), mFrame(frame)
@@ -26,7 +37,15 @@ SaneJpegFile::SaneJpegFile(const std::string& path, const SANE_Parameters& frame
         return;
     jpeg_compress_struct& compress = mEncoder->compress;
     compress.err = jpeg_std_error(&mEncoder->errors);
+    mEncoder->errors.error_exit = jumpOnError;
+    compress.client_data = &mEncoder->failure;
     jpeg_create_compress(&compress);
+    if (setjmp(mEncoder->failure)) {
+        jpeg_destroy_compress(&compress);
+        std::fclose(mFile);
+        mFile = nullptr;
+        return;
+    }
     jpeg_stdio_dest(&compress, mFile);
     compress.image_width = static_cast<JDIMENSION>(frame.pixels_per_line);
     compress.image_height = static_cast<JDIMENSION>(frame.lines);
@@ -61,6 +80,10 @@ void SaneJpegFile::writeRow(const SANE_Byte* row)
         }
     }
     JSAMPROW rows[] = {samples.data()};
+    if (mEncoder->failed || setjmp(mEncoder->failure)) {
+        mEncoder->failed = true;
+        return;
+    }
     jpeg_write_scanlines(&mEncoder->compress, rows, 1);
 }
 
@@ -68,11 +91,14 @@ bool SaneJpegFile::finish()
 {
     if (!mFile)
         return false;
-    jpeg_finish_compress(&mEncoder->compress);
+    if (!mEncoder->failed && !setjmp(mEncoder->failure))
+        jpeg_finish_compress(&mEncoder->compress);
+    else
+        mEncoder->failed = true;
     jpeg_destroy_compress(&mEncoder->compress);
     const bool closed = std::fclose(mFile) == 0;
     mFile = nullptr;
-    return closed;
+    return closed && !mEncoder->failed;
 }
 
 }  // namespace platform::twain
