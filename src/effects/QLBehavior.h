@@ -14,8 +14,7 @@ public:
     std::shared_ptr<QLDrawableElement> currentElement() const { return mCurrentElement.lock(); }
     void setCurrentElement(std::weak_ptr<QLDrawableElement> element) override;
 
-    // Running comes with the actions' own work: until then an action does nothing and
-    // reports failure.
+    // The kinds run their own work; a bare action does nothing and reports failure.
     int executeAction() override { return 0; }
     void revealHiddenObject() override {}
     // An action of the same kind aimed at the same target; the type code is not compared.

@@ -3,6 +3,7 @@
 #include "effects/QLBehavior.h"
 
 #include <QString>
+#include <QUrl>
 
 // A link (3 page, 4 web site, 5 lesson file, 6 other file). The page link names its page by
 // the page id; the others keep their address or path (absolute, or relative to the lesson's
@@ -10,6 +11,17 @@
 class QLLinkAction : public QLBehavior {
 public:
     QLLinkAction() = default;
+
+    // Result of a file the desktop must not or could not open.
+    static constexpr int kOpenRefused = 3;
+    // Page: switches the current lesson to it. Website: opens only http and https
+    // addresses (a bare host gets "http"). Lesson file: a lesson, template or IWB file that
+    // exists opens in a lesson window of its own. Other file: a file that exists, is no
+    // program, script or launcher and that the desktop opens. 1 when done, else 0 or
+    // kOpenRefused.
+    int executeAction() override;
+    // The website address the link opens; invalid for a scheme other than http and https.
+    static QUrl webAddressForTarget(const QString& target);
 
     QString actionTarget() const { return mActionTarget; }
     void setActionTarget(const QString& target) { mActionTarget = target; }

@@ -3,6 +3,7 @@
 #include "canvas/QLElementDrawingToolLayer.h"
 #include "drawables/QLDrawableElement.h"
 #include "effects/QLActionTypes.h"
+#include "effects/QLEffect.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
 
@@ -55,4 +56,40 @@ void QLShowHideAction::revealHiddenObject()
     const std::shared_ptr<QLDrawableElement> target = targetObject();
     if (target != nullptr && target->opacity() <= 0)
         target->setOpacityValue(1.0);
+}
+
+int QLEffectsAction::executeAction()
+{
+    const std::shared_ptr<QLDrawableElement> target = targetObject();
+    if (target == nullptr)
+        return 0;
+    if (auto* effect = dynamic_cast<QLEffect*>(target->effect()))
+        effect->play();
+    return 1;
+}
+
+int QLTargetedAction::runOnTargetLayer(const std::function<void(QLElementDrawingLayer&, const QLDrawableRef&)>& work) const
+{
+    const QLDrawableRef target = targetObject();
+    auto* layer = target != nullptr ? dynamic_cast<QLElementDrawingLayer*>(target->owner()) : nullptr;
+    if (layer == nullptr)
+        return 0;
+    work(*layer, target);
+    return 1;
+}
+
+int QLShowHideAction::executeAction()
+{
+    return runOnTargetLayer([](QLElementDrawingLayer& layer, const QLDrawableRef& target) { layer.hideReveal(target); });
+}
+
+int QLObjectOrderAction::executeAction()
+{
+    const bool backward = actionType() == kQLActionSendBackward;
+    return runOnTargetLayer([backward](QLElementDrawingLayer& layer, const QLDrawableRef& target) {
+        if (backward)
+            layer.moveDownObject(target);
+        else
+            layer.moveUpObject(target);
+    });
 }

@@ -2,7 +2,12 @@
 
 #include "effects/QLBehavior.h"
 
+class QLElementDrawingLayer;
+using QLDrawableRef = std::shared_ptr<QLDrawableElement>;
+
 #include <QString>
+
+#include <functional>
 
 // An action on one object of the page, named by its element id; the all-zero id stands for
 // the object that carries the action.
@@ -27,6 +32,8 @@ public:
 
 protected:
     explicit QLTargetedAction(int type = 0) : QLBehavior(type) {}
+    // The work on the target and its layer; 0 when there is no target on a layer, else 1.
+    int runOnTargetLayer(const std::function<void(QLElementDrawingLayer&, const QLDrawableRef&)>& work) const;
     QLTargetedAction(const QLTargetedAction&) = default;
 
 private:
@@ -37,6 +44,8 @@ private:
 class QLEffectsAction : public QLTargetedAction {
 public:
     QLEffectsAction() = default;
+    // 0 without a target; an object without an effect plays nothing.
+    int executeAction() override;
     QString archiveClassName() const override { return QStringLiteral("QLEffectsAction"); }
     std::shared_ptr<QLElementAction> copy() const override { return copyOf(*this); }
 };
@@ -45,6 +54,8 @@ public:
 class QLShowHideAction : public QLTargetedAction {
 public:
     QLShowHideAction();
+    // Starts the target's fade on its layer; 0 without a target.
+    int executeAction() override;
     // A hidden target (opacity 0 or less) is shown again, undoably.
     void revealHiddenObject() override;
     QString archiveClassName() const override { return QStringLiteral("QLShowHideAction"); }
@@ -57,6 +68,8 @@ public:
 class QLObjectOrderAction : public QLTargetedAction {
 public:
     QLObjectOrderAction();
+    // One step in its layer's stacking order; 0 without a target.
+    int executeAction() override;
     QString archiveClassName() const override { return QStringLiteral("QLObjectOrderAction"); }
     std::shared_ptr<QLElementAction> copy() const override { return copyOf(*this); }
 };

@@ -9,6 +9,9 @@ class QLToolAction : public QLBehavior {
 public:
     QLToolAction() = default;
 
+    // Leaves play mode, selects the tool and updates the cursor; always 1.
+    int executeAction() override;
+
     // The tool's name, kept in archives and lessons; empty for a code outside 1 to 16.
     static QString getToolModeActionTypeStringForType(int type);
     // The code of the name, ignoring case; 0 for any other text.

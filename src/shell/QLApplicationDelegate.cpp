@@ -145,6 +145,7 @@ void QLApplicationDelegate::applicationWillFinishLaunching()
     QLAcceleratorPanelMaker::registerWithCanvas();
     QLFactoryDocument::setCurrentDocumentProvider([]() -> QLFactoryDocument* { return currentLesson(); });
     QLControlsDocument::setCurrentDocumentProvider([]() -> QLControlsDocument* { return currentLesson(); });
+    QLActionDocument::setCurrentDocumentProvider([]() -> QLActionDocument* { return currentLesson(); });
     showSplashScreen();
     InkServer::sharedInkServer().startInkServer();
     setIsInkInitiated(true);

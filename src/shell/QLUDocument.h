@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/QLLessonServices.h"
+#include "effects/QLActionDocument.h"
 #include "factory/QLDocumentSettings.h"
 #include "factory/QLFactoryDocument.h"
 #include "hubmenu/QLHubMenuActions.h"
@@ -60,7 +61,8 @@ class QLUDocument : public QObject,
                     public QLHubMenuActions,
                     public QLViewModeProtocol,
                     public QLHotKeyCommands,
-                    public QLInkViewDelegate {
+                    public QLInkViewDelegate,
+                    public QLActionDocument {
     Q_OBJECT
 public:
     static constexpr int kUndoLevels = 32;
@@ -349,6 +351,15 @@ public:
     // The text-toolbar tag of the alignment for new text.
     int currentAlignment() const override;
     int currentToolbarIdentifier() const override;
+
+    // QLActionDocument (QLUDocumentActions.cpp): what the objects' actions run.
+    QLDocumentRenderer* actionRenderer() const override;
+    QString actionFilePath() const override { return filePath(); }
+    void didSwitchToLinkedPage() override;
+    bool openLinkedLesson(const QString& path) override;
+    void selectTextToolOfState(int tag) override;
+    void sendTextToolButtonAction(int tag) override { didSelectTextTool(nullptr, tag); }
+    void updateCanvasCursor() override;
 
     // QLMainWindowDelegate
     bool windowShouldClose(QLMainWindowController*) override { return mCanCloseDocument; }

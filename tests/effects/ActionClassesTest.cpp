@@ -92,10 +92,12 @@ TEST(ActionClasses, AHideRevealActionTargetsItselfOnlyWithoutATargetOverItsHidde
     EXPECT_FALSE(order->isSelfTargetElement());
 }
 
-TEST(ActionClasses, RunningIsNotBuiltAndFails)
+TEST(ActionClasses, RunningWithoutItsTargetFails)
 {
     auto shape = std::make_shared<QLDrawableShape>();
-    const auto action = QLBehavior::behaviorWithType(1);
+    const auto action = std::dynamic_pointer_cast<QLEffectsAction>(QLBehavior::behaviorWithType(1));
+    ASSERT_NE(action, nullptr);
+    action->setTargetElementId(QStringLiteral("not-on-any-page"));
     action->setCurrentElement(shape);
     EXPECT_EQ(action->executeAction(), 0);
 }

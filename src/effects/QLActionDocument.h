@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QLDocumentRenderer;
+
+// What running an action asks of the lesson it runs in. The application shell's document
+// implements it and registers where the current one is found.
+class QLActionDocument {
+public:
+    virtual ~QLActionDocument() = default;
+
+    // The lesson's pages; null when it shows no pages yet.
+    virtual QLDocumentRenderer* actionRenderer() const = 0;
+    // The lesson's file; empty before the first save.
+    virtual QString actionFilePath() const = 0;
+    // After the active page changed: the page's own tool state becomes the lesson's, the
+    // current view mode is entered again and the side panel selects the page.
+    virtual void didSwitchToLinkedPage() = 0;
+    // Opens the lesson file in a lesson window of its own; false when it does not read.
+    virtual bool openLinkedLesson(const QString& path) = 0;
+
+    // Tools, by the toolbars' tags.
+    virtual void setCurrentDocumentMode(int mode) = 0;
+    virtual void performMainToolbarActionForTag(int tag) = 0;
+    virtual void sendPenToolActionWithPenType(int penTag) = 0;
+    virtual void setTextAsActiveTool() = 0;
+    virtual void performDrawingToolbarActionForTag(int tag) = 0;
+    // Through the current view-mode state.
+    virtual void selectTextToolOfState(int tag) = 0;
+    // Through the document.
+    virtual void sendTextToolButtonAction(int tag) = 0;
+    // The canvas view in use shows the active tool's cursor.
+    virtual void updateCanvasCursor() = 0;
+
+    using Provider = std::function<QLActionDocument*()>;
+    // Registered once by the application; an empty provider removes it.
+    static void setCurrentDocumentProvider(Provider provider);
+    // The front lesson, or nullptr.
+    static QLActionDocument* currentDocument();
+};
