@@ -8,7 +8,7 @@ set(CPACK_PACKAGE_VENDOR "Quillora")
 set(CPACK_PACKAGE_CONTACT "Quillora maintainers <maintainers@quillora.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Interactive whiteboard lessons for teachers")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Prepare and present lessons on an interactive whiteboard: pages of shapes, pen strokes, rich text, images, sound, video and widgets, saved as lesson packages and exchanged as IWB files.")
+    "Prepare and present lessons on an interactive whiteboard: pages of shapes,\npen strokes, rich text, images, sound, video and widgets, saved as lesson\npackages and exchanged as IWB files.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 # DESTDIR is set while the package is staged, so that the install leaves the build machine's
