@@ -360,6 +360,9 @@ public:
     void selectTextToolOfState(int tag) override;
     void sendTextToolButtonAction(int tag) override { didSelectTextTool(nullptr, tag); }
     void updateCanvasCursor() override;
+    // A failed run tells why; the context menu's action kinds.
+    void actionErrorMessage(int actionType, int result) override;
+    QList<QVariantMap> getBehaviors() const override;
 
     // QLMainWindowDelegate
     bool windowShouldClose(QLMainWindowController*) override { return mCanCloseDocument; }

@@ -1,4 +1,5 @@
 #include "canvas/QLCanvasDrawing.h"
+#include "effects/QLBehaviorController.h"
 #include "factory/QLDocumentRenderer.h"
 #include "shell/QLSidePanelController.h"
 #include "shell/QLSidePanelState.h"
@@ -41,4 +42,14 @@ void QLUDocument::updateCanvasCursor()
 {
     if (QLDrawingView* view = activeCanvasView())
         view->cursorUpdate();
+}
+
+void QLUDocument::actionErrorMessage(int actionType, int result)
+{
+    QLBehaviorController::errorMessage(actionType, result);
+}
+
+QList<QVariantMap> QLUDocument::getBehaviors() const
+{
+    return QLBehaviorController::getBehaviors();
 }

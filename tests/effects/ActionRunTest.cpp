@@ -3,11 +3,13 @@
 #include "drawables/QLDrawableShape.h"
 #include "effects/QLActionDocument.h"
 #include "effects/QLActionTypes.h"
+#include "effects/QLBehaviorController.h"
 #include "effects/QLEffect.h"
 #include "effects/QLLinkAction.h"
 #include "effects/QLTargetedActions.h"
 #include "effects/QLToolAction.h"
 #include "factory/QLDocumentRenderer.h"
+#include "platform/LocalizedString.h"
 #include "platform/NotificationCenter.h"
 #include "platform/gui/DesktopOpener.h"
 
@@ -294,6 +296,40 @@ TEST_F(ActionRun, AToolActionLeavesPlayModeAndSelectsItsTool)
     QLToolAction none;
     EXPECT_EQ(run(none), 1);
     EXPECT_EQ(document.calls, (QStringList{QStringLiteral("mode 0"), QStringLiteral("cursor")}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BehaviorController, TheTenKindsComeInOrderWithTitles)
+{
+    const QList<QVariantMap> behaviors = QLBehaviorController::getBehaviors();
+    ASSERT_EQ(behaviors.size(), 10);
+    for (int type = 0; type < 10; ++type) {
+        EXPECT_EQ(behaviors[type].value(QStringLiteral("BehaviorType")).toInt(), type);
+        EXPECT_FALSE(behaviors[type].value(QStringLiteral("BehaviorTitle")).toString().isEmpty()) << type;
+    }
+}
+
+TEST(BehaviorController, AFailedRunTellsWhy)
+{
+    const struct {
+        int type;
+        int result;
+        const char* key;
+    } cases[] = {
+        {1, 0, "LINKED_PAGE_ELEMENT_NOT_FOUND"}, {2, 7, "LINKED_PAGE_ELEMENT_NOT_FOUND"},
+        {3, 0, "LINKED_PAGE_ELEMENT_NOT_FOUND"}, {9, 0, "LINKED_PAGE_ELEMENT_NOT_FOUND"},
+        {5, 0, "FILE_NOT_FOUND_ERROR_IN_ACTION"}, {6, 3, "APPLICATION_UNAVAILABLE"},
+        {4, 0, "WEBSITE_LINK_NOT_OPENED"},       {6, 2, nullptr}, {7, 0, nullptr},
+    };
+    for (const auto& entry : cases) {
+        const QString expected = entry.key != nullptr ? platform::localizedString(QString::fromLatin1(entry.key)) : QString();
+        EXPECT_EQ(QLBehaviorController::errorTextForAction(entry.type, entry.result), expected) << entry.type;
+        if (entry.key != nullptr)
+            EXPECT_NE(expected, QString::fromLatin1(entry.key)) << "the key has its text";
+    }
 }
 
 }  // namespace
