@@ -6,6 +6,8 @@
 #include "drawables/QLDrawableShape.h"
 #include "effects/QLColourEffects.h"
 #include "effects/QLDistortionEffects.h"
+#include "effects/QLTargetedActions.h"
+#include "support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -106,6 +108,34 @@ TEST_F(EffectOnCanvas, APlayingSwirlRepaintsEachFrameAndDropsClicksMidRun)
     // Twelve frames hide the swirl from its defaults: each one painted.
     EXPECT_GE(counter.paints, 12);
     EXPECT_EQ(tool->downs, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Presses and releases the left button at the page point, without a drag.
+void clickAt(QLCanvasView* view, QPointF pagePoint)
+{
+    const QPointF local = view->mapFromBounds(QRectF(pagePoint, QSizeF())).topLeft();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, local, view->mapToGlobal(local), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &event);
+    }
+}
+
+TEST_F(EffectOnCanvas, AClickRunsTheObjectsActionOnlyInPlayMode)
+{
+    auto action = std::make_shared<QLShowHideAction>();
+    action->setTargetElementId(QLTargetedAction::kSelfTargetId);
+    shape->setBehavior(action);
+    clickAt(view, QPointF(350, 300));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shape->opacity(), 1.0) << "authoring mode runs nothing";
+    document.mode = QLCanvasDocument::kPlayMode;
+    clickAt(view, QPointF(350, 300));
+    EXPECT_TRUE(waitFor([this] { return shape->opacity() == 0.0; }));
 }
 
 }  // namespace
