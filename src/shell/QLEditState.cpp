@@ -122,12 +122,43 @@ void QLEditState::createAndShowNewPage(QAbstractButton*)
 
 void QLEditState::switchToPage(const QString& pageID)
 {
+    const QLDocumentRenderer* renderer = document().canvasRenderer();
+    showPage(renderer != nullptr ? renderer->pageWithID(pageID) : nullptr);
+}
+
+bool QLEditState::showPageForKey(int key)
+{
+    const QLDocumentRenderer* renderer = document().canvasRenderer();
+    if (renderer == nullptr || renderer->pageCount() == 0)
+        return false;
+    switch (key) {
+    case Qt::Key_PageDown:
+        if (renderer->canShowNextPage())
+            showNextPage(nullptr);
+        return true;
+    case Qt::Key_PageUp:
+        if (renderer->canShowPreviousPage())
+            showPreviousPage(nullptr);
+        return true;
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        const qsizetype index = key == Qt::Key_Home ? 0 : renderer->pageCount() - 1;
+        if (index != renderer->indexOfActivePage())
+            showPage(renderer->pageAtIndex(index));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void QLEditState::showPage(const QLCanvasPageRef& page)
+{
     deselectElements();
     resignFromTextShape();
     setNeedsImageUpdate(true);
     QLDocumentRenderer* renderer = document().canvasRenderer();
-    const QLCanvasPageRef page = renderer != nullptr ? renderer->pageWithID(pageID) : nullptr;
-    if (page == nullptr)
+    if (renderer == nullptr || page == nullptr)
         return;
     renderer->setActiveCanvasPage(page);
     mCurrentIndex = int(renderer->indexOfPage(page.get()));

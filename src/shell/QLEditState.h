@@ -2,6 +2,9 @@
 
 #include "shell/QLEditingState.h"
 
+#include <memory>
+
+class QLCanvasDrawing;
 class QLCanvasView;
 
 // The edit mode: the view that holds the active page shows it over the whole holder, the
@@ -24,6 +27,9 @@ public:
     void createAndShowNewPage(QAbstractButton* sender) override;
     // The page with the Id becomes the active page and is shown.
     void switchToPage(const QString& pageID);
+    // Page Down and Up, Home and End show the next, previous, first and last page (Page Down
+    // adds none); false for other keys.
+    bool showPageForKey(int key);
     void loadActivePageForView(QLCanvasView* view);
     // The badge of the active page's number.
     QImage createImage() override;
@@ -35,6 +41,7 @@ protected:
 
 private:
     void moveToPage(bool next);
+    void showPage(const std::shared_ptr<QLCanvasDrawing>& page);
 
     int mCurrentIndex = 0;
     int mPageCount = 0;

@@ -402,6 +402,8 @@ public:
     void showNextPage(QAbstractButton* sender);
     void showPreviousPage(QAbstractButton* sender);
     void switchToActiveCanvasPage(QLDrawingView* view) override;
+    // In the edit mode, the page keys move between pages.
+    void handleKeyEvent(const QKeyEvent& event) override;
     // A text tool pressed: the toggle of a second press, then the state.
     void didSelectTextTool(QAbstractButton* sender, int tag);
     // QLHotKeyCommands

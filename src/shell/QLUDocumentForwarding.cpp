@@ -7,11 +7,14 @@
 #include "canvas/QLElementDrawingLayer.h"
 #include "factory/QLDocumentRenderer.h"
 #include "shell/QLBaseState.h"
+#include "shell/QLEditState.h"
 #include "shell/QLStateMachine.h"
 #include "shell/QLToolbarNotifications.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarController.h"
 #include "uicontrols/QLToolbarButton.h"
+
+#include <QKeyEvent>
 
 namespace {
 
@@ -134,6 +137,12 @@ void QLUDocument::sendMainToolbarAction(int toolTag)
         return;
     if (QLToolbarButton* button = mainToolbarButtonWithTag(toolTag))
         mToolbarController->mainToolbarController().performAction(button);
+}
+
+void QLUDocument::handleKeyEvent(const QKeyEvent& event)
+{
+    if (auto* edit = dynamic_cast<QLEditState*>(mStateMachine->currentState()))
+        edit->showPageForKey(event.key());
 }
 
 void QLUDocument::sendPageActionWithPage(int pageTag)

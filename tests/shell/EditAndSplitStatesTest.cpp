@@ -8,6 +8,9 @@
 #include "uicontrols/QLControlsNotifications.h"
 #include "uicontrols/QLToolbarButton.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 namespace {
 
 using viewmodes::PostCounter;
@@ -40,6 +43,28 @@ protected:
             .arg(left ? QStringLiteral("left") : QStringLiteral("right"));
     }
 };
+
+TEST_F(PageStates, PageKeysOnTheCanvasMoveBetweenPagesInTheEditMode)
+{
+    QLUDocument* lesson = lessonWithPages(4);
+    struct Press {
+        Qt::Key key;
+        int page;
+    };
+    // Page Down on the last page and Page Up on the first stay put.
+    const Press presses[] = {{Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_End, 3},
+                             {Qt::Key_PageDown, 3}, {Qt::Key_PageUp, 2},   {Qt::Key_Home, 0},
+                             {Qt::Key_PageUp, 0},   {Qt::Key_End, 3}};
+    for (const Press& press : presses) {
+        QKeyEvent event(QEvent::KeyPress, press.key, Qt::NoModifier);
+        QCoreApplication::sendEvent(lesson->canvasView(), &event);
+        EXPECT_EQ(lesson->canvasRenderer()->indexOfActivePage(), press.page) << press.key;
+        EXPECT_EQ(lesson->stateMachine()->editState()->currentIndex(), press.page);
+        EXPECT_EQ(lesson->canvasView()->drawing(), lesson->canvasRenderer()->activeCanvasPage().get());
+    }
+    EXPECT_EQ(lesson->pagesInDocument(), 4);
+    EXPECT_FALSE(lesson->isDocumentEdited());
+}
 
 TEST_F(PageStates, EditPreviousIsDisabledOnTheFirstPageAndNextAddsOnTheLast)
 {
