@@ -69,8 +69,8 @@ bool isInputEvent(QEvent::Type type)
     }
 }
 
-// Keeps input away from every window but the innermost modal one and the windows that
-// work when modal; ends a run whose window goes away.
+// Keeps input away from every window but the innermost modal one, its popups and the
+// windows that work when modal; ends a run whose window goes away.
 class ModalFilter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -87,7 +87,9 @@ public:
         if (!isInputEvent(event->type()) || !watched->isWidgetType())
             return false;
         const QWidget* target = static_cast<QWidget*>(watched)->window();
-        return target != innermost->window && !worksWhenModal(target);
+        // A popup (the list of a pop-up button, a completer's list, a menu) opens only from
+        // a window that takes input, so it is the modal window's own.
+        return target != innermost->window && target->windowType() != Qt::Popup && !worksWhenModal(target);
     }
 };
 

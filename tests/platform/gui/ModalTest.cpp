@@ -1,5 +1,7 @@
 #include "platform/gui/Modal.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -82,6 +84,26 @@ TEST(Modal, InputReachesOnlyTheModalWindowAndThoseThatWorkWhenModal)
     EXPECT_EQ(usableClicks.count(), 1);
     QTest::mouseClick(blocked, Qt::LeftButton);
     EXPECT_EQ(blockedClicks.count(), 1);
+}
+
+TEST(Modal, TheListOfAPopUpInTheModalWindowTakesTheMouseAndTheKeys)
+{
+    Alert alert(4);
+    auto* types = new QComboBox(&alert.window);
+    types->addItems({QStringLiteral("Lesson"), QStringLiteral("Template"), QStringLiteral("IWB")});
+    QTimer::singleShot(0, [&] {
+        types->showPopup();
+        QAbstractItemView* list = types->view();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_EQ(types->currentIndex(), 1);
+        types->showPopup();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(list->model()->index(2, 0)).center());
+        QTest::mouseClick(alert.window.findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    EXPECT_EQ(platform::runModal(&alert.window), 4);
+    EXPECT_EQ(types->currentIndex(), 2);
 }
 
 TEST(Modal, AWindowHiddenWhileItRunsEndsItsRun)
