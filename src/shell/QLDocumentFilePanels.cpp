@@ -1,6 +1,7 @@
 #include "shell/QLDocumentFilePanels.h"
 
 #include "platform/StandardFolders.h"
+#include "toolbars/QLGeneralSettingsManager.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -118,6 +119,10 @@ QString QLDocumentFilePanels::saveFolder(const QString& lessonPath)
     const QFileInfo lesson(lessonPath);
     if (!lessonPath.isEmpty() && lesson.absoluteDir().exists())
         return lesson.absolutePath();
+    // The settings' "Save lessons in" folder, made when it is missing.
+    const QString chosen = QLGeneralSettingsManager::sharedManager().saveLocation();
+    if (!chosen.isEmpty() && QDir().mkpath(chosen))
+        return QDir(chosen).absolutePath();
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
@@ -135,6 +140,8 @@ QString QLDocumentFilePanels::runCustomSavePanel(const QString& lessonPath)
         panel->setDefaultSuffix(allowed.at(chosen));
         mOpenPanelAccessoryViewController.filesTypesPopup()->setCurrentIndex(chosen);
     }
+    // The lesson's own name, "Untitled" for a new one, is offered.
+    panel->selectFile(lessonPath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(lessonPath).completeBaseName());
     if (runPanel(*panel) != QDialog::Accepted || panel->selectedFiles().isEmpty())
         return {};
     QString path = panel->selectedFiles().first();

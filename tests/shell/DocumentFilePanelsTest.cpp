@@ -1,5 +1,6 @@
 #include "platform/gui/FilePanel.h"
 #include "shell/QLDocumentFilePanels.h"
+#include "toolbars/QLGeneralSettingsManager.h"
 #include "support/PanelScript.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
@@ -153,6 +154,26 @@ TEST(DocumentFilePanels, TheSavePanelStartsBesideTheLessonElseInDocumentsOrHome)
     const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
     EXPECT_EQ(script.shown()[1].directory, QDir(fallback).absolutePath());
     EXPECT_EQ(script.shown()[2].directory, QDir(fallback).absolutePath());
+}
+
+TEST(DocumentFilePanels, AnUntitledLessonsPanelStartsInTheSettingsFolderMadeWhenMissingWithAName)
+{
+    testsupport::TempDir dir;
+    const QString chosen = QString::fromStdString((dir / "Lessons" / "Year 3").string());
+    QLGeneralSettingsManager& settings = QLGeneralSettingsManager::sharedManager();
+    const QString before = settings.saveLocation();
+    settings.setSaveLocation(chosen);
+    QLDocumentFilePanels panels;
+    panels.setActiveOpenPanel(QLDocumentFilePanels::kSaveUntitled);
+    PanelScript script;
+    QString offered;
+    script.whileRunning([&](QFileDialog& panel) { offered = QFileInfo(panel.selectedFiles().value(0)).fileName(); });
+    panels.runCustomSavePanel();
+    settings.setSaveLocation(before);
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(QFileInfo(chosen).isDir());
+    EXPECT_EQ(script.shown()[0].directory, QDir(chosen).absolutePath());
+    EXPECT_TRUE(offered.startsWith(QStringLiteral("Untitled"))) << offered.toStdString();
 }
 
 TEST(DocumentFilePanels, ANameOfAnotherTypeGetsTheRequiredExtension)
