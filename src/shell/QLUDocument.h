@@ -20,6 +20,8 @@
 
 #include <QAbstractButton>
 #include <QObject>
+#include <QPointer>
+#include <QShortcut>
 #include <QWidget>
 
 #include <deque>
@@ -367,7 +369,7 @@ public:
     // QLMainWindowDelegate
     bool windowShouldClose(QLMainWindowController*) override { return mCanCloseDocument; }
     void mainWindowDidClosedNotification(QLMainWindowController* controller) override;
-    void mainWindowModeChangeNotification(int mode) override { mIsInFullScreenMode = mode == 0; }
+    void mainWindowModeChangeNotification(int mode) override { setInFullScreenMode(mode == 0); }
 
     // View modes (QLUDocumentViewModes.cpp): the state machine, the HubMenu's view-mode
     // commands and their guards.
@@ -481,6 +483,8 @@ private:
     std::unique_ptr<QLDocumentRenderer> readLessonFile(const QString& path, std::optional<QLOpenFailure>& failure);
     // The read pages replace the lesson's, bound to the file.
     void showReadLesson(std::unique_ptr<QLDocumentRenderer> renderer, const QString& path);
+    // The full-screen flag, with Escape taking the window back while it is set.
+    void setInFullScreenMode(bool fullScreen);
     // The pages changed under the view modes (open, new, insert): the side panel's state
     // becomes current again with its column rebuilt and the active page selected.
     void reloadSidePanelState();
@@ -521,6 +525,8 @@ private:
     QString mCurrentFontName;
     bool mIsNewDocument = true;
     bool mIsInFullScreenMode = false;
+    // Escape in full screen: back to edit mode.
+    QPointer<QShortcut> mLeaveFullScreen;
     bool mLockAspectRatio = false;
     QString mFileNameToOpen;
     std::unique_ptr<QLDocumentRenderer> mRendererToShow;

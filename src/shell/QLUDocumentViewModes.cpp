@@ -62,6 +62,9 @@ bool QLUDocument::shouldEnableSidePanelState() const
 
 bool QLUDocument::isEditStateActive() const
 {
+    // Full screen shows the edit state in another window mode: Edit Mode takes it back.
+    if (mIsInFullScreenMode)
+        return false;
     const QLBaseState* current = mStateMachine->currentState();
     if (current == mStateMachine->storyBoardState() || current == mStateMachine->splitScreenState())
         return false;
@@ -77,6 +80,8 @@ bool QLUDocument::isSplitScreen() const
 
 void QLUDocument::viewEditMode()
 {
+    if (mIsInFullScreenMode)
+        viewFullScreenMode();
     if (QLElementDrawingLayer* layer = activeElementLayer())
         layer->deselectAll();
     QLBaseState* current = mStateMachine->currentState();
@@ -129,7 +134,14 @@ void QLUDocument::viewFullScreenMode()
     else
         controller->fullScreenMainWindow(nullptr);
     // The window's own mode notification may come later or not at all.
-    mIsInFullScreenMode = !wasFullScreen;
+    setInFullScreenMode(!wasFullScreen);
+}
+
+void QLUDocument::setInFullScreenMode(bool fullScreen)
+{
+    mIsInFullScreenMode = fullScreen;
+    if (mLeaveFullScreen != nullptr)
+        mLeaveFullScreen->setEnabled(fullScreen);
 }
 
 void QLUDocument::viewSidePanelMode()

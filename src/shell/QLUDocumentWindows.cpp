@@ -130,6 +130,10 @@ void QLUDocument::showQuilloraMainWindow(QWidget* documentView)
         delegate->addMenuBarTo(*mMainWindowController);
     mMainWindowController->setContent(documentView);
     mMainWindowController->setDelegate(this);
+    mLeaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    mLeaveFullScreen->setContext(Qt::WindowShortcut);
+    mLeaveFullScreen->setEnabled(mIsInFullScreenMode);
+    connect(mLeaveFullScreen, &QShortcut::activated, this, [this] { viewEditMode(); });
     window->show();
     window->raise();
     window->activateWindow();

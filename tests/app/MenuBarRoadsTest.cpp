@@ -1,6 +1,7 @@
 // The menu bar as a teacher uses it: the desktop's keys save, save as, export and print
 // the lesson, and the window title and the Window menu name the lessons.
 
+#include "hubmenu/QLHubMenuViewController.h"
 #include "shell/QLApplicationDelegate.h"
 #include "shell/QLApplicationMenu.h"
 #include "shell/QLDocumentFilePanels.h"
@@ -146,6 +147,21 @@ TEST_F(MenuBarRoads, AfterAMenuOpenedAndClosedDeleteRemovesTheSelection)
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus != nullptr ? focus : mLesson->documentWindow(), Qt::Key_Delete);
     EXPECT_TRUE(layer->objects().isEmpty());
+}
+
+TEST_F(MenuBarRoads, EscapeInFullScreenReturnsToEditMode)
+{
+    for (QAction* action : bar()->findChildren<QAction*>())
+        if (action->text() == QLatin1String("Full Screen"))
+            action->trigger();
+    ASSERT_TRUE(mLesson->isInFullScreenMode());
+    EXPECT_TRUE(mLesson->toolbarController()->getHubMenuViewController()->validateMenuItemFor(0));
+    QTest::keyClick(mLesson->documentWindow(), Qt::Key_Escape);
+    EXPECT_FALSE(mLesson->isInFullScreenMode());
+    EXPECT_TRUE(bar()->isVisible());
+    // Out of full screen Escape is the page's again.
+    QTest::keyClick(mLesson->documentWindow(), Qt::Key_Escape);
+    EXPECT_FALSE(mLesson->isInFullScreenMode());
 }
 
 TEST_F(MenuBarRoads, PrintGoesToThePrinterOfThePanel)
