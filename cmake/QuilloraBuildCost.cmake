@@ -196,7 +196,9 @@ function(ql_tune_targets)
       endif()
       target_precompile_headers(${target} REUSE_FROM ${holder})
     else()
+      # A target of its own may not have libxml2 on its include path.
       ql_pch_headers(headers ${group})
+      list(REMOVE_ITEM headers <libxml/tree.h>)
       target_precompile_headers(${target} PRIVATE ${headers})
       # The header is compiled with the target's own flags, so it needs libxml2's folder
       # even where the target itself includes none of it.
