@@ -200,10 +200,6 @@ function(ql_tune_targets)
       ql_pch_headers(headers ${group})
       list(REMOVE_ITEM headers <libxml/tree.h>)
       target_precompile_headers(${target} PRIVATE ${headers})
-      # The header is compiled with the target's own flags, so it needs libxml2's folder
-      # even where the target itself includes none of it.
-      target_include_directories(${target} SYSTEM PRIVATE
-                                 $<TARGET_PROPERTY:LibXml2::LibXml2,INTERFACE_INCLUDE_DIRECTORIES>)
     endif()
   endforeach()
 endfunction()
