@@ -68,10 +68,13 @@ struct Stage {
     std::shared_ptr<QLImageShape> picture;
 };
 
+// Made in main after the application object and gone before it: its widgets must not
+// outlive QApplication.
+Stage* theStage = nullptr;
+
 Stage& stage()
 {
-    static Stage instance;
-    return instance;
+    return *theStage;
 }
 
 // The bare work of a type's filter at the defaults (false) or the maximums (true).
@@ -181,6 +184,8 @@ int main(int argc, char** argv)
     }
     benchmark::RegisterBenchmark("Drag/plain", drag, false)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Drag/swirled", drag, true)->Unit(benchmark::kMillisecond);
+    Stage made;
+    theStage = &made;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
