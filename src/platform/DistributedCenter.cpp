@@ -100,6 +100,17 @@ void DistributedCenter::post(const QString& name, const QVariantMap& userInfo)
     }
 }
 
+void DistributedCenter::waitUntilPosted()
+{
+    if (!usesSessionBus())
+        return;
+    // The bus answers a call only after the messages sent before it.
+    const QDBusMessage ping =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
+    QDBusConnection::sessionBus().call(ping, QDBus::Block, 5000);
+}
+
 bool DistributedCenter::usesSessionBus() const
 {
     return mReceiver->isConnected();

@@ -28,6 +28,9 @@ public:
     [[nodiscard]] ObserverToken addObserver(const QString& name, NotificationCallback callback);
     void post(const QString& name, const QVariantMap& userInfo = {});
 
+    // Returns once the bus has every post sent so far (a program that quits after posting).
+    void waitUntilPosted();
+
     // True when posts travel over the session bus.
     bool usesSessionBus() const;
 

@@ -125,3 +125,12 @@ void QLLogger::writeLine(const QString& text, int level)
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), m_FileHandle);
     std::fflush(m_FileHandle);
 }
+
+void logLine(const QString& text, bool bar)
+{
+    if (!gLogger)
+        return;
+    if (bar)
+        gLogger->logHBar(1);
+    gLogger->log(text);
+}

@@ -43,3 +43,6 @@ private:
 
 // The process's logger; null when the log file does not exist.
 extern std::unique_ptr<QLLogger> gLogger;
+
+// A line to the process's logger when there is one, after a bar line when asked.
+void logLine(const QString& text, bool bar = false);

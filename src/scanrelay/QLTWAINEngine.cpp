@@ -13,15 +13,6 @@ using namespace platform::twain;
 
 namespace {
 
-void logLine(const QString& text, bool bar)
-{
-    if (!gLogger)
-        return;
-    if (bar)
-        gLogger->logHBar(1);
-    gLogger->log(text);
-}
-
 // Whether an item of the list's type equals the wanted value; false with known = false for
 // types the engine does not compare.
 bool itemEquals(TW_UINT16 itemType, const TW_UINT8* item, TW_UINT32 wanted, bool& known)
@@ -230,6 +221,41 @@ TW_UINT16 QLTWAINEngine::twGetDSConditionCode(TW_UINT16* conditionCode)
     const TW_UINT16 result = twMessageDS(DG_CONTROL, DAT_STATUS, MSG_GET, &status);
     if (result == TWRC_SUCCESS)
         *conditionCode = status.ConditionCode;
+    return result;
+}
+
+TW_UINT16 QLTWAINEngine::twSetupBufferXfer(TW_SETUPMEMXFER* setup)
+{
+    return twMessageDS(DG_CONTROL, DAT_SETUPMEMXFER, MSG_GET, setup);
+}
+
+TW_UINT16 QLTWAINEngine::twSetupFileXfer(TW_SETUPFILEXFER2* setup)
+{
+    return twMessageDS(DG_CONTROL, DAT_SETUPFILEXFER2, MSG_SET, setup);
+}
+
+TW_UINT16 QLTWAINEngine::twImageInfo(TW_IMAGEINFO* info)
+{
+    return twMessageDS(DG_IMAGE, DAT_IMAGEINFO, MSG_GET, info);
+}
+
+TW_UINT16 QLTWAINEngine::doImageXferToBuffer(TW_IMAGEMEMXFER* strip)
+{
+    if (mSessionState < 6)
+        return refuse("doImageXferToBuffer: TWAIN session is not in Transfer ready  state");
+    const TW_UINT16 result = twMessageDS(DG_IMAGE, DAT_IMAGEMEMXFER, MSG_GET, strip);
+    if (result == TWRC_SUCCESS)
+        mSessionState = 7;
+    return result;
+}
+
+TW_UINT16 QLTWAINEngine::doImageXferToFile()
+{
+    if (mSessionState != 6)
+        return refuse("doImageXferToFile: TWAIN session is not in Transfer ready  state");
+    const TW_UINT16 result = twMessageDS(DG_IMAGE, DAT_IMAGEFILEXFER, MSG_GET, nullptr);
+    if (result == TWRC_XFERDONE)
+        mSessionState = 7;
     return result;
 }
 

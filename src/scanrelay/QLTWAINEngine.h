@@ -42,6 +42,11 @@ public:
     TW_UINT16 twEndXfer(platform::twain::TW_PENDINGXFERS* pending);
     TW_UINT16 twResetPendingXfers();
     TW_UINT16 twGetDSConditionCode(TW_UINT16* conditionCode);
+    TW_UINT16 twSetupBufferXfer(platform::twain::TW_SETUPMEMXFER* setup);
+    TW_UINT16 twSetupFileXfer(platform::twain::TW_SETUPFILEXFER2* setup);
+    TW_UINT16 twImageInfo(platform::twain::TW_IMAGEINFO* info);
+    TW_UINT16 doImageXferToBuffer(platform::twain::TW_IMAGEMEMXFER* strip);
+    TW_UINT16 doImageXferToFile();
     TW_UINT16 twGetDSCapability(TW_UINT16 capability, TW_UINT32 value, bool* capable);
     TW_UINT16 twGetCurrentCapabilityOfType(TW_UINT16 capability, TW_UINT32* value);
     TW_UINT16 twSetDSCapability(TW_UINT16 capability, TW_UINT32 value, TW_UINT16 itemType);

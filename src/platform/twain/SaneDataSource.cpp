@@ -204,7 +204,9 @@ TW_UINT16 SaneDataSource::transferFile()
         return result;
     // Written beside and renamed: a failed scan leaves no partial file under the name.
     const std::string partial = mFilePath + ".part";
-    SaneJpegFile jpeg(partial, mParameters);
+    JpegFrame frame = jpegFrameOfSane(mParameters);
+    frame.xResolution = frame.yResolution = mResolution;
+    SaneJpegFile jpeg(partial, frame);
     if (!jpeg.ok()) {
         cancelScan();
         std::remove(partial.c_str());

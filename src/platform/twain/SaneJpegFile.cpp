@@ -1,6 +1,9 @@
 #include "platform/twain/SaneJpegFile.h"
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -24,13 +27,28 @@ namespace {
 }
 }  // namespace
 
-SaneJpegFile::SaneJpegFile(const std::string& path, const SANE_Parameters& frame)
+JpegFrame jpegFrameOfSane(const SANE_Parameters& parameters)
+{
+    JpegFrame frame;
+    frame.width = parameters.pixels_per_line;
+    frame.height = parameters.lines;
+    frame.samplesPerPixel = parameters.format == SANE_FRAME_RGB ? 3 : parameters.format == SANE_FRAME_GRAY ? 1 : 0;
+    frame.bitsPerSample = parameters.depth;
+    frame.blackIsOne = true;
+    return frame;
+}
+
+SaneJpegFile::SaneJpegFile(const std::string& path, const JpegFrame& frame)
     : mEncoder(std::make_unique<Encoder>()), mFrame(frame)
 {
     // libjpeg's sides end at 65500; a frame of unknown height cannot be written as it arrives.
-    if (frame.pixels_per_line <= 0 || frame.pixels_per_line > 65500 || frame.lines <= 0 || frame.lines > 65500)
+    if (frame.width <= 0 || frame.width > 65500 || frame.height <= 0 || frame.height > 65500)
         return;
-    if (frame.format != SANE_FRAME_GRAY && frame.format != SANE_FRAME_RGB)
+    if (frame.samplesPerPixel != 1 && frame.samplesPerPixel != 3)
+        return;
+    if (frame.bitsPerSample != 1 && frame.bitsPerSample != 8 && frame.bitsPerSample != 16)
+        return;
+    if (frame.bitsPerSample == 1 && frame.samplesPerPixel != 1)
         return;
     mFile = std::fopen(path.c_str(), "wb");
     if (!mFile)
@@ -47,14 +65,20 @@ SaneJpegFile::SaneJpegFile(const std::string& path, const SANE_Parameters& frame
         return;
     }
     jpeg_stdio_dest(&compress, mFile);
-    compress.image_width = static_cast<JDIMENSION>(frame.pixels_per_line);
-    compress.image_height = static_cast<JDIMENSION>(frame.lines);
-    compress.input_components = frame.format == SANE_FRAME_RGB ? 3 : 1;
-    compress.in_color_space = frame.format == SANE_FRAME_RGB ? JCS_RGB : JCS_GRAYSCALE;
+    compress.image_width = static_cast<JDIMENSION>(frame.width);
+    compress.image_height = static_cast<JDIMENSION>(frame.height);
+    compress.input_components = frame.samplesPerPixel;
+    compress.in_color_space = frame.samplesPerPixel == 3 ? JCS_RGB : JCS_GRAYSCALE;
     jpeg_set_defaults(&compress);
     jpeg_set_quality(&compress, 90, TRUE);
+    if (frame.xResolution > 0 && frame.yResolution > 0) {
+        // JFIF densities are whole dots per inch.
+        compress.density_unit = 1;
+        compress.X_density = static_cast<UINT16>(std::lround(std::min(frame.xResolution, 65535.0)));
+        compress.Y_density = static_cast<UINT16>(std::lround(std::min(frame.yResolution, 65535.0)));
+    }
     jpeg_start_compress(&compress, TRUE);
-    mEncoder->samples.resize(std::size_t(frame.pixels_per_line) * compress.input_components);
+    mEncoder->samples.resize(std::size_t(frame.width) * compress.input_components);
 }
 
 SaneJpegFile::~SaneJpegFile()
@@ -65,16 +89,18 @@ SaneJpegFile::~SaneJpegFile()
     }
 }
 
-void SaneJpegFile::writeRow(const SANE_Byte* row)
+void SaneJpegFile::writeRow(const unsigned char* row)
 {
     std::vector<JSAMPLE>& samples = mEncoder->samples;
+    const JSAMPLE one = mFrame.blackIsOne ? 0 : 255;
     for (std::size_t index = 0; index < samples.size(); ++index) {
-        if (mFrame.depth == 1) {
-            samples[index] = (row[index / 8] >> (7 - index % 8)) & 1 ? 0 : 255;
-        } else if (mFrame.depth == 16) {
+        if (mFrame.bitsPerSample == 1) {
+            samples[index] = (row[index / 8] >> (7 - index % 8)) & 1 ? one : 255 - one;
+        } else if (mFrame.bitsPerSample == 16) {
+            // Only the high byte reaches an 8-bit JPEG.
             std::uint16_t value = 0;
             std::memcpy(&value, row + 2 * index, sizeof value);
-            samples[index] = static_cast<JSAMPLE>(value >> 8);
+            samples[index] = mFrame.bigEndian ? row[2 * index] : static_cast<JSAMPLE>(value >> 8);
         } else {
             samples[index] = row[index];
         }

@@ -93,36 +93,6 @@ TEST(SaneTransfer, OneBitWhiteIsTwainWhite)
     EXPECT_TRUE(std::all_of(scan.pixels.begin(), scan.pixels.end(), [](unsigned char byte) { return byte == 0xff; }));
 }
 
-struct StatusCase {
-    const char* name;
-    const char* status;
-    TW_UINT16 result;
-    TW_UINT16 condition;
-};
-
-class SaneTransferStatusTest : public ::testing::TestWithParam<StatusCase> {};
-
-// SANE's test backend cancels its reader thread asynchronously when a read fails mid-image;
-// the thread can die holding an allocator lock and hang the test process. These failure roads
-// stay disabled until they run through the scanner helper in a process of their own.
-TEST_P(SaneTransferStatusTest, DISABLED_ReadFailuresBecomeTwainResults)
-{
-    const Scan scan = scanThroughStrips(std::string("resolution 50\nenable-test-options true\nread-status-code ") +
-                                        GetParam().status + "\n");
-    EXPECT_EQ(scan.result, GetParam().result);
-    if (scan.result == TWRC_FAILURE)
-        EXPECT_EQ(scan.condition, GetParam().condition);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Statuses, SaneTransferStatusTest,
-    ::testing::Values(StatusCase{"Cancelled", "SANE_STATUS_CANCELLED", TWRC_CANCEL, 0},
-                      StatusCase{"Jammed", "SANE_STATUS_JAMMED", TWRC_FAILURE, TWCC_PAPERJAM},
-                      StatusCase{"NoMemory", "SANE_STATUS_NO_MEM", TWRC_FAILURE, TWCC_LOWMEMORY},
-                      StatusCase{"AccessDenied", "SANE_STATUS_ACCESS_DENIED", TWRC_FAILURE, TWCC_DENIED},
-                      StatusCase{"IoError", "SANE_STATUS_IO_ERROR", TWRC_FAILURE, TWCC_OPERATIONERROR}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 struct FileScan {
     TW_UINT16 result = TWRC_FAILURE;
     QByteArray bytes;
@@ -156,15 +126,6 @@ TEST(SaneFileTransfer, WritesOneJpegFile)
     EXPECT_EQ(scan.result, TWRC_XFERDONE);
     EXPECT_EQ(scan.files, QStringList{"Scan1.jpg"});
     EXPECT_TRUE(scan.bytes.startsWith("\xff\xd8"));
-}
-
-// Disabled for the same reason as the read failures above.
-TEST(SaneFileTransfer, DISABLED_AFailedScanLeavesNoFile)
-{
-    const FileScan scan =
-        scanIntoFile("resolution 50\nenable-test-options true\nread-status-code SANE_STATUS_JAMMED\n");
-    EXPECT_EQ(scan.result, TWRC_FAILURE);
-    EXPECT_TRUE(scan.files.isEmpty());
 }
 
 }  // namespace
