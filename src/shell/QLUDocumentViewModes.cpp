@@ -87,13 +87,23 @@ void QLUDocument::viewEditMode()
     QLBaseState* current = mStateMachine->currentState();
     if (current == mStateMachine->editState())
         return;
-    QLBaseState* sidePanel = mStateMachine->sidePanelState();
+    QLSidePanelState* sidePanel = mStateMachine->sidePanelState();
     if (!sidePanel->isActive()) {
         mStateMachine->setCurrentState(mStateMachine->editState());
         return;
     }
+    // The pages may have moved, come or gone in the other mode: the column is rebuilt with
+    // the active page selected.
+    const int active = int(mCanvasRenderer->indexOfActivePage());
     mStateMachine->setCurrentState(sidePanel);
+    QLSidePanelController* controller = sidePanel->sidePanelController();
+    if (controller != nullptr && sidePanel->isActive()) {
+        controller->setSelectedItemIndex(active);
+        controller->displayView();
+    }
     sidePanel->becomeActiveState();
+    if (controller != nullptr)
+        controller->setNeedsDisplay(true, active);
 }
 
 void QLUDocument::reloadSidePanelState()

@@ -259,6 +259,49 @@ TEST_F(SidePanel, AfterOpenInsertOrNewTheOpenColumnShowsThePagesWithTheActiveOne
     }
 }
 
+struct StoryBoardRoundRow {
+    const char* road;
+    std::function<void(QLStoryBoardViewController&)> change;
+    std::function<void(QLUDocument&, QLStoryBoardViewController&)> leave;
+    int pages;
+    int selected;
+};
+
+TEST_F(SidePanel, BackFromTheStoryboardTheColumnShowsItsOrderAndPage)
+{
+    const auto openPage = [](QLUDocument&, QLStoryBoardViewController& grid) {
+        grid.itemDoubleClickedAtIndex(grid.selectedItemIndex());
+    };
+    const auto editMode = [](QLUDocument& lesson, QLStoryBoardViewController&) { lesson.viewEditMode(); };
+    const std::vector<StoryBoardRoundRow> rows = {
+        {"move, open the page", [](QLStoryBoardViewController& grid) { grid.moveItemAtIndex(1, 3); }, openPage, 5, 3},
+        {"move, Edit mode", [](QLStoryBoardViewController& grid) { grid.moveItemAtIndex(4, 0); }, editMode, 5, 0},
+        {"add, open the page", [](QLStoryBoardViewController& grid) { grid.addItemAtIndex(2); }, openPage, 6, 3},
+        {"cut, Edit mode", [](QLStoryBoardViewController& grid) { grid.cutItemAtIndex(4); }, editMode, 4, 3},
+    };
+    for (const StoryBoardRoundRow& row : rows) {
+        SCOPED_TRACE(row.road);
+        QLUDocument* lesson = openColumn(5);
+        QLSidePanelController& column = columnOf(*lesson);
+        column.selectItemAtIndex(1);
+        lesson->viewStoryboardMode();
+        QLStoryBoardViewController& grid = gridOf(*lesson);
+        row.change(grid);
+        row.leave(*lesson, grid);
+        EXPECT_EQ(lesson->stateMachine()->currentState(), &sidePanelOf(*lesson));
+        ASSERT_EQ(column.dataSourceArray().size(), row.pages);
+        EXPECT_EQ(lesson->canvasRenderer()->indexOfActivePage(), row.selected);
+        EXPECT_EQ(column.selectedItemIndex(), row.selected);
+        for (int index = 0; index < row.pages; ++index) {
+            const QLStoryBoardBrowserItem& item = column.dataSourceArray().at(index);
+            EXPECT_EQ(item.mediaIdentifier, lesson->canvasRenderer()->pageIDAtIndex(index)) << index;
+            EXPECT_EQ(item.mediaIndex, index);
+            EXPECT_EQ(item.hideControls, index != row.selected) << index;
+        }
+        lesson->close();
+    }
+}
+
 TEST_F(SidePanel, AfterOpenOrNewWithTheColumnClosedTheEditModeIsCurrent)
 {
     QLUDocument* lesson = lessonOf(4);
