@@ -478,7 +478,8 @@ void QLElementDrawingToolLayer::finishMove(QPointF point, const platform::MouseE
         }
         setRecordsPasteOffset(false);
     }
-    markDocumentChanged();
+    if (mMouseEverMoved)
+        markDocumentChanged();
 }
 
 void QLElementDrawingToolLayer::selectMarquee()

@@ -232,6 +232,18 @@ TEST_F(MouseRoad, MovingOneObjectCommitsWithoutTheMultipleName)
     EXPECT_EQ(a->location(), QPointF(125, 125));
 }
 
+TEST_F(MouseRoad, AClickThatMovesNothingLeavesTheLessonUnchanged)
+{
+    const auto a = addFilled(QRectF(100, 100, 50, 50));
+    f.endEvent();
+    f.document.changes = 0;
+    press({QPointF(125, 125)});
+    EXPECT_EQ(f.layer->singleSelection(), a);
+    EXPECT_EQ(f.document.changes, 0);
+    press({QPointF(125, 125), QPointF(145, 165)});
+    EXPECT_EQ(f.document.changes, 1);
+}
+
 TEST_F(MouseRoad, ALockedObjectIsNotDragged)
 {
     const auto a = addFilled(QRectF(100, 100, 50, 50));
