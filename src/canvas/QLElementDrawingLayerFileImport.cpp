@@ -197,12 +197,13 @@ void QLElementDrawingLayer::addWidgetMedia(const QVariantMap& info, QPointF poin
     }
     case kMediaTypeQuilloraContent:
         addSavedSelection(path, point);
-        break;
+        return;
     case kMediaTypeNativeWidgets: {
+        // The lesson changes only if the widget's wizard is not cancelled.
         const QString identifier = info.value(QStringLiteral("Id")).toString();
         platform::performAfter(mDelayedCalls.get(), QStringLiteral("addNativeWidgetWithInfo"), kNativeWidgetDelay,
                                [this, identifier, point] { addNativeWidgetWithInfo(identifier, point); });
-        break;
+        return;
     }
     default:
         return;

@@ -153,6 +153,17 @@ TEST_F(MediaItems, ANumberLineComesFromItsWizardAfterATenthOfASecond)
     EXPECT_EQ(f.layer->objectAtIndex(1)->elementType(), 33);
     EXPECT_EQ(f.layer->objectAtIndex(2)->elementType(), 33);
     EXPECT_EQ(f.layer->singleSelection(), widget);
+    EXPECT_GT(f.document.changes, 0);
+}
+
+TEST_F(MediaItems, AWizardCancelledLeavesTheLessonUnchanged)
+{
+    f.wizards.cancels = true;
+    const QString file = f.outsideFile(QStringLiteral("numberline"), "x");
+    f.layer->addWidgetMedia(item(8, file, QStringLiteral("D093AC3C-F155-4946-846D-0B9DD01C3BFA")), QPointF(400, 300));
+    ASSERT_TRUE(waitFor([this] { return !f.wizards.asked.isEmpty(); }));
+    EXPECT_EQ(f.layer->countObjects(), 0);
+    EXPECT_EQ(f.document.changes, 0);
 }
 
 TEST_F(MediaItems, WidgetIdentifiersAreComparedExactly)
