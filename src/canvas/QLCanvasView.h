@@ -162,6 +162,8 @@ private:
     QPointer<QWidget> mTextEditView;
     // Owned by the view; a child of the view's parent, which may free it first.
     QPointer<QLContainerView> mContainerView;
+    // The live view's widget a forwarded press reached: its drags and release go there too.
+    QPointer<QWidget> mForwardedPressTarget;
     platform::ObserverToken mDrawableChanges;
     // The lesson's print settings, which outlive the view.
     const QPrinter* mPageBreakPrintInfo = nullptr;

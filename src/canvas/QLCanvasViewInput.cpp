@@ -285,11 +285,23 @@ bool QLCanvasView::sendToInteractiveView(const platform::MouseEvent& event, QEve
         return false;
     const QPointF inContainer = mContainerView->mapFrom(parentWidget(), mapToParent(event.location));
     const QPointF mapped = mContainerView->transformedPoint(inContainer, hit.get(), zoomScale());
-    const QPointF local = target->mapFrom(mContainerView, mapped);
-    mContainerView->setKeyEventElement(hit.get());
     const Qt::MouseButton button = type == QEvent::MouseMove && event.kind == platform::MouseEvent::Kind::Moved
                                        ? Qt::NoButton
                                        : Qt::LeftButton;
+    // Like a window system: the control under the point gets the event (what it ignores goes
+    // up to the live view's background), and drags and the release follow the press.
+    QWidget* pressed = mForwardedPressTarget;
+    if (type != QEvent::MouseButtonPress && button != Qt::NoButton && pressed != nullptr &&
+        (pressed == target || target->isAncestorOf(pressed)))
+        target = pressed;
+    else if (QWidget* under = target->childAt(target->mapFrom(mContainerView, mapped).toPoint()))
+        target = under;
+    if (type == QEvent::MouseButtonPress)
+        mForwardedPressTarget = target;
+    else if (type == QEvent::MouseButtonRelease)
+        mForwardedPressTarget = nullptr;
+    const QPointF local = target->mapFrom(mContainerView, mapped);
+    mContainerView->setKeyEventElement(hit.get());
     QMouseEvent forwarded(type, local, target->mapToGlobal(local), button,
                           type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
     QCoreApplication::sendEvent(target, &forwarded);

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int kReloadDelayMs = 200;
+constexpr int kSeekReloadDelayMs = 500;
+constexpr int kFirstImageIntervalMs = 100;
 constexpr int kProgressIntervalMs = 1000;
 
 // The player's picture: the composed frame, drawn by the player itself.
@@ -63,6 +65,9 @@ QLMovieViewController::QLMovieViewController(QLInteractiveShape* element, std::u
     buildView();
     mReloadTimer.setSingleShot(true);
     connect(&mReloadTimer, &QTimer::timeout, this, [this] { reloadDisplay(); });
+    mFirstImageTimer.setInterval(kFirstImageIntervalMs);
+    connect(&mFirstImageTimer, &QTimer::timeout, this, [this] { reloadDisplay(); });
+    mFirstImageTimer.start();
     mProgressTimer.setInterval(kProgressIntervalMs);
     connect(&mProgressTimer, &QTimer::timeout, this, [this] { updateProgressSliderValue(); });
 }
@@ -70,6 +75,7 @@ QLMovieViewController::QLMovieViewController(QLInteractiveShape* element, std::u
 QLMovieViewController::~QLMovieViewController()
 {
     mReloadTimer.stop();
+    mFirstImageTimer.stop();
     mProgressTimer.stop();
     mDecoder.reset();
 }
@@ -119,12 +125,13 @@ void QLMovieViewController::addToView(QWidget* container)
 void QLMovieViewController::update()
 {
     if (placeView() && !mMovieInProgress)
-        scheduleReload();
+        scheduleReload(kReloadDelayMs);
 }
 
 void QLMovieViewController::remove()
 {
     mReloadTimer.stop();
+    mFirstImageTimer.stop();
     mProgressTimer.stop();
     mDecoder->exitMovie();
     detach();
@@ -140,7 +147,7 @@ void QLMovieViewController::playButtonClicked()
         mMovieInProgress = true;
         mProgressTimer.start();
     }
-    scheduleReload();
+    scheduleReload(kReloadDelayMs);
 }
 
 void QLMovieViewController::showPlayState(bool playing)
@@ -166,23 +173,26 @@ void QLMovieViewController::movieDidEnd()
 {
     setIsMovieInProgress(false);
     mSlider->setValue(0.0);
-    scheduleReload();
+    scheduleReload(kReloadDelayMs);
 }
 
 void QLMovieViewController::updateProgressSliderValue()
 {
     mSlider->setValue(double(QLTimeStrings::secondsFromQTTime(mDecoder->currentTime().text())));
+    // While playing, the decoder's frames show the new place.
+    if (!mMovieInProgress)
+        scheduleReload(kSeekReloadDelayMs);
 }
 
 void QLMovieViewController::progressSliderChanged()
 {
     mDecoder->setCurrentTime(QLTime::fromMilliseconds(qint64(mSlider->intValue()) * 1000));
-    scheduleReload();
+    scheduleReload(kSeekReloadDelayMs);
 }
 
-void QLMovieViewController::scheduleReload()
+void QLMovieViewController::scheduleReload(int delayMs)
 {
-    mReloadTimer.start(kReloadDelayMs);
+    mReloadTimer.start(delayMs);
 }
 
 void QLMovieViewController::reloadDisplay()
@@ -226,6 +236,8 @@ void QLMovieViewController::setImage(const QImage& frame)
     }
     if (mPictureView != nullptr)
         mPictureView->update();
-    if (const QImage* capture = captureView())
+    if (const QImage* capture = captureView()) {
+        mFirstImageTimer.stop();
         mElement->setImage(*capture);
+    }
 }

@@ -52,6 +52,7 @@ public:
     QLSlider* progressSlider() const { return mSlider; }
     // The frame drawn last, as the picture shows it.
     QImage pictureImage() const { return mPicture; }
+    bool isWaitingForFirstImage() const { return mFirstImageTimer.isActive(); }
 
     // The rectangle of that aspect ratio fitted and centred in the bounds.
     static QRectF aspectRatioForImage(QSizeF image, const QRectF& bounds);
@@ -61,7 +62,7 @@ private:
     QLMovieViewController(QLInteractiveShape* element, std::unique_ptr<QLMovieDecoder> decoder);
     void buildView();
     void reloadDisplay();
-    void scheduleReload();
+    void scheduleReload(int delayMs);
     void showPlayState(bool playing);
 
     std::unique_ptr<QLMovieDecoder> mDecoder;
@@ -73,6 +74,8 @@ private:
     QPointer<QLSlider> mSlider;
     QImage mPicture;
     QTimer mReloadTimer;
+    // Redraws the still frame every 0.1 s until a capture reaches the element.
+    QTimer mFirstImageTimer;
     QTimer mProgressTimer;
     bool mMovieInProgress = false;
 };

@@ -44,11 +44,20 @@ QToolButton* controlButton(QWidget* parent, const QString& name, const QString& 
     return button;
 }
 
+QRect visibleRect(const QWidget& container)
+{
+    QRect visible = container.rect();
+    for (const QWidget* parent = container.parentWidget(); parent != nullptr && !visible.isEmpty();
+         parent = parent->parentWidget())
+        visible &= QRect(container.mapFrom(parent, QPoint(0, 0)), parent->size());
+    return visible;
+}
+
 QRect playerFrame(const QLInteractiveShape& element, const QWidget& container, bool active)
 {
     QRect frame = element.frameForContainerView().toRect();
     if (!active) {
-        const QRect visible = container.rect();
+        const QRect visible = visibleRect(container);
         frame.moveTopLeft(QPoint(visible.x() + visible.width() - 1, visible.y() + visible.height() - 1));
     }
     return frame;

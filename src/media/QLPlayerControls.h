@@ -17,8 +17,10 @@ namespace QLPlayerControls {
 QIcon glyph(const QString& name);
 // A flat button of the glyph with the localised tool tip of the key.
 QToolButton* controlButton(QWidget* parent, const QString& name, const QString& tipKey);
+// The part of the container its parents do not clip away, in its own coordinates.
+QRect visibleRect(const QWidget& container);
 // The element's frame in the container while active; parked with one point inside the
-// container's far corner while not.
+// far corner of the container's visible part while not.
 QRect playerFrame(const QLInteractiveShape& element, const QWidget& container, bool active);
 
 }  // namespace QLPlayerControls

@@ -52,7 +52,7 @@ bool QLPlayerViewController::placeView()
 
 const QImage* QLPlayerViewController::captureView()
 {
-    if (mContainer == nullptr || !mView->geometry().intersects(mContainer->rect()))
+    if (mContainer == nullptr || !mView->geometry().intersects(QLPlayerControls::visibleRect(*mContainer)))
         return nullptr;
     if (mCapture.size() != mView->size())
         mCapture = QImage(mView->size(), QImage::Format_ARGB32_Premultiplied);

@@ -1,8 +1,5 @@
-#include "canvas/CanvasFakes.h"
-#include "canvas/QLCanvasHolderView.h"
 #include "canvas/QLCanvasTool.h"
-#include "canvas/QLCanvasView.h"
-#include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/ShownPage.h"
 #include "drawables/QLDrawableShape.h"
 #include "effects/QLColourEffects.h"
 #include "effects/QLDistortionEffects.h"
@@ -10,7 +7,6 @@
 #include "support/WaitFor.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -45,16 +41,10 @@ protected:
 };
 
 // A 1000 x 750 page in an offscreen canvas view at 100 %, with a two-colour rectangle.
-class EffectOnCanvas : public testing::Test {
+class EffectOnCanvas : public testing::Test, protected ShownPage {
 protected:
     void SetUp() override
     {
-        page->setUndoManager(undo);
-        page->setDocument(&document);
-        layer = page->addNewLayer<QLElementDrawingToolLayer>();
-        holder.resize(1000, 750);
-        view = new QLCanvasView(page.get(), &holder);
-        holder.show();
         shape = std::make_shared<QLDrawableShape>();
         shape->setElementType(15);
         shape->initWithRect(QRectF(200, 200, 300, 200));
@@ -71,12 +61,6 @@ protected:
         return view->grab().toImage().pixelColor(local);
     }
 
-    std::shared_ptr<QLCanvasDrawing> page = QLCanvasDrawing::create(QSizeF(1000, 750));
-    std::shared_ptr<platform::UndoManager> undo = pageUndoManager();
-    FakeDocument document;
-    std::shared_ptr<QLElementDrawingToolLayer> layer;
-    QLCanvasHolderView holder;
-    QLCanvasView* view = nullptr;
     std::shared_ptr<QLDrawableShape> shape;
 };
 
@@ -97,11 +81,7 @@ TEST_F(EffectOnCanvas, APlayingSwirlRepaintsEachFrameAndDropsClicksMidRun)
     layer->setDrawingTool(tool);
     PaintCounter counter;
     view->installEventFilter(&counter);
-    QTimer::singleShot(50, view, [this] {
-        const QPointF local = view->mapFromBounds(QRectF(QPointF(600, 600), QSizeF())).topLeft();
-        QMouseEvent press(QEvent::MouseButtonPress, local, view->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(view, &press);
-    });
+    QTimer::singleShot(50, view, [this] { mouse(QEvent::MouseButtonPress, QPointF(600, 600)); });
     swirl->play();
     view->removeEventFilter(&counter);
     EXPECT_FALSE(swirl->isEnabled());
@@ -110,31 +90,16 @@ TEST_F(EffectOnCanvas, APlayingSwirlRepaintsEachFrameAndDropsClicksMidRun)
     EXPECT_EQ(tool->downs, 0);
 }
 
-}  // namespace
-
-namespace {
-
-// Presses and releases the left button at the page point, without a drag.
-void clickAt(QLCanvasView* view, QPointF pagePoint)
-{
-    const QPointF local = view->mapFromBounds(QRectF(pagePoint, QSizeF())).topLeft();
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, local, view->mapToGlobal(local), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(view, &event);
-    }
-}
-
 TEST_F(EffectOnCanvas, AClickRunsTheObjectsActionOnlyInPlayMode)
 {
     auto action = std::make_shared<QLShowHideAction>();
     action->setTargetElementId(QLTargetedAction::kSelfTargetId);
     shape->setBehavior(action);
-    clickAt(view, QPointF(350, 300));
+    click(QPointF(350, 300));
     QCoreApplication::processEvents();
     EXPECT_EQ(shape->opacity(), 1.0) << "authoring mode runs nothing";
     document.mode = QLCanvasDocument::kPlayMode;
-    clickAt(view, QPointF(350, 300));
+    click(QPointF(350, 300));
     EXPECT_TRUE(waitFor([this] { return shape->opacity() == 0.0; }));
 }
 

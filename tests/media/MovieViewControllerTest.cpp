@@ -191,3 +191,45 @@ TEST_F(MoviePlayer, PlayAndPauseShowTheMovingPicture)
     QTest::mouseClick(player->view(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(player->isMouseHitOnBG());
 }
+
+TEST_F(MoviePlayer, TheStillFrameIsRedrawnUntilACaptureReachesTheElement)
+{
+    const auto player = playerFor(writeMovie(folder, "first.ogv", 1));
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->isWaitingForFirstImage());
+    element.moveToPoint(QPointF(2000, 2000));
+    player->addToView(&container);
+    EXPECT_TRUE(player->isWaitingForFirstImage());
+    EXPECT_TRUE(element.image().isNull());
+    element.moveToPoint(QPointF(10, 20));
+    player->update();
+    ASSERT_TRUE(waitFor([&] { return !player->isWaitingForFirstImage(); }));
+    EXPECT_EQ(element.image().size(), player->view()->size());
+}
+
+TEST_F(MoviePlayer, AtTheEndTheProgressIsZeroAndTheFirstFrameShows)
+{
+    // Red for the first half second, blue after it.
+    const QString path = QString::fromStdString((folder / "ends.ogv").string());
+    ASSERT_TRUE(testsupport::writeOggMovie(
+        path, "color=c=red:size=320x240:rate=10:duration=0.5[a];color=c=blue:size=320x240:rate=10:duration=1[b];[a][b]concat",
+        1.5));
+    const auto player = playerFor(path);
+    ASSERT_NE(player, nullptr);
+    player->addToView(&container);
+    QTest::mouseClick(player->playButton(), Qt::LeftButton);
+    // Encoded colours are near, not equal.
+    const auto centreIs = [&](Qt::GlobalColor colour) {
+        const QImage picture = player->pictureImage();
+        if (picture.isNull())
+            return false;
+        const QColor shown(picture.pixel(picture.width() / 2, picture.height() / 2)), expected(colour);
+        return std::abs(shown.red() - expected.red()) < 40 && std::abs(shown.blue() - expected.blue()) < 40;
+    };
+    ASSERT_TRUE(waitFor([&] { return centreIs(Qt::blue); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return !player->isMovieInProgress(); }, 20000));
+    EXPECT_EQ(player->progressSlider()->intValue(), 0);
+    EXPECT_EQ(player->playButton()->toolTip(), platform::localizedString("PLAY_VIDEO"));
+    EXPECT_TRUE(waitFor([&] { return centreIs(Qt::red); }, 10000));
+    EXPECT_EQ(player->decoder().currentTime().milliseconds(), 0);
+}
