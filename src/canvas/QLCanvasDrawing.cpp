@@ -3,6 +3,7 @@
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLCanvasNotifications.h"
 #include "canvas/QLDrawingView.h"
+#include "canvas/QLElementOwnerLayer.h"
 #include "canvas/QLWordWalletService.h"
 #include "geometry/QLKnob.h"
 #include "platform/NotificationCenter.h"
@@ -256,6 +257,10 @@ void QLCanvasDrawing::attachView(QLDrawingView* view)
         view->setDrawing(this);
         mCurrentView = view;
         view->fitPage(mSize);
+        // The page's movies, sounds and widgets get their live views in the view shown.
+        for (const auto& layer : std::as_const(mLayers))
+            if (const auto* owner = dynamic_cast<const QLElementOwnerLayer*>(layer.get()))
+                owner->addLiveViews();
     }
     if (QLWordWalletService* wallet = QLWordWalletService::shared()) {
         wallet->setWordsArray(mClozeToolItems);

@@ -158,6 +158,9 @@ public:
     // made while a view scale pin of the layer lives.
     const QLHitReachIndex& objectReaches() const;
 
+    // Live views for every object that needs one, once the page is shown in a view.
+    void addLiveViews() const { addRenderingViewForObjects(mObjects); }
+
 protected:
     void initWithDrawing(QLCanvasDrawing* drawing) override;
     void copyInto(QLDrawingLayer& copy) const override;

@@ -72,9 +72,10 @@ std::shared_ptr<QLDrawableElement> QLPageFactory::imageFromQLImage(const QLEleme
             takesEffect = false;
         } else {
             placeholder->setResourcePath(path);
-            if (type == kQLElementTypeDocument)
-                placeholder->setImage(
-                    QImage(platform::toQString(QLUtility::GetDefaultThumbnailForPath(platform::toStdString(path)))));
+            // The built-in picture of its kind shows until a live player captures itself, and
+            // stays when none can be made (a missing or unreadable file).
+            placeholder->setImage(
+                QImage(platform::toQString(QLUtility::GetDefaultThumbnailForPath(platform::toStdString(path)))));
             takesEffect = type != kQLElementTypeAudio;
         }
         object = placeholder;
