@@ -1,24 +1,55 @@
 #include "scanrelay/QLTwainScanController.h"
 
+#include "platform/twain/SaneSourceWindow.h"
 #include "scanrelay/QLLogger.h"
 #include "scanrelay/QLTwainErrorDescMap.h"
 #include "support/SaneTestBackend.h"
 #include "support/ScopedEnvironment.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSet>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+using platform::twain::SaneSourceWindow;
 using testsupport::SaneTestBackend;
 using testsupport::ScopedEnvironment;
 
 namespace {
+
+// Once the source's window is shown, prepares it and clicks the button of that text.
+void clickWhenShown(const QString& button, std::function<void(SaneSourceWindow&)> prepare = {})
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [timer, button, prepare] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<SaneSourceWindow*>(widget);
+            if (!window || !window->isVisible())
+                continue;
+            timer->deleteLater();
+            timer->stop();
+            if (prepare)
+                prepare(*window);
+            for (QPushButton* candidate : window->findChildren<QPushButton*>())
+                if (candidate->text() == button)
+                    QTest::mouseClick(candidate, Qt::LeftButton);
+            return;
+        }
+    });
+    timer->start(10);
+}
 
 class Recorder : public SCScanDelegate {
 public:
@@ -55,6 +86,8 @@ protected:
     }
 
     QTemporaryDir mHome;
+    // The window answers Scan by itself unless a test clicks it.
+    ScopedEnvironment mAnswer{SaneSourceWindow::kAnswerVariable, "scan"};
     SaneTestBackend mBackend{2, "resolution 50\ntest-picture Grid\n"};
     Recorder mRecorder;
     QLTwainScanController mController;
@@ -69,6 +102,51 @@ TEST_F(QLTwainScanControllerTest, ScansOneImageAndClosesTheSource)
     EXPECT_FALSE(mController.waitForImages());
     EXPECT_EQ(QLTWAINEngine::sharedEngine().sessionState(), 3);
     EXPECT_EQ(QDir(mHome.path()).entryList({"ScannedImage*"}, QDir::Files).size(), 1) << "no strip file is left";
+}
+
+TEST_F(QLTwainScanControllerTest, TheWindowsSettingsReachTheScan)
+{
+    const ScopedEnvironment unanswered(SaneSourceWindow::kAnswerVariable, std::nullopt);
+    clickWhenShown("Scan", [](SaneSourceWindow& window) {
+        window.findChild<QComboBox*>()->setCurrentText("Color");
+        window.findChild<QSpinBox*>()->setValue(100);
+    });
+    scan("test:0", mHome.path());
+    ASSERT_EQ(mRecorder.paths.size(), 1);
+    const QImage image(mRecorder.paths[0]);
+    EXPECT_EQ(image.width(), 314);
+    EXPECT_NE(image.format(), QImage::Format_Grayscale8) << "three components";
+    EXPECT_NEAR(image.dotsPerMeterX(), 100 / 0.0254, 1);
+}
+
+TEST_F(QLTwainScanControllerTest, CancelInTheWindowScansNothing)
+{
+    const ScopedEnvironment unanswered(SaneSourceWindow::kAnswerVariable, std::nullopt);
+    clickWhenShown("Cancel");
+    scan("test:0", mHome.path());
+    EXPECT_TRUE(mRecorder.paths.isEmpty());
+    EXPECT_TRUE(mRecorder.errors.empty());
+    EXPECT_EQ(QLTWAINEngine::sharedEngine().sessionState(), 3);
+    EXPECT_TRUE(QDir(mHome.path()).entryList({"ScannedImage*"}, QDir::Files).isEmpty());
+}
+
+TEST_F(QLTwainScanControllerTest, TheFeederGivesTenFilesInOrder)
+{
+    const ScopedEnvironment unanswered(SaneSourceWindow::kAnswerVariable, std::nullopt);
+    clickWhenShown("Scan", [](SaneSourceWindow& window) {
+        for (QComboBox* box : window.findChildren<QComboBox*>())
+            if (box->findText("Automatic Document Feeder") >= 0)
+                box->setCurrentText("Automatic Document Feeder");
+    });
+    scan("test:0", mHome.path());
+    ASSERT_EQ(mRecorder.paths.size(), 10);
+    EXPECT_EQ(QSet<QString>(mRecorder.paths.begin(), mRecorder.paths.end()).size(), 10);
+    for (int index = 0; index < mRecorder.paths.size(); ++index) {
+        EXPECT_EQ(QImage(mRecorder.paths[index]).size(), QSize(157, 196)) << index;
+        if (index > 0)
+            EXPECT_LE(QFileInfo(mRecorder.paths[index - 1]).lastModified(), QFileInfo(mRecorder.paths[index]).lastModified());
+    }
+    EXPECT_EQ(QDir(mHome.path()).entryList({"ScannedImage*"}, QDir::Files).size(), 10) << "no strip file is left";
 }
 
 TEST_F(QLTwainScanControllerTest, NoFolderMeansDocuments)

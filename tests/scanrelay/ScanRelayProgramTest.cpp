@@ -76,6 +76,17 @@ TEST(ScanRelayProgram, AnUnknownSourceScansNothing)
     EXPECT_FALSE(relay.log().contains("Selecting DS is success"));
 }
 
+TEST(ScanRelayProgram, CancelInTheWindowScansNothing)
+{
+    ScanRelayRun relay;
+    relay.setEnvironment(QStringLiteral("QUILLORA_SCAN_WINDOW_ANSWER"), QStringLiteral("cancel"));
+    relay.handOver(QStringLiteral("test:0"), relay.outFolder());
+    ASSERT_TRUE(relay.run());
+    EXPECT_TRUE(relay.files(relay.outFolder()).isEmpty());
+    EXPECT_FALSE(QFile::exists(relay.handOverList()));
+    EXPECT_TRUE(relay.log().contains("MSG_CLOSEDSREQ msg called"));
+}
+
 TEST(SaneFileTransfer, WritesTheSameJpegAsStrips)
 {
     ScanRelayRun strips("resolution 50\ntest-picture \"Color pattern\"\nmode Color\n");

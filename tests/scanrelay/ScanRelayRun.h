@@ -37,6 +37,8 @@ public:
         mEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         mEnvironment.insert(QStringLiteral("SANE_CONFIG_DIR"), home.filePath(QStringLiteral("sane")));
         mEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Nobody watches the source's window: it answers Scan by itself.
+        mEnvironment.insert(QStringLiteral("QUILLORA_SCAN_WINDOW_ANSWER"), QStringLiteral("scan"));
         mEnvironment.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
         // Without a session bus the completion notice stays inside the helper.
         mEnvironment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -17,7 +18,7 @@ bool isFeederSource(const std::string& source)
     return source.find("Feeder") != std::string::npos || source.find("ADF") != std::string::npos;
 }
 
-std::vector<std::string> stringChoices(const SANE_Option_Descriptor* option)
+std::vector<std::string> optionChoices(const SANE_Option_Descriptor* option)
 {
     std::vector<std::string> choices;
     if (option && option->constraint_type == SANE_CONSTRAINT_STRING_LIST)
@@ -183,6 +184,8 @@ TW_UINT16 SaneDataSource::transferStrip(TW_IMAGEMEMXFER& strip)
     strip.YOffset = static_cast<TW_UINT32>(mRowsSent);
     strip.BytesWritten = static_cast<TW_UINT32>(wholeRows * row);
     mRowsSent += wholeRows;
+    if (mProgress)
+        mProgress(mRowsSent, mParameters.lines);
     return status == SANE_STATUS_EOF ? TWRC_XFERDONE : TWRC_SUCCESS;
 }
 
@@ -225,6 +228,8 @@ TW_UINT16 SaneDataSource::transferFile()
         if (filled == row.size()) {
             jpeg.writeRow(row.data());
             ++rowsWritten;
+            if (mProgress)
+                mProgress(rowsWritten, mParameters.lines);
         }
     }
     if (status == SANE_STATUS_GOOD || status == SANE_STATUS_EOF)
@@ -302,6 +307,31 @@ bool SaneDataSource::setIntOption(const char* name, int value)
     return sane_control_option(mHandle, index, SANE_ACTION_SET_VALUE, &word, nullptr) == SANE_STATUS_GOOD;
 }
 
+std::vector<std::string> SaneDataSource::stringChoices(const char* name) const
+{
+    const int index = optionIndex(name);
+    return index < 0 ? std::vector<std::string>() : optionChoices(sane_get_option_descriptor(mHandle, index));
+}
+
+std::pair<int, int> SaneDataSource::intRange(const char* name) const
+{
+    const int index = optionIndex(name);
+    const SANE_Option_Descriptor* option = index < 0 ? nullptr : sane_get_option_descriptor(mHandle, index);
+    if (!option)
+        return {0, 0};
+    const auto value = [option](SANE_Word word) { return option->type == SANE_TYPE_FIXED ? SANE_UNFIX(word) : word; };
+    if (option->constraint_type == SANE_CONSTRAINT_RANGE)
+        return {static_cast<int>(value(option->constraint.range->min)),
+                static_cast<int>(value(option->constraint.range->max))};
+    if (option->constraint_type == SANE_CONSTRAINT_WORD_LIST && option->constraint.word_list[0] > 0) {
+        const SANE_Word* words = option->constraint.word_list;
+        const auto [low, high] = std::minmax_element(words + 1, words + 1 + words[0]);
+        return {static_cast<int>(value(*low)), static_cast<int>(value(*high))};
+    }
+    const int current = intOption(name);
+    return {current, current};
+}
+
 bool SaneDataSource::feederEnabled() const
 {
     return isFeederSource(stringOption("source"));
@@ -330,7 +360,7 @@ TW_UINT16 SaneDataSource::getCapability(TW_CAPABILITY& capability)
     case ICAP_PIXELTYPE: {
         const TW_UINT16 current = pixelType();
         std::vector<TW_UINT16> types{TWPT_BW, TWPT_GRAY};
-        for (const std::string& mode : stringChoices(sane_get_option_descriptor(mHandle, optionIndex("mode"))))
+        for (const std::string& mode : stringChoices("mode"))
             if (mode == "Color")
                 types.push_back(TWPT_RGB);
         capability.ConType = TWON_ENUMERATION;
@@ -398,7 +428,7 @@ TW_UINT16 SaneDataSource::setCapability(const TW_CAPABILITY& capability)
         accepted = setIntOption("depth", static_cast<int>(item));
         break;
     case CAP_FEEDERENABLED:
-        for (const std::string& source : stringChoices(sane_get_option_descriptor(mHandle, optionIndex("source"))))
+        for (const std::string& source : stringChoices("source"))
             if (isFeederSource(source) == (item != 0)) {
                 accepted = setStringOption("source", source);
                 break;

@@ -4,7 +4,10 @@
 
 #include <sane/sane.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform::twain {
 
@@ -31,6 +34,12 @@ public:
     bool setStringOption(const char* name, const std::string& value);
     bool setIntOption(const char* name, int value);
     bool feederEnabled() const;
+    // The choices of a string-list option, and the lowest and highest value of a numeric one.
+    std::vector<std::string> stringChoices(const char* name) const;
+    std::pair<int, int> intRange(const char* name) const;
+    // Told of the rows delivered so far and the image's height (-1 when unknown), on the
+    // thread that transfers.
+    void setProgressHandler(std::function<void(int rows, int height)> handler) { mProgress = std::move(handler); }
     TW_UINT16 transferMechanism() const { return mTransferMechanism; }
     // DG_IMAGE requests of a transfer; the scan starts with the first of them.
     TW_UINT16 imageInfo(TW_IMAGEINFO& info);
@@ -62,6 +71,7 @@ private:
     int mRowsSent = 0;
     int mResolution = 0;
     std::string mFilePath;
+    std::function<void(int, int)> mProgress;
 };
 
 }  // namespace platform::twain

@@ -1,7 +1,10 @@
 #include "platform/twain/SaneSourceManager.h"
 
 #include "platform/twain/SaneDataSource.h"
+#include "platform/twain/SaneSourceWindow.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <sane/sane.h>
@@ -21,6 +24,8 @@ struct SourceManager {
     std::vector<std::string> devices;
     std::size_t nextDevice = 0;
     std::map<TW_UINT32, std::unique_ptr<SaneDataSource>> sources;
+    // The window a source shows while it is enabled.
+    std::map<TW_UINT32, SaneSourceWindow*> windows;
     TW_CALLBACK callback{};
     TW_IDENTITY application{};
     TW_UINT16 conditionCode = TWCC_SUCCESS;
@@ -29,6 +34,15 @@ struct SourceManager {
     {
         conditionCode = condition;
         return TWRC_FAILURE;
+    }
+
+    void dismissWindow(TW_UINT32 sourceId)
+    {
+        const auto found = windows.find(sourceId);
+        if (found == windows.end())
+            return;
+        SaneSourceWindow::dismiss(found->second);
+        windows.erase(found);
     }
 };
 
@@ -98,6 +112,7 @@ TW_UINT16 identityRequest(SourceManager& dsm, TW_UINT16 message, TW_IDENTITY* id
         return dsm.fail(TWCC_NODS);
     }
     case MSG_CLOSEDS:
+        dsm.dismissWindow(identity->Id);
         return dsm.sources.erase(identity->Id) ? TWRC_SUCCESS : dsm.fail(TWCC_NODS);
     default:
         return dsm.fail(TWCC_BADPROTOCOL);
@@ -117,6 +132,8 @@ TW_UINT16 parentRequest(SourceManager& dsm, TW_UINT16 message)
     case MSG_CLOSEDSM:
         if (!dsm.open)
             return dsm.fail(TWCC_SEQERROR);
+        while (!dsm.windows.empty())
+            dsm.dismissWindow(dsm.windows.begin()->first);
         dsm.sources.clear();
         sane_exit();
         dsm.open = false;
@@ -146,11 +163,26 @@ TW_UINT16 sourceRequest(SourceManager& dsm, TW_UINT32 sourceId, SaneDataSource& 
     if (dataGroup == DG_CONTROL && dataType == DAT_USERINTERFACE && data) {
         if (message == MSG_ENABLEDS) {
             source.setPending(1);
-            announce(sourceId, MSG_XFERREADY);
+            if (!static_cast<TW_USERINTERFACE*>(data)->ShowUI) {
+                announce(sourceId, MSG_XFERREADY);
+                return TWRC_SUCCESS;
+            }
+            // The window needs the widgets of a graphical application.
+            if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || dsm.windows.count(sourceId))
+                return dsm.fail(TWCC_OPERATIONERROR);
+            const QString title =
+                sourceId <= dsm.devices.size() ? QString::fromStdString(dsm.devices[sourceId - 1]) : QString();
+            auto* window =
+                new SaneSourceWindow(source, title, [sourceId](TW_UINT16 answer) { announce(sourceId, answer); });
+            dsm.windows[sourceId] = window;
+            window->show();
+            window->raise();
+            window->activateWindow();
             return TWRC_SUCCESS;
         }
         if (message == MSG_DISABLEDS) {
             source.cancelScan();
+            dsm.dismissWindow(sourceId);
             return TWRC_SUCCESS;
         }
     }
