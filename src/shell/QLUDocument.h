@@ -107,8 +107,8 @@ public:
     QLCanvasView* inactiveCanvasView() const;
     bool isNewDocument() const { return mIsNewDocument; }
     bool isInFullScreenMode() const { return mIsInFullScreenMode; }
-    bool canCloseDocument() const { return mCanCloseDocument; }
-    void setCanCloseDocument(bool canClose) { mCanCloseDocument = canClose; }
+    bool canCloseDocument() const override { return mCanCloseDocument; }
+    void setCanCloseDocument(bool canClose) override { mCanCloseDocument = canClose; }
     qsizetype pagesInDocument() const;
     double canvasZoomScale() const;
 

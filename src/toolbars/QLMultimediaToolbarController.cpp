@@ -13,6 +13,7 @@
 #include "toolbars/QLModalDialog.h"
 #include "toolbars/QLToolbarDocument.h"
 #include "toolbars/QLUIToolsResourceManager.h"
+#include "uicontrols/QLProgressBarViewController.h"
 #include "uicontrols/QLButton.h"
 #include "uicontrols/QLToolbarButton.h"
 
@@ -145,6 +146,11 @@ QWidget* QLMultimediaToolbarController::makeControlsPanel(QWidget* parent)
     mMyFilesButton->setText(localized("MY_FILES"));
     mMyFilesButton->setFrameSize(QSize(90, kControlHeight));
     top->addWidget(mMyFilesButton);
+    mImportButton = new QLResizableButton(mControlsHolderView);
+    mImportButton->setText(localized("IMPORT_MEDIA"));
+    mImportButton->setToolTip(localized("IMPORT_MEDIA_TIP"));
+    mImportButton->setFrameSize(QSize(90, kControlHeight));
+    top->addWidget(mImportButton);
     lines->addLayout(top);
 
     auto* bottom = new QHBoxLayout;
@@ -176,6 +182,7 @@ QWidget* QLMultimediaToolbarController::makeControlsPanel(QWidget* parent)
     connect(mMediaBankPopup, &QLPopUpButton::action, this, &QLMultimediaToolbarController::mediaBankChanged);
     connect(mCatagoriesPopup, &QLPopUpButton::action, this, &QLMultimediaToolbarController::searchCatagoryChanged);
     connect(mMyFilesButton, &QAbstractButton::clicked, this, &QLMultimediaToolbarController::myFilesButtonAction);
+    connect(mImportButton, &QAbstractButton::clicked, this, &QLMultimediaToolbarController::importButtonAction);
     return mControlsHolderView;
 }
 
@@ -373,6 +380,8 @@ void QLMultimediaToolbarController::updateCaptureFlags()
     mCaptureStatus = mButtonState;
     if (mMyFilesButton != nullptr)
         mMyFilesButton->setEnabled(mButtonState && mCaptureStatus);
+    if (mImportButton != nullptr)
+        mImportButton->setEnabled(mButtonState);
 }
 
 QWidget* QLMultimediaToolbarController::setNextKeyViews()
@@ -382,7 +391,7 @@ QWidget* QLMultimediaToolbarController::setNextKeyViews()
     for (QLCheckButton* box : mTypeBoxes)
         chain << box;
     chain << mAnimationController->leftSideAnimateToRightButton() << mAnimationController->rightSideAnimateToRightButton()
-          << mMyFilesButton << mMinimizeViewButton;
+          << mMyFilesButton << mImportButton << mMinimizeViewButton;
     chainKeyViews(chain);
     return mMinimizeViewButton;
 }
@@ -417,14 +426,6 @@ bool QLMultimediaToolbarController::panelShouldEnableURL(QFileDialog*, const QUr
     return mediafilepanel::enables(
         mediafilepanel::allowedExtensions(types, mOpenPanelAccessoryViewController.indexOfSelectedItem()), path,
         QFileInfo(path).isDir());
-}
-
-void QLMultimediaToolbarController::addContentToMultimedia(const QStringList& paths)
-{
-    if (mMediaServiceAdopter == nullptr)
-        return;
-    for (const QString& path : paths)
-        mMediaServiceAdopter->addMediaFile(path, nullptr);
 }
 
 void QLMultimediaToolbarController::fileTypesChanged(QComboBox* popup)

@@ -5,6 +5,7 @@
 #include "toolbars/QLDotView.h"
 #include "toolbars/QLMediaStripToolbarController.h"
 #include "toolbars/QLMultimediaContentReceiver.h"
+#include "toolbars/QLWorkerThreads.h"
 #include "uicontrols/QLButton.h"
 #include "uicontrols/QLOpenPanelAccessoryViewController.h"
 #include "uicontrols/QLToolbarButton.h"
@@ -13,9 +14,13 @@
 #include <QPointer>
 #include <QRectF>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 class QLDeleteAlertViewController;
+class QLProgressBarViewController;
+class QMenuBar;
 
 // The sliding toolbar of the media banks: the strip of the lesson's media search, filtered
 // by keywords, a bank list, a category list and one check box per resource type, with the
@@ -47,6 +52,7 @@ public:
     QList<QLCheckButton*> typeBoxes() { return view() != nullptr ? mTypeBoxes : QList<QLCheckButton*>(); }
     QLDotView* dotView() { return view() != nullptr ? mDotView : nullptr; }
     QLResizableButton* myFilesButton() { return view() != nullptr ? mMyFilesButton : nullptr; }
+    QLResizableButton* importButton() { return view() != nullptr ? mImportButton : nullptr; }
     QWidget* controlsHolderView() { return view() != nullptr ? mControlsHolderView : nullptr; }
 
     // Off while the lesson shows its storyboard: they enable "My files".
@@ -78,8 +84,35 @@ public:
     void tagMediaAtIndex(int index) override;
     void updateMediaFileAtIndex(int index, const QString& title) override;
     // QLMultimediaContentReceiver: each file goes into the teacher's own bank, with the
-    // tagging dialog.
+    // tagging dialog, from a worker thread; then the strip goes back to its start.
     void addContentToMultimedia(const QStringList& paths) override;
+
+    // The import road. The chosen files go into the teacher's own bank from a worker
+    // thread under the progress bar, then "MEDIA_IMPORTED_SUCCESS".
+    void importButtonAction();
+    // The road after the panel.
+    void importFiles(const QStringList& files);
+    // The worker threads' bodies.
+    void importMultimedia(const QStringList& paths);
+    void addContentToMultimediaWithFiles(const QStringList& paths);
+    // Into the bank and onto the page, under the progress bar hidden 0.1 s after the last.
+    void importAndAddMultimediatToCanvas(const QStringList& paths);
+    // One file into the bank and, when it went in, onto the page.
+    void addFile(const QString& path);
+    void addFileToMediaBank(const QString& path) { addFile(path); }
+    // A bank item onto the page at the zero point.
+    void addMediaToCanvas(const QVariantMap& mediaInfo);
+    // The progress bar over the lesson's window, its menus off meanwhile.
+    void showProgressBar();
+    void hideProgressBar();
+    bool isProgressBarShown() const;
+    // Enables or disables every item of a menu or menu bar, its submenus walked.
+    static void enableMenu(QWidget* menu, bool status);
+    void showImportCompletionDialog();
+    // The strip position of the last file added; -1 for none.
+    int indexToScroll() const { return mIndexToScroll; }
+    // Whether a worker thread of the toolbar is still at work.
+    bool isImporting() const { return mWorkers.isBusy(); }
     // QLOpenPanelAccessoryViewDelegate
     void fileTypesChanged(QComboBox* popup) override;
     // platform::FilePanelDelegate
@@ -94,6 +127,16 @@ private:
     // A choice other than the current parameter's marks its input and searches.
     void searchNewChoice(const QLPopUpButton* list, const QString& key, bool& changeMark);
     void updateCaptureFlags();
+    // The readable files of the road of a supported media kind (of any kind when asked);
+    // the others are kept to be named.
+    QStringList acceptedFiles(const QStringList& paths, bool anyKind = false);
+    // Adds one file; true when the bank took it.
+    bool addToBank(const QString& path, QVariantMap* mediaInfo);
+    // Counts a file added, or keeps the name of one refused.
+    void noteImport(const QString& refusedName);
+    // The files refused since the last alert, named in one alert.
+    void showRefusedFiles();
+    QMenuBar* documentMenuBar() const;
     // The types of the visible boxes that are on.
     QStringList checkedTypes() const;
 
@@ -104,6 +147,7 @@ private:
     QList<int> mTypeTags;
     QPointer<QLToolbarButton> mMinimizeViewButton;
     QPointer<QLResizableButton> mMyFilesButton;
+    QPointer<QLResizableButton> mImportButton;
     QPointer<QLDotView> mDotView;
     QPointer<QLPopUpButton> mMediaBankPopup;
     bool mMediaBankTypeChanged = true;
@@ -115,4 +159,16 @@ private:
     platform::ObserverToken mTypesObserver;
     platform::ObserverToken mRefreshObserver;
     platform::ObserverToken mStateObserver;
+
+    // The import road: the strip position of the last file added (-1 for none), the
+    // method run each time the progress bar is hidden, and what the roads added and
+    // refused since their last alert (under the lock: roads may overlap).
+    std::unique_ptr<QLProgressBarViewController> mProgressBarController;
+    std::atomic<int> mIndexToScroll = -1;
+    void (QLMultimediaToolbarController::*mEndUpdateSelector)() = nullptr;
+    std::mutex mImportReportLock;
+    int mAddedFiles = 0;
+    QStringList mRefusedFiles;
+    // Last: the workers end before anything they use goes.
+    QLWorkerThreads mWorkers;
 };

@@ -103,6 +103,11 @@ public:
     virtual void addFile(const QString& path) = 0;
     // Whether the lesson shows its storyboard view mode.
     virtual bool isStoryBoardState() const = 0;
+    // The lesson's window; null before it is made.
+    virtual QWidget* documentWindow() const = 0;
+    // Whether the lesson may close now; off while a recording of it is converted.
+    virtual bool canCloseDocument() const = 0;
+    virtual void setCanCloseDocument(bool canClose) = 0;
 
     // Text.
     virtual bool validateTextToolbarWithTag(int tag) = 0;

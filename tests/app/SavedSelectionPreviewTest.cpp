@@ -5,7 +5,10 @@
 #include "drawables/QLDrawableShape.h"
 #include "model/QLAppSettings.h"
 #include "support/LessonWindowFixture.h"
+#include "support/WaitFor.h"
 #include "support/ZipReader.h"
+#include "toolbars/QLMultimediaToolbarController.h"
+#include "toolbars/QLToolbarController.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,9 @@ TEST_F(SavedSelectionPreview, AJpegOfThePageThumbnailStandsBesideTheSelection)
     layer->replaceSelection(saved);
     const QStringList before = savedFolders();
     mLesson->addSelectedObjectsToMediaBank({saved});
+    // The toolbar adds the file to the bank from a worker thread.
+    QLMultimediaToolbarController* toolbar = mLesson->toolbarController()->multimediaToolbar();
+    ASSERT_TRUE(waitFor([&] { return !toolbar->isImporting(); }, 60000));
     QStringList added = savedFolders();
     for (const QString& folder : before)
         added.removeAll(folder);

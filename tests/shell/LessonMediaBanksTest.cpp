@@ -112,6 +112,8 @@ TEST_F(LessonMediaBanks, AnAddedItemIsTaggedAndAConfirmedDeleteEmptiesBothLesson
 
     mAlerts.answerWith({QStringLiteral("okButtonAction:")});
     one.addContentToMultimedia({pictureFile("Beach.jpg")});
+    // The file goes in from a worker thread.
+    ASSERT_TRUE(waitFor([&] { return !one.isImporting(); }, 60000));
     ASSERT_EQ(mAlerts.shown().size(), 1);
     EXPECT_EQ(mAlerts.shown().first().layout, "QLTaggingAssetsView");
     EXPECT_EQ(mAlerts.shown().first().title, platform::localizedString("TAGGING_INFORMATION"));

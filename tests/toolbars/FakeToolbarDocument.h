@@ -58,6 +58,9 @@ public:
     void addWidgetMedia(const QVariantMap& info) override { addedWidgets.append(info); }
     void addFile(const QString& path) override { addedFiles.append(path); }
     bool isStoryBoardState() const override { return storyBoard; }
+    QWidget* documentWindow() const override { return window; }
+    bool canCloseDocument() const override { return canClose; }
+    void setCanCloseDocument(bool value) override { canClose = value; }
     bool validateTextToolbarWithTag(int tag) override { return !disabledTags.contains(tag); }
     void didSelectTextTool(int tag) override { textActions.append(tag); }
     int currentAlignment() const override { return alignment; }
@@ -134,4 +137,6 @@ public:
     QLMediaServiceAdopter* mediaAdopter = nullptr;
     QStringList addedFiles;
     bool storyBoard = false;
+    QWidget* window = nullptr;
+    bool canClose = true;
 };
