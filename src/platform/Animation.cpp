@@ -1,8 +1,8 @@
 #include "platform/Animation.h"
 
-#include <QCoreApplication>
+#include "platform/UserInput.h"
+
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -11,42 +11,10 @@
 
 namespace platform {
 
-namespace {
-
-// Drops the user's input while a run blocks: painting and timers go on.
-class InputSwallower : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TabletPress:
-        case QEvent::TabletMove:
-        case QEvent::TabletRelease:
-        case QEvent::ContextMenu:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
-
-}  // namespace
-
 struct Animation::Run {
     QEventLoop loop;
     QTimer timer;
     QElapsedTimer clock;
-    InputSwallower swallower;
 };
 
 namespace {
@@ -97,11 +65,10 @@ void Animation::startAnimation()
     run->timer.start();
     mProgress = 0.0;
     // The run's own loop: its timers and painting go on, the user's input is dropped.
-    if (QCoreApplication* application = QCoreApplication::instance())
-        application->installEventFilter(&run->swallower);
-    run->loop.exec();
-    if (QCoreApplication* application = QCoreApplication::instance())
-        application->removeEventFilter(&run->swallower);
+    {
+        const UserInputBlocker blocker;
+        run->loop.exec();
+    }
     if (*alive && mRun == run) {
         mRun.reset();
     }

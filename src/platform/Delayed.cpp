@@ -6,6 +6,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -13,16 +14,22 @@ namespace platform {
 
 namespace {
 
+// Calls are asked on their targets' threads.
+std::atomic<quint64> asked{0};
+
 // One pending call, a child of its target so that it dies with it.
 class DelayedCall : public QObject {
 public:
-    DelayedCall(QObject* target, const QString& key, int milliseconds, std::function<void()> fn)
-        : QObject(target), mKey(key), mFn(std::move(fn))
+    DelayedCall(QObject* target, const QString& key, double seconds, std::function<void()> fn)
+        : QObject(target), mKey(key), mSeconds(seconds), mNumber(++asked), mFn(std::move(fn))
     {
-        mTimerId = startTimer(milliseconds, Qt::PreciseTimer);
+        const double milliseconds = seconds > 0 ? std::min(seconds * 1000.0, 2.0e9) : 0.0;
+        mTimerId = startTimer(static_cast<int>(std::lround(milliseconds)), Qt::PreciseTimer);
     }
 
     const QString& key() const { return mKey; }
+    double seconds() const { return mSeconds; }
+    quint64 number() const { return mNumber; }
 
     void cancel()
     {
@@ -45,6 +52,8 @@ protected:
 
 private:
     QString mKey;
+    double mSeconds;
+    quint64 mNumber;
     std::function<void()> mFn;
     int mTimerId = 0;
 };
@@ -67,8 +76,7 @@ void performAfter(QObject* target, const QString& key, double seconds, std::func
 {
     QL_PRECONDITION(target && fn);
     QL_PRECONDITION(target->thread() == QThread::currentThread());
-    const double milliseconds = seconds > 0 ? std::min(seconds * 1000.0, 2.0e9) : 0.0;
-    new DelayedCall(target, key, static_cast<int>(std::lround(milliseconds)), std::move(fn));
+    new DelayedCall(target, key, seconds, std::move(fn));
 }
 
 void cancelDelayed(QObject* target)
@@ -79,6 +87,16 @@ void cancelDelayed(QObject* target)
 void cancelDelayed(QObject* target, const QString& key)
 {
     cancelMatching(target, [&key](const DelayedCall& call) { return call.key() == key; });
+}
+
+std::vector<PendingCall> pendingCalls(const QObject* target)
+{
+    QL_PRECONDITION(target);
+    std::vector<PendingCall> pending;
+    for (const QObject* child : target->children())
+        if (const auto* call = dynamic_cast<const DelayedCall*>(child))
+            pending.push_back({call->key(), call->seconds(), call->number()});
+    return pending;
 }
 
 }  // namespace platform

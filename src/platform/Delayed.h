@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace platform {
 
@@ -15,5 +16,16 @@ void performAfter(QObject* target, const QString& key, double seconds, std::func
 // Cancels every pending call of the target, or those of the target with the key.
 void cancelDelayed(QObject* target);
 void cancelDelayed(QObject* target, const QString& key);
+
+// A call that is still to come: its key, the delay it was asked with (seconds) and its number
+// in the order calls were asked in the process (a call asked again has a new number).
+struct PendingCall {
+    QString key;
+    double seconds = 0;
+    quint64 number = 0;
+};
+// The target's calls still to come, in the order they were asked; lets a check see what is
+// due and after how long without waiting for it.
+std::vector<PendingCall> pendingCalls(const QObject* target);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "factory/QLDocumentRenderer.h"
 #include "platform/PreferredLanguage.h"
 #include "platform/UndoManager.h"
+#include "platform/UserInput.h"
 #include "shell/QLSidePanelController.h"
 #include "shell/QLSplitScreenState.h"
 #include "shell/QLStateMachine.h"
@@ -14,41 +15,10 @@
 #include "toolbars/QLToolbarController.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QEventLoop>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QTextEdit>
-
-namespace {
-
-// Swallows the user's input while it lives.
-class InputBlocker : public QObject {
-public:
-    InputBlocker() { qApp->installEventFilter(this); }
-    ~InputBlocker() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::TouchBegin:
-        case QEvent::TabletPress:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
-
-}  // namespace
 
 QLSidePanelState::QLSidePanelState(QLStateMachine& machine) : QLEditState(machine) {}
 
@@ -171,7 +141,7 @@ void QLSidePanelState::slide(bool show)
         animation->setDuration(kSlideMs);
         animation->setEndValue(end);
     }
-    InputBlocker blocker;
+    const platform::UserInputBlocker blocker;
     QEventLoop loop;
     QObject::connect(&group, &QAbstractAnimation::finished, &loop, &QEventLoop::quit);
     group.start();

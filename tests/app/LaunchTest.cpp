@@ -3,6 +3,7 @@
 #include "factory/QLDocumentFactory.h"
 #include "factory/QLDocumentRenderer.h"
 #include "media/QLTextToSpeechController.h"
+#include "platform/Delayed.h"
 #include "platform/UserDefaults.h"
 #include "platform/gui/Screen.h"
 #include "shell/QLApplicationDelegate.h"
@@ -20,19 +21,27 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QTest>
+
+#include <algorithm>
+#include <optional>
 #include <QFileInfo>
 
 namespace {
 
 using testsupport::AppHarness;
 
+// Whether the target has a call of that name to come (after that delay, when one is given).
+bool comes(const QObject& target, QStringView key, std::optional<double> seconds = {})
+{
+    const std::vector<platform::PendingCall> calls = platform::pendingCalls(&target);
+    return std::any_of(calls.begin(), calls.end(), [&](const platform::PendingCall& call) {
+        return call.key == key && (!seconds || call.seconds == *seconds);
+    });
+}
+
 TEST(Launch, TheSplashShowsAtOnceThenFadesAndTheStartScreenFollows)
 {
     AppHarness app;
-    QElapsedTimer clock;
-    clock.start();
     app.launchToStartScreen();
     QLSplashScreenView* splash = app.delegate().splashImageView();
     ASSERT_NE(splash, nullptr);
@@ -43,15 +52,21 @@ TEST(Launch, TheSplashShowsAtOnceThenFadesAndTheStartScreenFollows)
     EXPECT_DOUBLE_EQ(splash->alphaValue(), 1.0);
     EXPECT_TRUE(app.lessons().isEmpty());
 
+    // The splash stays its time, then fades a while before the start screen comes.
+    EXPECT_TRUE(comes(app.delegate(), u"hideSplashScreen", QLApplicationDelegate::kSplashSeconds));
+    ASSERT_TRUE(waitFor([&] {
+        return comes(app.delegate(), u"showSplashSelectionScreen", QLApplicationDelegate::kStartScreenDelaySeconds);
+    }));
+    EXPECT_EQ(app.delegate().splashScreenController(), nullptr);
     ASSERT_TRUE(waitFor([&] { return app.delegate().splashScreenController() != nullptr; }));
-    EXPECT_GE(clock.elapsed(), 1250);
     EXPECT_EQ(app.delegate().splashImageView(), nullptr);
     QLSplashScreenController* start = app.delegate().splashScreenController();
     EXPECT_EQ(app.delegate().mainWindowController()->content(), start->view());
     EXPECT_TRUE(start->view()->isVisible());
     EXPECT_EQ(start->delegate(), &app.delegate());
     ASSERT_TRUE(waitFor([&] { return start->angle() == 124; }));
-    QTest::qWait(300);
+    // Nothing is left to come that could open a lesson by itself.
+    ASSERT_TRUE(waitFor([&] { return platform::pendingCalls(&app.delegate()).empty() && platform::pendingCalls(start).empty(); }));
     EXPECT_TRUE(app.lessons().isEmpty());
 
     start->newButton()->click();
@@ -136,7 +151,11 @@ TEST(Launch, CommandLineFilesOpenBeforeTheStartStepAndNoNewLessonFollows)
     EXPECT_EQ(app.delegate().mainWindowController(), nullptr);
     ASSERT_EQ(app.lessons().size(), 1);
     EXPECT_EQ(app.lessons().first()->filePath(), file);
-    QTest::qWait(1600);
+    // The splash's steps end without a start screen, so no new lesson follows.
+    ASSERT_TRUE(waitFor([&] {
+        return !comes(app.delegate(), u"hideSplashScreen") && !comes(app.delegate(), u"showSplashSelectionScreen");
+    }));
+    EXPECT_EQ(app.delegate().splashScreenController(), nullptr);
     EXPECT_EQ(app.lessons().size(), 1);
 }
 

@@ -21,7 +21,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTest>
 
 #include <functional>
 
@@ -122,7 +121,7 @@ TEST_F(OpenFailureRoads, WithNoLessonOpenTheStartScreenStays)
             const qsizetype before = mAlerts.shown().size();
             open(pathOf(bad.name));
             expectOneAlertFor(bad, before);
-            QTest::qWait(20);
+            deliverQueued();
             EXPECT_TRUE(mApp.lessons().isEmpty());
             ASSERT_NE(mApp.delegate().mainWindowController(), nullptr);
             EXPECT_TRUE(mApp.delegate().mainWindowController()->window()->isVisible());
@@ -165,7 +164,7 @@ TEST_F(OpenFailureRoads, AnEditedLessonKeepsItsEditsAndOtherLessonsStay)
                 EXPECT_EQ(mAlerts.shown()[before].layout, "QLDialogSaveView");
             }
             expectOneAlertFor(bad, before + (asked ? 1 : 0));
-            QTest::qWait(20);
+            deliverQueued();
             ASSERT_EQ(mApp.lessons(), (QList<QLUDocument*>{lesson, other}));
             EXPECT_EQ(lesson->canvasRenderer(), renderer);
             EXPECT_EQ(testsupport::activeObjectLayer(*lesson)->objects(), objects);

@@ -93,3 +93,30 @@ TEST(Delayed, CallMayDestroyItsTargetAndCancelTheRest)
     runPendingCalls();
     EXPECT_EQ(fired, std::vector<int>{1});
 }
+
+TEST(Delayed, PendingCallsListWhatIsStillToComeWithItsDelay)
+{
+    QObject target;
+    EXPECT_TRUE(platform::pendingCalls(&target).empty());
+    performAfter(&target, "soon", 0, [] {});
+    performAfter(&target, "later", 0.25, [] {});
+    performAfter(&target, "cancelled", 1, [] {});
+    cancelDelayed(&target, "cancelled");
+    const std::vector<platform::PendingCall> asked = platform::pendingCalls(&target);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].key, "soon");
+    EXPECT_EQ(asked[0].seconds, 0.0);
+    EXPECT_EQ(asked[1].key, "later");
+    EXPECT_EQ(asked[1].seconds, 0.25);
+    EXPECT_EQ(asked[1].number, asked[0].number + 1);
+    runPendingCalls();
+    const std::vector<platform::PendingCall> left = platform::pendingCalls(&target);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].number, asked[1].number);
+    // Asked again, it is another call.
+    cancelDelayed(&target);
+    performAfter(&target, "later", 0.25, [] {});
+    EXPECT_GT(platform::pendingCalls(&target).at(0).number, asked[1].number + 1);
+    cancelDelayed(&target);
+    EXPECT_TRUE(platform::pendingCalls(&target).empty());
+}

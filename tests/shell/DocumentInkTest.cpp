@@ -75,6 +75,14 @@ protected:
     // A point of the canvas view in the window.
     QPointF windowPoint(QPointF viewPoint) const { return canvas()->mapTo(canvas()->window(), viewPoint); }
 
+    // The lesson's text placements still to come.
+    std::vector<platform::PendingCall> placements() const
+    {
+        std::vector<platform::PendingCall> calls = platform::pendingCalls(lesson);
+        std::erase_if(calls, [](const platform::PendingCall& call) { return call.key != u"addTextDataToCanvas"; });
+        return calls;
+    }
+
     FakeWebCoreTimer webCore;
     inktest::ScriptedRecognizer recognizer;
     QLUDocument* lesson = nullptr;
@@ -84,12 +92,17 @@ TEST_F(DocumentInk, TwoWordsAtOnePointMakeOneBoxHalfASecondAfterTheSecond)
 {
     const QPointF point = windowPoint({200, 150});
     lesson->inkedText(QStringLiteral("w1"), point);
-    QTest::qWait(200);
-    QElapsedTimer clock;
-    clock.start();
+    const std::vector<platform::PendingCall> first = placements();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].seconds, QLUDocument::kInkPlacementDelay);
     lesson->inkedText(QStringLiteral("w2"), point);
+    // The second word asks for the placement anew, its whole delay to come.
+    const std::vector<platform::PendingCall> second = placements();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].seconds, QLUDocument::kInkPlacementDelay);
+    EXPECT_GT(second[0].number, first[0].number);
+    EXPECT_TRUE(textBoxes().isEmpty());
     ASSERT_TRUE(waitFor([&] { return !textBoxes().isEmpty(); }));
-    EXPECT_GE(clock.elapsed(), qint64(QLUDocument::kInkPlacementDelay * 1000) - 20);
     EXPECT_EQ(texts(), QStringList{QStringLiteral("w1 w2")});
     EXPECT_TRUE(lesson->isDocumentEdited());
     const QPointF pagePoint = canvas()->convertToDrawing({200, 150});

@@ -1,11 +1,11 @@
 #include "InkFixture.h"
 
+#include "platform/Delayed.h"
 #include "platform/UserDefaults.h"
 #include "platform/gui/CursorStack.h"
 #include "shell/InkServer.h"
 #include "support/WaitFor.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -29,6 +29,13 @@ protected:
         window.show();
         view->startRecognition(nullptr);
     }
+    // The view's phrase readings still to come.
+    std::vector<platform::PendingCall> readings() const
+    {
+        std::vector<platform::PendingCall> calls = platform::pendingCalls(view);
+        std::erase_if(calls, [](const platform::PendingCall& call) { return call.key != u"recognizePhrase"; });
+        return calls;
+    }
     // Waits for the phrase to reach the recogniser and gives its answer.
     bool readAs(const QString& text)
     {
@@ -45,14 +52,18 @@ protected:
 
 TEST_F(InkViewTest, StrokesAreReadAsOnePhraseAfterThePenRestsAndArriveAtTheirStartInTheWindow)
 {
-    QElapsedTimer clock;
-    clock.start();
     drawWithMouse(view, {{10, 10}, {10, 60}, {40, 60}});
+    const std::vector<platform::PendingCall> first = readings();
     drawWithMouse(view, {{60, 10}, {60, 60}});
     EXPECT_TRUE(view->isPhraseInProgress());
     EXPECT_TRUE(recognizer.phrases.isEmpty());
+    // Each stroke's end asks for the reading anew, the whole pause to come.
+    const std::vector<platform::PendingCall> second = readings();
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].seconds, QLInkView::kRecognitionPause);
+    EXPECT_GT(second[0].number, first[0].number);
     ASSERT_TRUE(waitFor([&] { return !recognizer.phrases.isEmpty(); }));
-    EXPECT_GE(clock.elapsed(), qint64(QLInkView::kRecognitionPause * 1000) - 50);
     EXPECT_FALSE(view->isPhraseInProgress());
     ASSERT_EQ(recognizer.phrases.first().size(), 2);
     EXPECT_EQ(recognizer.phrases.first()[0], (platform::InkStroke{{10, 10}, {10, 60}, {40, 60}}));

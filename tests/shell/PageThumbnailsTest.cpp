@@ -6,6 +6,7 @@
 #include "shell/QLStoryBoardView.h"
 #include "shell/QLThumbnailImageView.h"
 #include "shell/QLThumbnailItemView.h"
+#include "support/WaitFor.h"
 #include "uicontrols/QLMainWindow.h"
 #include "uicontrols/QLMainWindowController.h"
 
@@ -98,7 +99,7 @@ TEST_F(PageThumbnails, AThumbnailThatArrivesRedrawsItsCellAloneAndNotTheCanvasBe
     QTRY_COMPARE_WITH_TIMEOUT(QLPageThumbnailMaker::shared().pendingCount(), 0, 5000);
     const QList<QLThumbnailItemView*> cells = dynamic_cast<QLStoryBoardView&>(*gridOf(*lesson).view()).itemViews();
     QTRY_VERIFY(cells[1]->imageView()->isVisible());
-    QTest::qWait(50);
+    deliverQueued();
     PaintCounter canvas(lesson->canvasView());
     std::vector<std::unique_ptr<PaintCounter>> pictures;
     for (QLThumbnailItemView* cell : cells)
@@ -108,7 +109,7 @@ TEST_F(PageThumbnails, AThumbnailThatArrivesRedrawsItsCellAloneAndNotTheCanvasBe
     page->setThumbNailImage(QImage());
     QLPageThumbnailMaker::shared().requestThumbnail(page);
     QTRY_VERIFY_WITH_TIMEOUT(pictures[1]->paints > 0, 5000);
-    QTest::qWait(50);
+    deliverQueued();
     EXPECT_EQ(canvas.paints, 0);
     EXPECT_EQ(pictures[0]->paints, 0);
     EXPECT_EQ(pictures[2]->paints, 0);

@@ -1,5 +1,6 @@
 #include "ViewModeFixture.h"
 
+#include "platform/Delayed.h"
 #include "platform/DistributedCenter.h"
 #include "platform/UserDefaults.h"
 #include "shell/QLEditState.h"
@@ -14,6 +15,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -250,12 +252,15 @@ TEST_F(ViewModeTransitions, GlassAndSpotlightPostTheirViewModeAfterAFifthOfASeco
     QList<QVariantMap> posts;
     platform::ObserverToken token = platform::DistributedCenter::defaultCenter().addObserver(
         QStringLiteral("appLaunched"), [&posts](const platform::Notification& note) { posts << note.userInfo; });
-    QElapsedTimer clock;
-    clock.start();
     lesson->viewGlassMode();
     EXPECT_TRUE(posts.isEmpty());
+    const std::vector<platform::PendingCall> pending = platform::pendingCalls(lesson);
+    ASSERT_EQ(std::count_if(pending.begin(), pending.end(),
+                            [](const platform::PendingCall& call) {
+                                return call.key == u"sendNotifications" && call.seconds == QLUDocument::kAppLaunchedDelay;
+                            }),
+              1);
     ASSERT_TRUE(waitFor([&] { return posts.size() == 1; }));
-    EXPECT_GE(clock.elapsed(), 190);
     EXPECT_EQ(posts.last().value(QStringLiteral("viewMode")).toInt(), 999);
     lesson->viewSpotlightMode();
     ASSERT_TRUE(waitFor([&] { return posts.size() == 2; }));

@@ -19,3 +19,12 @@ bool waitFor(Condition condition, int timeoutMs = 10000)
     }
     return true;
 }
+
+// Delivers what is queued now to its end, without waiting for timers: posted events first,
+// then what they queued (paints are posted at low priority, after the rest).
+inline void deliverQueued()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+}

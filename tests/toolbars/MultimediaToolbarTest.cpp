@@ -3,6 +3,7 @@
 #include "support/AlertScript.h"
 #include "support/PanelScript.h"
 #include "support/TempDir.h"
+#include "platform/Delayed.h"
 #include "support/WaitFor.h"
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLMediaFilePanelFilter.h"
@@ -93,8 +94,13 @@ TEST_F(MultimediaToolbar, QuickKeystrokesRunOneSearchAfterTheLast)
 {
     QTest::keyClicks(toolbar.searchField(), QStringLiteral("frogs"));
     EXPECT_TRUE(bank.searches.isEmpty());
+    // The keystrokes leave one search to come.
+    const std::vector<platform::PendingCall> pending = platform::pendingCalls(&toolbar);
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].key, u"performSearch");
+    EXPECT_EQ(pending[0].seconds, QLMediaStripToolbarController::kSearchDelaySeconds);
     ASSERT_TRUE(waitFor([&] { return !bank.searches.isEmpty(); }));
-    QTest::qWait(150);
+    EXPECT_TRUE(platform::pendingCalls(&toolbar).empty());
     EXPECT_EQ(bank.searches, QStringList{QStringLiteral("frogs")});
 }
 

@@ -1,4 +1,5 @@
 #include "FakeToolbarDocument.h"
+#include "platform/Delayed.h"
 #include "platform/UserDefaults.h"
 #include "support/WaitFor.h"
 #include "toolbars/QLGeneralSettingsManager.h"
@@ -9,7 +10,6 @@
 #include "uicontrols/QLControlsNotifications.h"
 #include "uicontrols/QLToolbarButton.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <algorithm>
@@ -79,8 +79,12 @@ TEST_F(RecentTextTools, ASixthToolDropsTheFifthStoresTheListAndPulsesForSixSecon
     EXPECT_DOUBLE_EQ(border.borderWidth(), QLRecentTextToolsController::kFirstPulseWidth);
     QList<double> steps;
     double brightestBloom = 0.0;
-    QElapsedTimer clock;
-    clock.start();
+    // A toggle each second and the border's end with the last one.
+    std::vector<double> pulses;
+    for (const platform::PendingCall& call : platform::pendingCalls(&lesson.strip()))
+        if (call.key == u"pulse")
+            pulses.push_back(call.seconds);
+    EXPECT_EQ(pulses, (std::vector<double>{1, 2, 3, 4, 5, 6, 6}));
     ASSERT_TRUE(waitFor(
         [&] {
             if (steps.isEmpty() || !qFuzzyCompare(steps.last() + 1, border.borderWidth() + 1))
@@ -89,7 +93,6 @@ TEST_F(RecentTextTools, ASixthToolDropsTheFifthStoresTheListAndPulsesForSixSecon
             return border.borderWidth() == 0.0;
         },
         8000));
-    EXPECT_GE(clock.elapsed(), 5900);
     EXPECT_FALSE(border.isVisible());
     // The white border's bloom swells towards 2 and is gone with the border.
     EXPECT_GT(brightestBloom, 1.5);

@@ -1,4 +1,5 @@
 #include "FakeToolbarDocument.h"
+#include "platform/Delayed.h"
 #include "support/WaitFor.h"
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "EmptyMediaService.h"
@@ -60,8 +61,13 @@ TEST_F(WidgetToolbar, QuickKeystrokesRunOneSearchAfterTheLast)
 {
     QTest::keyClicks(toolbar.searchField(), QStringLiteral("numbe"));
     EXPECT_TRUE(adopter.searches.isEmpty());
+    // The keystrokes leave one search to come.
+    const std::vector<platform::PendingCall> pending = platform::pendingCalls(&toolbar);
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].key, u"performSearch");
+    EXPECT_EQ(pending[0].seconds, QLMediaStripToolbarController::kSearchDelaySeconds);
     ASSERT_TRUE(waitFor([&] { return !adopter.searches.isEmpty(); }));
-    QTest::qWait(150);
+    EXPECT_TRUE(platform::pendingCalls(&toolbar).empty());
     EXPECT_EQ(adopter.searches, QStringList{QStringLiteral("numbe")});
 }
 

@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "platform/Delayed.h"
 #include "platform/UserDefaults.h"
 #include "platform/gui/Screen.h"
 #include "uicontrols/QLAcceleratorListController.h"
@@ -96,6 +97,15 @@ protected:
         menu.showListAccelerator();
         ASSERT_TRUE(waitUntil([this] { return menu.auxViewWC()->window()->isActiveWindow(); }));
     }
+    // The delays of the calls still to come on either list.
+    std::vector<double> pendingDelays() const
+    {
+        std::vector<double> delays;
+        for (const QObject* list : {static_cast<QObject*>(menu.mainListController()), static_cast<QObject*>(menu.secondaryListController())})
+            for (const platform::PendingCall& call : platform::pendingCalls(list))
+                delays.push_back(call.seconds);
+        return delays;
+    }
     QLAcceleratorListView* mainList() const { return menu.mainListController()->listView(); }
     QLAcceleratorListView* subList() const { return menu.secondaryListController()->listView(); }
     QWidget* mainWindow() const { return menu.mainMenuWC()->window(); }
@@ -183,8 +193,8 @@ TEST_F(Menu, AnotherRowClosesTheSubmenuAQuarterSecondLater)
     show();
     hover(mainList(), rowCentre(1));
     hover(mainList(), rowCentre(2));
-    QTest::qWait(100);
     EXPECT_TRUE(submenuOpen());
+    EXPECT_EQ(pendingDelays(), std::vector<double>{QLAcceleratorListViewController::kSubmenuRemovalDelaySeconds});
     EXPECT_TRUE(waitUntil([this] { return !submenuOpen(); }));
 }
 
@@ -194,7 +204,7 @@ TEST_F(Menu, TheSubmenuStaysWhileThePointerIsOverIt)
     hover(mainList(), rowCentre(1));
     hover(mainList(), rowCentre(2));
     hover(subList(), rowCentre(0));
-    QTest::qWait(400);
+    ASSERT_TRUE(waitUntil([this] { return pendingDelays().empty(); }));
     EXPECT_TRUE(submenuOpen());
 }
 
@@ -204,7 +214,7 @@ TEST_F(Menu, BackOnTheGroupBeforeTheDelayKeepsItsSubmenu)
     hover(mainList(), rowCentre(1));
     hover(mainList(), rowCentre(2));
     hover(mainList(), rowCentre(1));
-    QTest::qWait(400);
+    ASSERT_TRUE(waitUntil([this] { return pendingDelays().empty(); }));
     EXPECT_TRUE(submenuOpen());
 }
 

@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "platform/Delayed.h"
 #include "uicontrols/QLButton.h"
 #include "uicontrols/QLControlsNotifications.h"
 #include "uicontrols/QLMultimediaAnimationController.h"
@@ -12,7 +13,6 @@
 #include <QAbstractAnimation>
 #include <QCborValue>
 #include <QDrag>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -281,10 +281,13 @@ TEST_F(Strip, APressInThePauseSpeedsTheSlideUpAndTheBurstGoesOn)
     ASSERT_TRUE(settle());
     EXPECT_EQ(toolbar.scrolled, (QList<int>{7, 14}));
     EXPECT_EQ(strip.lastSlideTiming(), (QLSlideTiming{0.15, 50, 1}));
-    QElapsedTimer sinceLastSlide;
-    sinceLastSlide.start();
+    // The burst's count is forgotten a while after the last slide.
+    EXPECT_NE(strip.clickCount(), -1);
+    const std::vector<platform::PendingCall> pending = platform::pendingCalls(&strip);
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].key, u"resetClickCount");
+    EXPECT_EQ(pending[0].seconds, QLMultimediaAnimationController::kClickResetSeconds);
     EXPECT_TRUE(waitUntil([this] { return strip.clickCount() == -1; }));
-    EXPECT_GE(sinceLastSlide.elapsed(), 400);
 }
 
 TEST_F(Strip, PressesOnlyDuringASlideDoNotShortenTheNext)

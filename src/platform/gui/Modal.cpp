@@ -1,8 +1,8 @@
 #include "platform/gui/Modal.h"
 
+#include "platform/UserInput.h"
 #include "platform/gui/Screen.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -46,57 +47,39 @@ ModalResponder*& responder()
     return installed;
 }
 
-bool isInputEvent(QEvent::Type type)
+// Input reaches only the innermost modal window, its popups and the windows that work when
+// modal. A popup (the list of a pop-up button, a completer's list, a menu) opens only from a
+// window that takes input, so it is the modal window's own.
+bool admitsWhileModal(QObject* receiver)
 {
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-    case QEvent::TabletRelease:
+    if (sessions().empty() || !receiver->isWidgetType())
         return true;
-    default:
-        return false;
-    }
+    const QWidget* target = static_cast<QWidget*>(receiver)->window();
+    return target == sessions().back()->window || target->windowType() == Qt::Popup || worksWhenModal(target);
 }
 
-// Keeps input away from every window but the innermost modal one, its popups and the
-// windows that work when modal; ends a run whose window goes away.
-class ModalFilter : public QObject {
+// Blocks input as above while any run lasts, and ends a run whose window goes away.
+class ModalFilter : public UserInputBlocker {
 public:
+    ModalFilter() : UserInputBlocker(admitsWhileModal) {}
+
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (sessions().empty())
-            return false;
         if (event->type() == QEvent::Hide) {
             for (ModalSession* session : sessions())
                 if (session->window == watched)
                     session->stop(kModalResponseAbort);
             return false;
         }
-        ModalSession* innermost = sessions().back();
-        if (!isInputEvent(event->type()) || !watched->isWidgetType())
-            return false;
-        const QWidget* target = static_cast<QWidget*>(watched)->window();
-        // A popup (the list of a pop-up button, a completer's list, a menu) opens only from
-        // a window that takes input, so it is the modal window's own.
-        return target != innermost->window && target->windowType() != Qt::Popup && !worksWhenModal(target);
+        return UserInputBlocker::eventFilter(watched, event);
     }
 };
 
-ModalFilter& filter()
+std::unique_ptr<ModalFilter>& filter()
 {
-    static ModalFilter* const installed = new ModalFilter;
-    return *installed;
+    static std::unique_ptr<ModalFilter> installed;
+    return installed;
 }
 
 }  // namespace
@@ -112,8 +95,8 @@ int runModal(QWidget* window)
         return kModalResponseAbort;
     ModalSession session;
     session.window = window;
-    if (sessions().empty())
-        qApp->installEventFilter(&filter());
+    if (!filter())
+        filter() = std::make_unique<ModalFilter>();
     sessions().push_back(&session);
     // A window not yet on screen starts centred, as dialogs do.
     if (!window->isVisible() && window->isWindow())
@@ -132,7 +115,7 @@ int runModal(QWidget* window)
     auto& running = sessions();
     running.erase(std::remove(running.begin(), running.end(), &session), running.end());
     if (running.empty())
-        qApp->removeEventFilter(&filter());
+        filter().reset();
     return session.response;
 }
 
