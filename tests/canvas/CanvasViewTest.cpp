@@ -11,13 +11,13 @@
 #include "drawables/QLDrawablePath.h"
 #include "drawables/QLDrawableShape.h"
 #include "drawables/QLInteractiveShape.h"
+#include "platform/Delayed.h"
 #include "platform/KeyCodes.h"
 #include "platform/gui/Beep.h"
 #include "platform/gui/CursorStack.h"
 #include "platform/gui/EventTracker.h"
 #include "support/WaitFor.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -70,6 +70,15 @@ public:
 // fits it at 100 %.
 class CanvasView : public testing::Test {
 protected:
+    // The delays of the view's click retries still to come.
+    std::vector<double> clickRetries() const
+    {
+        std::vector<double> delays;
+        for (const platform::PendingCall& call : platform::pendingCalls(view))
+            if (call.key == u"mouseEvent:")
+                delays.push_back(call.seconds);
+        return delays;
+    }
     void SetUp() override
     {
         platform::setBeepHook([this] { ++beeps; });
@@ -200,18 +209,17 @@ TEST_F(CanvasView, AClickDuringAFadeReachesTheToolOnceALittleLater)
     auto shape = addRect(QRectF(0, 0, 50, 50), Color(0, 0, 1));
     layer->hideReveal(shape);
     ASSERT_TRUE(layer->timerActive());
-    QElapsedTimer clock;
-    clock.start();
     mouse(QEvent::MouseButtonPress, QPointF(500, 400));
     EXPECT_EQ(tool->downs, 0);
+    EXPECT_EQ(clickRetries(), std::vector<double>{0.3});
     // The fade ends with its object at its next step, which comes before the retry however
     // slow the machine.
     layer->removeObject(shape);
     undo->removeAllActions();
     shape.reset();
     ASSERT_TRUE(waitFor([&] { return tool->downs > 0; }, 3000));
-    EXPECT_GE(clock.elapsed(), 290);
-    waitFor([] { return false; }, 400);
+    EXPECT_TRUE(clickRetries().empty());
+    deliverQueued();
     EXPECT_EQ(tool->downs, 1);
     EXPECT_EQ(tool->points.value(0), QPointF(500, 400));
 }

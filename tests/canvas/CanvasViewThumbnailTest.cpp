@@ -1,9 +1,10 @@
 #include "ImportFixture.h"
 #include "canvas/QLCanvasView.h"
+#include "platform/Delayed.h"
 #include "platform/gui/Pasteboard.h"
 #include "support/WaitFor.h"
 
-#include <QElapsedTimer>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,18 @@ protected:
         f.layer->addObject(object);
         settle();
     }
+    bool thumbnailToCome() const
+    {
+        const std::vector<platform::PendingCall> calls = platform::pendingCalls(view);
+        return std::any_of(calls.begin(), calls.end(), [](const platform::PendingCall& call) {
+            return call.key == u"createThumbNailImageForActivePage";
+        });
+    }
     // Lets every pending thumbnail come.
     void settle()
     {
-        QElapsedTimer clock;
-        clock.start();
-        waitFor([&clock] { return clock.elapsed() > 150; });
+        ASSERT_TRUE(waitFor([this] { return !thumbnailToCome(); }));
+        deliverQueued();
         f.document.sidePanelReloads = 0;
     }
 
@@ -57,9 +64,8 @@ TEST_F(CanvasViewThumbnails, NoneWhileAPenDrawsOrForAnotherPagesObject)
     layer->addObject(stranger);
     f.document.freehandDrawing = false;
     stranger->refresh();
-    QElapsedTimer clock;
-    clock.start();
-    waitFor([&clock] { return clock.elapsed() > 150; });
+    ASSERT_TRUE(waitFor([this] { return !thumbnailToCome(); }));
+    deliverQueued();
     EXPECT_EQ(f.document.sidePanelReloads, 0);
 }
 

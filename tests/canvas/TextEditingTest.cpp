@@ -5,10 +5,11 @@
 #include "canvas/QLElementDrawingToolLayer.h"
 #include "drawables/QLAutoResizableTextShape.h"
 #include "drawables/QLTextMarkers.h"
+#include "platform/Delayed.h"
 #include "support/WaitFor.h"
 
-#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTextDocument>
 
@@ -150,14 +151,19 @@ TEST_F(TextEditing, RapidSelectionChangesReportOnceAfterTheLast)
     QTextCursor cursor = editor()->textCursor();
     cursor.setPosition(3);
     editor()->setTextCursor(cursor);
-    waitFor([] { return false; }, 100);
+    const std::vector<platform::PendingCall> first = platform::pendingCalls(&shape->text());
     cursor.setPosition(5);
     editor()->setTextCursor(cursor);
-    QElapsedTimer clock;
-    clock.start();
+    // The later change asks for the report anew, its whole delay to come.
+    const std::vector<platform::PendingCall> second = platform::pendingCalls(&shape->text());
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].seconds, 0.2);
+    EXPECT_GT(second[0].number, first[0].number);
+    EXPECT_EQ(reports, 0);
     ASSERT_TRUE(waitFor([&] { return reports > 0; }, 3000));
-    EXPECT_GE(clock.elapsed(), 180);
-    waitFor([] { return false; }, 300);
+    EXPECT_TRUE(platform::pendingCalls(&shape->text()).empty());
+    deliverQueued();
     EXPECT_EQ(reports, 1);
 }
 
@@ -172,14 +178,18 @@ TEST_F(TextEditing, APendingReportDiesWithItsBox)
     QTextCursor cursor = editor()->textCursor();
     cursor.setPosition(3);
     editor()->setTextCursor(cursor);
+    const QPointer<QTextDocument> text = &shape->text();
+    ASSERT_EQ(platform::pendingCalls(text).size(), 1u);
     shape->endEditing();
     layer->removeObject(shape);
     undo->removeAllActions();
     const std::weak_ptr<QLTextShape> gone = shape;
     shape.reset();
     ASSERT_TRUE(gone.expired());
+    // The report was the text's own and went with it.
+    EXPECT_TRUE(text.isNull());
     reports = 0;
-    waitFor([] { return false; }, 400);
+    deliverQueued();
     EXPECT_EQ(reports, 0);
 }
 
