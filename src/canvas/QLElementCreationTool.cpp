@@ -4,6 +4,7 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingLayer.h"
 #include "drawables/QLDrawablePath.h"
+#include "geometry/ColorAdditions.h"
 #include "platform/LocalizedString.h"
 #include "platform/NotificationCenter.h"
 
@@ -11,29 +12,18 @@ namespace {
 
 using OptionalColor = std::optional<platform::Color>;
 
-bool isClear(const OptionalColor& colour)
-{
-    return !colour.has_value() || *colour == platform::Color::clearColor();
-}
-
-// The current colour, or the previous one when the current one is missing or clear.
-OptionalColor currentOrPrevious(const OptionalColor& current, const OptionalColor& previous)
-{
-    return isClear(current) ? previous : current;
-}
-
 // The document's style for a new object: text boxes take the text colours, boxes that grow
 // with their text no stroke at all, an eraser stroke no stroke colour.
 void applyDocumentStyle(QLDrawableElement& object, const QLCanvasDocument& document)
 {
     const bool text = object.elementType() == kQLElementTypeTextShape;
     const bool growingText = object.isAutoResizableText();
-    const OptionalColor fill = text ? currentOrPrevious(document.textFillColor(), document.previousTextFillColor())
-                                    : currentOrPrevious(document.fillColor(), document.previousFillColor());
+    const OptionalColor fill = text ? currentOrPreviousColor(document.textFillColor(), document.previousTextFillColor())
+                                    : currentOrPreviousColor(document.fillColor(), document.previousFillColor());
     OptionalColor stroke;
     if (!growingText) {
-        stroke = text ? currentOrPrevious(document.textStrokeColor(), document.previousTextStrokeColor())
-                      : currentOrPrevious(document.strokeColor(), document.previousStrokeColor());
+        stroke = text ? currentOrPreviousColor(document.textStrokeColor(), document.previousTextStrokeColor())
+                      : currentOrPreviousColor(document.strokeColor(), document.previousStrokeColor());
     }
     object.setFillColor(fill);
     if (object.penType() != QLatin1String("Eraser"))

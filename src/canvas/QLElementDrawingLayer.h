@@ -437,9 +437,6 @@ private:
     QLTextShape* selectedTextBox() const;
     // The first selected object of the kind, a selected temporary group's members looked into.
     QLDrawableElement* firstSelectedObjectOf(bool (*kind)(const QLDrawableElement&)) const;
-    // The colour, else the previous one, else black, when not clear.
-    static platform::Color firstShownColour(const std::optional<platform::Color>& colour,
-                                            const std::optional<platform::Color>& previous);
     // The lesson's text fill shown: its own, else the previous one, else black (also
     // without a lesson).
     platform::Color shownTextFillColour() const;

@@ -11,6 +11,7 @@
 #include "canvas/QLWordWalletService.h"
 #include "drawables/QLAutoResizableTextShape.h"
 #include "drawables/QLTextShape.h"
+#include "geometry/ColorAdditions.h"
 #include "platform/KeyedUnarchiver.h"
 #include "platform/LocalizedString.h"
 #include "platform/NotificationCenter.h"
@@ -28,11 +29,6 @@ constexpr double kDroppedTextWidthPadding = 12.0;
 constexpr double kDroppedTextHeightPadding = 10.0;
 // Room around the text of a box made for recognised handwriting, both ways.
 constexpr double kInkTextPadding = 10.0;
-
-bool isClear(const std::optional<platform::Color>& colour)
-{
-    return !colour || colour->alpha() == 0.0f;
-}
 
 platform::Color withAlpha(const platform::Color& colour, double alpha)
 {
@@ -201,20 +197,10 @@ void QLElementDrawingLayer::takeDraggedWordFromWallet(const QString& word)
     });
 }
 
-platform::Color QLElementDrawingLayer::firstShownColour(const std::optional<platform::Color>& colour,
-                                                       const std::optional<platform::Color>& previous)
-{
-    if (!isClear(colour))
-        return *colour;
-    if (!isClear(previous))
-        return *previous;
-    return platform::Color::blackColor();
-}
-
 platform::Color QLElementDrawingLayer::shownTextFillColour() const
 {
     const QLCanvasDocument* lesson = document();
-    return lesson != nullptr ? firstShownColour(lesson->textFillColor(), lesson->previousTextFillColor())
+    return lesson != nullptr ? shownColorOrBlack(lesson->textFillColor(), lesson->previousTextFillColor())
                              : platform::Color::blackColor();
 }
 
@@ -237,7 +223,7 @@ void QLElementDrawingLayer::addDroppedTextBox(const QString& text, QPointF point
     const QLCanvasDocument* lesson = document();
     if (lesson == nullptr)
         return;
-    box->setStrokeColor(withAlpha(firstShownColour(lesson->textStrokeColor(), lesson->previousTextStrokeColor()),
+    box->setStrokeColor(withAlpha(shownColorOrBlack(lesson->textStrokeColor(), lesson->previousTextStrokeColor()),
                                   lesson->opacity()));
     box->setFillColor(withAlpha(shownTextFillColour(), lesson->opacity()));
 }

@@ -9,6 +9,7 @@
 #include "drawables/QLAutoResizableTextShape.h"
 #include "drawables/QLImageShape.h"
 #include "drawables/QLTextImport.h"
+#include "geometry/ColorAdditions.h"
 #include "platform/gui/Pasteboard.h"
 
 #include <QBuffer>
@@ -66,7 +67,7 @@ platform::Color QLElementDrawingLayer::pastedTextColour() const
 {
     // Clear text would not show: the text takes black then.
     const QLCanvasDocument* lesson = document();
-    return firstShownColour(lesson != nullptr ? lesson->textFillColor() : std::nullopt, std::nullopt);
+    return shownColorOrBlack(lesson != nullptr ? lesson->textFillColor() : std::nullopt, std::nullopt);
 }
 
 void QLElementDrawingLayer::addContentFromPasteboard(const platform::Pasteboard& pasteboard, double dx, double dy)

@@ -94,6 +94,17 @@ bool isClearColor(const Color& color)
     return color == Color::clearColor();
 }
 
+std::optional<Color> currentOrPreviousColor(const std::optional<Color>& current, const std::optional<Color>& previous)
+{
+    return current && !isClearColor(*current) ? current : previous;
+}
+
+Color shownColorOrBlack(const std::optional<Color>& current, const std::optional<Color>& previous)
+{
+    const std::optional<Color> shown = currentOrPreviousColor(current, previous);
+    return shown && !isClearColor(*shown) ? *shown : Color::blackColor();
+}
+
 float luminosity(const Color& color)
 {
     return 0.212671f * color.red() + 0.71516f * color.green() + 0.072169f * color.blue();

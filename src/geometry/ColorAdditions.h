@@ -16,6 +16,13 @@ platform::Color colorWithHexColorString(const QString& text);
 QString hexString(const platform::Color& color);
 // Only the colour with all four components zero is clear.
 bool isClearColor(const platform::Color& color);
+// The rule of new objects' colours: the current colour, or the previous one when the current
+// one is null or clear.
+std::optional<platform::Color> currentOrPreviousColor(const std::optional<platform::Color>& current,
+                                                      const std::optional<platform::Color>& previous);
+// The same, black when the previous one is null or clear too.
+platform::Color shownColorOrBlack(const std::optional<platform::Color>& current,
+                                  const std::optional<platform::Color>& previous);
 
 float luminosity(const platform::Color& color);
 // Black on light colours (luminosity 0.5 and up), white on dark ones.

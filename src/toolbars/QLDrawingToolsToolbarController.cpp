@@ -1,6 +1,7 @@
 #include "toolbars/QLDrawingToolsToolbarController.h"
 
 #include "canvas/QLCanvasDocument.h"
+#include "geometry/ColorAdditions.h"
 #include "platform/LocalizedString.h"
 #include "platform/Precondition.h"
 #include "platform/PreferredLanguage.h"
@@ -55,17 +56,6 @@ bool isHighlighter(quint32 tag)
 bool isPen(quint32 tag)
 {
     return tag >= kBlackPenTag && tag <= kGreenPenTag;
-}
-
-// The lesson's colour, its previous one when clear or missing, black when that is clear.
-platform::Color tint(const std::optional<platform::Color>& current, const std::optional<platform::Color>& previous)
-{
-    const platform::Color clear = platform::Color::clearColor();
-    if (current && *current != clear)
-        return *current;
-    if (previous && *previous != clear)
-        return *previous;
-    return platform::Color::blackColor();
 }
 
 }  // namespace
@@ -220,8 +210,8 @@ void QLDrawingToolsToolbarController::markActiveTool(QLToolsItems& items) const
 void QLDrawingToolsToolbarController::createIcons(QLToolsItems& items, const QStringList& identifiers, bool shapes) const
 {
     const QLCanvasDocument& lesson = mDocument->canvasDocument();
-    const QColor colour = (shapes ? tint(lesson.fillColor(), lesson.previousFillColor())
-                                  : tint(lesson.strokeColor(), lesson.previousStrokeColor()))
+    const QColor colour = (shapes ? shownColorOrBlack(lesson.fillColor(), lesson.previousFillColor())
+                                  : shownColorOrBlack(lesson.strokeColor(), lesson.previousStrokeColor()))
                               .toQColor();
     const QLUIToolsResourceManager& resources = QLUIToolsResourceManager::sharedManager();
     for (qsizetype index = 0; index < identifiers.size(); ++index) {

@@ -71,6 +71,32 @@ TEST(ColorAdditions, OnlyTheClearColourIsClear)
     EXPECT_FALSE(isClearColor(Color::blackColor()));
 }
 
+TEST(ColorAdditions, ANewObjectTakesTheCurrentColourOrThePreviousOneOrBlack)
+{
+    using Optional = std::optional<Color>;
+    const Color red(1, 0, 0, 1);
+    const Color blue(0, 0, 1, 1);
+    const Color seeThroughWhite(1, 1, 1, 0);
+    struct Row {
+        Optional current;
+        Optional previous;
+        Optional taken;
+        Color shown;
+    };
+    const Row rows[] = {
+        {red, blue, red, red},
+        {seeThroughWhite, blue, seeThroughWhite, seeThroughWhite},
+        {std::nullopt, blue, blue, blue},
+        {Color::clearColor(), blue, blue, blue},
+        {Color::clearColor(), std::nullopt, std::nullopt, Color::blackColor()},
+        {std::nullopt, Color::clearColor(), Color::clearColor(), Color::blackColor()},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(currentOrPreviousColor(row.current, row.previous), row.taken);
+        EXPECT_EQ(shownColorOrBlack(row.current, row.previous), row.shown);
+    }
+}
+
 TEST(ColorAdditions, LuminosityAndContrast)
 {
     EXPECT_EQ(contrastingColor(Color::greyColor(0.5f)), Color::blackColor());
