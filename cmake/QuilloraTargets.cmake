@@ -18,16 +18,18 @@ function(ql_subsystem folder)
   target_link_libraries(ql_${folder} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# ql_test_suite(<folder> [QAPP|QCOREAPP] [ISOLATED] [DEPENDS <targets>...])
+# ql_test_suite(<folder> [QAPP|QCOREAPP|MAIN <library>] [ISOLATED] [DEPENDS <targets>...]
+#               [LABELS <labels>...] [ENVIRONMENT <variable=value>...])
 # One GoogleTest executable per subsystem, labelled with the folder name; a sub-suite such as
-# platform_gui is labelled with its layer (platform) as well.
-# QAPP gives the tests a QApplication (offscreen), QCOREAPP a QCoreApplication.
+# platform_gui is labelled with its layer (platform) as well, and with LABELS.
+# QAPP gives the tests a QApplication (offscreen), QCOREAPP a QCoreApplication, MAIN the
+# main() of the library given. ENVIRONMENT adds to the tests' environment.
 # Each test runs in a process of its own; with QL_WHOLE_SUITES each suite runs as one process,
 # except an ISOLATED suite (one whose tests drive window activation and timed animations).
 # A sub-folder with a CMakeLists.txt of its own is built by that file (a suite of its own, or
 # a helper library the suite links): its sources are left out here and the sub-folder is added.
 function(ql_test_suite folder)
-  cmake_parse_arguments(ARG "QLAPP;QAPP;QCOREAPP;ISOLATED" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "QLAPP;QAPP;QCOREAPP;ISOLATED" "MAIN" "DEPENDS;LABELS;ENVIRONMENT" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB suite_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   set(suite_dirs)
@@ -45,6 +47,8 @@ function(ql_test_suite folder)
   add_executable(${target} ${sources})
   if(ARG_QLAPP)
     target_link_libraries(${target} PRIVATE ql_testsupport_qlapp ql_testsupport_app)
+  elseif(ARG_MAIN)
+    target_link_libraries(${target} PRIVATE ${ARG_MAIN})
   elseif(ARG_QAPP)
     target_link_libraries(${target} PRIVATE ql_testsupport_qapp)
   elseif(ARG_QCOREAPP)
@@ -57,9 +61,9 @@ function(ql_test_suite folder)
     QL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     QL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   string(REGEX REPLACE "_.*" "" layer ${folder})
-  set(labels ${layer} ${folder})
+  set(labels ${layer} ${folder} ${ARG_LABELS})
   list(REMOVE_DUPLICATES labels)
-  set(environment QT_QPA_PLATFORM=offscreen QUILLORA_RESOURCES_DIR=${PROJECT_SOURCE_DIR}/resources)
+  set(environment QT_QPA_PLATFORM=offscreen QUILLORA_RESOURCES_DIR=${PROJECT_SOURCE_DIR}/resources ${ARG_ENVIRONMENT})
   if(QL_WHOLE_SUITES AND NOT ARG_ISOLATED)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES LABELS "${labels}" ENVIRONMENT "${environment}")

@@ -1,5 +1,6 @@
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLCanvasDrawingTick.h"
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLContainerView.h"
 #include "canvas/QLCursorManager.h"
@@ -19,6 +20,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -143,6 +145,12 @@ void QLCanvasView::mouseDown(const platform::MouseEvent& event)
         return;
     QLCanvasDocument* document = mDrawing != nullptr ? mDrawing->document() : nullptr;
     const bool drawingState = document != nullptr && document->isDrawingState();
+    QLCanvasDrawingTick* tick = drawingState ? QLCanvasDrawingTick::shared() : nullptr;
+    if (tick != nullptr)
+        tick->drawingMouseDownBegan();
+    // Every way out hands the tick back, so the slow rate never stays behind.
+    const std::unique_ptr<QLCanvasDrawingTick, void (*)(QLCanvasDrawingTick*)> handled(
+        tick, [](QLCanvasDrawingTick* ended) { ended->drawingMouseDownHandled(); });
     if (document != nullptr && document->isEyeDropperSelected()) {
         pickColour(event.location);
         return;
