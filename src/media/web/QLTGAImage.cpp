@@ -28,5 +28,19 @@ QByteArray tgaFromImage(const QImage& image)
 
 QImage imageFromTGA(const QByteArray& tga)
 {
-    return QImage::fromData(tga, "TGA");
+    // Qt's TGA reader wants the version 2 footer, which these files do not have.
+    if (tga.size() < kHeaderBytes || tga[1] != 0 || tga[2] != 2 || quint8(tga[16]) != 32)
+        return {};
+    const char* header = tga.constData();
+    const int width = qFromLittleEndian<quint16>(header + 12);
+    const int height = qFromLittleEndian<quint16>(header + 14);
+    const qsizetype rowBytes = qsizetype(width) * 4;
+    const qsizetype start = kHeaderBytes + quint8(header[0]);
+    if (width == 0 || height == 0 || tga.size() < start + rowBytes * height)
+        return {};
+    const bool topFirst = (header[17] & 0x20) != 0;
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int row = 0; row < height; ++row)
+        std::memcpy(image.scanLine(topFirst ? row : height - 1 - row), header + start + rowBytes * row, size_t(rowBytes));
+    return image;
 }

@@ -75,6 +75,9 @@ QLWebView::QLWebView(const QRect& frame, QWidget* parent)
     });
     connect(view, &platform::WebView::cursorChanged, this, &QLWebView::changeCursor);
     connect(view, &platform::WebView::renderProcessEnded, this, &QLWebView::qlWebViewCrashed);
+    // The engine draws only while shown; the container behind the canvas hides it from sight.
+    if (parent != nullptr)
+        show();
 }
 
 QLWebView::~QLWebView()
