@@ -19,6 +19,8 @@
 #include <QWebEngineView>
 #include <QWheelEvent>
 
+#include <functional>
+
 namespace platform {
 
 namespace {
@@ -113,6 +115,20 @@ QString resultText(const QVariant& value)
     return value.toString();
 }
 
+// Runs the report from a timer of the event loop: while the engine delivers an event it
+// answers no script, so a receiver that evaluates one would wait in vain. A posted call is not
+// enough: it would still run within the engine's turn.
+void deliverLater(QObject* owner, std::function<void()> report)
+{
+    auto* later = new QTimer(owner);
+    later->setSingleShot(true);
+    QObject::connect(later, &QTimer::timeout, owner, [later, report = std::move(report)] {
+        later->deleteLater();
+        report();
+    });
+    later->start(0);
+}
+
 }  // namespace
 
 // The channel's one object: what the bridge script hands over.
@@ -121,7 +137,10 @@ class WebBridge : public QObject {
 public:
     explicit WebBridge(WebView* view) : QObject(view), mView(view) {}
 public slots:
-    void invoke(const QString& name, int argumentCount) { emit mView->clientCalled(name, argumentCount); }
+    void invoke(const QString& name, int argumentCount)
+    {
+        deliverLater(mView, [view = mView, name, argumentCount] { emit view->clientCalled(name, argumentCount); });
+    }
 
 private:
     WebView* mView;
@@ -140,7 +159,7 @@ protected:
             return true;
         if (type == NavigationTypeLinkClicked && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))) {
             openWebAddress(url);
-            emit mView->externalLinkClicked(url);
+            deliverLater(mView, [view = mView, url] { emit view->externalLinkClicked(url); });
         }
         return false;
     }
@@ -182,18 +201,20 @@ WebView::WebView(QWidget* parent, QSize size) : d(std::make_unique<Private>())
     connect(d->page, &QWebEnginePage::loadStarted, this, [this] {
         d->ended = false;
         watchEngineWidget();
-        emit loadStarted(d->page->requestedUrl());
+        deliverLater(this, [this, address = d->page->requestedUrl()] { emit loadStarted(address); });
     });
     connect(d->page, &QWebEnginePage::loadFinished, this, [this] {
         d->dirty = true;
         watchEngineWidget();
-        emit loadFinished();
+        deliverLater(this, [this] { emit loadFinished(); });
     });
-    connect(d->page, &QWebEnginePage::titleChanged, this, &WebView::titleChanged);
-    connect(d->page, &QWebEnginePage::linkHovered, this, &WebView::linkHovered);
+    connect(d->page, &QWebEnginePage::titleChanged, this,
+            [this](const QString& title) { deliverLater(this, [this, title] { emit titleChanged(title); }); });
+    connect(d->page, &QWebEnginePage::linkHovered, this,
+            [this](const QString& address) { deliverLater(this, [this, address] { emit linkHovered(address); }); });
     connect(d->page, &QWebEnginePage::renderProcessTerminated, this, [this] {
         d->ended = true;
-        emit renderProcessEnded();
+        deliverLater(this, [this] { emit renderProcessEnded(); });
     });
     d->view->installEventFilter(this);
 }
@@ -245,7 +266,7 @@ QString WebView::evaluate(const QString& script, int limitMs)
     });
     if (!answer->done) {
         QTimer::singleShot(limitMs, &answer->loop, &QEventLoop::quit);
-        answer->loop.exec(QEventLoop::ExcludeUserInputEvents);
+        answer->loop.exec();
     }
     return answer->done ? answer->text : QString();
 }
@@ -332,9 +353,9 @@ bool WebView::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest)
             d->dirty = true;
         else if (event->type() == QEvent::CursorChange)
-            emit cursorChanged(cursorType(d->proxy->cursor().shape()));
+            deliverLater(this, [this, type = cursorType(d->proxy->cursor().shape())] { emit cursorChanged(type); });
         else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-            emit focusChanged(event->type() == QEvent::FocusIn);
+            deliverLater(this, [this, focused = event->type() == QEvent::FocusIn] { emit focusChanged(focused); });
     }
     return QObject::eventFilter(watched, event);
 }
