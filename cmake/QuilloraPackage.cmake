@@ -18,7 +18,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Beside the libraries: the plugins Qt loads at run time (windows, picture formats) and the
-# English data of the handwriting recogniser.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-image-formats-plugins, tesseract-ocr-eng, shared-mime-info, desktop-file-utils")
+# Beside the libraries: the plugins Qt loads at run time (windows, picture formats), the web
+# engine's helper process and the English data of the handwriting recogniser.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-image-formats-plugins, libqt6webenginecore6-bin, tesseract-ocr-eng, shared-mime-info, desktop-file-utils")
 include(CPack)

@@ -1,6 +1,10 @@
 // The application: quillora [--] [lesson files...]
 
+#include "canvas/QLCanvasDrawingTick.h"
+#include "media/QLWebCoreInkTimer.h"
+#include "media/web/QLWebCore.h"
 #include "platform/UserDefaults.h"
+#include "platform/web/WebCore.h"
 #include "shell/QLApplication.h"
 #include "shell/QLApplicationDelegate.h"
 #include "shell/QLInstanceHandOver.h"
@@ -16,7 +20,11 @@ int main(int argc, char** argv)
     // Windows are placed by the program: prefer X11 (XWayland on Wayland).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    platform::WebCore::prepareApplication();
     QLApplication application(argc, argv);
+    // The web engine's tick follows ink input and drawing on the canvas.
+    QLWebCoreInkTimer::setShared(&QLWebCore::sharedQLWebCore());
+    QLCanvasDrawingTick::setShared(&QLWebCore::sharedQLWebCore());
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Lessons for the interactive whiteboard."));
     parser.addHelpOption();
