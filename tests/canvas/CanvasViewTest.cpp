@@ -1,5 +1,6 @@
 #include "CanvasFakes.h"
 #include "LiveViewFakes.h"
+#include "canvas/QLCanvasDrawingTick.h"
 #include "canvas/QLCanvasHolderView.h"
 #include "canvas/QLCanvasNotifications.h"
 #include "canvas/QLCanvasTool.h"
@@ -273,6 +274,28 @@ TEST_F(CanvasView, TheEyeDropperReadsTheViewsOwnPixelsAndSelectsNothing)
     EXPECT_EQ(document.colours[1].second, 1);
     EXPECT_EQ(document.colours[2].second, 1);
     EXPECT_EQ(layer->singleSelection(), nullptr);
+}
+
+// What a mouse-down told the web engine's tick.
+struct RecordingDrawingTick : QLCanvasDrawingTick {
+    QStringList calls;
+    void drawingMouseDownBegan() override { calls << "began"; }
+    void drawingMouseDownHandled() override { calls << "handled"; }
+};
+
+TEST_F(CanvasView, MouseDownsInDrawingStateTellTheWebEnginesTickOnEveryWayOut)
+{
+    RecordingDrawingTick tick;
+    QLCanvasDrawingTick::setShared(&tick);
+    click(QPointF(150, 150));
+    EXPECT_TRUE(tick.calls.isEmpty());
+    document.drawingState = true;
+    click(QPointF(150, 150));
+    EXPECT_EQ(tick.calls, QStringList({"began", "handled"}));
+    document.eyeDropper = true;
+    click(QPointF(150, 150));
+    EXPECT_EQ(tick.calls, QStringList({"began", "handled", "began", "handled"}));
+    QLCanvasDrawingTick::setShared(nullptr);
 }
 
 TEST_F(CanvasView, KeysOfATextBoxSelection)
