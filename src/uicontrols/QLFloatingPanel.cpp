@@ -3,8 +3,9 @@
 #include "platform/gui/Modal.h"
 #include "uicontrols/QLSkinDrawing.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
+#include <QHideEvent>
 
 QLFloatingPanel::QLFloatingPanel(Level level)
     : QWidget(nullptr, level == Level::ModalPanel ? Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
@@ -44,4 +45,40 @@ void QLFloatingPanel::applicationStateChanged(Qt::ApplicationState state)
         mHiddenByDeactivation = false;
         show();
     }
+}
+
+void QLFloatingPanel::showEvent(QShowEvent* event)
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != this)
+        mReturnWindow = active;
+    QWidget::showEvent(event);
+}
+
+QWidget* QLFloatingPanel::returnWindow() const
+{
+    // Panels that opened from each other may name each other: a few steps are enough.
+    constexpr int kMostSteps = 8;
+    QWidget* window = mReturnWindow;
+    for (int step = 0; window != nullptr && !window->isVisible(); ++step) {
+        const auto* panel = qobject_cast<QLFloatingPanel*>(window);
+        window = panel != nullptr && step < kMostSteps ? panel->mReturnWindow.data() : nullptr;
+    }
+    return window;
+}
+
+void QLFloatingPanel::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    const QWidget* active = QApplication::activeWindow();
+    if (event->spontaneous() || mHiddenByDeactivation || (active != nullptr && active != this))
+        return;
+    // A panel that opened from this one is taking the keyboard.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* panel = qobject_cast<QLFloatingPanel*>(window);
+        if (panel != nullptr && panel != this && panel->isVisible() && panel->mReturnWindow == this)
+            return;
+    }
+    if (QWidget* window = returnWindow())
+        window->activateWindow();
 }

@@ -38,7 +38,8 @@ QLPopUpButton::QLPopUpButton(QWidget* parent) : QWidget(parent)
 {
     setMinimumHeight(kMinimumHeight);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click opens the list and leaves the keyboard where it was (the page, a text box).
+    setFocusPolicy(Qt::TabFocus);
     mOrderedOutObserver = platform::NotificationCenter::defaultCenter().addObserver(
         kQLFloatingWindowDidOrderOut, nullptr, [this](const platform::Notification& note) { widowDidOrderOut(note); });
 }

@@ -50,12 +50,8 @@ protected:
             else
                 mAlerts.answer(window);
         });
-        mApp.launch();
-        ASSERT_TRUE(mApp.waitForLessons(1));
-        mLesson = mApp.lessons().first();
-        QWidget* window = mLesson->documentWindow();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        mLesson = mApp.launchToActiveLesson();
+        ASSERT_NE(mLesson, nullptr);
     }
 
     QString pathOf(const char* name) const { return QString::fromStdString((mFolder / name).string()); }

@@ -38,13 +38,9 @@ class PageOrderRoads : public testing::Test {
 protected:
     void SetUp() override
     {
-        mApp.launch();
-        ASSERT_TRUE(mApp.waitForLessons(1));
-        mLesson = mApp.lessons().first();
-        QWidget* window = mLesson->documentWindow();
-        window->resize(1200, 900);
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        mLesson = mApp.launchToActiveLesson();
+        ASSERT_NE(mLesson, nullptr);
+        mLesson->documentWindow()->resize(1200, 900);
         QLDocumentRenderer* renderer = mLesson->canvasRenderer();
         while (renderer->pageCount() < 5)
             renderer->insertPageAtIndex(renderer->pageCount());

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 #include <QTimer>
 #include <QUuid>
 
@@ -78,6 +79,17 @@ void AppHarness::launchToStartScreen()
 bool AppHarness::waitForLessons(int count, int timeoutMs) const
 {
     return waitFor([this, count] { return lessons().size() == count; }, timeoutMs);
+}
+
+QLUDocument* AppHarness::launchToActiveLesson()
+{
+    launch();
+    if (!waitForLessons(1))
+        return nullptr;
+    QLUDocument* lesson = lessons().first();
+    QWidget* window = lesson->documentWindow();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) ? lesson : nullptr;
 }
 
 QList<QLUDocument*> AppHarness::lessons() const
