@@ -48,8 +48,11 @@ void QLElementDrawingLayer::applyBehaviorToSelectedObjects(const QLElementAction
         if (takesNoAction(object->elementType()))
             continue;
         QLElementAction* current = object->behavior();
-        if (action == nullptr && current != nullptr && current->actionType() == kShowHideAction)
+        if (action == nullptr && current != nullptr && current->actionType() == kShowHideAction) {
+            // An action read from a lesson has not run yet and so knows no carrier.
+            current->setCurrentElement(object);
             current->revealHiddenObject();
+        }
         object->setBehavior(action != nullptr ? action->copy() : nullptr);
     }
 }

@@ -71,6 +71,10 @@ public:
     // The object a press at the page point would take, as the action dialogs' object picker
     // asks; null when none.
     QLDrawableRef objectForPickerPoint(QPointF point) const;
+    // The object under the object picker of an action dialog while it is dragged and where
+    // it is released: the screen point taken into the page through the view showing it.
+    QLDrawableRef mouseDraggedEventOnPickerView(QPointF screenPoint, const QLDrawingView& view) const;
+    QLDrawableRef mouseUpEventOnPickerView(QPointF screenPoint, const QLDrawingView& view) const;
 
     // Over an object whose hide-or-reveal action works on the object itself, the crosshair;
     // the active tool's cursor elsewhere.

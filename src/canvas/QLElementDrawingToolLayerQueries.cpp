@@ -65,6 +65,16 @@ QLDrawableRef QLElementDrawingToolLayer::objectForPickerPoint(QPointF point) con
     return hitTest(point);
 }
 
+QLDrawableRef QLElementDrawingToolLayer::mouseDraggedEventOnPickerView(QPointF screenPoint, const QLDrawingView& view) const
+{
+    return objectForPickerPoint(view.convertScreenToDrawing(screenPoint));
+}
+
+QLDrawableRef QLElementDrawingToolLayer::mouseUpEventOnPickerView(QPointF screenPoint, const QLDrawingView& view) const
+{
+    return mouseDraggedEventOnPickerView(screenPoint, view);
+}
+
 void QLElementDrawingToolLayer::mouseMoved(const platform::MouseEvent& event, QLDrawingView* view)
 {
     QLDrawableRef target;

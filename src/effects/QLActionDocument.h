@@ -4,7 +4,9 @@
 
 #include <functional>
 
+class QLBehavior;
 class QLDocumentRenderer;
+class QLDrawingView;
 
 // What running an action asks of the lesson it runs in. The application shell's document
 // implements it and registers where the current one is found.
@@ -21,6 +23,12 @@ public:
     virtual void didSwitchToLinkedPage() = 0;
     // Opens the lesson file in a lesson window of its own; false when it does not read.
     virtual bool openLinkedLesson(const QString& path) = 0;
+
+    // The canvas view in use; null while none shows.
+    virtual QLDrawingView* activeCanvasView() const = 0;
+    // Puts a copy of the action on every selected object of the active page; null removes
+    // their actions.
+    virtual void setActionForSelectedObjects(const QLBehavior* action) = 0;
 
     // Tools, by the toolbars' tags.
     virtual void setCurrentDocumentMode(int mode) = 0;

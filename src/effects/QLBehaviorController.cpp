@@ -1,10 +1,45 @@
 #include "effects/QLBehaviorController.h"
 
-#include "drawables/QLAlertPresenter.h"
+#include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLDrawingView.h"
+#include "canvas/QLElementDrawingLayer.h"
+#include "drawables/QLShapeGroup.h"
+#include "effects/QLActionDocument.h"
 #include "effects/QLActionTypes.h"
+#include "effects/QLActionsViewController.h"
+#include "effects/QLBehavior.h"
+#include "effects/QLLinkActionDialogs.h"
+#include "effects/QLPickerActionDialogs.h"
+#include "effects/QLToolModeActionVC.h"
+#include "factory/QLDocumentRenderer.h"
 #include "platform/LocalizedString.h"
+#include "uicontrols/QLDialogController.h"
 
+#include <algorithm>
 #include <array>
+
+namespace {
+
+QLElementDrawingLayer* activeLayer(const QLActionDocument* document)
+{
+    const QLDocumentRenderer* renderer = document != nullptr ? document->actionRenderer() : nullptr;
+    const QLCanvasPageRef page = renderer != nullptr ? renderer->activeCanvasPage() : nullptr;
+    return page != nullptr ? page->activeLayerOfClass<QLElementDrawingLayer>() : nullptr;
+}
+
+bool selectionHoldsGroup(const QLElementDrawingLayer& layer)
+{
+    const QList<QLDrawableRef> selected = layer.selectedAvailableObjectsForGrouping();
+    return std::any_of(selected.cbegin(), selected.cend(), [](const QLDrawableRef& object) {
+        return dynamic_cast<const QLShapeGroup*>(object.get()) != nullptr;
+    });
+}
+
+}  // namespace
+
+QLBehaviorController::QLBehaviorController(QLActionDocument* document) : mCurrentDocument(document) {}
+
+QLBehaviorController::~QLBehaviorController() = default;
 
 QList<QVariantMap> QLBehaviorController::getBehaviors()
 {
@@ -20,6 +55,21 @@ QList<QVariantMap> QLBehaviorController::getBehaviors()
                           {QStringLiteral("BehaviorType"), int(type)}});
     }
     return behaviors;
+}
+
+const QStringList& QLBehaviorController::behaviorTitles()
+{
+    if (mBehaviorTitles.isEmpty()) {
+        for (const QVariantMap& behavior : getBehaviors())
+            if (behavior.contains(QStringLiteral("BehaviorTitle")))
+                mBehaviorTitles.append(behavior.value(QStringLiteral("BehaviorTitle")).toString());
+    }
+    return mBehaviorTitles;
+}
+
+std::shared_ptr<QLBehavior> QLBehaviorController::createBehaviorForType(int type)
+{
+    return QLBehavior::behaviorWithType(type);
 }
 
 QString QLBehaviorController::errorTextForAction(int actionType, int result)
@@ -45,7 +95,81 @@ QString QLBehaviorController::errorTextForAction(int actionType, int result)
     }
 }
 
+void QLBehaviorController::loadActionsVC()
+{
+    if (mActionsViewController == nullptr)
+        mActionsViewController = std::make_unique<QLActionsViewController>();
+}
+
+std::unique_ptr<QLActionsViewController> QLBehaviorController::dialogForType(int type,
+                                                                             QLDialogController& dialog) const
+{
+    QLActionDocument* document = mCurrentDocument;
+    switch (type) {
+    case kQLActionEnableDisableEffect:
+        return std::make_unique<QLEnableDisableEffectVC>(document, &dialog);
+    case kQLActionHideReveal:
+        return std::make_unique<QLHideRevealObjectVC>(document, &dialog);
+    case kQLActionLinkToPage:
+        return std::make_unique<QLLinkToPageActionVC>(document, &dialog);
+    case kQLActionLinkToWebsite:
+        return std::make_unique<QLLinkToWebsiteActionVC>(document, &dialog);
+    case kQLActionLinkToLessonFile:
+    case kQLActionOpenExternalFile:
+        return std::make_unique<QLLinkToQuillfolioExternalFileActionVC>(document, &dialog);
+    case kQLActionToolMode:
+        return std::make_unique<QLQuilloraToolModeActionVC>(document, &dialog);
+    case kQLActionSendBackward:
+    case kQLActionSendForward:
+        return std::make_unique<QLSendBackwardForwardActionVC>(document, &dialog);
+    default:
+        return nullptr;
+    }
+}
+
+void QLBehaviorController::showViewControllerForBehaviorType(int type, QLDialogController& dialogController)
+{
+    loadActionsVC();
+    QLElementDrawingLayer* layer = activeLayer(mCurrentDocument);
+    if (layer == nullptr)
+        return;
+    if (selectionHoldsGroup(*layer))
+        mActionsViewController->displayAlert(
+            platform::localizedString(QStringLiteral("APPLY_ACTION_TO_GROUPED_OBJECTS")));
+
+    // The selection's shared action is edited as a copy, so that Cancel and the copies
+    // put on the selection never touch the object's own.
+    std::shared_ptr<QLBehavior> action;
+    if (const QLElementAction* shared = layer->getActionOfSelectedObjects(); shared != nullptr
+        && shared->actionType() == type)
+        action = std::dynamic_pointer_cast<QLBehavior>(shared->copy());
+    if (action == nullptr)
+        action = createBehaviorForType(type);
+
+    mActionsViewController.reset();
+    if (type >= 1 && type < behaviorTitles().size()) {
+        dialogController.setTitle(platform::localizedString(behaviorTitles().at(type)));
+        mActionsViewController = dialogForType(type, dialogController);
+    }
+    if (action != nullptr && mActionsViewController != nullptr) {
+        if (const std::shared_ptr<QLBehavior> configured = mActionsViewController->configureAction(action))
+            mCurrentDocument->setActionForSelectedObjects(configured.get());
+    } else if (type == 0) {
+        mCurrentDocument->setActionForSelectedObjects(nullptr);
+        if (QLDrawingView* view = mCurrentDocument->activeCanvasView())
+            view->setNeedsDisplay(true);
+    }
+    loadActionsVC();
+}
+
+bool QLBehaviorController::isApplyActionsToGroupedObjects(bool grouping)
+{
+    loadActionsVC();
+    return mActionsViewController->isApplyActionsToGroupedObjects(grouping);
+}
+
 void QLBehaviorController::errorMessage(int actionType, int result)
 {
-    QLAlertPresenter::runSharedAlert(errorTextForAction(actionType, result));
+    loadActionsVC();
+    mActionsViewController->errorMessage(actionType, result);
 }

@@ -39,14 +39,13 @@ void QLLinkAction::initWithCoder(platform::KeyedUnarchiver& coder)
     setLinkedPageId(coder.decodeString("pageId"));
 }
 
-namespace {
-
-// The file of a lesson, template or IWB file name.
-bool isLessonFile(const QFileInfo& file)
+bool QLLinkAction::isLessonFile(const QFileInfo& file)
 {
     static const QStringList extensions = {QStringLiteral("qlbk"), QStringLiteral("qlbt"), QStringLiteral("iwb")};
     return extensions.contains(file.suffix(), Qt::CaseInsensitive);
 }
+
+namespace {
 
 // A program, script or desktop launcher, by its executable bit or its kind.
 bool isRunnableFile(const QFileInfo& file)
@@ -68,9 +67,9 @@ bool isRunnableFile(const QFileInfo& file)
     return false;
 }
 
-// The path of the link's file, with relative paths beside the lesson; the canonical path
-// of what exists there, else empty.
-QString linkedFilePath(const QString& target, const QLActionDocument* document)
+}  // namespace
+
+QString QLLinkAction::linkedFilePath(const QString& target, const QLActionDocument* document)
 {
     if (target.isEmpty())
         return {};
@@ -83,8 +82,6 @@ QString linkedFilePath(const QString& target, const QLActionDocument* document)
     }
     return QFileInfo(path).canonicalFilePath();
 }
-
-}  // namespace
 
 QUrl QLLinkAction::webAddressForTarget(const QString& target)
 {

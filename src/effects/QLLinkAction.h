@@ -5,6 +5,9 @@
 #include <QString>
 #include <QUrl>
 
+class QFileInfo;
+class QLActionDocument;
+
 // A link (3 page, 4 web site, 5 lesson file, 6 other file). The page link names its page by
 // the page id; the others keep their address or path (absolute, or relative to the lesson's
 // folder) as the action target.
@@ -22,6 +25,11 @@ public:
     int executeAction() override;
     // The website address the link opens; invalid for a scheme other than http and https.
     static QUrl webAddressForTarget(const QString& target);
+    // The path of a file link, a relative one beside the lesson's file; the canonical path
+    // of what exists there, else empty.
+    static QString linkedFilePath(const QString& target, const QLActionDocument* document);
+    // A lesson, template or IWB file, by its extension.
+    static bool isLessonFile(const QFileInfo& file);
 
     QString actionTarget() const { return mActionTarget; }
     void setActionTarget(const QString& target) { mActionTarget = target; }

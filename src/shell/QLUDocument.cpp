@@ -3,6 +3,7 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLTeachingPanels.h"
+#include "effects/QLBehaviorController.h"
 #include "factory/QLDocumentFactory.h"
 #include "factory/QLDocumentRenderer.h"
 #include "media/QLMediaServiceAdopter.h"
@@ -39,6 +40,7 @@ QLUDocument::QLUDocument()
     mDocumentFactory->setCurrentDocument(this);
     mDocUndoManager->setLevelsOfUndo(kUndoLevels);
     mStateMachine = std::make_unique<QLStateMachine>(this);
+    mActionsController = std::make_unique<QLBehaviorController>(this);
     mInkView->setDelegate(nullptr);
     mInkView->setStrokeDrawingMode(1);
 }

@@ -29,6 +29,7 @@
 #include <optional>
 #include <vector>
 
+class QLBehaviorController;
 class QLCanvasDrawing;
 class QLCanvasHolderView;
 class QLCanvasView;
@@ -362,9 +363,14 @@ public:
     void selectTextToolOfState(int tag) override;
     void sendTextToolButtonAction(int tag) override { didSelectTextTool(nullptr, tag); }
     void updateCanvasCursor() override;
-    // A failed run tells why; the context menu's action kinds.
+    void setActionForSelectedObjects(const QLBehavior* action) override;
+    // A failed run tells why; the context menu's action kinds, the dialog of a kind for the
+    // selection and the question before objects with actions are grouped or ungrouped.
     void actionErrorMessage(int actionType, int result) override;
     QList<QVariantMap> getBehaviors() const override;
+    void applyActionToSelectedObjectsWithType(int type) override;
+    bool isApplyActionsToGroupedObjects(bool grouping) override;
+    QLBehaviorController* actionsController() const { return mActionsController.get(); }
 
     // QLMainWindowDelegate
     bool windowShouldClose(QLMainWindowController*) override { return mCanCloseDocument; }
@@ -542,6 +548,9 @@ private:
     QLDocumentSettings mDocumentSettings;
     std::unique_ptr<QLSettingsViewController> mSettingsViewController;
     std::unique_ptr<QLDialogController> mSettingsDialogController;
+    // The action dialogs' window, then their controller, which shows its dialog in it.
+    std::unique_ptr<QLDialogController> mActionsDialogController;
+    std::unique_ptr<QLBehaviorController> mActionsController;
     std::deque<std::weak_ptr<QLCanvasDrawing>> mPendingThumbnails;
     platform::ObserverToken mWindowBecameKey;
     std::unique_ptr<QLDocumentFilePanels> mFilePanels;

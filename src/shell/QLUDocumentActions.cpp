@@ -1,10 +1,13 @@
 #include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLElementDrawingLayer.h"
+#include "effects/QLBehavior.h"
 #include "effects/QLBehaviorController.h"
 #include "factory/QLDocumentRenderer.h"
 #include "shell/QLSidePanelController.h"
 #include "shell/QLSidePanelState.h"
 #include "shell/QLStateMachine.h"
 #include "shell/QLUDocument.h"
+#include "uicontrols/QLDialogController.h"
 
 QLDocumentRenderer* QLUDocument::actionRenderer() const
 {
@@ -44,9 +47,29 @@ void QLUDocument::updateCanvasCursor()
         view->cursorUpdate();
 }
 
+void QLUDocument::setActionForSelectedObjects(const QLBehavior* action)
+{
+    const QLDocumentRenderer* renderer = canvasRenderer();
+    const QLCanvasPageRef page = renderer != nullptr ? renderer->activeCanvasPage() : nullptr;
+    if (auto* layer = page != nullptr ? page->activeLayerOfClass<QLElementDrawingLayer>() : nullptr)
+        layer->applyBehaviorToSelectedObjects(action);
+}
+
 void QLUDocument::actionErrorMessage(int actionType, int result)
 {
-    QLBehaviorController::errorMessage(actionType, result);
+    mActionsController->errorMessage(actionType, result);
+}
+
+void QLUDocument::applyActionToSelectedObjectsWithType(int type)
+{
+    if (mActionsDialogController == nullptr)
+        mActionsDialogController = std::make_unique<QLDialogController>();
+    mActionsController->showViewControllerForBehaviorType(type, *mActionsDialogController);
+}
+
+bool QLUDocument::isApplyActionsToGroupedObjects(bool grouping)
+{
+    return mActionsController->isApplyActionsToGroupedObjects(grouping);
 }
 
 QList<QVariantMap> QLUDocument::getBehaviors() const

@@ -1,3 +1,4 @@
+#include "ActionFixtures.h"
 #include "canvas/CanvasFakes.h"
 #include "canvas/QLElementDrawingToolLayer.h"
 #include "drawables/QLDrawableShape.h"
@@ -21,33 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The lesson the actions run in: a renderer it may show, a file and the calls it gets.
-class FakeActionDocument : public QLActionDocument {
-public:
-    QLDocumentRenderer* renderer = nullptr;
-    QString file;
-    QStringList calls;
-    QStringList openedLessons;
-    bool lessonsOpen = true;
-
-    QLDocumentRenderer* actionRenderer() const override { return renderer; }
-    QString actionFilePath() const override { return file; }
-    void didSwitchToLinkedPage() override { calls << QStringLiteral("switched"); }
-    bool openLinkedLesson(const QString& path) override
-    {
-        openedLessons << path;
-        return lessonsOpen;
-    }
-    void setCurrentDocumentMode(int mode) override { calls << QStringLiteral("mode %1").arg(mode); }
-    void performMainToolbarActionForTag(int tag) override { calls << QStringLiteral("main %1").arg(tag); }
-    void sendPenToolActionWithPenType(int tag) override { calls << QStringLiteral("pen %1").arg(tag); }
-    void setTextAsActiveTool() override { calls << QStringLiteral("text"); }
-    void performDrawingToolbarActionForTag(int tag) override { calls << QStringLiteral("drawing %1").arg(tag); }
-    void selectTextToolOfState(int tag) override { calls << QStringLiteral("state %1").arg(tag); }
-    void sendTextToolButtonAction(int tag) override { calls << QStringLiteral("text tool %1").arg(tag); }
-    void updateCanvasCursor() override { calls << QStringLiteral("cursor"); }
-};
 
 // A page with two rectangles, A (carrying the actions) below B, in a renderer of two
 // pages; the desktop opener records what it is asked and answers `opens`.
