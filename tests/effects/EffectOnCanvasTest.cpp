@@ -7,6 +7,7 @@
 #include "support/WaitFor.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -101,6 +102,25 @@ TEST_F(EffectOnCanvas, AClickRunsTheObjectsActionOnlyInPlayMode)
     document.mode = QLCanvasDocument::kPlayMode;
     click(QPointF(350, 300));
     EXPECT_TRUE(waitFor([this] { return shape->opacity() == 0.0; }));
+
+    // Hidden, the self-hiding object shows the crosshair under the pointer.
+    mouse(QEvent::MouseMove, QPointF(350, 300), Qt::NoButton);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
+}
+
+TEST_F(EffectOnCanvas, ADragInPlayModeRunsNoAction)
+{
+    auto action = std::make_shared<QLShowHideAction>();
+    action->setTargetElementId(QLTargetedAction::kSelfTargetId);
+    shape->setBehavior(action);
+    document.mode = QLCanvasDocument::kPlayMode;
+    mouse(QEvent::MouseButtonPress, QPointF(350, 300));
+    mouse(QEvent::MouseMove, QPointF(380, 320));
+    mouse(QEvent::MouseMove, QPointF(420, 340));
+    mouse(QEvent::MouseButtonRelease, QPointF(420, 340));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shape->opacity(), 1.0);
 }
 
 }  // namespace
