@@ -26,9 +26,11 @@
 // movie: the first shipped movie and sound put on the page (MultimediaStep.cpp); panel<tag>: the text toolbar's teaching panel of the tag (3029
 // symbols, 3055 word builder, 3056 place value) with a tile hovered; wallet, readwithme: a
 // text with gaps and the word wallet of eight words, or a box read with me
-// (TextToolsStep.cpp). "arabic" before the steps starts with Arabic as the preferred language.
+// (TextToolsStep.cpp); action1 ... action9, actionpick: an action kind's dialog for a selected
+// rectangle, or the hide-reveal picker dragged over another one (ActionStep.cpp). "arabic" before the steps starts with Arabic as the preferred language.
 
 #include "AcceleratorStep.h"
+#include "ActionStep.h"
 #include "LessonFileStep.h"
 #include "MultimediaStep.h"
 #include "TextBoxStep.h"
@@ -394,6 +396,8 @@ int main(int argc, char** argv)
             if (step == QLatin1String("accelerator") || step == QLatin1String("accelerator-text"))
                 return step == QLatin1String("accelerator") ? rightClickObject(*lesson, QStringLiteral("shape"), -1)
                                                             : rightClickObject(*lesson, QStringLiteral("box"), 5);
+            if (step.startsWith(QLatin1String("action")))
+                return openActionDialog(*lesson, step);
             if (step == QLatin1String("multimedia"))
                 return showMultimediaToolbar(*lesson);
             if (step == QLatin1String("movie"))
