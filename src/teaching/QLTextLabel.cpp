@@ -24,6 +24,16 @@ namespace {
 // Pixels of the text's picture per unit of its natural size.
 constexpr double kCacheResolution = 2.0;
 
+// The archive's keys, for writing and reading.
+constexpr const char* kTextKey = "text";
+constexpr const char* kOriginalSizeKey = "originalSize";
+constexpr const char* kFontNameKey = "fontName";
+constexpr const char* kBoldKey = "bold";
+constexpr const char* kItalicKey = "italic";
+constexpr const char* kUnderlineKey = "underline";
+constexpr const char* kColorKey = "color";
+constexpr const char* kFontSizeKey = "fontSize";
+
 bool onMainThread()
 {
     return QCoreApplication::instance() == nullptr || QThread::currentThread() == QCoreApplication::instance()->thread();
@@ -94,27 +104,29 @@ QString QLTextLabel::archiveClassName() const
 void QLTextLabel::encodeWithCoder(platform::KeyedArchiver& coder) const
 {
     QLDrawableShape::encodeWithCoder(coder);
-    coder.encodeString("text", mText);
-    coder.encodeSize("originalSize", mOriginalSize);
-    coder.encodeString("fontName", mFontName);
-    coder.encodeBool("bold", mBold);
-    coder.encodeBool("italic", mItalic);
-    coder.encodeBool("underline", mUnderline);
+    coder.encodeString(kTextKey, mText);
+    coder.encodeSize(kOriginalSizeKey, mOriginalSize);
+    coder.encodeString(kFontNameKey, mFontName);
+    coder.encodeBool(kBoldKey, mBold);
+    coder.encodeBool(kItalicKey, mItalic);
+    coder.encodeBool(kUnderlineKey, mUnderline);
     if (mColor)
-        coder.encodeVariant("color", QVariant::fromValue(*mColor));
-    coder.encodeInt("fontSize", mFontSize);
+        coder.encodeVariant(kColorKey, QVariant::fromValue(*mColor));
+    coder.encodeInt(kFontSizeKey, mFontSize);
 }
 
 void QLTextLabel::initWithCoder(platform::KeyedUnarchiver& coder)
 {
     QLDrawableShape::initWithCoder(coder);
-    mFontName = coder.decodeString("fontName");
-    mBold = coder.decodeBool("bold");
-    mItalic = coder.decodeBool("italic");
-    mUnderline = coder.decodeBool("underline");
-    mColor = coder.decodeValue<platform::Color>("color");
-    mFontSize = coder.decodeInt("fontSize");
-    mText = coder.decodeString("text");
+    // The text's measure replaces the stored size; a label without text keeps it.
+    mOriginalSize = coder.decodeSize(kOriginalSizeKey);
+    mFontName = coder.decodeString(kFontNameKey);
+    mBold = coder.decodeBool(kBoldKey);
+    mItalic = coder.decodeBool(kItalicKey);
+    mUnderline = coder.decodeBool(kUnderlineKey);
+    mColor = coder.decodeValue<platform::Color>(kColorKey);
+    mFontSize = coder.decodeInt(kFontSizeKey);
+    mText = coder.decodeString(kTextKey);
     setTextAttributes();
 }
 

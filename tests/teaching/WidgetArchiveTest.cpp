@@ -108,6 +108,10 @@ TEST(WidgetArchive, DecodedObjectsKeepTheirValues)
     EXPECT_EQ(decodedLabel->fontSize(), 20);
     EXPECT_TRUE(decodedLabel->underline());
     EXPECT_EQ(decodedLabel->originalSize(), label.originalSize());
+    // A label whose text was cleared keeps the size it had.
+    label.setText(QString());
+    ASSERT_FALSE(label.originalSize().isEmpty());
+    EXPECT_EQ(roundTrip(label)->originalSize(), label.originalSize());
 
     const auto card = QLBankShape::shapeWithString("300");
     card->setBankType(2);
