@@ -1,11 +1,10 @@
 #include "hubmenu/QLHubMenuResourceManager.h"
 
 #include "platform/LocalizedString.h"
-#include "platform/Precondition.h"
 #include "platform/StandardFolders.h"
+#include "platform/gui/BundleImage.h"
 
 #include <QApplication>
-#include <QFile>
 
 QLHubMenuResourceManager& QLHubMenuResourceManager::sharedManager()
 {
@@ -15,12 +14,7 @@ QLHubMenuResourceManager& QLHubMenuResourceManager::sharedManager()
 
 QImage QLHubMenuResourceManager::loadImageNamed(const QString& name, const QString& type) const
 {
-    if (name.isEmpty())
-        platform::raisePreconditionFailure("inImageName");
-    if (type.isEmpty())
-        platform::raisePreconditionFailure("inType");
-    const QString path = platform::pathForResource(QString::fromLatin1(platform::kHubMenuBundle), name, type);
-    return path.isEmpty() ? QImage() : QImage(path);
+    return platform::bundleImage(platform::kHubMenuBundle, name, type);
 }
 
 QString QLHubMenuResourceManager::localizedStringFromResourceForKey(const QString& key) const

@@ -1,9 +1,8 @@
 #include "toolbars/QLUIToolsResourceManager.h"
 
 #include "platform/LocalizedString.h"
-#include "platform/Precondition.h"
+#include "platform/gui/BundleImage.h"
 
-#include <QFile>
 #include <QHash>
 
 // The resource tree is linked from a static library: it registers when first needed. The
@@ -31,19 +30,12 @@ QString QLUIToolsResourceManager::localizedStringForKey(const QString& key) cons
 
 QImage QLUIToolsResourceManager::loadImageNamed(const QString& name, const QString& type) const
 {
-    if (name.isNull())
-        platform::raisePreconditionFailure("inImageName");
-    if (type.isNull())
-        platform::raisePreconditionFailure("inType");
     static QHash<QString, QImage> cache;
     const QString file = name + QLatin1Char('.') + type;
     const auto found = cache.constFind(file);
     if (found != cache.constEnd())
         return *found;
-    const QString path = QStringLiteral(":/QLTools/") + file;
-    QImage image;
-    if (!name.contains(QLatin1Char('/')) && QFile::exists(path))
-        image = QImage(path);
+    const QImage image = platform::bundleImage("QLTools", name, type);
     cache.insert(file, image);
     return image;
 }

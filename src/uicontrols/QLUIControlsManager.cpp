@@ -1,8 +1,8 @@
 #include "uicontrols/QLUIControlsManager.h"
 
 #include "platform/Precondition.h"
-
-#include <QFile>
+#include "platform/StandardFolders.h"
+#include "platform/gui/BundleImage.h"
 
 QLUIControlsManager& QLUIControlsManager::sharedManager()
 {
@@ -12,14 +12,7 @@ QLUIControlsManager& QLUIControlsManager::sharedManager()
 
 QImage QLUIControlsManager::loadImageNamed(const QString& name, const QString& type) const
 {
-    if (name.isNull())
-        platform::raisePreconditionFailure("inImageName");
-    if (type.isNull())
-        platform::raisePreconditionFailure("inType");
-    const QString path = QStringLiteral(":/QLUIControls/") + name + QLatin1Char('.') + type;
-    if (name.contains(QLatin1Char('/')) || !QFile::exists(path))
-        return {};
-    return QImage(path);
+    return platform::bundleImage(platform::kUIControlsBundle, name, type);
 }
 
 QImage QLUIControlsManager::requireImageNamed(const QString& name, const QString& type,
