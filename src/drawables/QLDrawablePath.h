@@ -181,8 +181,10 @@ private:
     // the anchor with Shift.
     QPointF trackedPoint(const platform::TrackedEvent& event, bool snapped) const;
     QPointF constrainedPoint(const platform::TrackedEvent& event, QPointF anchor) const;
-    // The owner layer's mouse-up ends the press the loop took over.
-    void endPressWithMouseUp(platform::EventTracker& tracker, QLStrokeHost* host, const platform::TrackedEvent& event);
+    // A creation's end: the path is edited as an existing one from now on and drawn again;
+    // when the loop answered the press that ended it, the host's mouse-up ends that press.
+    void finishCreation(platform::EventTracker& tracker, QLStrokeHost* host, const platform::TrackedEvent& event,
+                        bool endsPress);
     void autoscrollTo(const platform::TrackedEvent& event) const;
     // Adds a dragged point to a free-hand stroke; the area of the new segments, none when
     // nothing was added.

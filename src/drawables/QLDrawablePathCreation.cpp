@@ -72,6 +72,27 @@ QRectF spanOf(QPointF a, QPointF b)
     return QRectF(a, b).normalized();
 }
 
+// How one event of a creation leaves it: going on, ended, or ended by a press the loop answered.
+enum class Step { Go, End, EndPress };
+
+struct Ending {
+    TrackedEvent event;
+    bool endsPress = false;
+};
+
+// The tracking loop of every creation: each event of the mask goes to step until it ends the
+// creation.
+template <class StepFunction>
+Ending trackCreation(EventTracker& tracker, platform::TrackedEventMask mask, StepFunction step)
+{
+    for (;;) {
+        const TrackedEvent event = tracker.nextEventMatchingMask(mask);
+        const Step next = step(event);
+        if (next != Step::Go)
+            return {event, next == Step::EndPress};
+    }
+}
+
 }  // namespace
 
 bool QLDrawablePath::shouldEndPathCreationWithEvent(const platform::MouseEvent& event)
@@ -142,8 +163,12 @@ void QLDrawablePath::autoscrollTo(const TrackedEvent& event) const
         host->autoscrollForTrackedEvent(event.mouse);
 }
 
-void QLDrawablePath::endPressWithMouseUp(EventTracker& tracker, QLStrokeHost* host, const TrackedEvent& event)
+void QLDrawablePath::finishCreation(EventTracker& tracker, QLStrokeHost* host, const TrackedEvent& event, bool endsPress)
 {
+    mEditPathMode = kEditExistingPath;
+    refresh();
+    if (!endsPress)
+        return;
     if (host != nullptr)
         host->trackingEndedWithMouseUp(asMouseUp(event));
     tracker.dropReleaseOfEndingPress();
@@ -155,8 +180,7 @@ void QLDrawablePath::lineCreateLoop(QPointF point)
     setPath(BezierPath::line(start, start));
     QLStrokeHost* host = strokeHost();
     EventTracker tracker;
-    for (;;) {
-        const TrackedEvent event = tracker.nextEventMatchingMask(kLineEvents);
+    const Ending ending = trackCreation(tracker, kLineEvents, [&](const TrackedEvent& event) {
         const QPointF p = constrainedPoint(event, start);
         switch (event.kind) {
         case Kind::LeftMouseDragged:
@@ -165,12 +189,10 @@ void QLDrawablePath::lineCreateLoop(QPointF point)
             setControlPoint(mPathToDraw, p, kEndPointPart);
             invalidateCache();
             refresh();
-            break;
+            return Step::Go;
         case Kind::LeftMouseDown:
             refresh();
-            mEditPathMode = kEditExistingPath;
-            refresh();
-            return;
+            return Step::End;
         case Kind::LeftMouseUp:
         case Kind::Cancelled:
             if (p == start)
@@ -179,15 +201,13 @@ void QLDrawablePath::lineCreateLoop(QPointF point)
                 host->noteDocumentChangeDone();
             convertToShape();
             refresh();
-            mEditPathMode = kEditExistingPath;
-            refresh();
-            endPressWithMouseUp(tracker, host, event);
-            return;
+            return Step::EndPress;
         default:
             refresh();
-            break;
+            return Step::Go;
         }
-    }
+    });
+    finishCreation(tracker, host, ending.event, ending.endsPress);
 }
 
 void QLDrawablePath::arrowLineCreateLoop(QPointF point, int pathType)
@@ -205,8 +225,7 @@ void QLDrawablePath::arrowLineCreateLoop(QPointF point, int pathType)
         return result;
     };
     EventTracker tracker;
-    for (;;) {
-        const TrackedEvent event = tracker.nextEventMatchingMask(kLineEvents);
+    const Ending ending = trackCreation(tracker, kLineEvents, [&](const TrackedEvent& event) {
         const QPointF p = constrainedPoint(event, start);
         switch (event.kind) {
         case Kind::LeftMouseDragged:
@@ -215,24 +234,21 @@ void QLDrawablePath::arrowLineCreateLoop(QPointF point, int pathType)
             break;
         case Kind::LeftMouseDown:
             refresh();
-            mEditPathMode = kEditExistingPath;
-            refresh();
-            return;
+            return Step::End;
         case Kind::LeftMouseUp:
         case Kind::Cancelled:
             // A release on the start point keeps the line going; a cancelled one ends it.
             if (p == start && event.kind == Kind::LeftMouseUp)
                 break;
             setPath(withHead(p == start ? p + QPointF(1, 1) : p, kFinishedArrowAngle, true));
-            mEditPathMode = kEditExistingPath;
-            refresh();
-            endPressWithMouseUp(tracker, host, event);
-            return;
+            return Step::EndPress;
         default:
             break;
         }
         refresh();
-    }
+        return Step::Go;
+    });
+    finishCreation(tracker, host, ending.event, ending.endsPress);
 }
 
 std::optional<QRectF> QLDrawablePath::addFreehandPoint(QPointF point, FreehandRun& run)
@@ -300,10 +316,9 @@ void QLDrawablePath::freehandCreateLoop(QPointF point)
     std::optional<QRectF> changed;
     bool redraw = true;
     EventTracker tracker;
-    TrackedEvent event;
-    for (bool ended = false; !ended; redraw = !redraw) {
-        event = tracker.nextEventMatchingMask(kFreehandEvents);
+    const Ending ending = trackCreation(tracker, kFreehandEvents, [&](const TrackedEvent& event) {
         const QPointF p = trackedPoint(event, event.mouse.has(platform::Modifier::Shift));
+        Step next = Step::Go;
         switch (event.kind) {
         case Kind::LeftMouseDragged: {
             if (const std::optional<QRectF> added = addFreehandPoint(p, run))
@@ -326,10 +341,10 @@ void QLDrawablePath::freehandCreateLoop(QPointF point)
                     host->noteDocumentChangeDone();
                 convertToShape();
             }
-            ended = true;
+            next = Step::EndPress;
             break;
         case Kind::LeftMouseDown:
-            ended = true;
+            next = Step::EndPress;
             break;
         default:
             break;
@@ -339,11 +354,11 @@ void QLDrawablePath::freehandCreateLoop(QPointF point)
             refreshArea(changed->adjusted(-grow, -grow, grow, grow));
             changed.reset();
         }
-    }
+        redraw = !redraw;
+        return next;
+    });
     mStrokeAreas.reset();
-    mEditPathMode = kEditExistingPath;
-    refresh();
-    endPressWithMouseUp(tracker, host, event);
+    finishCreation(tracker, host, ending.event, ending.endsPress);
 }
 
 void QLDrawablePath::polyCreateLoop(QPointF point)
@@ -353,14 +368,12 @@ void QLDrawablePath::polyCreateLoop(QPointF point)
     int moving = kEndPointPart;
     int segments = 1;
     QPointF vertex = start;
+    QLStrokeHost* host = strokeHost();
     EventTracker tracker;
-    for (;;) {
-        const TrackedEvent event = tracker.nextEventMatchingMask(kClickEvents);
+    const Ending ending = trackCreation(tracker, kClickEvents, [&](const TrackedEvent& event) {
         if (event.kind == Kind::Cancelled || shouldEndPathCreationWithEvent(event.mouse)) {
             setPath(bezierPathByRemovingTrailingElements(mPathToDraw, 1));
-            mEditPathMode = kEditExistingPath;
-            refresh();
-            return;
+            return Step::End;
         }
         const QPointF p = constrainedPoint(event, vertex);
         if (event.kind == Kind::MouseMoved) {
@@ -373,9 +386,7 @@ void QLDrawablePath::polyCreateLoop(QPointF point)
             closed.close();
             refresh();
             setPath(closed);
-            mEditPathMode = kEditExistingPath;
-            refresh();
-            return;
+            return Step::End;
         } else if (event.kind == Kind::LeftMouseDown) {
             mPathToDraw.lineTo(p);
             ++segments;
@@ -383,7 +394,9 @@ void QLDrawablePath::polyCreateLoop(QPointF point)
             vertex = p;
         }
         refresh();
-    }
+        return Step::Go;
+    });
+    finishCreation(tracker, host, ending.event, ending.endsPress);
 }
 
 void QLDrawablePath::arcCreateLoop(QPointF point)
@@ -395,15 +408,11 @@ void QLDrawablePath::arcCreateLoop(QPointF point)
     std::optional<double> radius;
     double startAngle = 0.0;
     EventTracker tracker;
-    for (;;) {
-        const TrackedEvent event = tracker.nextEventMatchingMask(kClickEvents);
+    const Ending ending = trackCreation(tracker, kClickEvents, [&](const TrackedEvent& event) {
         const QPointF p = constrainedPoint(event, centre);
         if (event.kind == Kind::Cancelled || (event.kind == Kind::LeftMouseDown && radius)) {
             refresh();
-            mEditPathMode = kEditExistingPath;
-            refresh();
-            endPressWithMouseUp(tracker, host, event);
-            return;
+            return Step::EndPress;
         }
         if (event.kind == Kind::LeftMouseDown) {
             radius = std::hypot(p.x() - centre.x(), p.y() - centre.y());
@@ -421,7 +430,9 @@ void QLDrawablePath::arcCreateLoop(QPointF point)
             setPath(arc);
         }
         refresh();
-    }
+        return Step::Go;
+    });
+    finishCreation(tracker, host, ending.event, ending.endsPress);
 }
 
 void QLDrawablePath::pathCreateLoop(QPointF point)
@@ -431,7 +442,6 @@ void QLDrawablePath::pathCreateLoop(QPointF point)
     initial.moveTo(start);
     initial.curveTo(start, start, start);
     setPath(initial);
-    const platform::TrackedEventMask events = kLineEvents;
     // Still in the press that made the object; a later press not yet released.
     bool firstPress = true;
     bool pressed = true;
@@ -447,11 +457,11 @@ void QLDrawablePath::pathCreateLoop(QPointF point)
         mPathToDraw.setElementPoints(element, points);
         invalidateCache();
     };
+    QLStrokeHost* host = strokeHost();
     EventTracker tracker;
-    for (;;) {
-        const TrackedEvent event = tracker.nextEventMatchingMask(events);
+    const Ending ending = trackCreation(tracker, kLineEvents, [&](const TrackedEvent& event) {
         if (event.kind == Kind::Cancelled || shouldEndPathCreationWithEvent(event.mouse))
-            break;
+            return Step::End;
         const QPointF p = trackedPoint(event, true);
         const int current = mPathToDraw.elementCount() - 1;
         if (event.kind == Kind::LeftMouseDragged && firstPress) {
@@ -468,14 +478,14 @@ void QLDrawablePath::pathCreateLoop(QPointF point)
         } else if (event.kind == Kind::LeftMouseDown && nearStart(p, start)) {
             const QPointF mirrored = colinearPointForPoint(mPathToDraw.elementAt(1).points[0], start);
             setPoints(current, std::nullopt, mirrored, p);
-            break;
+            return Step::End;
         } else if (event.kind == Kind::LeftMouseDown) {
             mPathToDraw.curveTo(p, p, p);
             pressed = true;
         }
         refresh();
-    }
+        return Step::Go;
+    });
     setPath(bezierPathByStrippingRedundantElements(mPathToDraw));
-    mEditPathMode = kEditExistingPath;
-    refresh();
+    finishCreation(tracker, host, ending.event, ending.endsPress);
 }
