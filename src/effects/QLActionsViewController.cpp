@@ -53,13 +53,14 @@ QWidget* QLActionsViewController::view()
         made->setGeometry(root->width() - right, root->height() - kMargin - kButtonHeight, kButtonWidth, kButtonHeight);
         return made;
     };
+    // The dialog's own controls come first in the keyboard focus order.
+    loadContent(root);
     QLButton* cancel = button("cancelButton", platform::localizedString(QStringLiteral("CANCEL_LABEL")), kCancelTag,
                               2 * (kButtonWidth + kMargin));
     mOkButton = button("okButton", platform::localizedString(QStringLiteral("OK_LABEL")), kOkTag, kButtonWidth + kMargin);
     for (QLButton* pressed : {cancel, mOkButton})
         connect(pressed, &QAbstractButton::clicked, this, [this, pressed] { okCancelButtonAction(pressed); });
     mView = root;
-    loadContent(root);
     awakeFromNib();
     return mView;
 }

@@ -14,12 +14,16 @@
 
 namespace {
 
-constexpr QRectF kCarrier(160, 160, 260, 170);
-constexpr QRectF kTarget(560, 320, 260, 170);
+constexpr QRectF kCarrier(100, 420, 240, 160);
+constexpr QRectF kTarget(740, 60, 220, 150);
 
 std::shared_ptr<QLDrawableElement> rectangle(const QRectF& frame, const QColor& fill)
 {
-    return QLDrawableShape::drawableShapeWithPath(platform::BezierPath::rect(frame), platform::Color::fromQColor(fill), 4);
+    auto shape = QLDrawableShape::drawableShapeWithPath(platform::BezierPath::rect(frame),
+                                                        platform::Color::fromQColor(fill.darker(130)), 4);
+    shape->setCanFillPath(true);
+    shape->setFillColor(platform::Color::fromQColor(fill));
+    return shape;
 }
 
 // Chooses another object and drags the picker over the middle of the target, held there.
