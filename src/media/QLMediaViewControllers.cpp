@@ -3,6 +3,7 @@
 #include "drawables/QLInteractiveShape.h"
 #include "media/QLAudioViewController.h"
 #include "media/QLMovieViewController.h"
+#include "media/QLWebWidgetControllerMaker.h"
 
 std::unique_ptr<QLElementViewController> QLMediaViewControllers::controllerForElement(QLDrawableElement* element)
 {
@@ -13,6 +14,10 @@ std::unique_ptr<QLElementViewController> QLMediaViewControllers::controllerForEl
         return QLMovieViewController::controllerForElement(shape);
     if (shape->elementType() == kQLElementTypeAudio)
         return QLAudioViewController::controllerForElement(shape);
+    if (shape->elementType() == kQLElementTypeFlash || shape->elementType() == kQLElementTypeWebWidget) {
+        if (QLWebWidgetControllerMaker* maker = QLWebWidgetControllerMaker::shared())
+            return maker->controllerForElement(shape);
+    }
     return nullptr;
 }
 

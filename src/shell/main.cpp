@@ -3,6 +3,7 @@
 #include "canvas/QLCanvasDrawingTick.h"
 #include "media/QLWebCoreInkTimer.h"
 #include "media/web/QLWebCore.h"
+#include "media/web/QLWebViewContoller.h"
 #include "platform/UserDefaults.h"
 #include "platform/web/WebCore.h"
 #include "shell/QLApplication.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv)
     // The web engine's tick follows ink input and drawing on the canvas.
     QLWebCoreInkTimer::setShared(&QLWebCore::sharedQLWebCore());
     QLCanvasDrawingTick::setShared(&QLWebCore::sharedQLWebCore());
+    // Flash movies and web widgets on the page run in the web engine.
+    QLWebWidgetControllers::registerWithMedia();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Lessons for the interactive whiteboard."));
     parser.addHelpOption();

@@ -128,9 +128,9 @@ QString QLWebView::stringByEvaluatingJavaScriptFromString(const QString& script)
     return mWebView->evaluate(script);
 }
 
-QString QLWebView::addressForFolder(const QString& folder)
+QString QLWebView::addressForFolder(const QString& folder, const QString& name)
 {
-    return mWebView->addressForFile(folder + QStringLiteral("/")).toString();
+    return mWebView->addressForFolder(folder, name).toString();
 }
 
 bool QLWebView::isDirty() const

@@ -40,8 +40,8 @@ public:
 
     // Waits at most 2 s for the page's answer; "" without one.
     QString stringByEvaluatingJavaScriptFromString(const QString& script);
-    // Our scheme's address of a local folder, which this view then serves.
-    QString addressForFolder(const QString& folder);
+    // Our scheme's address of another local folder that this view's pages may read.
+    QString addressForFolder(const QString& folder, const QString& name = QStringLiteral("base"));
 
     bool isDirty() const;
     // The page as a TGA picture decoded again; null while loading, without an address or

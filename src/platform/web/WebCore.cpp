@@ -130,8 +130,11 @@ QString WebCore::fileForAddress(const QUrl& address, const QUrl& initiator) cons
 {
     if (address.scheme() != scheme() || !d->folders.contains(address.host()))
         return {};
-    // A page reads its own folder and the player's files, never another view's folder.
-    if (initiator.scheme() == scheme() && initiator.host() != address.host() && address.host() != playerHost())
+    // A page reads its own folders (its host and the hosts under it) and the player's files,
+    // never another view's folders.
+    const QString host = address.host();
+    if (initiator.scheme() == scheme() && host != initiator.host() && host != playerHost()
+        && !host.endsWith(QLatin1Char('.') + initiator.host()))
         return {};
     const QString root = QFileInfo(d->folders.value(address.host())).canonicalFilePath();
     const QString file = QFileInfo(root + QLatin1Char('/') + address.path(QUrl::FullyDecoded)).canonicalFilePath();

@@ -235,6 +235,17 @@ QUrl WebView::addressForFile(const QString& path)
     return address;
 }
 
+QUrl WebView::addressForFolder(const QString& folder, const QString& name)
+{
+    const QString host = name + QLatin1Char('.') + d->page->host;
+    WebCore::shared().serveFolder(host, QFileInfo(folder).absoluteFilePath());
+    QUrl address;
+    address.setScheme(WebCore::scheme());
+    address.setHost(host);
+    address.setPath(QStringLiteral("/"));
+    return address;
+}
+
 void WebView::load(const QUrl& address)
 {
     d->page->load(address);
@@ -275,8 +286,9 @@ QImage WebView::image() const
 {
     if (d->ended)
         return d->lastImage;
-    d->dirty = false;
+    // The grab paints the engine's widget itself: that is no change of the page.
     d->lastImage = d->view->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    d->dirty = false;
     return d->lastImage;
 }
 

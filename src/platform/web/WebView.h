@@ -25,6 +25,9 @@ public:
 
     // Our scheme's address of a local file: its folder becomes the one this view serves.
     QUrl addressForFile(const QString& path);
+    // Our scheme's address of another local folder the view's pages may read, under the
+    // name given (a host beneath the view's own).
+    QUrl addressForFolder(const QString& folder, const QString& name);
     void load(const QUrl& address);
     void resize(QSize size);
     QWidget* widget() const;

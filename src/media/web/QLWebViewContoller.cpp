@@ -1,0 +1,284 @@
+#include "media/web/QLWebViewContoller.h"
+
+#include "canvas/QLCanvasDocument.h"
+#include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLLessonServices.h"
+#include "drawables/QLInteractiveShape.h"
+#include "factory/QLDocumentFactory.h"
+#include "media/QLMediaServiceAdopter.h"
+#include "media/QLPlayerControls.h"
+#include "media/QLSWFFile.h"
+#include "media/web/QLWebView.h"
+#include "model/QLFileOperations.h"
+#include "model/QLUnzip.h"
+#include "platform/Delayed.h"
+#include "platform/LocalizedString.h"
+#include "platform/StandardFolders.h"
+#include "platform/StringConvert.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace {
+
+const QString kWrapperName = QStringLiteral("wrapper.html");
+const QString kLoadKey = QStringLiteral("load");
+
+bool isPackage(const QString& path)
+{
+    return QFileInfo(path).suffix().toLower() == QLatin1String("fc");
+}
+
+// The text for the inside of a quoted script string, which no "</script>" in it can close.
+QString scriptText(const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(2, array.size() - 4)).replace(QLatin1Char('<'), QStringLiteral("\\u003c"));
+}
+
+}  // namespace
+
+QLWebViewContoller::QLWebViewContoller(QLInteractiveShape* element)
+    : mDrawableElement(element), mTempFolderName(platform::uuidString())
+{
+    QSize defaultSize;
+    QString address;
+    const QString resource = element->resourcePath();
+    QString identifier;
+    if (element->elementType() == kQLElementTypeWebWidget) {
+        const QVariantMap info = element->resourceInfo();
+        if (!info.isEmpty()) {
+            mMediaPath = info.value(keyMediaPath).toString();
+            identifier = info.value(keyId).toString();
+            mTempFolderPath = tempQuilloraFolderPath() + QLatin1Char('/') + mTempFolderName;
+            QDir().mkpath(mTempFolderPath);
+            mConfigurableWidgetHandler = std::make_shared<QLConfigurableWidgetHandler>();
+            // Not owning: the controller clears it at removal.
+            mConfigurableWidgetHandler->setWidgetDelegate(std::shared_ptr<QLConfigurableWidgetDelegate>(std::shared_ptr<void>(), this));
+            mSaveObserver = platform::NotificationCenter::defaultCenter().addObserver(
+                kFileWillSaveNotification, nullptr, [this](const platform::Notification& note) {
+                    const auto* page = dynamic_cast<const QLCanvasDrawing*>(mDrawableElement->drawing());
+                    if (page != nullptr && note.sender == page->activeLayer())
+                        saveWidgetData();
+                });
+            address = mTempFolderPath + QLatin1Char('/') + kWrapperName;
+        }
+    } else if (isPackage(resource)) {
+        QLUtility::CreateDirectory(pathForTempFCFolder().toStdString());
+        unzipFile(resource.toUtf8().constData(), pathForTempFCFolder().toUtf8().constData());
+        address = pathForTempFCFolder() + QStringLiteral("/index.html");
+        defaultSize = QSize(kDefaultSide, kDefaultSide);
+    } else {
+        address = resource;
+    }
+    if (element->size().isNull() || element->size().isEmpty()) {
+        if (defaultSize.isEmpty()) {
+            const QLSWFFile swf(resource.toStdString(), pathForTempSWFFolder().toStdString());
+            defaultSize = swf.status() ? QSize(int(swf.frameWidth() / 20), int(swf.frameHeight() / 20))
+                                       : QSize(kDefaultSide, kDefaultSide);
+        }
+        element->setSize(QSizeF(defaultSize));
+    }
+    mBackendView = std::make_shared<QLWebView>(element->frameForContainerView().toRect());
+    mBackendView->setDelegate(this);
+    element->setImage(QImage());
+    if (mConfigurableWidgetHandler) {
+        mConfigurableWidgetHandler->setWebView(mBackendView);
+        if (!writeWrapper(mMediaPath, identifier))
+            address.clear();
+    }
+    if (!address.isEmpty())
+        platform::performAfter(mBackendView.get(), kLoadKey, kLoadDelaySeconds, [view = mBackendView.get(), address] {
+            view->setWebURL(address);
+        });
+}
+
+QLWebViewContoller::~QLWebViewContoller()
+{
+    if (mBackendView)
+        mBackendView->setDelegate(nullptr);
+}
+
+bool QLWebViewContoller::writeWrapper(const QString& mediaPath, const QString& identifier)
+{
+    QFile wrapper(platform::pathForResource(QString::fromLatin1(platform::kMainBundle), QStringLiteral("wrapper"), QStringLiteral("html")));
+    if (!wrapper.open(QIODevice::ReadOnly))
+        return false;
+    const QFileInfo movie(mediaPath);
+    QUrl movieAddress(mBackendView->addressForFolder(movie.absolutePath(), QStringLiteral("movie")));
+    movieAddress.setPath(QLatin1Char('/') + movie.fileName());
+    const QString page = wrapperPage(QString::fromUtf8(wrapper.readAll()), movieAddress, identifier);
+    QSaveFile out(mTempFolderPath + QLatin1Char('/') + kWrapperName);
+    return out.open(QIODevice::WriteOnly) && out.write(page.toUtf8()) >= 0 && out.commit();
+}
+
+QString QLWebViewContoller::wrapperPage(const QString& wrapper, const QUrl& movie, const QString& identifier)
+{
+    QString page = wrapper;
+    page.replace(QStringLiteral("[MOVIE]"), QString::fromLatin1(movie.toEncoded(QUrl::FullyEncoded)));
+    page.replace(QStringLiteral("[ID]"), scriptText(identifier));
+    return page;
+}
+
+void QLWebViewContoller::addToView(QWidget* container)
+{
+    mBackendView->setParent(container);
+    update();
+    mBackendView->show();
+}
+
+QWidget* QLWebViewContoller::view() const
+{
+    return mBackendView.get();
+}
+
+void QLWebViewContoller::update()
+{
+    mBackendView->setFrame(mDrawableElement->frameForContainerView().toRect());
+}
+
+void QLWebViewContoller::remove()
+{
+    saveWidgetData();
+    mBackendView->setParent(nullptr);
+    if (!mTempFolderPath.isEmpty())
+        QLUtility::RemoveDirectory(mTempFolderPath.toStdString());
+    QLUtility::RemoveDirectory(pathForTempFCFolder().toStdString());
+    QLUtility::RemoveDirectory(pathForTempSWFFolder().toStdString());
+    QLInteractiveElementUIUpdateManager::sharedQLInteractiveElementUIUpdateManager().removeUIUpdater(this);
+    mBackendView->setDelegate(nullptr);
+    if (mConfigurableWidgetHandler) {
+        mConfigurableWidgetHandler->setWebView(nullptr);
+        mConfigurableWidgetHandler->setWidgetDelegate(nullptr);
+    }
+    mSaveObserver = {};
+}
+
+void QLWebViewContoller::updateUI()
+{
+    QWidget* container = mBackendView->parentWidget();
+    if (!mBackendView->isDirty() || mBackendView->rect().isEmpty() || container == nullptr
+        || !mDrawableElement->frameForContainerView().toRect().intersects(QLPlayerControls::visibleRect(*container)))
+        return;
+    const QImage page = mBackendView->renderBufferAsImage();
+    if (mDrawableElement->elementType() != kQLElementTypeWebWidget) {
+        mDrawableElement->setImage(page);
+        return;
+    }
+    if (page.isNull())
+        return;
+    mDrawableElement->setImage(mMaskingColors ? maskedImage(page, *mMaskingColors) : page);
+    if (mDrawableElement->loadData().isEmpty() && mConfigurableWidgetHandler)
+        mDrawableElement->setLoadData(mConfigurableWidgetHandler->getState());
+}
+
+QImage QLWebViewContoller::maskedImage(const QImage& image, const std::array<float, 6>& ranges)
+{
+    QImage masked = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < masked.height(); ++y) {
+        auto* pixel = reinterpret_cast<QRgb*>(masked.scanLine(y));
+        for (int x = 0; x < masked.width(); ++x) {
+            const float red = float(qRed(pixel[x])), green = float(qGreen(pixel[x])), blue = float(qBlue(pixel[x]));
+            if (red >= ranges[0] && red <= ranges[1] && green >= ranges[2] && green <= ranges[3] && blue >= ranges[4]
+                && blue <= ranges[5])
+                pixel[x] = 0;
+        }
+    }
+    return masked;
+}
+
+void QLWebViewContoller::qlWebViewDidEndLoading(QLWebView* view)
+{
+    if (view != mBackendView.get())
+        return;
+    auto& manager = QLInteractiveElementUIUpdateManager::sharedQLInteractiveElementUIUpdateManager();
+    manager.removeUIUpdater(this);
+    manager.addUIUpdater(shared_from_this());
+    // A package's page is laid out again; the element keeps its size.
+    if (isPackage(mDrawableElement->resourcePath()))
+        update();
+}
+
+void QLWebViewContoller::qlWebViewChangeCursor(QLWebView* view, const std::optional<QCursor>& cursor)
+{
+    if (view == mBackendView.get() && cursor)
+        mBackendView->setCursor(*cursor);
+}
+
+void QLWebViewContoller::qlWebViewInvokedMethod(QLWebView*, const QString& method, const QString&, const QStringList& args)
+{
+    if (mConfigurableWidgetHandler)
+        mConfigurableWidgetHandler->runPageCallback(method, args);
+}
+
+std::optional<QString> QLWebViewContoller::loadData()
+{
+    return mDrawableElement->loadData();
+}
+
+void QLWebViewContoller::saveData(const QString& data)
+{
+    mDrawableElement->setLoadData(data);
+}
+
+void QLWebViewContoller::widgetReady(const QVariantMap& settings)
+{
+    if (settings.value(keyColourEnabled).toBool()) {
+        const auto colour = settings.value(keyBackgroundColour).value<platform::Color>();
+        const float tolerance = float(settings.value(keyColourTolerance).toDouble() * 255.0);
+        const float red = colour.red() * 255.0f, green = colour.green() * 255.0f,
+                    blue = colour.blue() * 255.0f;
+        mMaskingColors = std::array<float, 6>{red - tolerance,   red + tolerance,  green - tolerance,
+                                              green + tolerance, blue - tolerance, blue + tolerance};
+    }
+    mConfigurableWidgetHandler->applySettings(platform::localizedString(QStringLiteral("LangauageCode")), 0,
+                                              QFileInfo(mMediaPath).path(), mDrawableElement->loadData());
+    mWidgetIsReay = true;
+}
+
+void QLWebViewContoller::saveWidgetData()
+{
+    if (mWidgetIsReay && mConfigurableWidgetHandler)
+        mDrawableElement->setLoadData(mConfigurableWidgetHandler->getState());
+}
+
+QString QLWebViewContoller::tempQuilloraFolderPath()
+{
+    const QString root = platform::processTemporaryFolder() + QStringLiteral("/Widgets");
+    QDir().mkpath(root);
+    return root;
+}
+
+QString QLWebViewContoller::lessonTemporaryFolder() const
+{
+    const auto* page = dynamic_cast<const QLCanvasDrawing*>(mDrawableElement->drawing());
+    const auto* lesson = page != nullptr ? dynamic_cast<const QLLessonServices*>(page->document()) : nullptr;
+    const QString folder = lesson != nullptr ? lesson->documentFolderPath() : QString();
+    return folder.isEmpty() ? platform::processTemporaryFolder() : folder;
+}
+
+QString QLWebViewContoller::pathForTempFCFolder() const
+{
+    return lessonTemporaryFolder() + QLatin1Char('/') + mTempFolderName + QStringLiteral("_FC");
+}
+
+QString QLWebViewContoller::pathForTempSWFFolder() const
+{
+    return lessonTemporaryFolder() + QLatin1Char('/') + mTempFolderName + QStringLiteral("_SWF");
+}
+
+std::unique_ptr<QLElementViewController> QLWebWidgetControllers::controllerForElement(QLInteractiveShape* element)
+{
+    return std::make_unique<QLWebViewContoller>(element);
+}
+
+void QLWebWidgetControllers::registerWithMedia()
+{
+    static QLWebWidgetControllers controllers;
+    QLWebWidgetControllerMaker::setShared(&controllers);
+}
