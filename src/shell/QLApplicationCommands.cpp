@@ -252,7 +252,8 @@ void QLApplicationDelegate::launchHelp()
     for (const std::string& name : {QLAppSettings::userGuideFile(), QLAppSettings::englishUserGuideFile()}) {
         const QString path = folder + QString::fromStdString(name);
         if (QFileInfo(path).isFile()) {
-            platform::openFileWithDefaultApplication(path);
+            if (!platform::openFileWithDefaultApplication(path))
+                showGeneralAlert(QStringLiteral("HELP_FILE_NOT_OPENED"));
             return;
         }
     }

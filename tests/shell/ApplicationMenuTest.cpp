@@ -20,6 +20,7 @@
 #include "uicontrols/QLMainWindow.h"
 
 #include <QDir>
+#include <QPdfDocument>
 #include <QTest>
 
 #include <set>
@@ -222,6 +223,35 @@ TEST_F(UserGuide, TheLocalisedGuideOpensElseTheEnglishOneElseAnAlert)
     QLUDocument* lesson = QLUDocument::newDocument();
     lesson->launchHelp(nullptr);
     EXPECT_EQ(mAlerts.shown().size(), 2);
+}
+
+TEST_F(UserGuide, HelpOpensTheGuideThatTheBuildMadeInTheResources)
+{
+    const QString resources = QStringLiteral(QL_SOURCE_DIR "/resources");
+    testsupport::ScopedEnvironment folder("QUILLORA_RESOURCES_DIR", resources.toStdString());
+    const QString guide = resources + QStringLiteral("/UserGuide/QLNX User Guide.pdf");
+    mDelegate->perform(QStringLiteral("launchHelp:"));
+    EXPECT_EQ(mOpened, QStringList{guide});
+    EXPECT_TRUE(mAlerts.shown().isEmpty());
+
+    // A guide for teachers: its chapters, its pictures, a few pages.
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(guide), QPdfDocument::Error::None);
+    EXPECT_GE(pdf.pageCount(), 3);
+    QString text;
+    for (int page = 0; page < pdf.pageCount(); ++page)
+        text += pdf.getAllText(page).text();
+    for (const char* chapter : {"Your first lesson", "Drawing", "Text", "Pages", "Saving", "Exporting and printing",
+                                "IWB: lessons for other whiteboards"})
+        EXPECT_TRUE(text.contains(QLatin1String(chapter))) << chapter;
+    // Without a program for PDF documents the teacher is told.
+    platform::setFileOpener([](const QUrl&) { return false; });
+    mDelegate->perform(QStringLiteral("launchHelp:"));
+    ASSERT_EQ(mAlerts.shown().size(), 1);
+    EXPECT_TRUE(mAlerts.shown().first().texts.join(' ').contains(QLatin1String("could not be opened")));
+
+    // The screenshots are in it: the text alone makes a few tens of kilobytes.
+    EXPECT_GT(QFileInfo(guide).size(), 100 * 1024);
 }
 
 TEST_F(ApplicationMenu, SettingsWithoutALessonShowTheGeneralTabOfTheOwnDialog)

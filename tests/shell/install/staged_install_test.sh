@@ -18,6 +18,9 @@ test -f "$share/quillora/Media/MediaIndex.xml"
 test -f "$share/quillora/Widgets/WidgetIndex.xml"
 test ! -e "$share/quillora/bank-sources"
 test ! -e "$share/quillora/banks.stamp"
+# So does the user guide that the build made, without its sources.
+test -s "$share/quillora/UserGuide/QLNX User Guide.pdf"
+test ! -e "$share/quillora/guide-sources"
 desktop-file-validate "$share/applications/quillora.desktop"
 grep -qx 'Exec=quillora %F' "$share/applications/quillora.desktop"
 # A staged install updates no database.
