@@ -112,6 +112,8 @@ QImage QLWaveEffect::applyEffectWithAttributes(const QVariantMap& attributes)
         wave->setValue("inputImage", padded);
         wave->setValue("inputStrength", attributes.value("inputStrength"));
         wave->setValue("inputVariance", 50.0);
+        // Only what the crop keeps is worked out.
+        wave->setValue("inputExtent", QRectF(0, 0, w, h));
         waved = wave->outputImage();
     }
     setFilter(nullptr);

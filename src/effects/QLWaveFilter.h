@@ -4,7 +4,8 @@
 
 // "QLWaveFilter": the picture waved, each pixel taken from a place moved across by a sine of
 // its row and down by a sine of its column; "inputStrength" is how far (pixels), and
-// "inputVariance" the wave's length (pixels).
+// "inputVariance" the wave's length (pixels). Only the part "inputExtent" names is worked
+// out (the whole picture when it is empty): the output is that part.
 class QLWaveFilter : public platform::ImageFilter {
 public:
     QLWaveFilter();

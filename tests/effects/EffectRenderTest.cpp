@@ -172,6 +172,28 @@ TEST(EffectRender, WavePadsToPowersOfTwoAndCropsBack)
     EXPECT_TRUE(wave->applyEffectWithElementImage(QImage()).isNull());
 }
 
+TEST(EffectRender, WaveWorksOutOnlyThePartTheCropKeeps)
+{
+    const auto wave = made<QLWaveEffect>(2);
+    QImage padded(128, 64, QImage::Format_ARGB32_Premultiplied);
+    padded.fill(Qt::transparent);
+    QPainter(&padded).drawImage(0, 0, asymmetric(100, 60));
+    const auto filter = platform::ImageFilter::filterWithName(QStringLiteral("QLWaveFilter"));
+    ASSERT_NE(filter, nullptr);
+    filter->setValue("inputImage", padded);
+    filter->setValue("inputStrength", double(wave->value(0).current) * 0.0625 - 2);
+    const QImage whole = filter->outputImage();
+    ASSERT_EQ(whole.size(), QSize(128, 64));
+    for (const QRect part : {QRect(0, 0, 100, 60), QRect(10, 5, 20, 30)}) {
+        filter->setValue("inputExtent", QRectF(part));
+        EXPECT_EQ(filter->outputImage(), whole.copy(part));
+    }
+    filter->setValue("inputExtent", QRectF(200, 0, 10, 10));
+    EXPECT_TRUE(filter->outputImage().isNull());
+    const QImage out = wave->applyEffectWithElementImage(asymmetric(100, 60));
+    EXPECT_EQ(out.convertToFormat(QImage::Format_ARGB32_Premultiplied), whole.copy(0, 0, 100, 60));
+}
+
 TEST(EffectRender, TransparentColourBelowZeroIsThePictureItself)
 {
     const auto transparent = made<QLTransparentColourEffect>(9);
