@@ -2,6 +2,12 @@
 // for looking at the effects in the program (make run LESSON=tests/effects/data/effects.qlbk).
 
 #include "factory/LessonPackages.h"
+#include "support/ZipBuilder.h"
+#include "support/ZipReader.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +15,35 @@
 #include <string>
 
 namespace {
+
+// A 360 x 260 picture of stripes, a disc and a corner mark, on which every effect shows.
+std::string patternPicture()
+{
+    QImage picture(360, 260, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QPainter painter(&picture);
+    for (int x = 0; x < 360; x += 40)
+        painter.fillRect(QRect(x, 0, 20, 260), QColor(250, 200, 40));
+    painter.setBrush(QColor(200, 30, 60));
+    painter.drawEllipse(QPointF(180, 130), 70, 70);
+    painter.fillRect(QRect(0, 0, 60, 40), Qt::black);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+// The package again with each picture replaced by the pattern.
+void replacePictures(const std::string& path)
+{
+    testsupport::ZipBuilder package;
+    const std::string pattern = patternPicture();
+    for (const std::string& name : testsupport::zipEntryNames(path))
+        package.add(name, name.ends_with("/picture.png") ? pattern : testsupport::zipEntryBytes(path, name), true);
+    ASSERT_TRUE(package.write(path));
+}
 
 const char* const kEffects[] = {
     R"(<SwirlEffect Strength="10"/>)",
@@ -42,6 +77,7 @@ TEST(EffectsLesson, ThirteenPicturesWithAnEffectEach)
     std::filesystem::remove(path);
     const std::string content = factorytest::writeModelPackage(factorytest::lessonXml(factorytest::pageXml("page-1", 1024, 768, elements)), path);
     ASSERT_FALSE(content.empty());
+    replacePictures(path);
     for (const char* name : {"SwirlEffect", "WaveWarpEffect", "RippleEffect", "PixelateEffect", "DropShadowEffect", "BlurEffect",
                              "ZoomBlurEffect", "DirectionalBlurEffect", "ColourKeyEffect", "OldMovieEffect", "MonochromeEffect",
                              "InvertColourEffect", "BrightnessContrastEffect"})

@@ -22,7 +22,8 @@
 // turned (TextBoxStep.cpp); accelerator, accelerator-text: a rectangle, or a bordered text
 // box with its Order submenu, selected and right-clicked (AcceleratorStep.cpp); a lesson file
 // (.qlbk, or a content.xml): that lesson opened; zoom<percent>: the page zoomed
-// (LessonFileStep.cpp); multimedia: the multimedia toolbar on the shipped media banks,
+// (LessonFileStep.cpp); playeffect<type>: the page's first effect of that type played, the
+// screen saved a few frames into the run (EffectStep.cpp); multimedia: the multimedia toolbar on the shipped media banks,
 // movie: the first shipped movie and sound put on the page (MultimediaStep.cpp); panel<tag>: the text toolbar's teaching panel of the tag (3029
 // symbols, 3055 word builder, 3056 place value) with a tile hovered; wallet, readwithme: a
 // text with gaps and the word wallet of eight words, or a box read with me
@@ -31,6 +32,7 @@
 
 #include "AcceleratorStep.h"
 #include "ActionStep.h"
+#include "EffectStep.h"
 #include "LessonFileStep.h"
 #include "MultimediaStep.h"
 #include "TextBoxStep.h"
@@ -284,6 +286,15 @@ void openTeachingPanel(QLUDocument& lesson, int tag)
         tiles->setActiveIndex(2);
 }
 
+// Saves the whole virtual screen and ends the program.
+void saveScreenAndExit(const QString& file)
+{
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    if (!screen.save(file))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    std::exit(screen.isNull() ? 1 : 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -345,7 +356,7 @@ int main(int argc, char** argv)
     });
     int delay = 2300;
     for (const QString& step : steps) {
-        QTimer::singleShot(delay, [step] {
+        QTimer::singleShot(delay, [step, file] {
             auto* lesson = dynamic_cast<QLUDocument*>(platform::DocumentController::sharedDocumentController().currentDocument());
             auto* bar = qobject_cast<QMenuBar*>(lesson->mainWindowController()->mainViewController()->menuBar());
             if ((step == QLatin1String("menu") || step == QLatin1String("viewmenu")) && bar != nullptr) {
@@ -427,7 +438,8 @@ int main(int argc, char** argv)
                 QTimer::singleShot(500, [lesson] { writeOnInkView(*lesson); });
                 return;
             }
-            if (step == QLatin1String("wait") || zoomLesson(*lesson, step))
+            if (step == QLatin1String("wait") || zoomLesson(*lesson, step) ||
+                playEffectMidRun(*lesson, step, [file] { saveScreenAndExit(file); }))
                 return;
             if (step.contains(QLatin1Char('.'))) {
                 if (!openLessonFile(*lesson, step))
@@ -438,11 +450,6 @@ int main(int argc, char** argv)
         });
         delay += 600;
     }
-    QTimer::singleShot(delay + 400, [file] {
-        const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-        if (!screen.save(file))
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-        std::exit(screen.isNull() ? 1 : 0);
-    });
+    QTimer::singleShot(delay + 400, [file] { saveScreenAndExit(file); });
     return QLApplication::exec();
 }
