@@ -95,6 +95,9 @@ void QLMediaServiceAdopter::doSearch()
         types.AddElement(utf8(name));
     mSearchResult.reset();
     mSearchResult = mService.createSearchListWithParameters(kind, bank, std::string(), utf8(category), types);
+    forgetSearchKeys();
+    if (mSearchResult)
+        mSearchKeys.build(*mSearchResult);
 }
 
 void QLMediaServiceAdopter::searchWithString(const QString& searchText)
@@ -109,20 +112,36 @@ void QLMediaServiceAdopter::searchWithString(const QString& searchText)
     mDisplayedMediaStartIndex = 0;
     if (mRecentSeachResults.contains(lowered))
         return;
+    // The longest cached text it extends is searched, else the whole list; through the
+    // key table while it holds that list's keys.
     const NodeList* base = mSearchResult.get();
-    int longest = -1;
+    QString extended;
     for (const auto& [cached, list] : mRecentSeachResults)
-        if (lowered.startsWith(cached) && cached.size() > longest) {
+        if (lowered.startsWith(cached) && cached.size() > extended.size()) {
             base = list.get();
-            longest = int(cached.size());
+            extended = cached;
         }
+    if (base == mSearchResult.get() && !mSearchKeys.isBuilt())
+        mSearchKeys.build(*mSearchResult);
+    const auto positions = mRecentSearchPositions.find(extended);
     const std::string folded = QLMediaText::folded(utf8(lowered));
     auto filtered = std::make_unique<NodeList>();
-    for (QLSearchIndexNode* node : *base)
-        if (node->matchesFoldedPrefix(folded))
-            filtered->AddElement(node);
+    if (base == mSearchResult.get() || positions != mRecentSearchPositions.end()) {
+        const std::vector<std::uint32_t>* among = base == mSearchResult.get() ? nullptr : &positions->second;
+        mSearchKeys.addMatching(folded, among, *filtered, mRecentSearchPositions[lowered]);
+    } else {
+        for (QLSearchIndexNode* node : *base)
+            if (node->matchesFoldedPrefix(folded))
+                filtered->AddElement(node);
+    }
     filtered->setCompareFunction(QLMediaText::compareSearchIndexNodes);
     mRecentSeachResults[lowered] = std::move(filtered);
+}
+
+void QLMediaServiceAdopter::forgetSearchKeys()
+{
+    mSearchKeys.clear();
+    mRecentSearchPositions.clear();
 }
 
 QStringList QLMediaServiceAdopter::cachedSearchTexts() const
@@ -137,6 +156,7 @@ void QLMediaServiceAdopter::clearRecentListSearchList()
 {
     mRecentSeachResults.clear();
     mSearchResult.reset();
+    forgetSearchKeys();
 }
 
 QLMediaServiceAdopter::NodeList* QLMediaServiceAdopter::currentList() const

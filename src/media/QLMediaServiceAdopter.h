@@ -7,6 +7,7 @@
 // (and the teacher's own bank, which it changes), 0 the widget bank.
 
 #include "media/QLMediaService.h"
+#include "media/QLSearchKeyTable.h"
 #include "platform/NotificationCenter.h"
 
 #include <QString>
@@ -110,6 +111,7 @@ public:
 private:
     // The cached list of the text when one is set, else the parameter search's.
     NodeList* currentList() const;
+    void forgetSearchKeys();
     QLMediaBank* customBank() const;
     QVariantMap fullMediaInfo(const QLSearchIndexNode* node) const;
     bool takesAddedItems(const QLSearchIndexNode& node) const;
@@ -123,6 +125,10 @@ private:
     QString mLatestSearchString;
     int mResourceType;
     std::unique_ptr<NodeList> mSearchResult;
+    // The parameter search's keys, and the places in it of each cached text's items, read
+    // by the text searches; forgotten when that list changes.
+    QLSearchKeyTable mSearchKeys;
+    std::map<QString, std::vector<std::uint32_t>> mRecentSearchPositions;
     int mDisplayedMediaStartIndex = 0;
     int mInsertedPos = 0;
     platform::ObserverToken mAddedObserver;

@@ -96,6 +96,7 @@ void QLMediaServiceAdopter::mediaAdded(const platform::Notification& notificatio
                 mInsertedPos = index;
         }
         if (mSearchResult) {
+            forgetSearchKeys();
             mSearchResult->setCompareFunction(QLMediaText::compareSearchIndexNodes);
             const int index = mSearchResult->InserAtProperLocation(node);
             if (mLatestSearchString.isEmpty())
@@ -126,6 +127,7 @@ void QLMediaServiceAdopter::mediaDeleted(const platform::Notification& notificat
         list->DeleteElement(node);
     if (mSearchResult)
         mSearchResult->DeleteElement(node);
+    forgetSearchKeys();
     if (notification.sender != this)
         platform::NotificationCenter::defaultCenter().post(kRefreshListNotification);
 }

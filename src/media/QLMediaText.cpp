@@ -30,6 +30,28 @@ std::string folded(const std::string& text)
     return QString::fromUtf8(result.data(), qsizetype(result.size())).toLower().toStdString();
 }
 
+bool beginsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool oneOfKeywordsBeginsWith(std::string_view keywords, std::string_view prefix)
+{
+    // Each keyword runs from its first non-blank up to the next comma; the last one up to
+    // the end, as if a comma followed it.
+    while (true) {
+        const std::size_t comma = keywords.find(',');
+        std::string_view keyword = keywords.substr(0, comma);
+        const std::size_t start = keyword.find_first_not_of(' ');
+        keyword.remove_prefix(start == std::string_view::npos ? keyword.size() : start);
+        if (beginsWith(keyword, prefix))
+            return true;
+        if (comma == std::string_view::npos)
+            return false;
+        keywords.remove_prefix(comma + 1);
+    }
+}
+
 bool compareStringsForSort(const std::string& first, const std::string& second)
 {
     const std::size_t common = std::min(first.size(), second.size());

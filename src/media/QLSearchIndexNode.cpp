@@ -14,11 +14,6 @@ const xmlChar* xml(const std::string& text)
     return reinterpret_cast<const xmlChar*>(text.c_str());
 }
 
-bool startsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 }  // namespace
 
 QLSearchIndexNode::QLSearchIndexNode(const xmlNode* element)
@@ -88,23 +83,10 @@ bool QLSearchIndexNode::matchesFoldedPrefix(const std::string& foldedText) const
 
 bool QLSearchIndexNode::titleStartsWithFolded(const std::string& foldedText) const
 {
-    return startsWith(mFoldedTitle, foldedText);
+    return QLMediaText::beginsWith(mFoldedTitle, foldedText);
 }
 
 bool QLSearchIndexNode::keywordStartsWithFolded(const std::string& foldedText) const
 {
-    // Each keyword runs from its first non-blank up to the next comma; the last one up to
-    // the end, as if a comma followed it.
-    std::string_view rest = mFoldedKeywords;
-    while (true) {
-        const std::size_t comma = rest.find(',');
-        std::string_view keyword = rest.substr(0, comma);
-        const std::size_t start = keyword.find_first_not_of(' ');
-        keyword.remove_prefix(start == std::string_view::npos ? keyword.size() : start);
-        if (startsWith(keyword, foldedText))
-            return true;
-        if (comma == std::string_view::npos)
-            return false;
-        rest.remove_prefix(comma + 1);
-    }
+    return QLMediaText::oneOfKeywordsBeginsWith(mFoldedKeywords, foldedText);
 }

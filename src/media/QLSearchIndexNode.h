@@ -38,6 +38,9 @@ public:
     // Quick reads for sorting: the title, and whether "IsCustom" is "true".
     const std::string& title() const { return mTitle; }
     bool isCustom() const { return mCustom; }
+    // The title and keywords as QLMediaText::folded gives them.
+    const std::string& foldedTitle() const { return mFoldedTitle; }
+    const std::string& foldedKeywords() const { return mFoldedKeywords; }
 
 private:
     bool titleStartsWithFolded(const std::string& foldedText) const;

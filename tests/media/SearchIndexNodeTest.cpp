@@ -1,6 +1,7 @@
 #include "media/QLMediaText.h"
 #include "media/QLSearchIndexKeys.h"
 #include "media/QLSearchIndexNode.h"
+#include "media/QLSearchKeyTable.h"
 #include "model/QLList.h"
 #include "model/QLXmlOwners.h"
 
@@ -110,6 +111,17 @@ TEST_P(Matching, ByTitleOrKeywordPrefix)
     EXPECT_EQ(node.isTitleStartsWithSubstring(row.pattern) || node.hasOneOfKeywordsStartsWithSubstring(row.pattern),
               row.matches);
     EXPECT_EQ(node.matchesFoldedPrefix(QLMediaText::folded(row.pattern)), row.matches);
+    // The key table of a list answers alike.
+    QLSearchIndexNode item = node;
+    QLList<QLSearchIndexNode*> list;
+    list.AddElement(&item);
+    QLSearchKeyTable keys;
+    keys.build(list);
+    QLList<QLSearchIndexNode*> found;
+    std::vector<std::uint32_t> places;
+    keys.addMatching(QLMediaText::folded(row.pattern), nullptr, found, places);
+    EXPECT_EQ(found.Count(), row.matches ? 1 : 0);
+    EXPECT_EQ(places, row.matches ? std::vector<std::uint32_t>{0} : std::vector<std::uint32_t>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,6 +134,29 @@ INSTANTIATE_TEST_SUITE_P(
                     MatchCase{"x", "cat, Dog", "og", false}, MatchCase{"x", "a,,b", "c", false},
                     MatchCase{"École", "", "É", true}, MatchCase{"École", "", "é", true},
                     MatchCase{"x", "Éte, mer", "ét", true}, MatchCase{"Zebra", "", "ZEB", true}));
+
+TEST(Matching, TheKeyTableSearchesTheWholeListOrThePlacesGivenInListOrder)
+{
+    QLSearchIndexNode items[] = {titled("Cat"), titled("Dog", "cattle"), titled("Car"), titled("Cab", "", true)};
+    QLList<QLSearchIndexNode*> list;
+    for (QLSearchIndexNode& item : items)
+        list.AddElement(&item);
+    QLSearchKeyTable keys;
+    keys.build(list);
+    QLList<QLSearchIndexNode*> ca;
+    std::vector<std::uint32_t> caPlaces;
+    keys.addMatching("ca", nullptr, ca, caPlaces);
+    EXPECT_EQ(caPlaces, (std::vector<std::uint32_t>{0, 1, 2, 3}));
+    QLList<QLSearchIndexNode*> cat;
+    std::vector<std::uint32_t> catPlaces;
+    const std::vector<std::uint32_t> among{1, 2};
+    keys.addMatching("cat", &among, cat, catPlaces);
+    ASSERT_EQ(cat.Count(), 1);
+    EXPECT_EQ(cat.ElementAtIndex(0), &items[1]);
+    EXPECT_EQ(catPlaces, std::vector<std::uint32_t>{1});
+    keys.clear();
+    EXPECT_FALSE(keys.isBuilt());
+}
 
 TEST(Matching, AnEmptyKeywordMatchesOnlyTheEmptyPattern)
 {
