@@ -2,7 +2,7 @@
 // - the keystrokes "c", "ca", "cat" through the adapter's text search, beside a loop doing
 //   the same case-blind prefix test over the same titles and keywords for each text;
 // - a parameter search of all banks and the seven media types, sorted, beside std::sort of
-//   the same records by compareSearchIndexNodes;
+//   the same records, in the order the search gathers them, by compareSearchIndexNodes;
 // - the first reading of the index, beside xmlReadFile and a walk of its elements.
 
 #include "media/QLMediaService.h"
@@ -146,7 +146,9 @@ BENCHMARK(BM_ParameterSearch);
 
 void BM_ParameterSearchBareSort(benchmark::State& state)
 {
-    const auto list = service().createSearchListWithParameters(kResourceTypeMedia, nullptr, "", "", sevenTypes());
+    // The same records in the order the search gathers them (by type and category).
+    QLSearchIndexFileParser reader(indexPath(), false);
+    const auto list = reader.createSearchListWithParameters("", "", sevenTypes());
     const std::vector<QLSearchIndexNode*> records(list->begin(), list->end());
     for (auto _ : state) {
         std::vector<QLSearchIndexNode*> sorted = records;
