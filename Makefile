@@ -48,13 +48,16 @@ sanitize: deps
 
 # The suites whose code runs worker threads (the canvas's page image cache, the IWB
 # library's content unpacking and parsing, the IWB import's pages, the effects the cache
-# thread draws) under ThreadSanitizer.
+# thread draws, media bank additions from a worker) under ThreadSanitizer. The picture
+# programs the build runs report nothing. The movie and sound players' tests are left out:
+# they play through GStreamer and PulseAudio, whose threads and locks it cannot see.
 tsan: deps
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_TSAN=ON \
 	    -DQL_BUILD_BENCH=OFF > /dev/null
-	@cmake --build $(TSAN_DIR) -j $(JOBS) --target canvas_tests iwb_tests cff_tests effects_tests
+	@TSAN_OPTIONS=report_bugs=0 cmake --build $(TSAN_DIR) -j $(JOBS) --target canvas_tests iwb_tests cff_tests effects_tests media_tests
 	@cd $(TSAN_DIR) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-	    ctest -L '^(canvas|iwb|cff|effects)$$' -j $(JOBS) --output-on-failure --timeout 600
+	    ctest -L '^(canvas|iwb|cff|effects|media)$$' -E '^(AudioPlayer|MovieDecoder|MoviePlayer)' \
+	    -j $(JOBS) --output-on-failure --timeout 600
 
 # libFuzzer targets over the readers, the path cutter and the page archive (Qt offscreen),
 # each run for FUZZ_SECONDS; only the fuzzers and the libraries they link are built.

@@ -1,5 +1,6 @@
 // Draws the built-in pictures that stand for media files: one picture per document kind,
-// and the video, audio, interactive and unknown-type pictures. Usage: draw-builtin-pictures <folder>
+// and the video, audio, interactive and unknown-type pictures; and the movie and sound
+// players' button glyphs and control strips. Usage: draw-builtin-pictures <folder>
 
 #include <QDir>
 #include <QFont>
@@ -283,10 +284,36 @@ void drawInteractive(QPainter& painter)
     painter.drawPath(arrow);
 }
 
-// Transparent for PNG; white under formats without transparency.
-bool save(const QString& folder, const QString& name, const std::function<void(QPainter&)>& draw)
+// A player's button glyph in white: "Play", "Pause", "Backward" or "Forward".
+void drawGlyph(QPainter& painter, const QString& name)
 {
-    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    if (name == QLatin1String("Play")) {
+        painter.drawPolygon(QPolygonF({{7, 4}, {20, 12}, {7, 20}}));
+    } else if (name == QLatin1String("Pause")) {
+        painter.drawRect(QRectF(6, 5, 4, 14));
+        painter.drawRect(QRectF(14, 5, 4, 14));
+    } else {
+        const bool back = name == QLatin1String("Backward");
+        for (qreal x : {3.0, 12.0})
+            painter.drawPolygon(back ? QPolygonF({{x + 9, 5}, {x, 12}, {x + 9, 19}})
+                                     : QPolygonF({{x, 5}, {x + 9, 12}, {x, 19}}));
+    }
+}
+
+// The strip under a player's picture: dark blue, a lighter line along its top.
+void drawControlsHolder(QPainter& painter, QSize size)
+{
+    painter.fillRect(QRect(QPoint(0, 0), size), QColor(34, 57, 90, 220));
+    painter.fillRect(QRect(0, 0, size.width(), 1), QColor(90, 120, 160, 230));
+}
+
+// Transparent for PNG; white under formats without transparency.
+bool save(const QString& folder, const QString& name, const std::function<void(QPainter&)>& draw,
+          QSize size = QSize(kSide, kSide))
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     const bool opaque = !name.endsWith(QStringLiteral(".png"));
     image.fill(opaque ? Qt::white : Qt::transparent);
     {
@@ -349,5 +376,11 @@ int main(int argc, char** argv)
     written &= save(folder, QStringLiteral("thumb-thumbnail.png"), drawAudio);
     written &= save(folder, QStringLiteral("Interactive_media_thumb.png"), drawInteractive);
     written &= save(folder, QStringLiteral("Interactive_media_thumb.jpg"), drawInteractive);
+    for (const QString glyph : {"Play", "Pause", "Backward", "Forward"})
+        written &= save(folder, glyph + QStringLiteral(".png"), [&glyph](QPainter& painter) { drawGlyph(painter, glyph); },
+                        QSize(24, 24));
+    for (const QString holder : {"MovieControlsHolder", "AudioControlsHolder"})
+        written &= save(folder, holder + QStringLiteral(".png"),
+                        [](QPainter& painter) { drawControlsHolder(painter, QSize(320, 36)); }, QSize(320, 36));
     return written ? 0 : 1;
 }

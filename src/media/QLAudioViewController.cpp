@@ -90,10 +90,7 @@ void QLAudioViewController::buildView()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(new SpeakerView(mView.get()), 1);
-    auto* controls = new QWidget(mView.get());
-    controls->setObjectName(QStringLiteral("AudioControlsHolder"));
-    controls->setFixedHeight(kControlsHeight);
-    controls->setStyleSheet(QStringLiteral("background-color: rgba(34, 57, 90, 220);"));
+    QWidget* controls = QLPlayerControls::controlsHolder(mView.get(), QStringLiteral("AudioControlsHolder"), kControlsHeight);
     auto* row = new QHBoxLayout(controls);
     row->setContentsMargins(2, 2, 4, 2);
     row->setSpacing(2);

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <future>
+
 namespace {
 
 using namespace QLSearchIndexKeys;
@@ -44,11 +46,13 @@ int QLMediaServiceAdopter::addMediaFile(const QString& path, QVariantMap* outMed
         return mInsertedPos;
     if (onMainThread())
         return addMediaItem(path, *files, outMediaInfo);
-    int position = 0;
+    // The worker waits on the promise the main thread keeps once the item is in.
+    std::promise<int> position;
+    std::future<int> added = position.get_future();
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [&] { position = addMediaItem(path, *files, outMediaInfo); },
-        Qt::BlockingQueuedConnection);
-    return position;
+        QCoreApplication::instance(), [&] { position.set_value(addMediaItem(path, *files, outMediaInfo)); },
+        Qt::QueuedConnection);
+    return added.get();
 }
 
 int QLMediaServiceAdopter::addMediaItem(const QString& path, const QLMediaService::ItemFiles& files,

@@ -87,9 +87,7 @@ void QLMovieViewController::buildView()
     column->setSpacing(0);
     mPictureView = new PictureView(mView.get(), mPicture);
     column->addWidget(mPictureView, 1);
-    mControls = new QWidget(mView.get());
-    mControls->setObjectName(QStringLiteral("MovieControlsHolder"));
-    mControls->setFixedHeight(kControlsHeight);
+    mControls = QLPlayerControls::controlsHolder(mView.get(), QStringLiteral("MovieControlsHolder"), kControlsHeight);
     auto* row = new QHBoxLayout(mControls);
     row->setContentsMargins(6, 4, 6, 4);
     mBackwardButton = QLPlayerControls::controlButton(mControls, QStringLiteral("Backward"), QStringLiteral("BACKWARD_VIDEO"));
@@ -112,7 +110,6 @@ void QLMovieViewController::buildView()
     connect(mBackwardButton, &QAbstractButton::clicked, this, [this] { mDecoder->backward(); });
     connect(mForwardButton, &QAbstractButton::clicked, this, [this] { mDecoder->forward(); });
     connect(mSlider, &QAbstractButton::clicked, this, &QLMovieViewController::progressSliderChanged);
-    mControls->setStyleSheet(QStringLiteral("background-color: rgba(34, 57, 90, 220);"));
 }
 
 void QLMovieViewController::addToView(QWidget* container)

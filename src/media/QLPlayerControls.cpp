@@ -1,36 +1,51 @@
 #include "media/QLPlayerControls.h"
 
 #include "drawables/QLInteractiveShape.h"
+#include "model/QLDefaultThumbnails.h"
 #include "platform/LocalizedString.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <QToolButton>
+
+namespace {
+
+QString builtInPicture(const QString& name)
+{
+    return QString::fromStdString(QLUtility::BuiltInPicturePath(name.toStdString() + ".png"));
+}
+
+// A strip that shows its picture stretched over it.
+class HolderView : public QWidget {
+public:
+    HolderView(QWidget* parent, const QString& picture) : QWidget(parent), mPicture(picture) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawImage(QRectF(rect()), mPicture);
+    }
+
+private:
+    QImage mPicture;
+};
+
+}  // namespace
 
 namespace QLPlayerControls {
 
 QIcon glyph(const QString& name)
 {
-    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    if (name == QLatin1String("Play")) {
-        painter.drawPolygon(QPolygonF({{7, 4}, {20, 12}, {7, 20}}));
-    } else if (name == QLatin1String("Pause")) {
-        painter.drawRect(QRectF(6, 5, 4, 14));
-        painter.drawRect(QRectF(14, 5, 4, 14));
-    } else {
-        const bool back = name == QLatin1String("Backward");
-        for (qreal x : {3.0, 12.0})
-            painter.drawPolygon(back ? QPolygonF({{x + 9, 5}, {x, 12}, {x + 9, 19}})
-                                     : QPolygonF({{x, 5}, {x + 9, 12}, {x, 19}}));
-    }
-    painter.end();
-    return QIcon(QPixmap::fromImage(image));
+    return QIcon(builtInPicture(name));
+}
+
+QWidget* controlsHolder(QWidget* parent, const QString& name, int height)
+{
+    auto* holder = new HolderView(parent, builtInPicture(name));
+    holder->setObjectName(name);
+    holder->setFixedHeight(height);
+    return holder;
 }
 
 QToolButton* controlButton(QWidget* parent, const QString& name, const QString& tipKey)

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the movie and audio players share: their button glyphs and buttons, and where
-// their views lie.
+// What the movie and audio players share: their button glyphs, buttons and control strips,
+// and where their views lie.
 
 #include <QIcon>
 #include <QRect>
@@ -13,8 +13,11 @@ class QWidget;
 
 namespace QLPlayerControls {
 
-// "Play", "Pause", "Backward" or "Forward", drawn in white.
+// The built-in picture "Play", "Pause", "Backward" or "Forward".
 QIcon glyph(const QString& name);
+// The strip of a player's controls, named after its built-in picture ("MovieControlsHolder",
+// "AudioControlsHolder") and showing it.
+QWidget* controlsHolder(QWidget* parent, const QString& name, int height);
 // A flat button of the glyph with the localised tool tip of the key.
 QToolButton* controlButton(QWidget* parent, const QString& name, const QString& tipKey);
 // The part of the container its parents do not clip away, in its own coordinates.
