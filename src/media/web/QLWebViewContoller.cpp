@@ -100,6 +100,7 @@ QLWebViewContoller::QLWebViewContoller(QLInteractiveShape* element)
 
 QLWebViewContoller::~QLWebViewContoller()
 {
+    QLInteractiveElementUIUpdateManager::sharedQLInteractiveElementUIUpdateManager().removeUIUpdater(this);
     if (mBackendView)
         mBackendView->setDelegate(nullptr);
 }
@@ -198,7 +199,8 @@ void QLWebViewContoller::qlWebViewDidEndLoading(QLWebView* view)
         return;
     auto& manager = QLInteractiveElementUIUpdateManager::sharedQLInteractiveElementUIUpdateManager();
     manager.removeUIUpdater(this);
-    manager.addUIUpdater(shared_from_this());
+    // Not owning: the controller leaves the list at its removal and at its end.
+    manager.addUIUpdater(std::shared_ptr<QLElementViewController>(std::shared_ptr<void>(), this));
     // A package's page is laid out again; the element keeps its size.
     if (isPackage(mDrawableElement->resourcePath()))
         update();

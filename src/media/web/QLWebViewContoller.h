@@ -27,8 +27,7 @@ class QLWebView;
 class QLWebViewContoller : public QLElementViewController,
                            public QLConfigurableWidgetDelegate,
                            public QLInteractiveElementUIUpdateManagerProtocol,
-                           public QLWebViewDelegate,
-                           public std::enable_shared_from_this<QLWebViewContoller> {
+                           public QLWebViewDelegate {
 public:
     static constexpr int kDefaultSide = 250;
     static constexpr double kLoadDelaySeconds = 0.1;

@@ -1,0 +1,75 @@
+// A web package dropped onto the page of the program's lesson window runs there: the page
+// shows its picture, and it comes back running when the lesson is saved and opened again.
+
+#include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLCanvasView.h"
+#include "canvas/QLContainerView.h"
+#include "canvas/QLElementDrawingLayer.h"
+#include "drawables/QLInteractiveShape.h"
+#include "media/web/QLWebView.h"
+#include "shell/QLApplicationDelegate.h"
+#include "support/DropEvents.h"
+#include "support/LessonWindowFixture.h"
+#include "support/PanelScript.h"
+#include "support/TempDir.h"
+#include "support/TestEnvironment.h"
+#include "support/WaitFor.h"
+#include "support/ZipBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+QLElementDrawingLayer* objectLayer(const QLCanvasView& view)
+{
+    return view.drawing()->activeLayerOfClass<QLElementDrawingLayer>();
+}
+
+bool showsRed(const QLDrawableElement& object)
+{
+    const auto* shape = dynamic_cast<const QLInteractiveShape*>(&object);
+    const QImage image = shape != nullptr ? shape->image() : QImage();
+    return !image.isNull() && image.pixel(image.width() / 2, image.height() / 2) == qRgb(255, 0, 0);
+}
+
+class WebPackageApp : public testsupport::LessonWindowFixture {
+protected:
+    testsupport::PanelScript mPanels;
+    testsupport::TempDir mFolder;
+};
+
+TEST_F(WebPackageApp, ADroppedPackageRunsOnThePageAndComesBackWithTheLesson)
+{
+    const std::string package = (mFolder / "Board.fc").string();
+    ASSERT_TRUE(testsupport::ZipBuilder()
+                    .add("index.html", "<html><body style='margin:0;background:#ff0000'>"
+                                       "<script>document.title = 'board';</script></body></html>")
+                    .write(package));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(package))});
+    ASSERT_TRUE(testsupport::dropOnWidget(mView, data, QPoint(120, 100)));
+    const QLDrawableRef object = objectLayer(*mView)->topObject();
+    ASSERT_NE(object, nullptr);
+    ASSERT_EQ(object->elementType(), kQLElementTypeFlash);
+    EXPECT_NE(dynamic_cast<QLWebView*>(mView->containerViewWidget()->viewForElement(object.get())), nullptr);
+    ASSERT_TRUE(waitFor([&] { return showsRed(*object); }, 20000));
+
+    const QString file = QString::fromStdString(testsupport::testHome()) + "/Documents/Board.qlbk";
+    mPanels.answerWith({file});
+    mLesson->saveDocumentAs();
+    ASSERT_TRUE(QFileInfo(file).isFile());
+    mApp.delegate().applicationOpenFiles({file});
+    ASSERT_EQ(mApp.lessons().size(), 2);
+    const QLCanvasView* reopened = mApp.lessons().last()->canvasView();
+    const QLDrawableRef read = objectLayer(*reopened)->topObject();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->elementType(), kQLElementTypeFlash);
+    EXPECT_NE(dynamic_cast<QLWebView*>(reopened->containerViewWidget()->viewForElement(read.get())), nullptr);
+    EXPECT_TRUE(waitFor([&] { return showsRed(*read); }, 20000));
+}
+
+}  // namespace
