@@ -8,6 +8,7 @@
 #include "drawables/QLInteractiveShape.h"
 #include "shell/QLApplicationDelegate.h"
 #include "support/DropEvents.h"
+#include "support/LessonSaving.h"
 #include "support/LessonWindowFixture.h"
 #include "support/PanelScript.h"
 #include "support/PrivateSoundServer.h"
@@ -73,13 +74,7 @@ protected:
         EXPECT_TRUE(testsupport::dropOnWidget(mView, data, QPoint(120, 100)));
         return objectLayer(*mView)->topObject();
     }
-    QString saveLesson(const char* name)
-    {
-        const QString file = QString::fromStdString(testsupport::testHome()) + "/Documents/" + name;
-        mPanels.answerWith({file});
-        mLesson->saveDocumentAs();
-        return file;
-    }
+    QString saveLesson(const char* name) { return testsupport::saveLessonAs(*mLesson, mPanels, name); }
 
     testsupport::PrivateSoundServer mSound;
     testsupport::PanelScript mPanels;
@@ -113,9 +108,8 @@ TEST_F(MoviePlayApp, ADroppedMoviePlaysPausesAndComesBackWithItsPlayer)
 
     const QString file = saveLesson("Movie.qlbk");
     ASSERT_TRUE(QFileInfo(file).isFile());
-    mApp.delegate().applicationOpenFiles({file});
-    ASSERT_EQ(mApp.lessons().size(), 2);
-    const QLCanvasView* reopened = mApp.lessons().last()->canvasView();
+    const QLCanvasView* reopened = testsupport::reopenLesson(mApp, file);
+    ASSERT_NE(reopened, nullptr);
     const QLDrawableRef read = objectLayer(*reopened)->topObject();
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->elementType(), kQLElementTypeVideo);

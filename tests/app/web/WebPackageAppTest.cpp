@@ -9,6 +9,7 @@
 #include "media/web/QLWebView.h"
 #include "shell/QLApplicationDelegate.h"
 #include "support/DropEvents.h"
+#include "support/LessonSaving.h"
 #include "support/LessonWindowFixture.h"
 #include "support/PanelScript.h"
 #include "support/TempDir.h"
@@ -58,13 +59,10 @@ TEST_F(WebPackageApp, ADroppedPackageRunsOnThePageAndComesBackWithTheLesson)
     EXPECT_NE(dynamic_cast<QLWebView*>(mView->containerViewWidget()->viewForElement(object.get())), nullptr);
     ASSERT_TRUE(waitFor([&] { return showsRed(*object); }, 20000));
 
-    const QString file = QString::fromStdString(testsupport::testHome()) + "/Documents/Board.qlbk";
-    mPanels.answerWith({file});
-    mLesson->saveDocumentAs();
+    const QString file = testsupport::saveLessonAs(*mLesson, mPanels, "Board.qlbk");
     ASSERT_TRUE(QFileInfo(file).isFile());
-    mApp.delegate().applicationOpenFiles({file});
-    ASSERT_EQ(mApp.lessons().size(), 2);
-    const QLCanvasView* reopened = mApp.lessons().last()->canvasView();
+    const QLCanvasView* reopened = testsupport::reopenLesson(mApp, file);
+    ASSERT_NE(reopened, nullptr);
     const QLDrawableRef read = objectLayer(*reopened)->topObject();
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->elementType(), kQLElementTypeFlash);
