@@ -87,7 +87,7 @@ void QLMultimediaToolbarController::addMediaToCanvas(const QVariantMap& mediaInf
         mDocument->addWidgetMedia(mediaInfo);
 }
 
-QStringList QLMultimediaToolbarController::acceptedFiles(const QStringList& paths, bool anyKind)
+QStringList QLMultimediaToolbarController::supportedExtensions() const
 {
     QStringList extensions{QStringLiteral("jpeg")};
     if (mMediaServiceAdopter != nullptr) {
@@ -96,6 +96,12 @@ QStringList QLMultimediaToolbarController::acceptedFiles(const QStringList& path
             for (const QString& extension : type.value().toStringList())
                 extensions << extension.toLower();
     }
+    return extensions;
+}
+
+QStringList QLMultimediaToolbarController::acceptedFiles(const QStringList& paths, bool anyKind)
+{
+    const QStringList extensions = supportedExtensions();
     QStringList accepted;
     for (const QString& path : paths) {
         const QFileInfo file(path);

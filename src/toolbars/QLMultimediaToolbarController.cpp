@@ -151,6 +151,12 @@ QWidget* QLMultimediaToolbarController::makeControlsPanel(QWidget* parent)
     mImportButton->setToolTip(localized("IMPORT_MEDIA_TIP"));
     mImportButton->setFrameSize(QSize(90, kControlHeight));
     top->addWidget(mImportButton);
+    mScannerButton = new QLResizableButton(mControlsHolderView);
+    mScannerButton->setObjectName(QStringLiteral("ScannerButton"));
+    mScannerButton->setText(localized("SCANNER_BUTTON"));
+    mScannerButton->setToolTip(localized("SCANNER_BUTTON_TIP"));
+    mScannerButton->setFrameSize(QSize(90, kControlHeight));
+    top->addWidget(mScannerButton);
     lines->addLayout(top);
 
     auto* bottom = new QHBoxLayout;
@@ -183,6 +189,7 @@ QWidget* QLMultimediaToolbarController::makeControlsPanel(QWidget* parent)
     connect(mCatagoriesPopup, &QLPopUpButton::action, this, &QLMultimediaToolbarController::searchCatagoryChanged);
     connect(mMyFilesButton, &QAbstractButton::clicked, this, &QLMultimediaToolbarController::myFilesButtonAction);
     connect(mImportButton, &QAbstractButton::clicked, this, &QLMultimediaToolbarController::importButtonAction);
+    connect(mScannerButton, &QAbstractButton::clicked, this, &QLMultimediaToolbarController::scannerButtonAction);
     return mControlsHolderView;
 }
 
@@ -377,11 +384,18 @@ void QLMultimediaToolbarController::didBecomeActive()
 void QLMultimediaToolbarController::updateCaptureFlags()
 {
     mButtonState = mDocument == nullptr || !mDocument->isStoryBoardState();
-    mCaptureStatus = mButtonState;
-    if (mMyFilesButton != nullptr)
-        mMyFilesButton->setEnabled(mButtonState && mCaptureStatus);
+    // A scan keeps the capture off until its pictures arrive.
+    setCaptureStatus(mButtonState && (mScannerService == nullptr || !mScannerService->isScanning()));
     if (mImportButton != nullptr)
         mImportButton->setEnabled(mButtonState);
+}
+
+void QLMultimediaToolbarController::setCaptureStatus(bool status)
+{
+    mCaptureStatus = status;
+    for (QLResizableButton* button : {mMyFilesButton.data(), mScannerButton.data()})
+        if (button != nullptr)
+            button->setEnabled(mButtonState && mCaptureStatus);
 }
 
 QWidget* QLMultimediaToolbarController::setNextKeyViews()
@@ -391,7 +405,7 @@ QWidget* QLMultimediaToolbarController::setNextKeyViews()
     for (QLCheckButton* box : mTypeBoxes)
         chain << box;
     chain << mAnimationController->leftSideAnimateToRightButton() << mAnimationController->rightSideAnimateToRightButton()
-          << mMyFilesButton << mImportButton << mMinimizeViewButton;
+          << mMyFilesButton << mImportButton << mScannerButton << mMinimizeViewButton;
     chainKeyViews(chain);
     return mMinimizeViewButton;
 }

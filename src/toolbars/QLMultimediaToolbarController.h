@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/QLScannerService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/gui/FilePanel.h"
 #include "toolbars/QLDotView.h"
@@ -29,6 +30,7 @@ class QMenuBar;
 class QLMultimediaToolbarController : public QLMediaStripToolbarController,
                                       public QLMultimediaContentReceiver,
                                       public QLOpenPanelAccessoryViewDelegate,
+                                      public QLScanObserver,
                                       public platform::FilePanelDelegate {
     Q_OBJECT
 public:
@@ -53,10 +55,12 @@ public:
     QLDotView* dotView() { return view() != nullptr ? mDotView : nullptr; }
     QLResizableButton* myFilesButton() { return view() != nullptr ? mMyFilesButton : nullptr; }
     QLResizableButton* importButton() { return view() != nullptr ? mImportButton : nullptr; }
+    QLResizableButton* scannerButton() { return view() != nullptr ? mScannerButton : nullptr; }
     QWidget* controlsHolderView() { return view() != nullptr ? mControlsHolderView : nullptr; }
 
     // Off while the lesson shows its storyboard: they enable "My files".
     bool buttonState() const { return mButtonState; }
+    // Off from the start of a scan until it has brought its pictures or ended.
     bool captureStatus() const { return mCaptureStatus; }
 
     // The main toolbar's frame (bottom-left coordinates of the lesson's content view).
@@ -109,6 +113,16 @@ public:
     // Enables or disables every item of a menu or menu bar, its submenus walked.
     static void enableMenu(QWidget* menu, bool status);
     void showImportCompletionDialog();
+
+    // The scan road: the scanner service finds the scanners, the teacher picks one and scans;
+    // the pictures go into the bank and onto the page.
+    void scannerButtonAction();
+    // QLScanObserver: the pictures of a scan started before.
+    void didCompleteScanWithImages(const QStringList& paths) override;
+    void showScanCompleteDialog();
+    // Made at the first scan.
+    QLScannerService* scannerService() const { return mScannerService.get(); }
+    void setScannerService(std::unique_ptr<QLScannerService> service) { mScannerService = std::move(service); }
     // The strip position of the last file added; -1 for none.
     int indexToScroll() const { return mIndexToScroll; }
     // Whether a worker thread of the toolbar is still at work.
@@ -127,6 +141,11 @@ private:
     // A choice other than the current parameter's marks its input and searches.
     void searchNewChoice(const QLPopUpButton* list, const QString& key, bool& changeMark);
     void updateCaptureFlags();
+    void setCaptureStatus(bool status);
+    // The extensions of the files the bank takes, "jpeg" among them.
+    QStringList supportedExtensions() const;
+    // The scanned files the bank can take.
+    QStringList supportedScans(const QStringList& paths) const;
     // The readable files of the road of a supported media kind (of any kind when asked);
     // the others are kept to be named.
     QStringList acceptedFiles(const QStringList& paths, bool anyKind = false);
@@ -148,6 +167,7 @@ private:
     QPointer<QLToolbarButton> mMinimizeViewButton;
     QPointer<QLResizableButton> mMyFilesButton;
     QPointer<QLResizableButton> mImportButton;
+    QPointer<QLResizableButton> mScannerButton;
     QPointer<QLDotView> mDotView;
     QPointer<QLPopUpButton> mMediaBankPopup;
     bool mMediaBankTypeChanged = true;
@@ -169,6 +189,9 @@ private:
     std::mutex mImportReportLock;
     int mAddedFiles = 0;
     QStringList mRefusedFiles;
+    // The scan road: its service and whether the last scan brought only files the bank refuses.
+    std::unique_ptr<QLScannerService> mScannerService;
+    bool mScanImportError = false;
     // Last: the workers end before anything they use goes.
     QLWorkerThreads mWorkers;
 };

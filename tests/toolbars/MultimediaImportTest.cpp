@@ -1,6 +1,7 @@
 #include "FakeToolbarDocument.h"
 #include "media/QLMediaService.h"
 #include "media/QLMediaServiceAdopter.h"
+#include "platform/DistributedCenter.h"
 #include "platform/LocalizedString.h"
 #include "support/AlertScript.h"
 #include "support/PanelScript.h"
@@ -271,6 +272,42 @@ TEST_F(MultimediaImport, ObjectsSavedToTheBankGoInWithoutProgressBarAndTheStripS
     EXPECT_FALSE(modals.seen[0].progressBar);
     EXPECT_EQ(adopter.numberOfMedias(), 9);
     EXPECT_TRUE(waitFor([&] { return toolbar.animationController().currentItemIndex() == 0; }));
+}
+
+TEST_F(MultimediaImport, ScannedPicturesGoIntoTheBankAndOntoThePage)
+{
+    toolbar.performSearch();
+    ModalWatch modals = watch();
+    QImage scan(40, 30, QImage::Format_Grayscale8);
+    scan.fill(Qt::gray);
+    ASSERT_TRUE(scan.save(outside("ScannedImage_1.jpg")));
+    testsupport::writeFile(files / "notes.txt", "not a picture");
+    toolbar.didCompleteScanWithImages({outside("ScannedImage_1.jpg"), outside("notes.txt")});
+    EXPECT_TRUE(toolbar.captureStatus());
+    EXPECT_TRUE(toolbar.scannerButton()->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return !progressBarShown(); }));
+    EXPECT_EQ(adopter.numberOfMedias(), 1);
+    EXPECT_EQ(document.addedWidgets.size(), 1);
+    // Files of other kinds that arrive later are dropped without a word.
+    EXPECT_EQ(modals.layouts(), QStringList{"QLTaggingAssetsView"});
+}
+
+TEST_F(MultimediaImport, AScanThatCannotStartTellsWhyAndTheButtonComesBack)
+{
+    auto service = std::make_unique<QLScannerService>();
+    service->setHelperPath(outside("no-such-helper"));
+    toolbar.setScannerService(std::move(service));
+    ModalWatch modals = watch();
+    QTest::mouseClick(toolbar.scannerButton(), Qt::LeftButton);
+    ASSERT_EQ(modals.layouts(), QStringList{"QLGeneralAlertView"});
+    // Without a session bus the helper's notice could not come back; with one, the helper is missing.
+    const QString why = platform::DistributedCenter::defaultCenter().usesSessionBus()
+                            ? text("SCANNER_HELPER_MISSING").arg(outside("no-such-helper"))
+                            : text("SCANNER_NO_SESSION_BUS");
+    EXPECT_TRUE(modals.seen[0].texts.contains(why)) << modals.seen[0].texts.join('|').toStdString();
+    EXPECT_TRUE(toolbar.captureStatus());
+    EXPECT_TRUE(toolbar.scannerButton()->isEnabled());
+    EXPECT_EQ(adopter.numberOfMedias(), 0);
 }
 
 }  // namespace
