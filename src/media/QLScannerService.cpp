@@ -4,9 +4,9 @@
 #include "platform/LocalizedString.h"
 #include "platform/StandardFolders.h"
 #include "platform/StringPropertyList.h"
+#include "platform/gui/Modal.h"
 
 #include <QCoreApplication>
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -84,7 +84,7 @@ QStringList QLScannerService::listScanners(QString* error) const
 
 QString QLScannerService::chooseScanner(const QStringList& scanners)
 {
-    QDialog dialog;
+    QWidget dialog(nullptr, Qt::Dialog);
     dialog.setObjectName(QStringLiteral("ScannerChooser"));
     dialog.setWindowTitle(text("SCANNER_CHOOSER_TITLE"));
     auto* layout = new QVBoxLayout(&dialog);
@@ -95,11 +95,13 @@ QString QLScannerService::chooseScanner(const QStringList& scanners)
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(text("SCANNER_CHOOSER_SCAN"));
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-    if (dialog.exec() != QDialog::Accepted || !list->currentItem())
+    constexpr int kChosen = 1;
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog] { platform::stopModal(&dialog, kChosen); });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, [&dialog] { platform::stopModal(&dialog, 0); });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, [&dialog] { platform::stopModal(&dialog, kChosen); });
+    if (platform::runModal(&dialog) != kChosen || !list->currentItem())
         return {};
     return list->currentItem()->text();
 }

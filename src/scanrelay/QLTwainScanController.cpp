@@ -111,7 +111,8 @@ TW_UINT16 QLTwainScanController::prepareForScanningFromDevice(const QString& pro
 
 void QLTwainScanController::waitForAcquiredImages()
 {
-    // The source's window and callback run on the events dispatched here.
+    // The source's window and callback run on the events dispatched here; the flag is checked
+    // every 0.1 s and at once when a thread clears it.
     QEventLoop loop;
     QTimer check;
     QObject::connect(&check, &QTimer::timeout, &loop, [this, &loop] {
@@ -119,8 +120,22 @@ void QLTwainScanController::waitForAcquiredImages()
             loop.quit();
     });
     check.start(100);
+    mWaitLoop = &loop;
     if (mWaitForImages)
         loop.exec();
+    mWaitLoop = nullptr;
+}
+
+void QLTwainScanController::stopWaiting()
+{
+    mWaitForImages = false;
+    // The waker lives on the main thread; what is posted to it goes with it.
+    QMetaObject::invokeMethod(
+        &mWaker, [this] {
+            if (mWaitLoop)
+                mWaitLoop->quit();
+        },
+        Qt::QueuedConnection);
 }
 
 void QLTwainScanController::handleDSXferReadyMessage()
@@ -134,7 +149,7 @@ void QLTwainScanController::doImageXfer()
     if (const TW_UINT16 code = acquireImage(); code != kSuccess) {
         runOnMainThread([this, code] { reportError(code); });
         logLine(QStringLiteral("doImageXfer failed"), true);
-        mWaitForImages = false;
+        stopWaiting();
     }
     handleDSCloseRequestMessage();
 }
@@ -151,7 +166,7 @@ void QLTwainScanController::closeDS()
     mTWEngine->twCloseDS();
     if (mDelegate)
         mDelegate->postImagesToClient();
-    mWaitForImages = false;
+    stopWaiting();
 }
 
 void QLTwainScanController::didScanComplete(const QString& path)

@@ -6,6 +6,7 @@
 #include "scanrelay/QLTWAINEngine.h"
 #include "scanrelay/SCScanDelegate.h"
 
+#include <QEventLoop>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -93,6 +94,8 @@ private:
     void deliverScannedImage(const QString& path);
     void startThread(void (QLTwainScanController::*body)());
     void joinThreads();
+    // Clears the flag from any thread and ends the main thread's wait.
+    void stopWaiting();
     TW_UINT16 endImage(TW_UINT16 code, platform::twain::TW_PENDINGXFERS& pending);
 
     SCScanDelegate* mDelegate = nullptr;
@@ -102,6 +105,9 @@ private:
     bool mFileTransferRequested = false;
     std::unique_ptr<QLDataUnarchiver> mDataUnarchiver;
     std::atomic<bool> mWaitForImages{true};
+    // The main thread's wait while it runs, and what ends it from other threads.
+    QEventLoop* mWaitLoop = nullptr;
+    QObject mWaker;
     QStringList mScannedImageList;
     std::mutex mThreadsLock;
     std::vector<std::thread> mThreads;

@@ -81,10 +81,11 @@ void SaneSourceWindow::dismiss(SaneSourceWindow* window)
         window->hide();
         window->deleteLater();
     };
+    // Never waits for the main thread, which may be waiting for the caller.
     if (QThread::currentThread() == window->thread())
         letGo();
     else
-        QMetaObject::invokeMethod(window, letGo, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(window, letGo, Qt::QueuedConnection);
 }
 
 void SaneSourceWindow::showEvent(QShowEvent* event)
@@ -126,8 +127,9 @@ void SaneSourceWindow::cancel()
 
 void SaneSourceWindow::closeEvent(QCloseEvent* event)
 {
-    // Closing while the images come in would leave the transfer without its source.
-    if (mAnswered) {
+    // The user's close while the images come in would leave the transfer without its source;
+    // the application's own close (when it quits) goes through.
+    if (mAnswered && event->spontaneous()) {
         event->ignore();
         return;
     }

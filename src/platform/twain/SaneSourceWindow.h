@@ -28,7 +28,9 @@ public:
 
     SaneSourceWindow(SaneDataSource& source, const QString& title, Announce announce);
 
-    // From any thread: the window lets go of its source and goes away.
+    // From any thread: the window lets go of its source and goes away (from another thread,
+    // once the main thread's loop gets to it). Only an answered window is dismissed from
+    // another thread: it no longer touches its source.
     static void dismiss(SaneSourceWindow* window);
 
 protected:
