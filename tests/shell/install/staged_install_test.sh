@@ -11,6 +11,12 @@ trap 'rm -rf "$stage"' EXIT
 DESTDIR="$stage" cmake --install "$build" --prefix /usr > /dev/null
 share="$stage/usr/share"
 test -x "$stage/usr/bin/quillora"
+# The scanner helper lies beside the program and finds its libraries there.
+test -x "$stage/usr/bin/scanrelay"
+sane="$stage/sane"
+mkdir "$sane"
+: > "$sane/dll.conf"
+SANE_CONFIG_DIR="$sane" "$stage/usr/bin/scanrelay" --list-sources
 test -f "$share/quillora/strings/Localizable.strings"
 test -f "$share/icons/hicolor/scalable/apps/quillora.svg"
 # The shipped banks come with the resources, their sources and the build's mark do not.
