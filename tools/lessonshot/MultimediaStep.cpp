@@ -4,7 +4,11 @@
 #include "platform/LocalizedString.h"
 #include "shell/QLUDocument.h"
 #include "toolbars/QLToolTags.h"
+#include "toolbars/QLMultimediaToolbarController.h"
 #include "toolbars/QLToolbarController.h"
+#include "uicontrols/QLSearchField.h"
+
+#include <QTest>
 
 void showMultimediaToolbar(QLUDocument& lesson)
 {
@@ -24,4 +28,18 @@ void dropShippedMovie(QLUDocument& lesson)
         if (!file.isEmpty())
             lesson.addFile(file);
     }
+}
+
+bool typeMediaSearch(QLUDocument& lesson, const QString& step)
+{
+    if (!step.startsWith(QLatin1String("search")) || step.size() == 6)
+        return false;
+    showMultimediaToolbar(lesson);
+    QLMultimediaToolbarController* toolbar = lesson.toolbarController()->multimediaToolbar();
+    QLSearchField* field = toolbar != nullptr ? toolbar->searchField() : nullptr;
+    if (field == nullptr)
+        return false;
+    field->setFocus();
+    QTest::keyClicks(field, step.mid(6));
+    return true;
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QString>
+
 class QLUDocument;
 
 // Opens the lesson's multimedia toolbar on its media banks.
 void showMultimediaToolbar(QLUDocument& lesson);
 // Puts the first movie and the first sound of the shipped banks on the page.
 void dropShippedMovie(QLUDocument& lesson);
+// "search<text>" ("searchcat"): the text typed into the multimedia toolbar's search field.
+// False when the step is another one.
+bool typeMediaSearch(QLUDocument& lesson, const QString& step);

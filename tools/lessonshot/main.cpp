@@ -24,7 +24,8 @@
 // (.qlbk, or a content.xml): that lesson opened; zoom<percent>: the page zoomed
 // (LessonFileStep.cpp); playeffect<type>: the page's first effect of that type played, the
 // screen saved a few frames into the run (EffectStep.cpp); multimedia: the multimedia toolbar on the shipped media banks,
-// movie: the first shipped movie and sound put on the page (MultimediaStep.cpp); panel<tag>: the text toolbar's teaching panel of the tag (3029
+// movie: the first shipped movie and sound put on the page, search<text>: the text typed
+// into the multimedia toolbar's search field (MultimediaStep.cpp); panel<tag>: the text toolbar's teaching panel of the tag (3029
 // symbols, 3055 word builder, 3056 place value) with a tile hovered; wallet, readwithme: a
 // text with gaps and the word wallet of eight words, or a box read with me
 // (TextToolsStep.cpp); action1 ... action9, actionpick: an action kind's dialog for a selected
@@ -439,7 +440,7 @@ int main(int argc, char** argv)
                 return;
             }
             if (step == QLatin1String("wait") || zoomLesson(*lesson, step) ||
-                playEffectMidRun(*lesson, step, [file] { saveScreenAndExit(file); }))
+                playEffectMidRun(*lesson, step, [file] { saveScreenAndExit(file); }) || typeMediaSearch(*lesson, step))
                 return;
             if (step.contains(QLatin1Char('.'))) {
                 if (!openLessonFile(*lesson, step))
