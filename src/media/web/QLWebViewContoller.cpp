@@ -8,6 +8,7 @@
 #include "media/QLMediaServiceAdopter.h"
 #include "media/QLPlayerControls.h"
 #include "media/QLSWFFile.h"
+#include "media/QLWidgetPackage.h"
 #include "media/web/QLWebView.h"
 #include "model/QLFileOperations.h"
 #include "model/QLUnzip.h"
@@ -70,7 +71,9 @@ QLWebViewContoller::QLWebViewContoller(QLInteractiveShape* element)
         }
     } else if (isPackage(resource)) {
         QLUtility::CreateDirectory(pathForTempFCFolder().toStdString());
-        unzipFile(resource.toUtf8().constData(), pathForTempFCFolder().toUtf8().constData());
+        // A package beyond the bounds is not unpacked: its view then shows nothing.
+        if (QLWidgetPackage::isWithinBounds(resource.toStdString()))
+            unzipFile(resource.toUtf8().constData(), pathForTempFCFolder().toUtf8().constData());
         address = pathForTempFCFolder() + QStringLiteral("/index.html");
         defaultSize = QSize(kDefaultSide, kDefaultSide);
     } else {
