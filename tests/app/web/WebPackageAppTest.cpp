@@ -6,6 +6,7 @@
 #include "canvas/QLContainerView.h"
 #include "canvas/QLElementDrawingLayer.h"
 #include "drawables/QLInteractiveShape.h"
+#include "media/QLMediaServiceAdopter.h"
 #include "media/web/QLWebView.h"
 #include "shell/QLApplicationDelegate.h"
 #include "support/DropEvents.h"
@@ -68,6 +69,46 @@ TEST_F(WebPackageApp, ADroppedPackageRunsOnThePageAndComesBackWithTheLesson)
     EXPECT_EQ(read->elementType(), kQLElementTypeFlash);
     EXPECT_NE(dynamic_cast<QLWebView*>(reopened->containerViewWidget()->viewForElement(read.get())), nullptr);
     EXPECT_TRUE(waitFor([&] { return showsRed(*read); }, 20000));
+}
+
+QLWebView* webViewOf(const QLCanvasView& view, const QLDrawableElement& object)
+{
+    return dynamic_cast<QLWebView*>(view.containerViewWidget()->viewForElement(&object));
+}
+
+// Once its page has its settings, the widget's page value.
+QString widgetValue(QLWebView* view, const QString& script)
+{
+    if (view == nullptr || !waitFor([&] { return view->stringByEvaluatingJavaScriptFromString("widgetMode") == "editable"; }, 20000))
+        return QStringLiteral("not ready");
+    return view->stringByEvaluatingJavaScriptFromString(script);
+}
+
+TEST_F(WebPackageApp, AWidgetsPageGetsItsStateAndTheLessonStoresThePagesStateAtSave)
+{
+    const std::string movie = (mFolder / "widget.swf").string();
+    testsupport::writeFile(movie, "FWS");
+    auto widget = std::make_shared<QLInteractiveShape>();
+    widget->initWithRect(QRectF(100, 100, 320, 240), kQLMediaTypeWidget);
+    widget->setResourcePath(QString::fromStdString(movie));
+    widget->setResourceInfo({{keyMediaPath, QString::fromStdString(movie)}, {keyId, QStringLiteral("widget-1")}});
+    widget->setLoadData(QStringLiteral("first state"));
+    objectLayer(*mView)->addObject(widget);
+    EXPECT_EQ(widgetValue(webViewOf(*mView, *widget), "storedState"), "first state");
+    widgetValue(webViewOf(*mView, *widget), "storedState = 'state at save'");
+
+    const QString file = testsupport::saveLessonAs(*mLesson, mPanels, "Widget.qlbk");
+    EXPECT_EQ(widget->loadData(), "state at save");
+    const QLCanvasView* reopened = testsupport::reopenLesson(mApp, file);
+    ASSERT_NE(reopened, nullptr);
+    const QLDrawableRef read = objectLayer(*reopened)->topObject();
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->elementType(), kQLElementTypeWebWidget);
+    // The lesson names its widgets by their bank identifiers: one outside the banks comes back
+    // with its state, without a page to run it in.
+    const auto* reopenedWidget = dynamic_cast<const QLInteractiveShape*>(read.get());
+    ASSERT_NE(reopenedWidget, nullptr);
+    EXPECT_EQ(reopenedWidget->loadData(), "state at save");
 }
 
 }  // namespace
