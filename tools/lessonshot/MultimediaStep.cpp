@@ -8,7 +8,11 @@
 #include "toolbars/QLToolbarController.h"
 #include "uicontrols/QLSearchField.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 void showMultimediaToolbar(QLUDocument& lesson)
 {
@@ -42,4 +46,24 @@ bool typeMediaSearch(QLUDocument& lesson, const QString& step)
     field->setFocus();
     QTest::keyClicks(field, step.mid(6));
     return true;
+}
+
+void pressScannerButton(QLUDocument& lesson)
+{
+    QLMultimediaToolbarController* toolbar = lesson.toolbarController()->multimediaToolbar();
+    if (toolbar == nullptr || toolbar->scannerButton() == nullptr)
+        return;
+    auto service = std::make_unique<QLScannerService>();
+    service->setHelperPath(QStringLiteral(QL_SCANRELAY));
+    toolbar->setScannerService(std::move(service));
+    // The chooser runs modally: the button is pressed from the event loop.
+    QTimer::singleShot(0, toolbar->scannerButton(), &QAbstractButton::click);
+}
+
+void chooseFirstScanner()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("ScannerChooser") && window->isVisible())
+            if (auto* buttons = window->findChild<QDialogButtonBox*>())
+                buttons->button(QDialogButtonBox::Ok)->click();
 }

@@ -11,3 +11,7 @@ void dropShippedMovie(QLUDocument& lesson);
 // "search<text>" ("searchcat"): the text typed into the multimedia toolbar's search field.
 // False when the step is another one.
 bool typeMediaSearch(QLUDocument& lesson, const QString& step);
+// Presses the multimedia toolbar's scanner button with the built helper: the chooser shows.
+void pressScannerButton(QLUDocument& lesson);
+// Scans with the first scanner of the chooser: the helper shows the scanner's window.
+void chooseFirstScanner();

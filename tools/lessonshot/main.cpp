@@ -25,7 +25,9 @@
 // (LessonFileStep.cpp); playeffect<type>: the page's first effect of that type played, the
 // screen saved a few frames into the run (EffectStep.cpp); multimedia: the multimedia toolbar on the shipped media banks,
 // movie: the first shipped movie and sound put on the page, search<text>: the text typed
-// into the multimedia toolbar's search field (MultimediaStep.cpp); panel<tag>: the text toolbar's teaching panel of the tag (3029
+// into the multimedia toolbar's search field, scanner: the multimedia toolbar's scanner button
+// pressed with the built helper (the chooser shows; needs a session bus), scanchoose: the
+// chooser's first scanner taken (the helper's scanner window shows) (MultimediaStep.cpp); panel<tag>: the text toolbar's teaching panel of the tag (3029
 // symbols, 3055 word builder, 3056 place value) with a tile hovered; wallet, readwithme: a
 // text with gaps and the word wallet of eight words, or a box read with me
 // (TextToolsStep.cpp); action1 ... action9, actionpick: an action kind's dialog for a selected
@@ -414,6 +416,10 @@ int main(int argc, char** argv)
                 return showMultimediaToolbar(*lesson);
             if (step == QLatin1String("movie"))
                 return dropShippedMovie(*lesson);
+            if (step == QLatin1String("scanner"))
+                return pressScannerButton(*lesson);
+            if (step == QLatin1String("scanchoose"))
+                return chooseFirstScanner();
             if (step == QLatin1String("sidepanel"))
                 return click(lesson->sidePanelButton());
             if (step == QLatin1String("nextgroup")) {

@@ -3,6 +3,8 @@
 #include "platform/twain/SaneJpegFile.h"
 #include "platform/twain/TwainHandle.h"
 
+#include <QSysInfo>
+
 #include <cstdio>
 
 #include <algorithm>
@@ -172,10 +174,14 @@ TW_UINT16 SaneDataSource::transferStrip(TW_IMAGEMEMXFER& strip)
         return status == SANE_STATUS_CANCELLED ? TWRC_CANCEL : failWithStatus(status);
     }
     const int wholeRows = filled / row;
-    // SANE marks black by 1 at depth 1, TWAIN by 0.
+    // SANE marks black by 1 at depth 1, TWAIN by 0; SANE's 16-bit samples are in host order,
+    // a memory transfer's in big-endian order.
     if (mParameters.depth == 1)
         for (int index = 0; index < wholeRows * row; ++index)
             bytes[index] = static_cast<SANE_Byte>(~bytes[index]);
+    if (mParameters.depth == 16 && QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+        for (int index = 0; index + 1 < wholeRows * row; index += 2)
+            std::swap(bytes[index], bytes[index + 1]);
     strip.Compression = 0;
     strip.BytesPerRow = static_cast<TW_UINT32>(row);
     strip.Columns = static_cast<TW_UINT32>(mParameters.pixels_per_line);

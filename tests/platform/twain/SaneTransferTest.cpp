@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sane/sane.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -91,6 +95,48 @@ TEST(SaneTransfer, OneBitWhiteIsTwainWhite)
     EXPECT_EQ(scan.info.PixelType, TWPT_BW);
     ASSERT_FALSE(scan.pixels.empty());
     EXPECT_TRUE(std::all_of(scan.pixels.begin(), scan.pixels.end(), [](unsigned char byte) { return byte == 0xff; }));
+}
+
+// The whole image of test:0 read straight from SANE under the given configuration.
+std::vector<unsigned char> readDirectly(const std::string& testConf)
+{
+    SaneTestBackend backend(2, testConf);
+    std::vector<unsigned char> pixels;
+    SANE_Handle handle = nullptr;
+    sane_init(nullptr, nullptr);
+    if (sane_open("test:0", &handle) == SANE_STATUS_GOOD) {
+        if (sane_start(handle) == SANE_STATUS_GOOD) {
+            std::vector<unsigned char> chunk(4096);
+            SANE_Int length = 0;
+            while (sane_read(handle, chunk.data(), SANE_Int(chunk.size()), &length) == SANE_STATUS_GOOD)
+                pixels.insert(pixels.end(), chunk.begin(), chunk.begin() + length);
+            sane_cancel(handle);
+        }
+        sane_close(handle);
+    }
+    sane_exit();
+    return pixels;
+}
+
+TEST(SaneTransfer, SixteenBitStripsAreBigEndian)
+{
+    const std::string conf = "resolution 50\ndepth 16\ntest-picture \"Color pattern\"\n";
+    const Scan scan = scanThroughStrips(conf);
+    const std::vector<unsigned char> direct = readDirectly(conf);
+    ASSERT_EQ(scan.result, TWRC_XFERDONE);
+    EXPECT_EQ(scan.info.BitsPerPixel, 16);
+    ASSERT_EQ(scan.pixels.size(), direct.size());
+    int differentSamples = 0;
+    int unevenSamples = 0;
+    for (std::size_t index = 0; index + 1 < direct.size(); index += 2) {
+        std::uint16_t host = 0;
+        std::memcpy(&host, direct.data() + index, sizeof host);
+        const unsigned bigEndian = scan.pixels[index] << 8 | scan.pixels[index + 1];
+        differentSamples += bigEndian != host;
+        unevenSamples += (host >> 8) != (host & 0xff);
+    }
+    EXPECT_EQ(differentSamples, 0);
+    EXPECT_GT(unevenSamples, 0) << "the picture tells the byte orders apart";
 }
 
 struct FileScan {
