@@ -4,6 +4,7 @@
 #include "drawables/QLDrawablePage.h"
 #include "platform/Archivable.h"
 #include "platform/gui/Color.h"
+#include "platform/gui/GraphicsContext.h"
 
 #include <QImage>
 #include <QList>
@@ -19,6 +20,7 @@
 class QLCanvasDocument;
 class QLDrawingView;
 class QLKnob;
+class QPainter;
 class QTimer;
 
 namespace platform {
@@ -184,6 +186,10 @@ public:
     // Images of the page and its objects; null for a page too large or empty to draw.
     // The thumbnail's longer side is 200 points; it is stored on the page.
     void createThumbNailImage();
+    // The paper, the background image and the active layer's objects, in page coordinates
+    // and clipped to the page, onto the painter: what the page's images, its PDF export
+    // and its printed sheet show. On a PDF or printer device shapes and text stay vectors.
+    void drawPageOnto(QPainter& painter, platform::DrawingDevice device);
     QImage createImage();
     // For printing on paper of the size.
     QImage createImageWithSize(QSizeF paperSize);

@@ -267,18 +267,25 @@ QImage paintPageThumbnail(const QLPaintRecording& recording)
     return image;
 }
 
+void QLCanvasDrawing::drawPageOnto(QPainter& painter, platform::DrawingDevice device)
+{
+    prepareForImage(painter);
+    platform::GraphicsContext context(painter, device);
+    platform::GraphicsStateSaver state;
+    painter.setClipRect(QRectF(QPointF(0, 0), mSize), Qt::IntersectClip);
+    painter.fillRect(QRectF(QPointF(0, 0), mSize), paintedPaper(mPaperColour));
+    drawBackgroundWithScale(1.0);
+    if (mActive != nullptr)
+        mActive->drawObjectsForCreatingImage();
+}
+
 QImage QLCanvasDrawing::createImage()
 {
     QImage image = transparentImage(mSize);
     if (image.isNull())
         return image;
     QPainter painter(&image);
-    prepareForImage(painter);
-    platform::GraphicsContext context(painter, platform::DrawingDevice::Image);
-    painter.fillRect(QRectF(QPointF(0, 0), mSize), paintedPaper(mPaperColour));
-    drawBackgroundWithScale(1.0);
-    if (mActive != nullptr)
-        mActive->drawObjectsForCreatingImage();
+    drawPageOnto(painter, platform::DrawingDevice::Image);
     return image;
 }
 
@@ -289,13 +296,8 @@ QImage QLCanvasDrawing::createImageWithSize(QSizeF paperSize)
     if (image.isNull())
         return image;
     QPainter painter(&image);
-    prepareForImage(painter);
-    platform::GraphicsContext context(painter, platform::DrawingDevice::Image);
     painter.scale(s, s);
-    painter.fillRect(QRectF(QPointF(0, 0), mSize), paintedPaper(mPaperColour));
-    drawBackgroundWithScale(1.0);
-    if (mActive != nullptr)
-        mActive->drawObjectsForCreatingImage();
+    drawPageOnto(painter, platform::DrawingDevice::Image);
     return image;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/QLPDFCreator.h"
 
+#include "canvas/QLCanvasDrawing.h"
 #include "platform/Precondition.h"
 
 #include <QPageSize>
@@ -7,7 +8,11 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <cmath>
+
 namespace {
+
+constexpr double kPointsPerInch = 72.0;
 
 void requireImage(bool present)
 {
@@ -15,9 +20,15 @@ void requireImage(bool present)
         platform::raiseAssertionFailure("Image not found");
 }
 
-QPageSize pageSizeOf(const QImage& image)
+bool drawable(QSizeF size)
 {
-    return QPageSize(QSizeF(image.size()), QPageSize::Point, QString(), QPageSize::ExactMatch);
+    return std::isfinite(size.width()) && std::isfinite(size.height()) && size.width() > 0 && size.height() > 0;
+}
+
+// Starts the painter on the first page, else turns to a new one.
+bool startPage(QPainter& painter, QPagedPaintDevice& device)
+{
+    return painter.isActive() ? device.newPage() : painter.begin(&device);
 }
 
 }  // namespace
@@ -42,13 +53,14 @@ QLPDFCreator::QLPDFCreator(const QList<QImage>& images)
 void QLPDFCreator::addImage(const QImage& image)
 {
     requireImage(!image.isNull());
-    mPages.append([image] { return image; });
+    const QImage flat = opaquePageImage(image);
+    addPage(QSizeF(image.size()), [flat](QPainter& painter) { painter.drawImage(QPointF(0, 0), flat); });
 }
 
-void QLPDFCreator::addImage(PageImage makeImage)
+void QLPDFCreator::addPage(QSizeF size, PagePainter paint)
 {
-    requireImage(bool(makeImage));
-    mPages.append(std::move(makeImage));
+    QL_PRECONDITION(bool(paint));
+    mPages.append(Page{size, std::move(paint)});
 }
 
 void QLPDFCreator::removePageAtIndex(qsizetype index)
@@ -71,27 +83,25 @@ bool QLPDFCreator::savePDFToLocation(const QString& location)
         return false;
     bool painted = true;
     {
+        // The writer keeps its own resolution; the painter works in points.
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("Quillora"));
-        writer.setResolution(72);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        const double scale = writer.resolution() / kPointsPerInch;
         QPainter painter;
-        for (const PageImage& makePage : mPages) {
-            const QImage image = opaquePageImage(makePage());
-            if (image.isNull())
+        for (const Page& page : mPages) {
+            if (!drawable(page.size))
                 continue;
-            writer.setPageSize(pageSizeOf(image));
+            writer.setPageSize(QPageSize(page.size, QPageSize::Point, QString(), QPageSize::ExactMatch));
             writer.setPageOrientation(QPageLayout::Portrait);
-            if (!painter.isActive()) {
-                if (!painter.begin(&writer)) {
-                    painted = false;
-                    break;
-                }
-            } else if (!writer.newPage()) {
+            if (!startPage(painter, writer)) {
                 painted = false;
                 break;
             }
-            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size())), image);
+            painter.save();
+            painter.scale(scale, scale);
+            page.paint(painter);
+            painter.restore();
         }
         // No page at all still gives a valid, empty document.
         if (painted && !painter.isActive())
@@ -108,29 +118,43 @@ bool QLPDFCreator::savePDFToLocation(const QString& location)
 
 bool QLPDFCreator::drawPagesOnto(QPagedPaintDevice& device)
 {
+    const double pointSize = device.logicalDpiX() / kPointsPerInch;
     QPainter painter;
-    for (const PageImage& makePage : mPages) {
-        const QImage image = opaquePageImage(makePage());
-        if (image.isNull())
+    for (const Page& page : mPages) {
+        if (!drawable(page.size))
             continue;
-        if (!painter.isActive()) {
-            if (!painter.begin(&device))
-                return false;
-        } else if (!device.newPage()) {
+        if (!startPage(painter, device))
             return false;
-        }
         const QRectF sheet = device.pageLayout().paintRectPixels(device.logicalDpiX());
         const QRectF area(QPointF(0, 0), sheet.size());
-        const bool turned = (image.width() > image.height()) != (area.width() > area.height());
-        const QSizeF upright = turned ? QSizeF(image.height(), image.width()) : QSizeF(image.size());
-        const QSizeF fitted = upright.scaled(area.size(), Qt::KeepAspectRatio);
+        const bool turned = (page.size.width() > page.size.height()) != (area.width() > area.height());
+        const QSizeF upright = (turned ? page.size.transposed() : page.size) * pointSize;
+        const QSizeF fitted = upright.width() <= area.width() && upright.height() <= area.height()
+                                  ? upright
+                                  : upright.scaled(area.size(), Qt::KeepAspectRatio);
+        const double scale = fitted.width() / upright.width() * pointSize;
         painter.save();
         painter.translate(area.center());
         if (turned)
             painter.rotate(90);
-        const QSizeF drawn = turned ? fitted.transposed() : fitted;
-        painter.drawImage(QRectF(QPointF(-drawn.width() / 2, -drawn.height() / 2), drawn), image);
+        painter.scale(scale, scale);
+        painter.translate(-page.size.width() / 2, -page.size.height() / 2);
+        page.paint(painter);
         painter.restore();
     }
     return !painter.isActive() || painter.end();
+}
+
+QLPDFCreator pdfCreatorOfPages(const QList<std::shared_ptr<QLCanvasDrawing>>& pages, platform::DrawingDevice device,
+                               const std::function<double(const QLCanvasDrawing&)>& scaleOf)
+{
+    QLPDFCreator creator;
+    for (const std::shared_ptr<QLCanvasDrawing>& page : pages) {
+        const double scale = scaleOf(*page);
+        creator.addPage(page->drawingSize() * scale, [page, scale, device](QPainter& painter) {
+            painter.scale(scale, scale);
+            page->drawPageOnto(painter, device);
+        });
+    }
+    return creator;
 }

@@ -1,29 +1,36 @@
 #pragma once
 
+#include "platform/gui/GraphicsContext.h"
+
 #include <QImage>
 #include <QList>
 #include <QSizeF>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class QLCanvasDrawing;
 class QPagedPaintDevice;
+class QPainter;
 
-// Collects page images and writes them as a PDF file, one image per PDF page, each page
-// the size of its image in points. A page is either an image held from the start or one
-// made when its turn comes, so that a long lesson keeps one page image at a time.
+// Collects pages and writes them as a PDF file, one PDF page each, or draws them onto the
+// sheets of a printer. A page is an image, the size of its image in points, or a painter
+// call drawing the page in points when its turn comes: what it draws as shapes and text
+// stays shapes and text in the PDF, and a long lesson holds no page image at all.
 class QLPDFCreator {
 public:
-    using PageImage = std::function<QImage()>;
+    // Draws the page between (0, 0) and its size in points.
+    using PagePainter = std::function<void(QPainter&)>;
 
     QLPDFCreator() = default;
     // A null image raises "Image not found".
     explicit QLPDFCreator(const QList<QImage>& images);
 
-    // A null image raises "Image not found".
+    // A null image raises "Image not found". The image is put on white, as on paper.
     void addImage(const QImage& image);
-    // The image is made when the page is written; one that comes out null is skipped.
-    void addImage(PageImage makeImage);
+    // A page of the size in points; one without a positive size is skipped.
+    void addPage(QSizeF size, PagePainter paint);
     qsizetype pageCount() const { return mPages.size(); }
     // An index not below the page count raises "Attempt to remove a page that does not exist".
     void removePageAtIndex(qsizetype index);
@@ -33,14 +40,23 @@ public:
     // file as it was; an empty path raises. True when the file was written.
     bool savePDFToLocation(const QString& location);
 
-    // Draws every page on its own sheet of the device, centred, as large as the sheet's
-    // paint area allows, turned a quarter when the page and the sheet differ in
-    // orientation. False when the device cannot be painted on.
+    // Draws every page on its own sheet of the device, centred in the sheet's paint area at
+    // its size in points, made smaller when it does not fit, turned a quarter when the page
+    // and the sheet differ in orientation. False when the device cannot be painted on.
     bool drawPagesOnto(QPagedPaintDevice& device);
 
 private:
-    QList<PageImage> mPages;
+    struct Page {
+        QSizeF size;
+        PagePainter paint;
+    };
+    QList<Page> mPages;
 };
 
 // The image on white, without an alpha channel: how a page looks on paper.
 QImage opaquePageImage(const QImage& image);
+
+// Every page drawn as it is (QLCanvasDrawing::drawPageOnto) at its scale, onto a
+// device of the kind, in page order.
+QLPDFCreator pdfCreatorOfPages(const QList<std::shared_ptr<QLCanvasDrawing>>& pages, platform::DrawingDevice device,
+                               const std::function<double(const QLCanvasDrawing&)>& scaleOf);

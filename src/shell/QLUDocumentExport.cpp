@@ -22,14 +22,6 @@ namespace {
 // JPEG quality for the compression factor 0.4.
 constexpr int kJPEGQuality = 40;
 
-QLPDFCreator creatorOfPages(const QLDocumentRenderer& renderer, std::function<QImage(QLCanvasDrawing&)> render)
-{
-    QLPDFCreator creator;
-    for (const QLCanvasPageRef& page : renderer.canvasList())
-        creator.addImage([page, render] { return render(*page); });
-    return creator;
-}
-
 }  // namespace
 
 bool QLUDocument::saveActivePageAsJPEG(const QString& path)
@@ -65,7 +57,7 @@ bool QLUDocument::saveAllPagesAsPDF(const QString& path)
 {
     if (mCanvasRenderer == nullptr)
         return false;
-    return creatorOfPages(*mCanvasRenderer, [](QLCanvasDrawing& page) { return page.createImage(); })
+    return pdfCreatorOfPages(mCanvasRenderer->canvasList(), platform::DrawingDevice::Pdf, [](const QLCanvasDrawing&) { return 1.0; })
         .savePDFToLocation(path);
 }
 
@@ -91,7 +83,8 @@ bool QLUDocument::printShowingPrintPanel(bool)
         return false;
     const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Point).size();
     QLPDFCreator creator =
-        creatorOfPages(*mCanvasRenderer, [paper](QLCanvasDrawing& page) { return page.createImageWithSize(paper); });
+        pdfCreatorOfPages(mCanvasRenderer->canvasList(), platform::DrawingDevice::Print,
+                       [paper](const QLCanvasDrawing& page) { return page.calculateNewScaleForPaperSize(paper); });
     if (!creator.drawPagesOnto(printer))
         return false;
     QLPrintInfo::copyPrintSettings(printer, shared);

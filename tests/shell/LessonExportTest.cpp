@@ -1,4 +1,8 @@
 #include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLElementDrawingLayer.h"
+#include "drawables/QLImageShape.h"
+#include "drawables/QLTextShape.h"
+#include "model/QLConstants.h"
 #include "factory/QLDocumentRenderer.h"
 #include "platform/gui/Color.h"
 #include "platform/gui/DocumentController.h"
@@ -25,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -54,20 +59,96 @@ QStringList pdfPageSizes(const QString& path)
     return sizes;
 }
 
-// Mean absolute difference of the colour channels, from 0 to 1.
-double meanDifference(const QImage& a, const QImage& b)
+// Calls visit with the largest and the summed difference of the colour channels of each
+// pair of pixels of two images of one size.
+template <typename Visit>
+void comparePixels(const QImage& a, const QImage& b, Visit visit)
 {
     const QImage left = a.convertToFormat(QImage::Format_RGB32);
     const QImage right = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
     for (int y = 0; y < left.height(); ++y) {
         const auto* l = reinterpret_cast<const QRgb*>(left.constScanLine(y));
         const auto* r = reinterpret_cast<const QRgb*>(right.constScanLine(y));
-        for (int x = 0; x < left.width(); ++x)
-            sum += std::abs(qRed(l[x]) - qRed(r[x])) + std::abs(qGreen(l[x]) - qGreen(r[x]))
-                   + std::abs(qBlue(l[x]) - qBlue(r[x]));
+        for (int x = 0; x < left.width(); ++x) {
+            const int red = std::abs(qRed(l[x]) - qRed(r[x]));
+            const int green = std::abs(qGreen(l[x]) - qGreen(r[x]));
+            const int blue = std::abs(qBlue(l[x]) - qBlue(r[x]));
+            visit(std::max({red, green, blue}), red + green + blue);
+        }
     }
-    return sum / (3.0 * 255.0 * left.width() * left.height());
+}
+
+// Mean absolute difference of the colour channels, from 0 to 1.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    comparePixels(a, b, [&sum](int, int total) { sum += total; });
+    return sum / (3.0 * 255.0 * a.width() * a.height());
+}
+
+// The share of pixels where some colour channel differs by more than the tolerance.
+double shareOfPixelsApart(const QImage& a, const QImage& b, int tolerance)
+{
+    qint64 apart = 0;
+    comparePixels(a, b, [&](int largest, int) { apart += largest > tolerance; });
+    return double(apart) / (double(a.width()) * a.height());
+}
+
+// The rows of "pdfimages -list" that are pictures (not the masks of pictures), per page.
+QList<int> pdfPicturesPerPage(const QString& path, int pages)
+{
+    QList<int> counts(pages, 0);
+    const QStringList rows = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(QLatin1Char('\n'));
+    for (const QString& row : rows) {
+        const QStringList cells = row.simplified().split(QLatin1Char(' '));
+        if (cells.size() > 2 && cells[2] == QStringLiteral("image") && cells[0].toInt() >= 1 && cells[0].toInt() <= pages)
+            ++counts[cells[0].toInt() - 1];
+    }
+    return counts;
+}
+
+// The text of one page, as pdftotext gives it, without white space (a turned line comes
+// out in pieces).
+QString pdfPageText(const QString& path, int page)
+{
+    const QString number = QString::number(page);
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"), number, path,
+                                             QStringLiteral("-")})
+        .remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// The page as pdftoppm renders it at the resolution.
+QImage pdfPageRendered(const QString& path, int page, int dpi, const QString& prefix)
+{
+    const QString number = QString::number(page);
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), number,
+                                     QStringLiteral("-l"), number, QStringLiteral("-singlefile"), path, prefix});
+    return QImage(prefix + QStringLiteral(".ppm"));
+}
+
+// The page as the program draws it, into an image of the size.
+QImage pageDrawnAtSize(QLCanvasDrawing& page, QSize size)
+{
+    QImage image = QLCanvasDrawing::transparentImage(size);
+    QPainter painter(&image);
+    painter.scale(size.width() / page.drawingSize().width(), size.height() / page.drawingSize().height());
+    page.drawPageOnto(painter, platform::DrawingDevice::Image);
+    painter.end();
+    return opaquePageImage(image);
+}
+
+// The smallest rectangle holding every pixel that is not white.
+QRect nonWhiteBounds(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QRect bounds;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if (qRed(line[x]) < 250 || qGreen(line[x]) < 250 || qBlue(line[x]) < 250)
+                bounds |= QRect(x, y, 1, 1);
+    }
+    return bounds;
 }
 
 // Answers the print panel with one response.
@@ -126,6 +207,15 @@ protected:
     }
 
     QString folder(const QString& name) const { return QString::fromStdString((mFolder / name.toStdString()).string()); }
+
+    // The shared print settings print into printed.pdf of the folder, on portrait sheets.
+    void printIntoFile() const
+    {
+        QPrinter& shared = QLPrintInfo::sharedPrintInfo();
+        shared.setOutputFormat(QPrinter::PdfFormat);
+        shared.setOutputFileName(folder(QStringLiteral("printed.pdf")));
+        shared.setPageOrientation(QPageLayout::Portrait);
+    }
 
     void expectStillEditedAndBound() const
     {
@@ -219,15 +309,81 @@ TEST_F(LessonExport, TheSaveRoadExportsByTheExtensionWithoutSaving)
     expectStillEditedAndBound();
 }
 
+// Each page also holds a pen stroke, a filled rectangle, a turned text box and a picture.
+class VectorLessonExport : public LessonExport {
+protected:
+    void SetUp() override
+    {
+        LessonExport::SetUp();
+        QImage photo(160, 100, QImage::Format_RGB32);
+        photo.fill(QColor(40, 120, 60));
+        QPainter painter(&photo);
+        painter.fillRect(QRect(20, 20, 60, 40), QColor(230, 60, 40));
+        painter.end();
+        for (int index = 0; index < 3; ++index) {
+            auto* layer = page(index).activeLayerOfClass<QLElementDrawingLayer>();
+            ASSERT_NE(layer, nullptr);
+            platform::BezierPath path;
+            path.moveTo(QPointF(300, 120));
+            path.curveTo(QPointF(520, 180), QPointF(380, 40), QPointF(460, 260));
+            auto stroke = QLDrawableShape::drawableShapeWithPath(path, platform::Color(0.1f, 0.2f, 0.8f), 6);
+            stroke->setElementType(kQLElementTypeFreehand);
+            stroke->setPenType(QStringLiteral("Normal"));
+            layer->addObject(stroke);
+            auto rectangle = std::make_shared<QLDrawableShape>();
+            rectangle->setElementType(15);
+            rectangle->initWithRect(QRectF(560, 300, 180, 120));
+            rectangle->setCanFillPath(true);
+            rectangle->setFillColor(platform::Color(0.9f, 0.6f, 0.1f));
+            layer->addObject(rectangle);
+            auto box = QLTextShape::textShapeWithString(boxText(index), QRectF(80, 420, 360, 60));
+            box->rotateToAngle(15 * std::numbers::pi / 180);
+            layer->addObject(box);
+            auto picture = std::make_shared<QLImageShape>();
+            picture->initWithImage(photo);
+            picture->setElementType(kQLElementTypeImage);
+            picture->moveToPoint(QPointF(120, 160));
+            layer->addObject(picture);
+        }
+    }
+    QLCanvasDrawing& page(int index) const { return *mDocument->canvasRenderer()->pageAtIndex(index); }
+    static QString boxText(int index) { return QStringLiteral("Fractions on page %1").arg(index + 1); }
+    static QString boxTextWithoutSpaces(int index) { return boxText(index).remove(QLatin1Char(' ')); }
+};
+
+TEST_F(VectorLessonExport, APDFKeepsShapesAndTextAsVectorsAndLooksLikeThePages)
+{
+    const QString path = folder(QStringLiteral("vector.pdf"));
+    ASSERT_TRUE(mDocument->saveAllPagesAsPDF(path));
+    EXPECT_EQ(pdfPageSizes(path), (QStringList{"1024 x 768", "768 x 1024", "1024 x 576"}));
+    // Only the background and the picture are pictures: the stroke, the rectangle and the
+    // text are not.
+    EXPECT_EQ(pdfPicturesPerPage(path, 3), (QList<int>{2, 2, 2}));
+    const QStringList fonts =
+        run(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString& font : fonts)
+        EXPECT_TRUE(font.contains(QStringLiteral(" yes "))) << font.toStdString();
+    constexpr int kDpi = 150;
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_TRUE(pdfPageText(path, index + 1).contains(boxTextWithoutSpaces(index))) << index;
+        const QImage rendered = pdfPageRendered(path, index + 1, kDpi, folder(QStringLiteral("sharp")));
+        // pdftoppm rounds the sides up.
+        const QSizeF pixels = page(index).drawingSize() * (kDpi / 72.0);
+        ASSERT_EQ(rendered.size(), QSize(std::ceil(pixels.width()), std::ceil(pixels.height()))) << index;
+        const QImage own = pageDrawnAtSize(page(index), rendered.size());
+        EXPECT_LT(meanDifference(rendered, own), 0.005) << index;
+        EXPECT_LT(shareOfPixelsApart(rendered, own, 64), 0.005) << index;
+    }
+    expectStillEditedAndBound();
+}
+
 class LessonPrint : public LessonExport {
 protected:
     void SetUp() override
     {
         LessonExport::SetUp();
-        QPrinter& shared = QLPrintInfo::sharedPrintInfo();
-        shared.setOutputFormat(QPrinter::PdfFormat);
-        shared.setOutputFileName(folder(QStringLiteral("printed.pdf")));
-        shared.setPageOrientation(QPageLayout::Portrait);
+        printIntoFile();
     }
 };
 
@@ -266,6 +422,56 @@ TEST_F(LessonPrint, ACancelledPanelPrintsNothingAndKeepsTheSettings)
     EXPECT_FALSE(mDocument->printShowingPrintPanel(true));
     EXPECT_FALSE(QFile::exists(folder(QStringLiteral("printed.pdf"))));
     EXPECT_EQ(QLPrintInfo::sharedPrintInfo().pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+class VectorLessonPrint : public VectorLessonExport {
+protected:
+    void SetUp() override
+    {
+        VectorLessonExport::SetUp();
+        printIntoFile();
+        QPrinter& shared = QLPrintInfo::sharedPrintInfo();
+        shared.setPageSize(QPageSize(QPageSize::A4));
+        shared.setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
+    }
+};
+
+TEST_F(VectorLessonPrint, PrintingToAFileGivesTheVectorPagesCentredOnTheSheetsWithTheMargin)
+{
+    PrintPanelAnswer answer(QDialog::Accepted);
+    ASSERT_TRUE(mDocument->printShowingPrintPanel(true));
+    const QString path = folder(QStringLiteral("printed.pdf"));
+    EXPECT_EQ(pdfPageSizes(path), (QStringList{"842 x 595", "842 x 595", "842 x 595"}));
+    EXPECT_EQ(pdfPicturesPerPage(path, 3), (QList<int>{2, 2, 2}));
+    const QPageLayout layout = QLPrintInfo::sharedPrintInfo().pageLayout();
+    const QRectF paint = layout.paintRect(QPageLayout::Point);
+    const QSizeF paper = layout.fullRect(QPageLayout::Point).size();
+    constexpr int kDpi = 144;
+    constexpr double kPixels = kDpi / 72.0;
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_TRUE(pdfPageText(path, index + 1).contains(boxTextWithoutSpaces(index))) << index;
+        // At the print scale, made smaller only when it does not fit, turned on a sheet of the
+        // other orientation.
+        QLCanvasDrawing& lessonPage = page(index);
+        const double scale = lessonPage.calculateNewScaleForPaperSize(paper);
+        QSizeF size = lessonPage.drawingSize() * scale;
+        const bool turned = (size.width() > size.height()) != (paint.width() > paint.height());
+        const QSizeF upright = turned ? size.transposed() : size;
+        const double fit = std::min({1.0, paint.width() / upright.width(), paint.height() / upright.height()});
+        const QRectF expected(paint.center() - QPointF(upright.width(), upright.height()) * fit / 2, upright * fit);
+        const QImage rendered = pdfPageRendered(path, index + 1, kDpi, folder(QStringLiteral("printed")));
+        const QRect found = nonWhiteBounds(rendered);
+        EXPECT_NEAR(found.left(), expected.left() * kPixels, 2) << index;
+        EXPECT_NEAR(found.top(), expected.top() * kPixels, 2) << index;
+        EXPECT_NEAR(found.width(), expected.width() * kPixels, 2) << index;
+        EXPECT_NEAR(found.height(), expected.height() * kPixels, 2) << index;
+        const QImage printed = rendered.copy(found);
+        QImage drawn = pageDrawnAtSize(lessonPage, turned ? found.size().transposed() : found.size());
+        if (turned)
+            drawn = drawn.transformed(QTransform().rotate(90));
+        EXPECT_LT(meanDifference(printed, drawn), 0.005) << index;
+        EXPECT_LT(shareOfPixelsApart(printed, drawn, 64), 0.005) << index;
+    }
 }
 
 TEST(PDFCreator, ThreeImagesGiveThreePagesOfTheirSizesInOrder)
