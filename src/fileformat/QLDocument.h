@@ -39,6 +39,7 @@ enum class QLParseOutcome {
     missing,        // no such file, or it could not be read
     notWellFormed,  // the parser reported an error
     notALesson,     // the first start tag is not "Quillora" or "QuilloraContent"
+    tooManyPages,   // more pages than QLConstants::MostPagesOpened
 };
 
 // One content.xml in memory: the values of its XML declaration, the root element that owns
@@ -148,6 +149,8 @@ public:
     // Records the object that an open element's start tag attached; the document does not
     // own it.
     void setOpenObject(QLBaseElement* object, int outward = 0);
+    // Stops the parse running now: the file holds more pages than may be opened.
+    void stopTooManyPages();
     // The most elements that may be open at once, the flow documents' included; a deeper
     // element stops the parse as damaged.
     static constexpr std::size_t kMaxOpenElements = 256;
@@ -266,4 +269,5 @@ private:
     bool mRootRead = false;
     bool mNotALesson = false;
     bool mTooDeep = false;
+    bool mTooManyPages = false;
 };

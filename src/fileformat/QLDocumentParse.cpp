@@ -128,10 +128,13 @@ QLParseOutcome QLDocument::initializeForParsing(const char* path)
         return QLParseOutcome::missing;
     mRootRead = false;
     mNotALesson = false;
+    mTooManyPages = false;
     bool wellFormed = parse(std::move(context), file.get());
     closeElementsAbove(nullptr);
     if (mNotALesson)
         return QLParseOutcome::notALesson;
+    if (mTooManyPages)
+        return QLParseOutcome::tooManyPages;
     if (!wellFormed) {
         reportParseFailure();
         return QLParseOutcome::notWellFormed;

@@ -8,4 +8,5 @@ enum class QLPackageReadOutcome {
     contentMissing,     // no content.xml in it
     notWellFormed,      // content.xml is not well-formed XML
     notALesson,         // its root is no lesson root
+    tooManyPages,       // more pages than QLConstants::MostPagesOpened
 };

@@ -132,6 +132,13 @@ void QLDocument::endTextStretch(const std::string& nextStartTag)
     mCharacters.clear();
 }
 
+void QLDocument::stopTooManyPages()
+{
+    mTooManyPages = true;
+    if (mParserContext)
+        xmlStopParser(mParserContext);
+}
+
 void QLDocument::stopTooDeep()
 {
     mTooDeep = true;

@@ -8,6 +8,7 @@
 #include "fileformat/QLReaderLog.h"
 
 #include "model/QLBackgroundImage.h"
+#include "model/QLConstants.h"
 #include "model/QLElementNameSpace.h"
 #include "model/QLGroup.h"
 #include "model/QLPage.h"
@@ -28,10 +29,15 @@ bool isPageName(const std::string& name)
 
 // A page of the lesson, or the page of a saved selection: appended to the page set and made
 // its current page, whatever encloses it. Its Id names its thumbnail file, so an Id that
-// could lead out of the thumbnails folder is replaced.
+// could lead out of the thumbnails folder is replaced. A page beyond the most a file may
+// hold stops the read.
 void startPage(QLDocument& document, const QLStartTag& tag)
 {
     QLPageset* pageset = document.getQuillora()->pageset();
+    if (pageset->getPageList()->Count() >= QLConstants::MostPagesOpened) {
+        document.stopTooManyPages();
+        return;
+    }
     pageset->addPage(tag.localName, tag.attributes, tag.attributeCount);
     QLPage* page = pageset->currentPage();
     if (!isSafePageId(page->idElement()->value()))

@@ -55,8 +55,9 @@ constexpr QLPackageReadOutcome kParseOutcomes[] = {
     QLPackageReadOutcome::contentMissing,
     QLPackageReadOutcome::notWellFormed,
     QLPackageReadOutcome::notALesson,
+    QLPackageReadOutcome::tooManyPages,
 };
-static_assert(std::size(kParseOutcomes) == std::size_t(QLParseOutcome::notALesson) + 1);
+static_assert(std::size(kParseOutcomes) == std::size_t(QLParseOutcome::tooManyPages) + 1);
 
 // Makes the file at the path hold the text alone, modified at `modified`; false unless the
 // whole file was written and dated.

@@ -1,11 +1,13 @@
 #include "shell/QLOpenFailure.h"
 
+#include "model/QLConstants.h"
 #include "platform/LocalizedString.h"
 #include "shell/QLUDocument.h"
 #include "toolbars/QLModalDialog.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace QLOpenFailures {
 
@@ -17,19 +19,22 @@ constexpr QFileDevice::Permissions kAnyRead = QFileDevice::ReadOwner | QFileDevi
 // Lessons, templates and IWB files are zip packages.
 const QByteArray kPackageSignature("PK\x03\x04", 4);
 
-QString reasonKey(QLOpenFailure failure)
+QString reason(QLOpenFailure failure)
 {
     switch (failure) {
     case QLOpenFailure::Missing:
-        return QStringLiteral("OPEN_FAILED_MISSING");
+        return platform::localizedString(QStringLiteral("OPEN_FAILED_MISSING"));
     case QLOpenFailure::NoPermission:
-        return QStringLiteral("OPEN_FAILED_NO_PERMISSION");
+        return platform::localizedString(QStringLiteral("OPEN_FAILED_NO_PERMISSION"));
     case QLOpenFailure::NotALesson:
-        return QStringLiteral("OPEN_FAILED_NOT_A_LESSON");
+        return platform::localizedString(QStringLiteral("OPEN_FAILED_NOT_A_LESSON"));
+    case QLOpenFailure::TooManyPages:
+        return platform::localizedString(QStringLiteral("OPEN_FAILED_TOO_MANY_PAGES"))
+            .arg(QLocale().toString(QLConstants::MostPagesOpened));
     case QLOpenFailure::Damaged:
         break;
     }
-    return QStringLiteral("OPEN_FAILED_DAMAGED");
+    return platform::localizedString(QStringLiteral("OPEN_FAILED_DAMAGED"));
 }
 
 }  // namespace
@@ -46,6 +51,8 @@ std::optional<QLOpenFailure> beforeReading(const QString& path)
 
 QLOpenFailure afterReading(const QString& path, std::optional<QLPackageReadOutcome> reason)
 {
+    if (reason == QLPackageReadOutcome::tooManyPages)
+        return QLOpenFailure::TooManyPages;
     if (reason == QLPackageReadOutcome::contentMissing || reason == QLPackageReadOutcome::notALesson)
         return QLOpenFailure::NotALesson;
     if (reason == QLPackageReadOutcome::notWellFormed || reason == QLPackageReadOutcome::workFolderRefused)
@@ -64,7 +71,7 @@ QString description(const QString& path, QLOpenFailure failure)
 {
     const QString heading = platform::localizedString(QString::fromLatin1(QLUDocument::kOpenFailedMessageKey));
     const QString line = platform::localizedString(QStringLiteral("OPEN_FAILED_FILE"))
-                             .arg(QFileInfo(path).fileName(), platform::localizedString(reasonKey(failure)));
+                             .arg(QFileInfo(path).fileName(), reason(failure));
     return heading + QLatin1Char('\n') + line;
 }
 

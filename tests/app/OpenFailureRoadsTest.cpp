@@ -3,6 +3,7 @@
 
 #include "factory/QLDocumentFactory.h"
 #include "factory/QLDocumentRenderer.h"
+#include "model/QLConstants.h"
 #include "platform/LocalizedString.h"
 #include "shell/QLApplicationDelegate.h"
 #include "shell/QLSplashScreenController.h"
@@ -13,12 +14,14 @@
 #include "support/PanelScript.h"
 #include "support/TempDir.h"
 #include "support/WaitFor.h"
+#include "support/ZipBuilder.h"
 #include "toolbars/QLToolTags.h"
 #include "uicontrols/QLMainWindow.h"
 #include "uicontrols/QLMainWindowController.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -56,6 +59,15 @@ const std::vector<BadFile>& badFiles()
          }},
         {"Empty.qlbk", "OPEN_FAILED_DAMAGED", [](const QString& path, const QByteArray&) { writeBytes(path, {}); }},
         {"Gone.qlbk", "OPEN_FAILED_MISSING", [](const QString&, const QByteArray&) {}},
+        {"Crowded.qlbk", "OPEN_FAILED_TOO_MANY_PAGES",
+         [](const QString& path, const QByteArray&) {
+             std::string pages;
+             for (int index = 0; index <= QLConstants::MostPagesOpened; ++index)
+                 pages += "<Page Id=\"p" + std::to_string(index) + "\"/>";
+             ASSERT_TRUE(testsupport::ZipBuilder()
+                             .add("content.xml", "<Quillora Version=\"1.0\"><Pageset>" + pages + "</Pageset></Quillora>")
+                             .write(path.toStdString()));
+         }},
     };
     return files;
 }
@@ -92,7 +104,9 @@ protected:
         ASSERT_EQ(shown.size(), 1);
         const QString text = shown[0].texts.join(QLatin1Char('\n'));
         EXPECT_TRUE(text.contains(QString::fromLatin1(bad.name))) << text.toStdString();
-        EXPECT_TRUE(text.contains(platform::localizedString(QString::fromLatin1(bad.reasonKey)))) << text.toStdString();
+        // The reason up to the number it names, if it names one.
+        const QString reason = platform::localizedString(QString::fromLatin1(bad.reasonKey)).section(QStringLiteral("%1"), 0, 0);
+        EXPECT_TRUE(text.contains(reason)) << text.toStdString();
         EXPECT_TRUE(text.contains(platform::localizedString(QStringLiteral("ERROR_OCCURRED_IN_QUILLORA_ALERT"))));
     }
 
@@ -142,6 +156,8 @@ TEST_F(OpenFailureRoads, AnEditedLessonKeepsItsEditsAndOtherLessonsStay)
     const auto objects = testsupport::activeObjectLayer(*lesson)->objects();
     ASSERT_EQ(objects.size(), 1);
     QLUDocument* other = QLUDocument::newDocument();
+    // The work folders of the lessons; a file that does not open leaves none of its own.
+    const QDir workFolders = QFileInfo(lesson->documentFactory()->pathForCurrentDocument()).dir();
 
     const std::vector<std::pair<const char*, std::function<void(const QString&)>>> roads = {
         // The lesson's own Open, after Don't Save.
@@ -156,6 +172,7 @@ TEST_F(OpenFailureRoads, AnEditedLessonKeepsItsEditsAndOtherLessonsStay)
     for (const auto& [road, open] : roads) {
         for (const BadFile& bad : badFiles()) {
             SCOPED_TRACE(std::string(road) + " " + bad.name);
+            const QStringList folders = workFolders.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
             const qsizetype before = mAlerts.shown().size();
             open(pathOf(bad.name));
             const bool asked = std::string(road) == "in place";
@@ -171,6 +188,8 @@ TEST_F(OpenFailureRoads, AnEditedLessonKeepsItsEditsAndOtherLessonsStay)
             EXPECT_TRUE(lesson->isDocumentEdited());
             EXPECT_TRUE(lesson->filePath().isEmpty());
             EXPECT_TRUE(QFileInfo::exists(lesson->documentFactory()->pathForCurrentDocument()));
+            for (const QString& left : workFolders.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+                EXPECT_TRUE(folders.contains(left)) << left.toStdString();
         }
     }
 }

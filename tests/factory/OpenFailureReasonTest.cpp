@@ -1,6 +1,8 @@
 #include "FakeFactoryDocument.h"
 #include "LessonPackages.h"
 #include "factory/QLDocumentFactory.h"
+#include "factory/QLDocumentRenderer.h"
+#include "model/QLConstants.h"
 #include "support/TempDir.h"
 #include "support/ZipBuilder.h"
 
@@ -56,6 +58,28 @@ TEST_F(OpenFailureReason, TheReadersReasonComesBackWithNoPages)
         EXPECT_EQ(opened.renderer, nullptr) << row.name;
         EXPECT_EQ(opened.failure, row.failure) << row.name;
     }
+}
+
+TEST_F(OpenFailureReason, AsManyPagesAsALessonMayHaveOpenAndOneMoreIsRefused)
+{
+    const auto lessonOfPages = [](int count) {
+        std::string pages;
+        for (int index = 0; index < count; ++index)
+            pages += pageXml("p" + std::to_string(index), 1024, 768);
+        return lessonXml(pages);
+    };
+    constexpr int kMost = QLConstants::MostPagesOpened;
+    static_assert(kMost == 10000);
+    ASSERT_TRUE(testsupport::ZipBuilder().add("content.xml", lessonOfPages(kMost)).write((folder / "most.qlbk").string()));
+    const QLOpenedFile opened = open("most.qlbk");
+    ASSERT_NE(opened.renderer, nullptr);
+    EXPECT_EQ(opened.renderer->pageCount(), kMost);
+    EXPECT_EQ(opened.failure, std::nullopt);
+
+    ASSERT_TRUE(testsupport::ZipBuilder().add("content.xml", lessonOfPages(kMost + 1)).write((folder / "more.qlbk").string()));
+    const QLOpenedFile refused = open("more.qlbk");
+    EXPECT_EQ(refused.renderer, nullptr);
+    EXPECT_EQ(refused.failure, QLPackageReadOutcome::tooManyPages);
 }
 
 TEST_F(OpenFailureReason, ALessonOpensWithoutAReasonAndAMissingWorkFolderIsOne)
