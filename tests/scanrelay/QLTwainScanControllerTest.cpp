@@ -104,6 +104,34 @@ TEST_F(QLTwainScanControllerTest, ScansOneImageAndClosesTheSource)
     EXPECT_EQ(QDir(mHome.path()).entryList({"ScannedImage*"}, QDir::Files).size(), 1) << "no strip file is left";
 }
 
+TEST_F(QLTwainScanControllerTest, AHandScannerPageTakesItsHeightFromTheRows)
+{
+    const SaneTestBackend handScanner(2, "resolution 50\ntest-picture Grid\nhand-scanner true\n");
+    scan("test:0", mHome.path());
+    ASSERT_EQ(mRecorder.paths.size(), 1);
+    EXPECT_EQ(QImage(mRecorder.paths[0]).size(), QSize(216, 334));
+}
+
+TEST_F(QLTwainScanControllerTest, RowsLongerThanTheirPixelsStayUnskewed)
+{
+    scan("test:0", mHome.path());
+    QLTWAINEngine::sharedEngine().twTerminate();
+    QLTWAINEngine::sharedEngine().init();
+    const SaneTestBackend shortRows(2, "resolution 50\ntest-picture Grid\nenable-test-options true\nppl-loss 5\n");
+    scan("test:0", mHome.path());
+    ASSERT_EQ(mRecorder.paths.size(), 2);
+    const QImage whole = QImage(mRecorder.paths[0]).convertToFormat(QImage::Format_Grayscale8);
+    const QImage cut = QImage(mRecorder.paths[1]).convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_EQ(cut.width(), 152);
+    ASSERT_EQ(cut.height(), whole.height());
+    // Each row is the whole page's row without its last pixels: a skew would shift the grid.
+    long difference = 0;
+    for (int y = 0; y < cut.height(); ++y)
+        for (int x = 0; x < cut.width(); ++x)
+            difference += std::abs(qGray(cut.pixel(x, y)) - qGray(whole.pixel(x, y)));
+    EXPECT_LT(double(difference) / (cut.width() * cut.height()), 8.0);
+}
+
 TEST_F(QLTwainScanControllerTest, TheWindowsSettingsReachTheScan)
 {
     const ScopedEnvironment unanswered(SaneSourceWindow::kAnswerVariable, std::nullopt);
