@@ -59,4 +59,10 @@ inline std::string compressed(const std::string& rest)
     return header("CWS", std::uint32_t(8 + rest.size())) + packed;
 }
 
+// Tags of a one-frame movie on a stage of that colour: SetBackgroundColor, ShowFrame, End.
+inline std::string backgroundColourTags(unsigned char red, unsigned char green, unsigned char blue)
+{
+    return std::string("\x43\x02", 2) + char(red) + char(green) + char(blue) + std::string("\x40\x00\x00\x00", 4);
+}
+
 }  // namespace swftest

@@ -2,12 +2,27 @@
 
 #include "media/web/QLInteractiveElementUIUpdateManager.h"
 #include "platform/Delayed.h"
+#include "platform/StandardFolders.h"
 #include "platform/web/WebCore.h"
+
+#include <QFileInfo>
 
 namespace {
 const QString kInkReturnKey = QStringLiteral("inkReturn");
 const QString kLingerKey = QStringLiteral("linger");
 }  // namespace
+
+QString QLWebCore::playerFolder()
+{
+    const QString installed = platform::resourcesFolder() + QStringLiteral("/player");
+    if (QFileInfo::exists(installed + QStringLiteral("/ruffle.js")))
+        return installed;
+#ifdef QL_BUILT_PLAYER_DIR
+    if (QFileInfo::exists(QStringLiteral(QL_BUILT_PLAYER_DIR "/ruffle.js")))
+        return QStringLiteral(QL_BUILT_PLAYER_DIR);
+#endif
+    return {};
+}
 
 QLWebCore& QLWebCore::sharedQLWebCore()
 {
@@ -19,6 +34,7 @@ platform::WebCore& QLWebCore::webCore()
 {
     if (mClientCount == 0) {
         mWebCore = &platform::WebCore::shared();
+        mWebCore->setPlayerFolder(playerFolder());
         startTimer(kTickMs);
     }
     ++mClientCount;

@@ -16,6 +16,8 @@ class WebCore;
 class QLWebCore : public QObject, public QLWebCoreInkTimer, public QLCanvasDrawingTick {
 public:
     static QLWebCore& sharedQLWebCore();
+    // The Flash player's files: the resources folder's "player", else the build tree's; "" without.
+    static QString playerFolder();
 
     // Registers one client (the first starts the tick) and answers the engine.
     platform::WebCore& webCore();

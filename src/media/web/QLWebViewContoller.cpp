@@ -56,8 +56,6 @@ QLWebViewContoller::QLWebViewContoller(QLInteractiveShape* element)
         if (!info.isEmpty()) {
             mMediaPath = info.value(keyMediaPath).toString();
             identifier = info.value(keyId).toString();
-            mTempFolderPath = tempQuilloraFolderPath() + QLatin1Char('/') + mTempFolderName;
-            QDir().mkpath(mTempFolderPath);
             mConfigurableWidgetHandler = std::make_shared<QLConfigurableWidgetHandler>();
             // Not owning: the controller clears it at removal.
             mConfigurableWidgetHandler->setWidgetDelegate(std::shared_ptr<QLConfigurableWidgetDelegate>(std::shared_ptr<void>(), this));
@@ -67,7 +65,6 @@ QLWebViewContoller::QLWebViewContoller(QLInteractiveShape* element)
                     if (page != nullptr && note.sender == page->activeLayer())
                         saveWidgetData();
                 });
-            address = mTempFolderPath + QLatin1Char('/') + kWrapperName;
         }
     } else if (isPackage(resource)) {
         QLUtility::CreateDirectory(pathForTempFCFolder().toStdString());
@@ -77,7 +74,13 @@ QLWebViewContoller::QLWebViewContoller(QLInteractiveShape* element)
         address = pathForTempFCFolder() + QStringLiteral("/index.html");
         defaultSize = QSize(kDefaultSide, kDefaultSide);
     } else {
-        address = resource;
+        // A movie plays in the same wrapper, whose calls then reach no handler.
+        mMediaPath = resource;
+    }
+    if (!mMediaPath.isEmpty()) {
+        mTempFolderPath = tempQuilloraFolderPath() + QLatin1Char('/') + mTempFolderName;
+        QDir().mkpath(mTempFolderPath);
+        address = mTempFolderPath + QLatin1Char('/') + kWrapperName;
     }
     if (element->size().isNull() || element->size().isEmpty()) {
         if (defaultSize.isEmpty()) {
@@ -90,11 +93,10 @@ QLWebViewContoller::QLWebViewContoller(QLInteractiveShape* element)
     mBackendView = std::make_shared<QLWebView>(element->frameForContainerView().toRect());
     mBackendView->setDelegate(this);
     element->setImage(QImage());
-    if (mConfigurableWidgetHandler) {
+    if (mConfigurableWidgetHandler)
         mConfigurableWidgetHandler->setWebView(mBackendView);
-        if (!writeWrapper(mMediaPath, identifier))
-            address.clear();
-    }
+    if (!mMediaPath.isEmpty() && !writeWrapper(mMediaPath, identifier))
+        address.clear();
     if (!address.isEmpty())
         platform::performAfter(mBackendView.get(), kLoadKey, kLoadDelaySeconds, [view = mBackendView.get(), address] {
             view->setWebURL(address);

@@ -1,6 +1,7 @@
 #include "../SWFTestFiles.h"
 #include "drawables/QLInteractiveShape.h"
 #include "media/QLMediaServiceAdopter.h"
+#include "media/web/QLWebCore.h"
 #include "media/web/QLWebView.h"
 #include "media/web/QLWebViewContoller.h"
 #include "platform/LocalizedString.h"
@@ -215,6 +216,21 @@ TEST_F(PageImage, OutOfSightTheLastImageStaysAndBackInSightTheNextTickRefreshes)
     shape->moveToPoint(QPointF(10, 10));
     controller.updateUI();
     EXPECT_NE(shape->image().cacheKey(), shown);
+}
+
+TEST_F(WebViewController, AFlashMoviePlaysInThePlayerAndShowsItsStageColour)
+{
+    ASSERT_FALSE(QLWebCore::playerFolder().isEmpty());
+    writeFile(folder / "stage.swf", swftest::plain(swftest::body(15, 11000, 8000, 1, swftest::backgroundColourTags(0x33, 0x66, 0xcc))));
+    auto movie = element(kQLMediaTypeInteractive, "stage.swf");
+    QLWebViewContoller& controller = place(movie);
+    EXPECT_EQ(movie->size(), QSizeF(550, 400));
+    ASSERT_TRUE(loaded(controller));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        controller.updateUI();
+        const QImage image = movie->image();
+        return !image.isNull() && image.pixel(image.width() / 2, image.height() / 2) == qRgb(0x33, 0x66, 0xcc);
+    }, 20000));
 }
 
 TEST_F(WebViewController, AWidgetNeverReadyKeepsItsData)
