@@ -263,7 +263,9 @@ QLDrawableElement* QLElementDrawingLayer::firstSelectedObjectOf(bool (*kind)(con
         const auto* group = dynamic_cast<const QLShapeGroup*>(object.get());
         if (group == nullptr || !group->groupedTemporarly())
             continue;
-        for (const QLDrawableRef& member : group->groupObjects())
+        // Read through a const list: a detached copy of every member would cost more than the walk.
+        const QList<QLDrawableRef> members = group->groupObjects();
+        for (const QLDrawableRef& member : members)
             if (kind(*member))
                 return member.get();
     }
