@@ -3,11 +3,16 @@
 // content.xml with empty handlers for opening; a plain write of the saved package's bytes
 // and the JPEG encoding of its 200 thumbnails for saving.
 //
+// Opening reports, in sizes of the package's content.xml, the growth of the peak resident
+// memory over the resident memory before it (the heap reuses what earlier runs freed, so
+// this is a floor) and the heap the open lesson holds.
+//
 // Each page holds 30 objects: every line kind, every closed shape, five more rectangles, a
 // group of four and two freehand strokes of 1,000 points; the package holds a thumbnail
 // for every page.
 
 #include "BenchFiles.h"
+#include "PeakMemory.h"
 #include "BenchPagesLesson.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasDocument.h"
@@ -27,12 +32,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -66,6 +73,13 @@ private:
     double mStart;
 };
 
+// The bytes the heap has handed out and not taken back.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 void BM_OpenThroughPages(benchmark::State& state)
 {
     LessonFiles& files = lessonFiles();
@@ -73,13 +87,28 @@ void BM_OpenThroughPages(benchmark::State& state)
     QLDocumentFactory factory;
     factory.setCurrentDocument(&document);
     const AllThreadsCpu cpu(state);
+    double growth = 0;
+    double held = 0;
+    std::size_t heapBefore = heapInUse();
     for (auto _ : state) {
+        peakmemory::resetPeakResident();
+        const long before = peakmemory::residentBytes();
         auto renderer = factory.rendererForFileAtFilepath(QString::fromStdString(files.packagePath()),
                                                           QLDocumentFactory::kLesson);
         if (!renderer || renderer->pageCount() != kPages)
             state.SkipWithError("open failed");
         benchmark::DoNotOptimize(renderer.get());
+        growth = std::max(growth, double(peakmemory::peakResidentBytes() - before));
+        held = double(heapInUse() - heapBefore);
+        state.PauseTiming();
+        renderer.reset();
+        heapBefore = heapInUse();
+        state.ResumeTiming();
     }
+    const auto content = fs::file_size(fs::path(factory.pathForCurrentDocumentContentFile().toStdString()));
+    state.counters["content_xml_MB"] = double(content) / 1e6;
+    state.counters["peak_rss_growth_in_content_xml"] = growth / double(content);
+    state.counters["heap_held_in_content_xml"] = held / double(content);
 }
 
 void BM_RawUnpackAndEmptySaxParse(benchmark::State& state)
