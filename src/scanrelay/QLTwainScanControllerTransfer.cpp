@@ -77,7 +77,9 @@ TW_UINT16 QLTwainScanController::initiateXfer_Buffer()
             return result;
         const double xResolution = resolution(info.XResolution);
         const double yResolution = resolution(info.YResolution);
-        const std::optional<ColorSpace> colorSpace = newColorSpaceForPixelType(info.PixelType);
+        // The builder reads interleaved samples: colours sent plane by plane cannot be built.
+        const std::optional<ColorSpace> colorSpace =
+            info.Planar ? std::nullopt : newColorSpaceForPixelType(info.PixelType);
         QString imagePath;
         QString stripPath;
         bool delivered = false;

@@ -87,6 +87,16 @@ TEST(ScanRelayProgram, CancelInTheWindowScansNothing)
     EXPECT_TRUE(relay.log().contains("MSG_CLOSEDSREQ msg called"));
 }
 
+// The page is dropped while the backend's reader runs: in a process of its own.
+TEST(ScanRelayProgram, AThreePassScanCannotBeBuilt)
+{
+    ScanRelayRun relay("resolution 50\nmode Color\nthree-pass true\n");
+    relay.handOver(QStringLiteral("test:0"), relay.outFolder());
+    ASSERT_TRUE(relay.run()) << "scanrelay did not end";
+    EXPECT_TRUE(relay.log().contains("Scan error 1003")) << relay.log().toStdString();
+    EXPECT_TRUE(relay.files(relay.outFolder()).isEmpty()) << "no image and no strip file are left";
+}
+
 TEST(SaneFileTransfer, WritesTheSameJpegAsStrips)
 {
     ScanRelayRun strips("resolution 50\ntest-picture \"Color pattern\"\nmode Color\n");

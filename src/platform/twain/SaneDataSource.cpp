@@ -128,15 +128,20 @@ TW_UINT16 SaneDataSource::imageInfo(TW_IMAGEINFO& info)
     if (const TW_UINT16 result = startScan(); result != TWRC_SUCCESS)
         return result;
     const bool colour = mParameters.format == SANE_FRAME_RGB;
+    // A three-pass scanner sends its colours one plane after the other.
+    const bool planar = mParameters.format == SANE_FRAME_RED || mParameters.format == SANE_FRAME_GREEN ||
+                        mParameters.format == SANE_FRAME_BLUE;
     info = {};
     info.XResolution = info.YResolution = doubleToFix32(mResolution);
     info.ImageWidth = mParameters.pixels_per_line;
     info.ImageLength = mParameters.lines;
-    info.SamplesPerPixel = colour ? 3 : 1;
+    info.SamplesPerPixel = colour || planar ? 3 : 1;
     for (int sample = 0; sample < info.SamplesPerPixel; ++sample)
         info.BitsPerSample[sample] = static_cast<TW_INT16>(mParameters.depth);
     info.BitsPerPixel = static_cast<TW_INT16>(mParameters.depth * info.SamplesPerPixel);
-    info.PixelType = static_cast<TW_INT16>(colour ? TWPT_RGB : mParameters.depth == 1 ? TWPT_BW : TWPT_GRAY);
+    info.Planar = planar;
+    info.PixelType =
+        static_cast<TW_INT16>(colour || planar ? TWPT_RGB : mParameters.depth == 1 ? TWPT_BW : TWPT_GRAY);
     return TWRC_SUCCESS;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/DistributedCenter.h"
 #include "platform/StandardFolders.h"
+#include "platform/StringPropertyList.h"
 #include "support/SaneTestBackend.h"
 #include "support/ScopedEnvironment.h"
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -168,6 +170,30 @@ TEST_F(ScannerServiceTest, AKilledHelperEndsTheScanEmpty)
     ASSERT_TRUE(QTest::qWaitFor([this] { return mArrivals.calls > 0; }, 20000));
     EXPECT_TRUE(mArrivals.images.isEmpty());
     EXPECT_FALSE(mService.isScanning());
+}
+
+// The helper itself: one notice per list it finds, empty for a scanner that does not exist,
+// none without a list; each run takes its own list away.
+TEST_F(ScannerServiceTest, TheHelperPostsOncePerListItFinds)
+{
+    platform::DistributedCenter& center = platform::DistributedCenter::defaultCenter();
+    QList<QVariantMap> notices;
+    const platform::ObserverToken token = center.addObserver(
+        "QLTwainScanComplete", [&notices](const platform::Notification& notice) { notices.append(notice.userInfo); });
+    const QString list = QDir(platform::privateTemporaryRoot()).filePath("TwainScanData.plist");
+    const auto runHelper = [] {
+        QProcess helper;
+        helper.start(QStringLiteral(QL_SCANRELAY), {});
+        return helper.waitForFinished(60000) && helper.exitCode() == 0;
+    };
+    ASSERT_TRUE(platform::writeStringPropertyList(list, {{"productName", "no such scanner"}, {"imagePath", mFolder.path()}}));
+    ASSERT_TRUE(runHelper());
+    EXPECT_FALSE(QFile::exists(list));
+    ASSERT_TRUE(runHelper());
+    waitForEarlierNotices();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].value("scannedImages").toStringList(), QStringList());
+    EXPECT_TRUE(notices[0].contains("scannedImages"));
 }
 
 }  // namespace
