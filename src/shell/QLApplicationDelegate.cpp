@@ -15,6 +15,7 @@
 #include "platform/Delayed.h"
 #include "platform/DistributedCenter.h"
 #include "platform/QuitSignals.h"
+#include "platform/ThreadBody.h"
 #include "platform/UserDefaults.h"
 #include "platform/gui/DocumentController.h"
 #include "platform/gui/FontFamilies.h"
@@ -201,9 +202,11 @@ void QLApplicationDelegate::startFontMeasuring()
 {
     // Measured off the main thread, stored on it: nothing waits for the size.
     mFontMeasuring = std::thread([this] {
-        const QSizeF size = calculateFontWindowWidth();
-        QMetaObject::invokeMethod(
-            this, [size] { QLGeneralSettingsManager::sharedManager().setFontWindowSize(size); }, Qt::QueuedConnection);
+        platform::runCaught("Font window measuring", [this] {
+            const QSizeF size = calculateFontWindowWidth();
+            QMetaObject::invokeMethod(
+                this, [size] { QLGeneralSettingsManager::sharedManager().setFontWindowSize(size); }, Qt::QueuedConnection);
+        });
     });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/gui/TesseractInkRecognizer.h"
 
+#include "platform/ThreadBody.h"
 #include "platform/gui/InkStrokeImage.h"
 
 #include <QCoreApplication>
@@ -95,7 +96,9 @@ struct TesseractInkRecognizer::Worker {
     {
         Engine engine(language);
         while (std::optional<Phrase> phrase = next()) {
-            const QString text = engine.read(inkStrokeImage(phrase->strokes));
+            // A phrase that fails to read reads as nothing; the worker goes on with the next.
+            QString text;
+            runCaught("Handwriting reading", [&] { text = engine.read(inkStrokeImage(phrase->strokes)); });
             // The receiver is looked at on the main thread, where it would be destroyed.
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
