@@ -50,12 +50,14 @@ sanitize: deps
 # library's content unpacking and parsing, the IWB import's pages, the effects the cache
 # thread draws, media bank additions from a worker) under ThreadSanitizer. The picture
 # programs the build runs report nothing. The movie and sound players' tests are left out:
-# they play through GStreamer and PulseAudio, whose threads and locks it cannot see.
+# they play through GStreamer and PulseAudio, whose threads and locks it cannot see. Races
+# inside Debian's Qt, which is not built for the sanitizer, are suppressed by scripts/tsan.supp.
 tsan: deps
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_TSAN=ON \
 	    -DQL_BUILD_BENCH=OFF > /dev/null
-	@TSAN_OPTIONS=report_bugs=0 cmake --build $(TSAN_DIR) -j $(JOBS) --target canvas_tests iwb_tests cff_tests effects_tests media_tests
-	@cd $(TSAN_DIR) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+	@TSAN_OPTIONS=report_bugs=0 cmake --build $(TSAN_DIR) -j $(JOBS) \
+	    --target canvas_tests iwb_tests cff_tests effects_tests media_tests ql_german_locale
+	@cd $(TSAN_DIR) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/scripts/tsan.supp" \
 	    ctest -L '^(canvas|iwb|cff|effects|media)$$' -E '^(AudioPlayer|MovieDecoder|MoviePlayer)' \
 	    -j $(JOBS) --output-on-failure --timeout 600
 
