@@ -1,6 +1,7 @@
 // The application: quillora [--] [lesson files...]
 
 #include "canvas/QLCanvasDrawingTick.h"
+#include "media/QLRecorderViewController.h"
 #include "media/QLWebCoreInkTimer.h"
 #include "media/web/QLWebCore.h"
 #include "media/web/QLWebViewContoller.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     platform::WebCore::prepareApplication();
+    QLRecorderViewController::rankAacEncoder();
     QLApplication application(argc, argv);
     // The web engine's tick follows ink input and drawing on the canvas.
     QLWebCoreInkTimer::setShared(&QLWebCore::sharedQLWebCore());
