@@ -53,6 +53,8 @@
 #include "uicontrols/QLStartScreenButtons.h"
 #include "uicontrols/QLToolbarButton.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFontMetricsF>
 #include <QPropertyAnimation>
 #include <QSessionManager>
@@ -327,6 +329,11 @@ bool QLApplicationDelegate::applicationShouldTerminate()
 {
     QList<QLSavingDocument*> lessons;
     for (platform::Document* document : DocumentController::sharedDocumentController().documents()) {
+        // A recording being converted for a lesson is waited for: it reaches the bank and
+        // the page before the lesson can go.
+        if (auto* lesson = dynamic_cast<QLUDocument*>(document))
+            while (!lesson->canCloseDocument())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (auto* lesson = dynamic_cast<QLSavingDocument*>(document))
             lessons.append(lesson);
     }

@@ -157,6 +157,14 @@ QWidget* QLMultimediaToolbarController::makeControlsPanel(QWidget* parent)
     mScannerButton->setToolTip(localized("SCANNER_BUTTON_TIP"));
     mScannerButton->setFrameSize(QSize(90, kControlHeight));
     top->addWidget(mScannerButton);
+    mVideoButton = new QLResizableButton(mControlsHolderView);
+    mVideoButton->setText(localized("RECORD_VIDEO"));
+    mVideoButton->setFrameSize(QSize(100, kControlHeight));
+    top->addWidget(mVideoButton);
+    mAudioButton = new QLResizableButton(mControlsHolderView);
+    mAudioButton->setText(localized("RECORD_SOUND"));
+    mAudioButton->setFrameSize(QSize(100, kControlHeight));
+    top->addWidget(mAudioButton);
     lines->addLayout(top);
 
     auto* bottom = new QHBoxLayout;
@@ -190,6 +198,8 @@ QWidget* QLMultimediaToolbarController::makeControlsPanel(QWidget* parent)
     connect(mMyFilesButton, &QAbstractButton::clicked, this, &QLMultimediaToolbarController::myFilesButtonAction);
     connect(mImportButton, &QAbstractButton::clicked, this, &QLMultimediaToolbarController::importButtonAction);
     connect(mScannerButton, &QAbstractButton::clicked, this, &QLMultimediaToolbarController::scannerButtonAction);
+    connect(mVideoButton, &QAbstractButton::clicked, this, &QLMultimediaToolbarController::videoButtonAction);
+    connect(mAudioButton, &QAbstractButton::clicked, this, &QLMultimediaToolbarController::audioButtonAction);
     return mControlsHolderView;
 }
 
@@ -393,7 +403,7 @@ void QLMultimediaToolbarController::updateCaptureFlags()
 void QLMultimediaToolbarController::setCaptureStatus(bool status)
 {
     mCaptureStatus = status;
-    for (QLResizableButton* button : {mMyFilesButton.data(), mScannerButton.data()})
+    for (QLResizableButton* button : {mMyFilesButton.data(), mScannerButton.data(), mVideoButton.data(), mAudioButton.data()})
         if (button != nullptr)
             button->setEnabled(mButtonState && mCaptureStatus);
 }
@@ -405,7 +415,7 @@ QWidget* QLMultimediaToolbarController::setNextKeyViews()
     for (QLCheckButton* box : mTypeBoxes)
         chain << box;
     chain << mAnimationController->leftSideAnimateToRightButton() << mAnimationController->rightSideAnimateToRightButton()
-          << mMyFilesButton << mImportButton << mScannerButton << mMinimizeViewButton;
+          << mMyFilesButton << mImportButton << mScannerButton << mVideoButton << mAudioButton << mMinimizeViewButton;
     chainKeyViews(chain);
     return mMinimizeViewButton;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/QLRecorderViewController.h"
 #include "media/QLScannerService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/gui/FilePanel.h"
@@ -8,6 +9,7 @@
 #include "toolbars/QLMultimediaContentReceiver.h"
 #include "toolbars/QLWorkerThreads.h"
 #include "uicontrols/QLButton.h"
+#include "uicontrols/QLDialogController.h"
 #include "uicontrols/QLOpenPanelAccessoryViewController.h"
 #include "uicontrols/QLToolbarButton.h"
 
@@ -31,7 +33,9 @@ class QLMultimediaToolbarController : public QLMediaStripToolbarController,
                                       public QLMultimediaContentReceiver,
                                       public QLOpenPanelAccessoryViewDelegate,
                                       public QLScanObserver,
-                                      public platform::FilePanelDelegate {
+                                      public platform::FilePanelDelegate,
+                                      public QLRecorderDelegate,
+                                      public QLDialogWindowClosedCallBacks {
     Q_OBJECT
 public:
     static constexpr int kHeight = 200;
@@ -56,6 +60,8 @@ public:
     QLResizableButton* myFilesButton() { return view() != nullptr ? mMyFilesButton : nullptr; }
     QLResizableButton* importButton() { return view() != nullptr ? mImportButton : nullptr; }
     QLResizableButton* scannerButton() { return view() != nullptr ? mScannerButton : nullptr; }
+    QLResizableButton* videoButton() { return view() != nullptr ? mVideoButton : nullptr; }
+    QLResizableButton* audioButton() { return view() != nullptr ? mAudioButton : nullptr; }
     QWidget* controlsHolderView() { return view() != nullptr ? mControlsHolderView : nullptr; }
 
     // Off while the lesson shows its storyboard: they enable "My files".
@@ -125,6 +131,23 @@ public:
     void setScannerService(std::unique_ptr<QLScannerService> service) { mScannerService = std::move(service); }
     // The strip position of the last file added; -1 for none.
     int indexToScroll() const { return mIndexToScroll; }
+    // The recording road: "VIDEO_DISABLED" / "AUDIO_DISABLED" when the settings switch the
+    // device off, else the recording dialog over a new recorder, run modally.
+    void videoButtonAction();
+    void audioButtonAction();
+    // The recording dialog's close box: stops a recording (which then imports), or closes.
+    void dialogWindowDidClosedNotification(QLDialogFrameController* controller) override;
+    // QLRecorderDelegate: without error the recording is converted and added on a worker.
+    void didCaptureVideoToFile(const QString& path, const std::optional<QLCaptureError>& error) override;
+    void didCaptureAudioToFile(const QString& path, const std::optional<QLCaptureError>& error) override;
+    // Converts the recording, adds the Ogg file to the bank and the page on the main
+    // thread, removes both files; the recording stays, with "CAPTURE_ERROR", when the
+    // conversion fails.
+    void importRecordingInThread(const QString& path, int oggType);
+    QLDialogController* videoDialogController() const { return mVideoDialogController.get(); }
+    QLDialogController* audioDialogController() const { return mAudioDialogController.get(); }
+    // The recorder of the recording under way; null between recordings.
+    QLRecorderViewController* recordingViewController() const { return mRecorder.get(); }
     // Whether a worker thread of the toolbar is still at work.
     bool isImporting() const { return mWorkers.isBusy(); }
     // QLOpenPanelAccessoryViewDelegate
@@ -156,6 +179,11 @@ private:
     // The files refused since the last alert, named in one alert.
     void showRefusedFiles();
     QMenuBar* documentMenuBar() const;
+    void startRecordingRoad(QLRecorderViewController::Kind kind);
+    QLDialogController* visibleRecordingDialog() const;
+    void closeRecordingDialog(QLDialogController* dialog);
+    void dropRecorder();
+    void recordingArrived(const QString& path, const std::optional<QLCaptureError>& error, int oggType);
     // The types of the visible boxes that are on.
     QStringList checkedTypes() const;
 
@@ -168,6 +196,8 @@ private:
     QPointer<QLResizableButton> mMyFilesButton;
     QPointer<QLResizableButton> mImportButton;
     QPointer<QLResizableButton> mScannerButton;
+    QPointer<QLResizableButton> mVideoButton;
+    QPointer<QLResizableButton> mAudioButton;
     QPointer<QLDotView> mDotView;
     QPointer<QLPopUpButton> mMediaBankPopup;
     bool mMediaBankTypeChanged = true;
@@ -192,6 +222,9 @@ private:
     // The scan road: its service and whether the last scan brought only files the bank refuses.
     std::unique_ptr<QLScannerService> mScannerService;
     bool mScanImportError = false;
+    std::unique_ptr<QLDialogController> mVideoDialogController;
+    std::unique_ptr<QLDialogController> mAudioDialogController;
+    std::unique_ptr<QLRecorderViewController> mRecorder;
     // Last: the workers end before anything they use goes.
     QLWorkerThreads mWorkers;
 };
