@@ -1,4 +1,4 @@
-#include "FakeToolbarDocument.h"
+#include "MultimediaToolbarInWindow.h"
 #include "media/QLMediaService.h"
 #include "media/QLMediaServiceAdopter.h"
 #include "platform/DistributedCenter.h"
@@ -69,26 +69,18 @@ private:
     AlertScript mScript{{}, false};
 };
 
-// The multimedia toolbar of a lesson window with a menu bar, over a real media service
-// whose custom bank is private to the test.
-class MultimediaImport : public ::testing::Test {
+// The toolbar's lesson window has a menu bar.
+class MultimediaImport : public MultimediaToolbarInWindow {
 protected:
     MultimediaImport()
     {
-        QLTaggingDialogPresenter::registerWithMedia();
         auto* bar = new QMenuBar(&window);
         QMenu* file = bar->addMenu(QStringLiteral("File"));
         file->addAction(QStringLiteral("Save"));
         file->addMenu(QStringLiteral("Open Recent"))->addAction(QStringLiteral("lesson.qlbk"));
         bar->addMenu(QStringLiteral("Edit"))->addAction(QStringLiteral("Undo"));
-        window.resize(1200, 800);
-        document.window = &window;
-        toolbar.setMediaServiceAdopter(&adopter);
-        toolbar.view()->setParent(&window);
-        toolbar.view()->setGeometry(0, 600, 1200, QLMultimediaToolbarController::kHeight);
         window.show();
     }
-    ~MultimediaImport() override { QLMediaTaggingDialog::setShared(nullptr); }
 
     QString outside(const std::string& name) const { return QString::fromStdString((files / name).string()); }
     QString picture(const std::string& name) const
@@ -128,14 +120,7 @@ protected:
         return titles;
     }
 
-    testsupport::TempDir resources;
-    testsupport::TempDir custom;
     testsupport::TempDir files;
-    QLMediaService service{resources.str(), custom.str()};
-    QLMediaServiceAdopter adopter{1, service};
-    FakeToolbarDocument document;
-    QLMultimediaToolbarController toolbar{&document};
-    QWidget window;
 };
 
 TEST_F(MultimediaImport, ThreeFilesGoIntoTheBankUnderOneProgressBarWithATaggingDialogEach)

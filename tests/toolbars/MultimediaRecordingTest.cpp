@@ -1,4 +1,4 @@
-#include "FakeToolbarDocument.h"
+#include "MultimediaToolbarInWindow.h"
 #include "media/QLMediaService.h"
 #include "media/QLMediaServiceAdopter.h"
 #include "media/QLRecorderViewController.h"
@@ -72,26 +72,16 @@ private:
     AlertScript mScript{{}, false};
 };
 
-class MultimediaRecording : public ::testing::Test {
+class MultimediaRecording : public MultimediaToolbarInWindow {
 protected:
     MultimediaRecording()
     {
         QLRecorderViewController::rankAacEncoder();
-        QLTaggingDialogPresenter::registerWithMedia();
         QLMultimediaSettingsManager::sharedManager().setAudioDevice(TestCaptureDevices::kMicrophone);
         QLMultimediaSettingsManager::sharedManager().setVideoDevice(TestCaptureDevices::kCamera);
-        window.resize(1200, 800);
-        document.window = &window;
-        toolbar.setMediaServiceAdopter(&adopter);
-        toolbar.view()->setParent(&window);
-        toolbar.view()->setGeometry(0, 600, 1200, QLMultimediaToolbarController::kHeight);
         window.show();
     }
-    ~MultimediaRecording() override
-    {
-        QLMediaTaggingDialog::setShared(nullptr);
-        QLMultimediaSettingsManager::sharedManager().reset();
-    }
+    ~MultimediaRecording() override { QLMultimediaSettingsManager::sharedManager().reset(); }
 
     // Presses the recorder's button, waits for a second of recording, then acts.
     std::function<void(QWidget*)> recordASecondThen(std::function<void(QWidget*)> stop)
@@ -125,13 +115,6 @@ protected:
     }
 
     TestCaptureDevices devices;
-    testsupport::TempDir resources;
-    testsupport::TempDir custom;
-    QLMediaService service{resources.str(), custom.str()};
-    QLMediaServiceAdopter adopter{1, service};
-    FakeToolbarDocument document;
-    QLMultimediaToolbarController toolbar{&document};
-    QWidget window;
 };
 
 TEST_F(MultimediaRecording, ASoundRecordedIsConvertedAddedAndPlacedAndLeavesNoFile)
