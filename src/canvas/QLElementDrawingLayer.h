@@ -382,7 +382,9 @@ public:
     // Effects and actions of the selection (a temporary group's members). Copies of the
     // effect go to the objects that take one; null for the action removes the actions, an
     // action that hid an object bringing it back first.
-    void applyEffectToSelectedObjects(const QLElementEffect& effect);
+    void applyEffectToSelectedObjects(const QLElementEffect& effect) { applyEffectToSelectedObjects(&effect); }
+    // Null removes the effects of the objects that take effects.
+    void applyEffectToSelectedObjects(const QLElementEffect* effect);
     void applyBehaviorToSelectedObjects(const QLElementAction* action);
     // The first object's effect (action) when all share it; null otherwise.
     QLElementEffect* getEffectOfSelectedObjects() const;

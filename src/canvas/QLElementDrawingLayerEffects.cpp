@@ -33,11 +33,11 @@ bool hasAction(const QLDrawableElement& object)
 
 }  // namespace
 
-void QLElementDrawingLayer::applyEffectToSelectedObjects(const QLElementEffect& effect)
+void QLElementDrawingLayer::applyEffectToSelectedObjects(const QLElementEffect* effect)
 {
     for (const QLDrawableRef& object : selectedAvailableObjectsForGrouping())
         if (object->canApplyEffect() && !takesNoEffect(object->elementType()))
-            object->setEffect(effect.copy());
+            object->setEffect(effect != nullptr ? effect->copy() : nullptr);
     if (QLCanvasDrawing* page = drawing())
         page->setNeedsDisplay(true);
 }

@@ -7,8 +7,9 @@
 class QLBehavior;
 class QLDocumentRenderer;
 class QLDrawingView;
+class QLElementEffect;
 
-// What running an action asks of the lesson it runs in. The application shell's document
+// What running an action, and choosing actions and effects, asks of the lesson. The application shell's document
 // implements it and registers where the current one is found.
 class QLActionDocument {
 public:
@@ -29,6 +30,9 @@ public:
     // Puts a copy of the action on every selected object of the active page; null removes
     // their actions.
     virtual void setActionForSelectedObjects(const QLBehavior* action) = 0;
+    // Gives every selected object of the active page that takes effects its own copy of the
+    // effect; null removes their effects.
+    virtual void setEffectsForSelectedObjects(const QLElementEffect* effect) = 0;
 
     // Tools, by the toolbars' tags.
     virtual void setCurrentDocumentMode(int mode) = 0;

@@ -6,6 +6,7 @@
 #include "effects/QLActionDocument.h"
 #include "effects/QLBehavior.h"
 #include "effects/QLBehaviorController.h"
+#include "effects/QLDialogButtons.h"
 #include "platform/LocalizedString.h"
 #include "platform/gui/Modal.h"
 #include "uicontrols/QLButton.h"
@@ -13,14 +14,6 @@
 #include "uicontrols/QLDialogWindow.h"
 
 #include <QWidget>
-
-namespace {
-
-constexpr int kButtonWidth = 90;
-constexpr int kButtonHeight = 28;
-constexpr int kMargin = 16;
-
-}  // namespace
 
 QLActionsViewController::QLActionsViewController(QLActionDocument* document, QLDialogController* dialogController,
                                                  QString layoutName)
@@ -45,21 +38,9 @@ QWidget* QLActionsViewController::view()
     auto* root = new QWidget;
     root->setObjectName(mLayoutName);
     root->resize(contentSize());
-    const auto button = [root](const char* name, const QString& title, int tag, int right) {
-        auto* made = new QLButton(root);
-        made->setObjectName(QString::fromLatin1(name));
-        made->setText(title);
-        made->setProperty("tag", tag);
-        made->setGeometry(root->width() - right, root->height() - kMargin - kButtonHeight, kButtonWidth, kButtonHeight);
-        return made;
-    };
     // The dialog's own controls come first in the keyboard focus order.
     loadContent(root);
-    QLButton* cancel = button("cancelButton", platform::localizedString(QStringLiteral("CANCEL_LABEL")), kCancelTag,
-                              2 * (kButtonWidth + kMargin));
-    mOkButton = button("okButton", platform::localizedString(QStringLiteral("OK_LABEL")), kOkTag, kButtonWidth + kMargin);
-    for (QLButton* pressed : {cancel, mOkButton})
-        connect(pressed, &QAbstractButton::clicked, this, [this, pressed] { okCancelButtonAction(pressed); });
+    mOkButton = addOkCancelButtons(root, [this](QAbstractButton* pressed) { okCancelButtonAction(pressed); });
     mView = root;
     awakeFromNib();
     return mView;
@@ -91,7 +72,7 @@ int QLActionsViewController::runModal()
 void QLActionsViewController::okCancelButtonAction(QAbstractButton* sender)
 {
     removeObjectPickerIndication();
-    if (sender->property("tag").toInt() == kOkTag) {
+    if (dialogButtonTag(sender) == kOkTag) {
         updateActionProperties();
         mDialogReturn = 1;
     }

@@ -4,6 +4,7 @@
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLTeachingPanels.h"
 #include "effects/QLBehaviorController.h"
+#include "effects/QLEffectsController.h"
 #include "factory/QLDocumentFactory.h"
 #include "factory/QLDocumentRenderer.h"
 #include "media/QLMediaServiceAdopter.h"
@@ -41,6 +42,7 @@ QLUDocument::QLUDocument()
     mDocUndoManager->setLevelsOfUndo(kUndoLevels);
     mStateMachine = std::make_unique<QLStateMachine>(this);
     mActionsController = std::make_unique<QLBehaviorController>(this);
+    mEffectsController = std::make_unique<QLEffectsController>(this);
     mInkView->setDelegate(nullptr);
     mInkView->setStrokeDrawingMode(1);
 }

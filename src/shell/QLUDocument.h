@@ -31,6 +31,7 @@
 
 class QLBehaviorController;
 class QLCanvasDrawing;
+class QLEffectsController;
 class QLCanvasHolderView;
 class QLCanvasView;
 class QLDialogController;
@@ -371,6 +372,8 @@ public:
     void applyActionToSelectedObjectsWithType(int type) override;
     bool isApplyActionsToGroupedObjects(bool grouping) override;
     QLBehaviorController* actionsController() const { return mActionsController.get(); }
+    void setEffectsForSelectedObjects(const QLElementEffect* effect) override;
+    QLEffectsController* effectsController() const { return mEffectsController.get(); }
 
     // QLMainWindowDelegate
     bool windowShouldClose(QLMainWindowController*) override { return mCanCloseDocument; }
@@ -551,6 +554,7 @@ private:
     // The action dialogs' window, then their controller, which shows its dialog in it.
     std::unique_ptr<QLDialogController> mActionsDialogController;
     std::unique_ptr<QLBehaviorController> mActionsController;
+    std::unique_ptr<QLEffectsController> mEffectsController;
     std::deque<std::weak_ptr<QLCanvasDrawing>> mPendingThumbnails;
     platform::ObserverToken mWindowBecameKey;
     std::unique_ptr<QLDocumentFilePanels> mFilePanels;

@@ -47,12 +47,26 @@ void QLUDocument::updateCanvasCursor()
         view->cursorUpdate();
 }
 
+namespace {
+
+QLElementDrawingLayer* activePageLayer(const QLDocumentRenderer* renderer)
+{
+    const QLCanvasPageRef page = renderer != nullptr ? renderer->activeCanvasPage() : nullptr;
+    return page != nullptr ? page->activeLayerOfClass<QLElementDrawingLayer>() : nullptr;
+}
+
+}  // namespace
+
 void QLUDocument::setActionForSelectedObjects(const QLBehavior* action)
 {
-    const QLDocumentRenderer* renderer = canvasRenderer();
-    const QLCanvasPageRef page = renderer != nullptr ? renderer->activeCanvasPage() : nullptr;
-    if (auto* layer = page != nullptr ? page->activeLayerOfClass<QLElementDrawingLayer>() : nullptr)
+    if (QLElementDrawingLayer* layer = activePageLayer(canvasRenderer()))
         layer->applyBehaviorToSelectedObjects(action);
+}
+
+void QLUDocument::setEffectsForSelectedObjects(const QLElementEffect* effect)
+{
+    if (QLElementDrawingLayer* layer = activePageLayer(canvasRenderer()))
+        layer->applyEffectToSelectedObjects(effect);
 }
 
 void QLUDocument::actionErrorMessage(int actionType, int result)

@@ -44,23 +44,6 @@
 
 namespace {
 
-// Runs the step inside each modal run, then stops the run when the step left it going.
-class ModalSteps : public platform::ModalResponder {
-public:
-    ModalSteps() { platform::setModalResponder(this); }
-    ~ModalSteps() override { platform::setModalResponder(nullptr); }
-    void modalRunDidStart(QWidget* window) override
-    {
-        ++runs;
-        if (step)
-            step(window);
-        if (platform::isRunningModal(window))
-            platform::stopModal(window);
-    }
-    std::function<void(QWidget*)> step;
-    int runs = 0;
-};
-
 // Records the alerts and answers the questions.
 class Presenters : public QLAlertPresenter, public QLQuestionPresenter {
 public:
@@ -90,16 +73,6 @@ void choose(QRadioButton* cell)
 {
     QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(8, cell->height() / 2));
 }
-
-void press(QWidget* window, const char* name)
-{
-    QTest::mouseClick(window->findChild<QAbstractButton*>(QString::fromLatin1(name)), Qt::LeftButton);
-}
-
-struct RulesRegistration {
-    explicit RulesRegistration(QLSelectionEffectRules* rules) { QLSelectionEffectRules::setShared(rules); }
-    ~RulesRegistration() { QLSelectionEffectRules::setShared(nullptr); }
-};
 
 // Ten pages, the first in an offscreen canvas view at 100 %, with rectangles A, B and C on it.
 class ActionDialogs : public testing::Test {

@@ -7,7 +7,14 @@
 #include "effects/QLBehavior.h"
 #include "factory/QLDocumentRenderer.h"
 
+#include "canvas/QLSelectionEffectRules.h"
+#include "platform/gui/Modal.h"
+
+#include <QAbstractButton>
 #include <QStringList>
+#include <QTest>
+
+#include <functional>
 
 // The lesson the actions run in: a renderer it may show, a file, the canvas view in use and
 // the calls it gets. Actions chosen in a dialog go onto the active page's selection.
@@ -45,4 +52,39 @@ public:
         if (auto* layer = page != nullptr ? page->activeLayerOfClass<QLElementDrawingLayer>() : nullptr)
             layer->applyBehaviorToSelectedObjects(action);
     }
+    void setEffectsForSelectedObjects(const QLElementEffect* effect) override
+    {
+        const QLCanvasPageRef page = renderer != nullptr ? renderer->activeCanvasPage() : nullptr;
+        if (auto* layer = page != nullptr ? page->activeLayerOfClass<QLElementDrawingLayer>() : nullptr)
+            layer->applyEffectToSelectedObjects(effect);
+    }
 };
+
+// Runs the step inside each modal run, then stops the run when the step left it going.
+class ModalSteps : public platform::ModalResponder {
+public:
+    ModalSteps() { platform::setModalResponder(this); }
+    ~ModalSteps() override { platform::setModalResponder(nullptr); }
+    void modalRunDidStart(QWidget* window) override
+    {
+        ++runs;
+        if (step)
+            step(window);
+        if (platform::isRunningModal(window))
+            platform::stopModal(window);
+    }
+    std::function<void(QWidget*)> step;
+    int runs = 0;
+};
+
+// The selection rules registered while it lives.
+struct RulesRegistration {
+    explicit RulesRegistration(QLSelectionEffectRules* rules) { QLSelectionEffectRules::setShared(rules); }
+    ~RulesRegistration() { QLSelectionEffectRules::setShared(nullptr); }
+};
+
+// Clicks the dialog's button of that name.
+inline void press(QWidget* window, const char* name)
+{
+    QTest::mouseClick(window->findChild<QAbstractButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+}
