@@ -19,6 +19,7 @@ const xmlChar* xml(const std::string& text)
 QLSearchIndexNode::QLSearchIndexNode(const xmlNode* element)
 {
     using namespace QLSearchIndexKeys;
+    mValues.reserve(8);
     for (const std::string* key : {&Id, &Type, &Category, &Compressed})
         if (std::optional<std::string> value = QLMediaIndexDocument::attributeText(element, *key))
             AddValue(*key, std::move(*value));
@@ -27,11 +28,19 @@ QLSearchIndexNode::QLSearchIndexNode(const xmlNode* element)
             AddValue(reinterpret_cast<const char*>(child->name), QLMediaIndexDocument::contentText(child));
 }
 
+const std::string* QLSearchIndexNode::findValue(const std::string& key) const
+{
+    for (const auto& [name, value] : mValues)
+        if (name == key)
+            return &value;
+    return nullptr;
+}
+
 const std::string& QLSearchIndexNode::ValueForKey(const std::string& key) const
 {
     static const std::string none;
-    const auto found = mValues.find(key);
-    return found != mValues.end() ? found->second : none;
+    const std::string* value = findValue(key);
+    return value != nullptr ? *value : none;
 }
 
 void QLSearchIndexNode::AddValue(std::string key, std::string value)
@@ -43,7 +52,12 @@ void QLSearchIndexNode::AddValue(std::string key, std::string value)
         mCustom = value == "true";
     } else if (key == QLSearchIndexKeys::Keywords)
         mFoldedKeywords = QLMediaText::folded(value);
-    mValues[std::move(key)] = std::move(value);
+    for (auto& [name, held] : mValues)
+        if (name == key) {
+            held = std::move(value);
+            return;
+        }
+    mValues.emplace_back(std::move(key), std::move(value));
 }
 
 xmlNode* QLSearchIndexNode::resourceNode() const

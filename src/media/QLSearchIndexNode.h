@@ -5,8 +5,9 @@
 
 #include <libxml/tree.h>
 
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QLSearchIndexNode {
 public:
@@ -34,7 +35,9 @@ public:
     // Either of the two, for a text already folded with QLMediaText::folded.
     bool matchesFoldedPrefix(const std::string& foldedText) const;
 
-    const std::map<std::string, std::string>& values() const { return mValues; }
+    // Each key once, in the order it was first set.
+    const std::vector<std::pair<std::string, std::string>>& values() const { return mValues; }
+    bool hasValue(const std::string& key) const { return findValue(key) != nullptr; }
     // Quick reads for sorting: the title, and whether "IsCustom" is "true".
     const std::string& title() const { return mTitle; }
     bool isCustom() const { return mCustom; }
@@ -43,10 +46,12 @@ public:
     const std::string& foldedKeywords() const { return mFoldedKeywords; }
 
 private:
+    const std::string* findValue(const std::string& key) const;
     bool titleStartsWithFolded(const std::string& foldedText) const;
     bool keywordStartsWithFolded(const std::string& foldedText) const;
 
-    std::map<std::string, std::string> mValues;
+    // A handful of keys: a flat list costs one allocation where a map costs one a key.
+    std::vector<std::pair<std::string, std::string>> mValues;
     std::string mTitle;
     bool mCustom = false;
     // The title and keywords folded once, when they are set.

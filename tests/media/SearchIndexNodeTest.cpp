@@ -57,9 +57,9 @@ TEST(SearchIndexNode, ReadsTheAttributesAndEveryChild)
     EXPECT_EQ(node.ValueForKey(Category), "Animals");
     EXPECT_EQ(node.ValueForKey(Title), "Second");
     EXPECT_EQ(node.ValueForKey("Extra"), "kept");
-    EXPECT_FALSE(node.values().contains(Compressed));
-    EXPECT_TRUE(node.values().contains(Keywords));
-    EXPECT_FALSE(node.values().contains("Other"));
+    EXPECT_FALSE(node.hasValue(Compressed));
+    EXPECT_TRUE(node.hasValue(Keywords));
+    EXPECT_FALSE(node.hasValue("Other"));
     EXPECT_EQ(node.ValueForKey(IsCustom), "");
 }
 
