@@ -27,6 +27,8 @@ namespace {
 constexpr int kGlyphSize = 50;
 constexpr int kGlyphOffset = 7;
 const QSize kPreviewSize(320, 240);
+// Room for the dialog's title above the sound recorder's button.
+constexpr int kMinimumWidth = 260;
 
 QString localized(const char* key)
 {
@@ -149,6 +151,8 @@ QWidget* QLRecorderViewController::view()
     mCapture->setFixedSize(kButtonSize, kButtonSize);
     mCapture->setIconSize(QSize(kButtonSize, kButtonSize));
     column->addWidget(mCapture, 0, Qt::AlignHCenter);
+    // The dialog takes the content's size.
+    mView->setFixedSize(column->sizeHint().expandedTo(QSize(kMinimumWidth, 0)));
     awakeFromNib();
     return mView;
 }

@@ -67,3 +67,27 @@ void chooseFirstScanner()
             if (auto* buttons = window->findChild<QDialogButtonBox*>())
                 buttons->button(QDialogButtonBox::Ok)->click();
 }
+
+bool pressRecordButton(QLUDocument& lesson, const QString& step)
+{
+    if (step != QLatin1String("recordvideo") && step != QLatin1String("recordsound"))
+        return false;
+    lesson.toolbarController()->loadMultimediaToolbarController();
+    QLMultimediaToolbarController* toolbar = lesson.toolbarController()->multimediaToolbar();
+    QAbstractButton* button = step == QLatin1String("recordvideo") ? toolbar->videoButton() : toolbar->audioButton();
+    // The recording dialog runs modally: the button is pressed from the event loop.
+    QTimer::singleShot(0, button, &QAbstractButton::click);
+    return true;
+}
+
+bool importMediaFiles(QLUDocument& lesson, const QString& step)
+{
+    if (!step.startsWith(QLatin1String("import:")))
+        return false;
+    lesson.toolbarController()->loadMultimediaToolbarController();
+    QLMultimediaToolbarController* toolbar = lesson.toolbarController()->multimediaToolbar();
+    const QStringList files = step.mid(7).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    // The tagging dialogs run modally: the files go in from the event loop.
+    QTimer::singleShot(0, toolbar, [toolbar, files] { toolbar->importAndAddMultimediatToCanvas(files); });
+    return true;
+}

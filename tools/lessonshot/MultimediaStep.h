@@ -15,3 +15,9 @@ bool typeMediaSearch(QLUDocument& lesson, const QString& step);
 void pressScannerButton(QLUDocument& lesson);
 // Scans with the first scanner of the chooser: the helper shows the scanner's window.
 void chooseFirstScanner();
+// "recordvideo", "recordsound": presses the multimedia toolbar's record button; false for
+// another step.
+bool pressRecordButton(QLUDocument& lesson, const QString& step);
+// "import:<file>,<file>": the files into the teacher's bank and onto the page, under the
+// progress bar; false for another step.
+bool importMediaFiles(QLUDocument& lesson, const QString& step);

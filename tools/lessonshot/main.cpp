@@ -27,7 +27,10 @@
 // movie: the first shipped movie and sound put on the page, search<text>: the text typed
 // into the multimedia toolbar's search field, scanner: the multimedia toolbar's scanner button
 // pressed with the built helper (the chooser shows; needs a session bus), scanchoose: the
-// chooser's first scanner taken (the helper's scanner window shows) (MultimediaStep.cpp); panel<tag>: the text toolbar's teaching panel of the tag (3029
+// chooser's first scanner taken (the helper's scanner window shows), recordvideo,
+// recordsound: the multimedia toolbar's record button pressed (the recording dialog shows),
+// import:<file>,<file>: the files added to the bank and the page under the progress bar
+// (MultimediaStep.cpp); panel<tag>: the text toolbar's teaching panel of the tag (3029
 // symbols, 3055 word builder, 3056 place value) with a tile hovered; wallet, readwithme: a
 // text with gaps and the word wallet of eight words, or a box read with me
 // (TextToolsStep.cpp); action1 ... action9, actionpick: an action kind's dialog for a selected
@@ -418,6 +421,8 @@ int main(int argc, char** argv)
                 return dropShippedMovie(*lesson);
             if (step == QLatin1String("scanner"))
                 return pressScannerButton(*lesson);
+            if (pressRecordButton(*lesson, step) || importMediaFiles(*lesson, step))
+                return;
             if (step == QLatin1String("scanchoose"))
                 return chooseFirstScanner();
             if (step == QLatin1String("sidepanel"))
