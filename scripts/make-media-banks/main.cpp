@@ -2,8 +2,11 @@
 //   make-media-banks <sources folder> <output folder>
 // banks.xml lists the banks and their items; pictures and the PDF are drawn from SVG files,
 // sounds are spoken by espeak-ng or made by an ffmpeg lavfi source, videos come from lavfi
-// sources. Each bank gets its index file and every item a folder with its file and a
+// sources, Flash movies from our own SWF writer (a stage of the given size, compressed when
+// asked). Each bank gets its index file and every item a folder with its file and a
 // thumbnail of at most 150 pixels.
+
+#include "SwfWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +30,7 @@ constexpr int kThumbnailSide = 150;
 constexpr const char* kMediaSeconds = "3";
 
 struct Item {
-    QString kind, id, title, category, keywords, svg, speak, lavfi;
+    QString kind, id, title, category, keywords, svg, speak, lavfi, stage, compressed;
 };
 
 struct Bank {
@@ -57,7 +60,8 @@ QList<Bank> readBanks(const QString& path)
             banks.last().items.append({a.value("kind").toString(), a.value("id").toString(), a.value("title").toString(),
                                        a.value("category").toString(), a.value("keywords").toString(),
                                        a.value("svg").toString(), a.value("speak").toString(),
-                                       a.value("lavfi").toString()});
+                                       a.value("lavfi").toString(), a.value("stage").toString(),
+                                       a.value("compressed").toString()});
     }
     if (xml.hasError())
         fail(path + ": " + xml.errorString());
@@ -128,6 +132,41 @@ void writePdf(const QString& svg, const QString& path)
     renderer.render(&painter, QRectF(0, 0, pdf.width(), pdf.height()));
 }
 
+// A movie of our own on a stage of "<width>x<height>": a still block, a block that moves
+// across the frames, and a play and a stop button.
+SwfMovie movieFor(const Item& item)
+{
+    const QStringList sides = item.stage.split('x');
+    if (sides.size() != 2)
+        fail("no stage size for " + item.title);
+    const QSize stage(sides[0].toInt(), sides[1].toInt());
+    SwfMovie movie;
+    movie.stage = stage;
+    movie.background = QColor(0x33, 0x66, 0xcc);
+    movie.still = QRect(stage.width() / 10, stage.height() / 10, stage.width() / 4, stage.height() / 4);
+    movie.stillColour = QColor(0xff, 0xcc, 0x33);
+    movie.moving = QRect(stage.width() / 10, stage.height() / 2, stage.width() / 8, stage.height() / 8);
+    movie.movingColour = QColor(0xee, 0x44, 0x44);
+    movie.step = stage.width() / 20;
+    const int side = stage.height() / 8;
+    movie.buttons = {{QRect(stage.width() - 3 * side, stage.height() - 2 * side, side, side), QColor(0x33, 0xbb, 0x55), true},
+                     {QRect(stage.width() - 2 * side + side / 2, stage.height() - 2 * side, side, side), QColor(0x88, 0x22, 0x22), false}};
+    return movie;
+}
+
+// The movie's first frame, drawn as the player shows it.
+QImage moviePicture(const SwfMovie& movie)
+{
+    QImage image(movie.stage, QImage::Format_ARGB32);
+    image.fill(movie.background);
+    QPainter painter(&image);
+    painter.fillRect(movie.still, movie.stillColour);
+    painter.fillRect(movie.moving, movie.movingColour);
+    for (const SwfButton& button : movie.buttons)
+        painter.fillRect(button.rect, button.colour);
+    return image;
+}
+
 struct Made {
     QString file;  // relative to the bank folder
     QString type;
@@ -186,6 +225,15 @@ Made makeItem(const Item& item, const QString& sources, const QString& bankFolde
                        "-vf", "scale=320:240", "-c:v", "libtheora", "-q:v", "5", bankFolder + '/' + made.file});
         run("ffmpeg", {"-nostdin", "-loglevel", "error", "-y", "-i", bankFolder + '/' + made.file, "-frames:v", "1",
                        "-vf", QStringLiteral("scale=%1:-1").arg(kThumbnailSide), thumbnail});
+        return made;
+    }
+    if (item.kind == "flash" || item.kind == "webwidget") {
+        const Made made{file("swf"), item.kind == "flash" ? "Interactive" : "Widgets"};
+        const SwfMovie movie = movieFor(item);
+        QFile out(bankFolder + '/' + made.file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(swfFile(movie, item.compressed == "true")) < 0)
+            fail("cannot write " + out.fileName());
+        saveThumbnail(moviePicture(movie), thumbnail);
         return made;
     }
     fail("unknown kind " + item.kind + " of " + item.title);

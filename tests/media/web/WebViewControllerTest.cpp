@@ -8,6 +8,7 @@
 #include "platform/StandardFolders.h"
 #include "platform/gui/Color.h"
 #include "platform/web/WebView.h"
+#include "SwfWriter.h"
 #include "support/TempDir.h"
 #include "support/ZipBuilder.h"
 
@@ -231,6 +232,33 @@ TEST_F(WebViewController, AFlashMoviePlaysInThePlayerAndShowsItsStageColour)
         const QImage image = movie->image();
         return !image.isNull() && image.pixel(image.width() / 2, image.height() / 2) == qRgb(0x33, 0x66, 0xcc);
     }, 20000));
+}
+
+TEST_F(WebViewController, OurOwnMoviesPlayWithTheirBlocksOnTheirStage)
+{
+    for (const bool compressed : {false, true}) {
+        SwfMovie movie;
+        movie.stage = compressed ? QSize(320, 240) : QSize(550, 400);
+        movie.background = QColor(0x33, 0x66, 0xcc);
+        movie.still = QRect(20, 20, 100, 80);
+        movie.stillColour = QColor(0xff, 0xcc, 0x33);
+        movie.moving = QRect(20, 150, 40, 30);
+        movie.movingColour = QColor(0xee, 0x44, 0x44);
+        movie.buttons = {{QRect(200, 180, 30, 30), QColor(0x33, 0xbb, 0x55), true}};
+        const std::string name = compressed ? "small.swf" : "large.swf";
+        const QByteArray bytes = swfFile(movie, compressed);
+        writeFile(folder / name, bytes.toStdString());
+        auto shape = element(kQLMediaTypeInteractive, name);
+        QLWebViewContoller& controller = place(shape);
+        EXPECT_EQ(shape->size(), QSizeF(movie.stage)) << name;
+        ASSERT_TRUE(loaded(controller));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            controller.updateUI();
+            const QImage image = shape->image();
+            return image.size() == movie.stage && image.pixel(70, 60) == movie.stillColour.rgb()
+                   && image.pixel(215, 195) == movie.buttons[0].colour.rgb() && image.pixel(300, 10) == movie.background.rgb();
+        }, 20000)) << name;
+    }
 }
 
 TEST_F(WebViewController, AWidgetNeverReadyKeepsItsData)
