@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -175,6 +177,7 @@ struct WebView::Private {
     QPoint pointer;
     Qt::MouseButtons pressed;
     bool dirty = false;
+    bool grabbing = false;
     bool ended = false;
     QImage lastImage;
 };
@@ -286,8 +289,10 @@ QImage WebView::image() const
 {
     if (d->ended)
         return d->lastImage;
-    // The grab paints the engine's widget itself: that is no change of the page.
+    // The grab draws the engine's widget itself: that is no change of the page.
+    d->grabbing = true;
     d->lastImage = d->view->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    d->grabbing = false;
     d->dirty = false;
     return d->lastImage;
 }
@@ -355,6 +360,14 @@ void WebView::watchEngineWidget()
     d->proxy = d->view->focusProxy();
     if (d->proxy)
         d->proxy->installEventFilter(this);
+    // The engine's frames reach its widget's scene even where the canvas covers it, and
+    // then no paint event tells of them.
+    if (auto* scene = qobject_cast<QQuickWidget*>(d->proxy.data())) {
+        connect(scene->quickWindow(), &QQuickWindow::afterRendering, this, [this] {
+            if (!d->grabbing)
+                d->dirty = true;
+        }, Qt::DirectConnection);
+    }
 }
 
 bool WebView::eventFilter(QObject* watched, QEvent* event)
@@ -362,7 +375,7 @@ bool WebView::eventFilter(QObject* watched, QEvent* event)
     if (watched == d->view && event->type() == QEvent::ChildPolished)
         watchEngineWidget();
     if (watched == d->proxy) {
-        if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest)
+        if ((event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest) && !d->grabbing)
             d->dirty = true;
         else if (event->type() == QEvent::CursorChange)
             deliverLater(this, [this, type = cursorType(d->proxy->cursor().shape())] { emit cursorChanged(type); });

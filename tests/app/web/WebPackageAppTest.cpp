@@ -17,10 +17,14 @@
 #include "support/TestEnvironment.h"
 #include "support/WaitFor.h"
 #include "support/ZipBuilder.h"
+#include "toolbars/QLToolbarController.h"
+#include "toolbars/QLWidgetToolbarController.h"
 
 #include <gtest/gtest.h>
 
+#include <QCborValue>
 #include <QFileInfo>
+#include <QUuid>
 #include <QMimeData>
 #include <QUrl>
 
@@ -109,6 +113,44 @@ TEST_F(WebPackageApp, AWidgetsPageGetsItsStateAndTheLessonStoresThePagesStateAtS
     const auto* reopenedWidget = dynamic_cast<const QLInteractiveShape*>(read.get());
     ASSERT_NE(reopenedWidget, nullptr);
     EXPECT_EQ(reopenedWidget->loadData(), "state at save");
+}
+
+// The shipped widget bank's "Block player": its identifier follows from its title.
+QString blockPlayerId()
+{
+    return QUuid::createUuidV5(QUuid("5d1f0c1e-3b7a-4c36-9f5e-8a2d6b4c1e90"), QStringLiteral("Block player"))
+        .toString(QUuid::WithoutBraces);
+}
+
+bool showsStage(const QLDrawableElement& object)
+{
+    const auto* shape = dynamic_cast<const QLInteractiveShape*>(&object);
+    const QImage image = shape != nullptr ? shape->image() : QImage();
+    return !image.isNull() && image.pixel(image.width() - 5, 5) == qRgb(0x33, 0x66, 0xcc);
+}
+
+TEST_F(WebPackageApp, ABankWidgetPlaysOnThePageAndComesBackWithItsState)
+{
+    QLToolbarController& toolbars = *mLesson->toolbarController();
+    toolbars.loadWidgetToolbarController();
+    toolbars.showToolbar(toolbars.widgetToolbarController());
+    QMimeData data;
+    data.setData(QStringLiteral("MediaDragType"), QCborValue(blockPlayerId()).toCbor());
+    ASSERT_TRUE(testsupport::dropOnWidget(mView, data, mView->rect().center()));
+    const QLDrawableRef object = objectLayer(*mView)->topObject();
+    ASSERT_NE(object, nullptr);
+    ASSERT_EQ(object->elementType(), kQLElementTypeWebWidget);
+    EXPECT_EQ(object->size(), QSizeF(550, 400));
+    EXPECT_EQ(widgetValue(webViewOf(*mView, *object), "storedState = 'block state'"), "block state");
+    ASSERT_TRUE(waitFor([&] { return showsStage(*object); }, 20000));
+
+    const QString file = testsupport::saveLessonAs(*mLesson, mPanels, "Player.qlbk");
+    const QLCanvasView* reopened = testsupport::reopenLesson(mApp, file);
+    ASSERT_NE(reopened, nullptr);
+    const QLDrawableRef read = objectLayer(*reopened)->topObject();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(widgetValue(webViewOf(*reopened, *read), "storedState"), "block state");
+    EXPECT_TRUE(waitFor([&] { return showsStage(*read); }, 20000));
 }
 
 }  // namespace
