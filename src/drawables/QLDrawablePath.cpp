@@ -30,10 +30,6 @@ constexpr double kBoundsMargin = 4.0;
 constexpr double kArrowLength = 10.0;
 constexpr double kArrowAngle = 22.0;
 
-// One mouse operation at a time in the whole program.
-std::optional<BezierPath> s_pathForUndo;
-QPointF s_mouseForPathSnap;
-
 }  // namespace
 
 QLDrawablePath::QLDrawablePath()
@@ -180,7 +176,7 @@ QList<QPointF> QLDrawablePath::snappingPointsWithOffset(QSizeF offset) const
 QPointF QLDrawablePath::pointForPartcode(int partcode) const
 {
     if (partcode == kPartSnappedPoint)
-        return s_mouseForPathSnap;
+        return mSnapPoint;
     if (partcode <= 0)
         return QLDrawableElement::pointForPartcode(partcode);
     return controlPointForPartcode(mPathToDraw, partcode);
@@ -233,7 +229,7 @@ int QLDrawablePath::hitSelectedPart(QPointF point, bool forSnapDetection) const
     if (part != 0)
         return part;
     if (forSnapDetection && pointHitsPath(point)) {
-        s_mouseForPathSnap = point;
+        mSnapPoint = point;
         return kPartSnappedPoint;
     }
     return -1;
@@ -252,7 +248,7 @@ void QLDrawablePath::mouseDownAtPoint(QPointF point, int partcode, const platfor
             runCreationLoop(point);
         return;
     }
-    s_pathForUndo = mPathToDraw;
+    mPathBeforeDrag = mPathToDraw;
     setMouseEverMoved(false);
 }
 
@@ -294,11 +290,11 @@ void QLDrawablePath::mouseUpAtPoint(QPointF point, int partcode, const platform:
         QLDrawableElement::mouseUpAtPoint(point, partcode, event);
         return;
     }
-    if (s_pathForUndo && mouseEverMoved()) {
-        registerUndo<QLDrawablePath>([old = *s_pathForUndo](QLDrawablePath& self) { self.setPath(old); });
+    if (mPathBeforeDrag && mouseEverMoved()) {
+        registerUndo<QLDrawablePath>([old = *mPathBeforeDrag](QLDrawablePath& self) { self.setPath(old); });
         nameUndo(QStringLiteral("Change Path"));
     }
-    s_pathForUndo.reset();
+    mPathBeforeDrag.reset();
 }
 
 void QLDrawablePath::drawSelectedState() const

@@ -204,6 +204,10 @@ private:
     mutable QImage mHitBitmap;
     // The strokes an eraser drag may cut, while it runs.
     mutable std::unique_ptr<QLStrokeAreaIndex> mStrokeAreas;
+    // The path as a drag of its points found it, for that drag's undo step.
+    std::optional<platform::BezierPath> mPathBeforeDrag;
+    // Where the last snap test met the stroke (kPartSnappedPoint).
+    mutable QPointF mSnapPoint;
     int mEditPathMode = 0;
     float mFreehandEpsilon = 2.0f;
     int mPathType = 0;
