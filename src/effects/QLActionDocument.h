@@ -5,6 +5,8 @@
 #include <functional>
 
 class QLBehavior;
+class QLBehaviorController;
+class QLEffectsController;
 class QLDocumentRenderer;
 class QLDrawingView;
 class QLElementEffect;
@@ -33,6 +35,12 @@ public:
     // Gives every selected object of the active page that takes effects its own copy of the
     // effect; null removes their effects.
     virtual void setEffectsForSelectedObjects(const QLElementEffect* effect) = 0;
+    // The lesson's controllers of actions and effects, its mode (1 play) and the road into
+    // an action kind's dialog for the selection.
+    virtual QLBehaviorController* actionsController() const = 0;
+    virtual QLEffectsController* effectsController() const = 0;
+    virtual int currentDocumentMode() const = 0;
+    virtual void applyActionToSelectedObjectsWithType(int type) = 0;
 
     // Tools, by the toolbars' tags.
     virtual void setCurrentDocumentMode(int mode) = 0;

@@ -371,9 +371,9 @@ public:
     QList<QVariantMap> getBehaviors() const override;
     void applyActionToSelectedObjectsWithType(int type) override;
     bool isApplyActionsToGroupedObjects(bool grouping) override;
-    QLBehaviorController* actionsController() const { return mActionsController.get(); }
+    QLBehaviorController* actionsController() const override { return mActionsController.get(); }
     void setEffectsForSelectedObjects(const QLElementEffect* effect) override;
-    QLEffectsController* effectsController() const { return mEffectsController.get(); }
+    QLEffectsController* effectsController() const override { return mEffectsController.get(); }
 
     // QLMainWindowDelegate
     bool windowShouldClose(QLMainWindowController*) override { return mCanCloseDocument; }

@@ -2,11 +2,13 @@
 
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLCanvasNotifications.h"
+#include "effects/QLActionDocument.h"
 #include "hubmenu/QLHubMenuViewController.h"
 #include "platform/Delayed.h"
 #include "platform/Precondition.h"
 #include "platform/PreferredLanguage.h"
 #include "platform/gui/Screen.h"
+#include "toolbars/QLEffectsToolbar.h"
 #include "toolbars/QLGeneralSettingsManager.h"
 #include "toolbars/QLModalDialog.h"
 #include "toolbars/QLSecondaryToolbar.h"
@@ -195,6 +197,14 @@ void QLToolbarController::showToolbarFor(QLToolbarButton* button)
         mTextToolsToolbarController->didBecomeActive();
         mGeneralPropertiesToolbarController->updateUIForColorPicker(2);
         mDocument->setCurrentDocumentMode(0);
+        break;
+    case kEffectsModeTag:
+        if (mEffectsToolbar == nullptr)
+            mEffectsToolbar = std::make_unique<QLEffectsToolbar>(dynamic_cast<QLActionDocument*>(mDocument));
+        mDocument->setIsDrawingState(false);
+        showToolbar(mEffectsToolbar.get());
+        mEffectsToolbar->didBecomeActive();
+        mGeneralPropertiesToolbarController->updateUIForColorPicker(1);
         break;
     case kWidgetsModeTag:
         loadWidgetToolbarController();
@@ -458,6 +468,8 @@ void QLToolbarController::stopPolling()
         mTextToolsToolbarController->stopPolling();
     if (mGeneralPropertiesToolbarController != nullptr)
         mGeneralPropertiesToolbarController->stopPolling();
+    if (mEffectsToolbar != nullptr)
+        mEffectsToolbar->stopPolling();
     mMainToolbarController->setDocument(nullptr);
     mDocument = nullptr;
 }

@@ -18,6 +18,7 @@
 class QLFloatingWC;
 class QLHubMenuViewController;
 class QLMultimediaContentReceiver;
+class QLEffectsToolbar;
 class QLSecondaryToolbar;
 class QLToolbarDocument;
 
@@ -52,6 +53,7 @@ public:
     QLTextToolbarController* textToolbarController() const { return mTextToolsToolbarController.get(); }
     QLWidgetToolbarController* widgetToolbarController() const { return mWidgetToolbarController.get(); }
     QLMultimediaToolbarController* multimediaToolbar() const { return mMultimediaToolbar.get(); }
+    QLEffectsToolbar* effectsToolbar() const { return mEffectsToolbar.get(); }
     // The multimedia toolbar as the lesson hands it files; null until one is set (not owned).
     QLMultimediaContentReceiver* multimediaToolbarController() const { return mMultimediaToolbarController; }
     void setMultimediaToolbarController(QLMultimediaContentReceiver* toolbar) { mMultimediaToolbarController = toolbar; }
@@ -119,6 +121,7 @@ private:
     std::unique_ptr<QLTextToolbarController> mTextToolsToolbarController;
     std::unique_ptr<QLWidgetToolbarController> mWidgetToolbarController;
     std::unique_ptr<QLMultimediaToolbarController> mMultimediaToolbar;
+    std::unique_ptr<QLEffectsToolbar> mEffectsToolbar;
     std::unique_ptr<QLGeneralPropertiesTBController> mGeneralPropertiesToolbarController;
     std::unique_ptr<QLHubMenuViewController> hubMenuToolbarController;
     std::unique_ptr<QLFloatingWC> mHubMenuWindow;

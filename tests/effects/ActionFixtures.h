@@ -27,6 +27,9 @@ public:
     QStringList openedLessons;
     bool lessonsOpen = true;
     int actionsSet = 0;
+    int mode = 0;
+    QLBehaviorController* behaviors = nullptr;
+    QLEffectsController* effects = nullptr;
 
     QLDocumentRenderer* actionRenderer() const override { return renderer; }
     QString actionFilePath() const override { return file; }
@@ -52,6 +55,10 @@ public:
         if (auto* layer = page != nullptr ? page->activeLayerOfClass<QLElementDrawingLayer>() : nullptr)
             layer->applyBehaviorToSelectedObjects(action);
     }
+    QLBehaviorController* actionsController() const override { return behaviors; }
+    QLEffectsController* effectsController() const override { return effects; }
+    int currentDocumentMode() const override { return mode; }
+    void applyActionToSelectedObjectsWithType(int type) override { calls << QStringLiteral("action dialog %1").arg(type); }
     void setEffectsForSelectedObjects(const QLElementEffect* effect) override
     {
         const QLCanvasPageRef page = renderer != nullptr ? renderer->activeCanvasPage() : nullptr;
