@@ -2,11 +2,13 @@
 //   make-media-banks <sources folder> <output folder>
 // banks.xml lists the banks and their items; pictures and the PDF are drawn from SVG files,
 // sounds are spoken by espeak-ng or made by an ffmpeg lavfi source, videos come from lavfi
-// sources, Flash movies from our own SWF writer (a stage of the given size, compressed when
+// sources, web packages zipped from an HTML page ("page"), Flash movies from our own SWF writer (a stage of the given size, compressed when
 // asked). Each bank gets its index file and every item a folder with its file and a
 // thumbnail of at most 150 pixels.
 
 #include "SwfWriter.h"
+
+#include <minizip/zip.h>
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +32,7 @@ constexpr int kThumbnailSide = 150;
 constexpr const char* kMediaSeconds = "3";
 
 struct Item {
-    QString kind, id, title, category, keywords, svg, speak, lavfi, stage, compressed;
+    QString kind, id, title, category, keywords, svg, speak, lavfi, stage, compressed, page;
 };
 
 struct Bank {
@@ -61,7 +63,7 @@ QList<Bank> readBanks(const QString& path)
                                        a.value("category").toString(), a.value("keywords").toString(),
                                        a.value("svg").toString(), a.value("speak").toString(),
                                        a.value("lavfi").toString(), a.value("stage").toString(),
-                                       a.value("compressed").toString()});
+                                       a.value("compressed").toString(), a.value("page").toString()});
     }
     if (xml.hasError())
         fail(path + ": " + xml.errorString());
@@ -167,6 +169,24 @@ QImage moviePicture(const SwfMovie& movie)
     return image;
 }
 
+// A web package: a zip archive whose "index.html" is the page of the given folder's file.
+void writePackage(const QString& page, const QString& path)
+{
+    QFile source(page);
+    if (!source.open(QIODevice::ReadOnly))
+        fail("cannot read " + page);
+    const QByteArray bytes = source.readAll();
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    if (zip == nullptr)
+        fail("cannot write " + path);
+    const bool written = zipOpenNewFileInZip64(zip, "index.html", nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                               Z_DEFAULT_COMPRESSION, 0) == ZIP_OK
+                         && zipWriteInFileInZip(zip, bytes.constData(), unsigned(bytes.size())) == ZIP_OK
+                         && zipCloseFileInZip(zip) == ZIP_OK;
+    if (zipClose(zip, nullptr) != ZIP_OK || !written)
+        fail("cannot write " + path);
+}
+
 struct Made {
     QString file;  // relative to the bank folder
     QString type;
@@ -225,6 +245,12 @@ Made makeItem(const Item& item, const QString& sources, const QString& bankFolde
                        "-vf", "scale=320:240", "-c:v", "libtheora", "-q:v", "5", bankFolder + '/' + made.file});
         run("ffmpeg", {"-nostdin", "-loglevel", "error", "-y", "-i", bankFolder + '/' + made.file, "-frames:v", "1",
                        "-vf", QStringLiteral("scale=%1:-1").arg(kThumbnailSide), thumbnail});
+        return made;
+    }
+    if (item.kind == "webpackage") {
+        const Made made{file("fc"), "Interactive"};
+        writePackage(sources + '/' + item.page, bankFolder + '/' + made.file);
+        saveThumbnail(renderSvg(svg, {}, Qt::white), thumbnail);
         return made;
     }
     if (item.kind == "flash" || item.kind == "webwidget") {

@@ -115,11 +115,10 @@ TEST_F(WebPackageApp, AWidgetsPageGetsItsStateAndTheLessonStoresThePagesStateAtS
     EXPECT_EQ(reopenedWidget->loadData(), "state at save");
 }
 
-// The shipped widget bank's "Block player": its identifier follows from its title.
-QString blockPlayerId()
+// A shipped bank item's identifier follows from its title.
+QString shippedItemId(const QString& title)
 {
-    return QUuid::createUuidV5(QUuid("5d1f0c1e-3b7a-4c36-9f5e-8a2d6b4c1e90"), QStringLiteral("Block player"))
-        .toString(QUuid::WithoutBraces);
+    return QUuid::createUuidV5(QUuid("5d1f0c1e-3b7a-4c36-9f5e-8a2d6b4c1e90"), title).toString(QUuid::WithoutBraces);
 }
 
 bool showsStage(const QLDrawableElement& object)
@@ -135,7 +134,7 @@ TEST_F(WebPackageApp, ABankWidgetPlaysOnThePageAndComesBackWithItsState)
     toolbars.loadWidgetToolbarController();
     toolbars.showToolbar(toolbars.widgetToolbarController());
     QMimeData data;
-    data.setData(QStringLiteral("MediaDragType"), QCborValue(blockPlayerId()).toCbor());
+    data.setData(QStringLiteral("MediaDragType"), QCborValue(shippedItemId(QStringLiteral("Block player"))).toCbor());
     ASSERT_TRUE(testsupport::dropOnWidget(mView, data, mView->rect().center()));
     const QLDrawableRef object = objectLayer(*mView)->topObject();
     ASSERT_NE(object, nullptr);
@@ -151,6 +150,24 @@ TEST_F(WebPackageApp, ABankWidgetPlaysOnThePageAndComesBackWithItsState)
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(widgetValue(webViewOf(*reopened, *read), "storedState"), "block state");
     EXPECT_TRUE(waitFor([&] { return showsStage(*read); }, 20000));
+}
+
+TEST_F(WebPackageApp, TheMediaBanksPackageRunsOnThePage)
+{
+    QLToolbarController& toolbars = *mLesson->toolbarController();
+    toolbars.loadMultimediaToolbarController();
+    toolbars.showToolbar(toolbars.multimediaToolbar());
+    QMimeData data;
+    data.setData(QStringLiteral("MediaDragType"), QCborValue(shippedItemId(QStringLiteral("Counting page"))).toCbor());
+    ASSERT_TRUE(testsupport::dropOnWidget(mView, data, mView->rect().center()));
+    const QLDrawableRef object = objectLayer(*mView)->topObject();
+    ASSERT_NE(object, nullptr);
+    ASSERT_EQ(object->elementType(), kQLElementTypeFlash);
+    EXPECT_TRUE(waitFor([&] {
+        const auto* shape = dynamic_cast<const QLInteractiveShape*>(object.get());
+        const QImage image = shape != nullptr ? shape->image() : QImage();
+        return !image.isNull() && image.pixel(2, 2) == qRgb(0xfd, 0xf6, 0xe3);
+    }, 20000));
 }
 
 }  // namespace
