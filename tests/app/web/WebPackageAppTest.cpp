@@ -42,8 +42,32 @@ bool showsRed(const QLDrawableElement& object)
     return !image.isNull() && image.pixel(image.width() / 2, image.height() / 2) == qRgb(255, 0, 0);
 }
 
+// A shipped bank item's identifier follows from its title.
+QString shippedItemId(const QString& title)
+{
+    return QUuid::createUuidV5(QUuid("5d1f0c1e-3b7a-4c36-9f5e-8a2d6b4c1e90"), title).toString(QUuid::WithoutBraces);
+}
+
 class WebPackageApp : public testsupport::LessonWindowFixture {
 protected:
+    // The shipped bank item of that title dragged from the widget or the multimedia strip to
+    // the middle of the page; the object it makes.
+    QLDrawableRef dropShippedItem(bool fromWidgets, const QString& title)
+    {
+        QLToolbarController& toolbars = *mLesson->toolbarController();
+        if (fromWidgets) {
+            toolbars.loadWidgetToolbarController();
+            toolbars.showToolbar(toolbars.widgetToolbarController());
+        } else {
+            toolbars.loadMultimediaToolbarController();
+            toolbars.showToolbar(toolbars.multimediaToolbar());
+        }
+        QMimeData data;
+        data.setData(QStringLiteral("MediaDragType"), QCborValue(shippedItemId(title)).toCbor());
+        EXPECT_TRUE(testsupport::dropOnWidget(mView, data, mView->rect().center()));
+        return objectLayer(*mView)->topObject();
+    }
+
     testsupport::PanelScript mPanels;
     testsupport::TempDir mFolder;
 };
@@ -115,11 +139,6 @@ TEST_F(WebPackageApp, AWidgetsPageGetsItsStateAndTheLessonStoresThePagesStateAtS
     EXPECT_EQ(reopenedWidget->loadData(), "state at save");
 }
 
-// A shipped bank item's identifier follows from its title.
-QString shippedItemId(const QString& title)
-{
-    return QUuid::createUuidV5(QUuid("5d1f0c1e-3b7a-4c36-9f5e-8a2d6b4c1e90"), title).toString(QUuid::WithoutBraces);
-}
 
 bool showsStage(const QLDrawableElement& object)
 {
@@ -130,13 +149,7 @@ bool showsStage(const QLDrawableElement& object)
 
 TEST_F(WebPackageApp, ABankWidgetPlaysOnThePageAndComesBackWithItsState)
 {
-    QLToolbarController& toolbars = *mLesson->toolbarController();
-    toolbars.loadWidgetToolbarController();
-    toolbars.showToolbar(toolbars.widgetToolbarController());
-    QMimeData data;
-    data.setData(QStringLiteral("MediaDragType"), QCborValue(shippedItemId(QStringLiteral("Block player"))).toCbor());
-    ASSERT_TRUE(testsupport::dropOnWidget(mView, data, mView->rect().center()));
-    const QLDrawableRef object = objectLayer(*mView)->topObject();
+    const QLDrawableRef object = dropShippedItem(true, QStringLiteral("Block player"));
     ASSERT_NE(object, nullptr);
     ASSERT_EQ(object->elementType(), kQLElementTypeWebWidget);
     EXPECT_EQ(object->size(), QSizeF(550, 400));
@@ -154,13 +167,7 @@ TEST_F(WebPackageApp, ABankWidgetPlaysOnThePageAndComesBackWithItsState)
 
 TEST_F(WebPackageApp, TheMediaBanksPackageRunsOnThePage)
 {
-    QLToolbarController& toolbars = *mLesson->toolbarController();
-    toolbars.loadMultimediaToolbarController();
-    toolbars.showToolbar(toolbars.multimediaToolbar());
-    QMimeData data;
-    data.setData(QStringLiteral("MediaDragType"), QCborValue(shippedItemId(QStringLiteral("Counting page"))).toCbor());
-    ASSERT_TRUE(testsupport::dropOnWidget(mView, data, mView->rect().center()));
-    const QLDrawableRef object = objectLayer(*mView)->topObject();
+    const QLDrawableRef object = dropShippedItem(false, QStringLiteral("Counting page"));
     ASSERT_NE(object, nullptr);
     ASSERT_EQ(object->elementType(), kQLElementTypeFlash);
     EXPECT_TRUE(waitFor([&] {
