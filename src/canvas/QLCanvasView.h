@@ -160,6 +160,8 @@ private:
     bool mCrosshairShown = false;
     QPointF mMouseDownPosition;
     QPointer<QWidget> mTextEditView;
+    // Typing in the open editor marks the lesson changed.
+    QMetaObject::Connection mTextEdits;
     // Owned by the view; a child of the view's parent, which may free it first.
     QPointer<QLContainerView> mContainerView;
     // The live view's widget a forwarded press reached: its drags and release go there too.

@@ -34,6 +34,10 @@ QLTextEditView* QLCanvasView::editText(QTextDocument* text, const QRectF& rect, 
     }
     editor->setFrame(rect);
     text->clearUndoRedoStacks();
+    mTextEdits = connect(text, &QTextDocument::undoCommandAdded, this, [this] {
+        if (mDrawing != nullptr && mDrawing->document() != nullptr)
+            mDrawing->document()->updateChangeCount(QLCanvasDocument::kChangeDone);
+    });
     // A growing box hears only of its editor's re-fits.
     if (growing != nullptr)
         growing->setDelegate(dynamic_cast<QLResizableTextViewDelegate*>(delegate));
@@ -53,6 +57,7 @@ void QLCanvasView::endTextEditing()
 {
     if (mTextEditView == nullptr)
         return;
+    disconnect(mTextEdits);
     if (auto* editor = dynamic_cast<QLTextEditView*>(mTextEditView.data())) {
         editor->setTextDelegate(nullptr);
         if (auto* growing = dynamic_cast<QLResizableTextView*>(editor))

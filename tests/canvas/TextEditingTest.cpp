@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -210,6 +211,26 @@ TEST_F(TextEditing, TheTextKeepsAnUndoOfItsOwnOnlyDuringAnEdit)
         EXPECT_FALSE(shape->text().isUndoAvailable());
     }
     EXPECT_EQ(shape->string(), QStringLiteral("abcxx"));
+}
+
+TEST_F(TextEditing, TypingIntoABoxMarksTheLessonChangedOpeningItDoesNot)
+{
+    const auto shape = addBox(QRectF(100, 100, 300, 100), QStringLiteral("abc"));
+    document.changes = 0;
+    shape->startEditingInView(view, 2);
+    ASSERT_NE(editor(), nullptr);
+    shape->endEditing();
+    EXPECT_EQ(document.changes, 0);
+
+    shape->startEditingInView(view, 2);
+    type(QStringLiteral("d"));
+    EXPECT_GT(document.changes, 0);
+    shape->endEditing();
+
+    // A closed editor's text no longer reports.
+    document.changes = 0;
+    QTextCursor(&shape->text()).insertText(QStringLiteral("e"));
+    EXPECT_EQ(document.changes, 0);
 }
 
 TEST_F(TextEditing, ABoxTurnedOutOfTheUprightGetsABorderedEditor)
