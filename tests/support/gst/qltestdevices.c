@@ -1,12 +1,9 @@
 /* A GStreamer device provider for the tests: a live camera over videotestsrc named
  * "Quillora Test Camera" (and, for frameworks that list sound sources through GStreamer, a
  * microphone over audiotestsrc, "Quillora Test Microphone"). QL_TEST_DEVICES chooses which
- * are listed: a comma-separated list of "camera", "microphone" and "broken" (a camera
- * whose source cannot start); unset lists the camera and the microphone. */
+ * are listed: a comma-separated list of "camera" and "microphone"; unset lists both. */
 
 #include <gst/gst.h>
-
-#include <string.h>
 
 typedef struct {
     GstDevice parent;
@@ -27,7 +24,6 @@ static GstElement* ql_test_device_create_element(GstDevice* device, const gchar*
         return NULL;
     if (g_object_class_find_property(G_OBJECT_GET_CLASS(element), "is-live") != NULL)
         g_object_set(element, "is-live", TRUE, NULL);
-    /* The broken camera's file source has no file: it fails when it starts. */
     return element;
 }
 
@@ -68,7 +64,7 @@ static gboolean listed(const gchar* kind)
 {
     const gchar* chosen = g_getenv("QL_TEST_DEVICES");
     if (chosen == NULL)
-        return strcmp(kind, "broken") != 0;
+        return TRUE;
     gchar** kinds = g_strsplit(chosen, ",", -1);
     gboolean found = g_strv_contains((const gchar* const*)kinds, kind);
     g_strfreev(kinds);
@@ -84,11 +80,6 @@ static GList* ql_test_provider_probe(GstDeviceProvider* provider)
                                                             "video/x-raw, format=I420, width=320, height=240, "
                                                             "framerate=15/1",
                                                             "videotestsrc", "/dev/ql-test-camera"));
-    if (listed("broken"))
-        devices = g_list_append(devices, ql_test_device_new("Quillora Broken Camera", "Video/Source",
-                                                            "video/x-raw, format=I420, width=320, height=240, "
-                                                            "framerate=15/1",
-                                                            "filesrc", "/dev/ql-broken-camera"));
     if (listed("microphone"))
         devices = g_list_append(devices, ql_test_device_new("Quillora Test Microphone", "Audio/Source",
                                                             "audio/x-raw, format=S16LE, rate=44100, channels=1, "
