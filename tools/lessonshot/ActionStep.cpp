@@ -4,6 +4,7 @@
 #include "canvas/QLElementDrawingLayer.h"
 #include "drawables/QLDrawableShape.h"
 #include "effects/QLActionTypes.h"
+#include "effects/QLEffectsController.h"
 #include "effects/QLObjectPickerView.h"
 #include "shell/QLUDocument.h"
 
@@ -54,10 +55,15 @@ void openActionDialog(QLUDocument& lesson, const QString& step)
     layer->addObject(carrier);
     layer->addObject(rectangle(kTarget, QColor(0x6c, 0xb4, 0x5a)));
     layer->replaceSelection(carrier);
+    // The dialog runs modally: the step returns first.
+    if (step.startsWith(QLatin1String("effect"))) {
+        const int type = step.mid(6).toInt();
+        QTimer::singleShot(0, &lesson, [&lesson, type] { lesson.effectsController()->createEffectForSelectecedObjectWithType(type); });
+        return;
+    }
     const bool pick = step == QLatin1String("actionpick");
     const int kind = pick ? kQLActionHideReveal : step.mid(6).toInt();
     if (pick)
         QTimer::singleShot(300, view, [view] { dragPickerOverTarget(*view); });
-    // The dialog runs modally: the step returns first.
     QTimer::singleShot(0, &lesson, [&lesson, kind] { lesson.applyActionToSelectedObjectsWithType(kind); });
 }

@@ -34,7 +34,8 @@
 // symbols, 3055 word builder, 3056 place value) with a tile hovered; wallet, readwithme: a
 // text with gaps and the word wallet of eight words, or a box read with me
 // (TextToolsStep.cpp); action1 ... action9, actionpick: an action kind's dialog for a selected
-// rectangle, or the hide-reveal picker dragged over another one (ActionStep.cpp). "arabic" before the steps starts with Arabic as the preferred language.
+// rectangle, or the hide-reveal picker dragged over another one; effect1 ... effect13: an
+// effect's settings dialog for it (ActionStep.cpp). "arabic" before the steps starts with Arabic as the preferred language.
 
 #include "AcceleratorStep.h"
 #include "ActionStep.h"
@@ -413,7 +414,7 @@ int main(int argc, char** argv)
             if (step == QLatin1String("accelerator") || step == QLatin1String("accelerator-text"))
                 return step == QLatin1String("accelerator") ? rightClickObject(*lesson, QStringLiteral("shape"), -1)
                                                             : rightClickObject(*lesson, QStringLiteral("box"), 5);
-            if (step.startsWith(QLatin1String("action")))
+            if (step.startsWith(QLatin1String("action")) || step.startsWith(QLatin1String("effect")))
                 return openActionDialog(*lesson, step);
             if (step == QLatin1String("multimedia"))
                 return showMultimediaToolbar(*lesson);
