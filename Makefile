@@ -49,9 +49,9 @@ sanitize: deps
 # The suites whose code runs worker threads (the canvas's page image cache, the IWB
 # library's content unpacking and parsing, the IWB import's pages, the effects the cache
 # thread draws, media bank additions from a worker) under ThreadSanitizer. The picture
-# programs the build runs report nothing. The movie and sound players' tests are left out:
-# they play through GStreamer and PulseAudio, whose threads and locks it cannot see; so is
-# the scanner suite, a program of its own not built here. Races
+# programs the build runs report nothing. The movie and sound players' and the recorders'
+# tests are left out: they play and record through GStreamer and PulseAudio, whose threads
+# and locks it cannot see; so is the scanner suite, a program of its own not built here. Races
 # inside Debian's Qt, which is not built for the sanitizer, are suppressed by scripts/tsan.supp.
 tsan: deps
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_TSAN=ON \
@@ -59,7 +59,7 @@ tsan: deps
 	@TSAN_OPTIONS=report_bugs=0 cmake --build $(TSAN_DIR) -j $(JOBS) \
 	    --target canvas_tests iwb_tests cff_tests effects_tests media_tests ql_german_locale
 	@cd $(TSAN_DIR) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/scripts/tsan.supp" \
-	    ctest -L '^(canvas|iwb|cff|effects|media)$$' -E '^(AudioPlayer|MovieDecoder|MoviePlayer|media_scanner)' \
+	    ctest -L '^(canvas|iwb|cff|effects|media)$$' -E '^(AudioPlayer|MovieDecoder|MoviePlayer|Recorders|media_scanner)' \
 	    -j $(JOBS) --output-on-failure --timeout 600
 
 # libFuzzer targets over the readers, the path cutter and the page archive (Qt offscreen),
