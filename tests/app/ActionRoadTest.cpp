@@ -115,15 +115,7 @@ TEST(ActionRoad, AHideRevealChosenInItsDialogPlaysAfterReopening)
     EXPECT_EQ(alerts, QStringList());
 
     // Playing changed opacities: the changes are discarded on quitting.
-    app.answerSaveAlertWith(1);
-    app.answerModalWindowsWith([](QWidget* alert) {
-        for (const char* discard : {"discardChanges:", "saveNoButtonClicked:"})
-            if (auto* button = alert->findChild<QAbstractButton*>(QString::fromLatin1(discard))) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        platform::stopModal(alert);
-    });
+    testsupport::discardChangesOnQuit(app);
     EXPECT_TRUE(app.quit());
 }
 

@@ -106,15 +106,7 @@ TEST(EffectRoad, ASwirlChosenInItsDialogIsSavedAndPlaysOffOnAClick)
     QTest::mouseClick(reopened->canvasView(), Qt::LeftButton, {}, viewPoint(*reopened->canvasView(), QPointF(660, 540)));
     EXPECT_TRUE(waitFor([swirl] { return !swirl->isEnabled(); })) << "the swirl plays off";
 
-    app.answerSaveAlertWith(1);
-    app.answerModalWindowsWith([](QWidget* alert) {
-        for (const char* discard : {"discardChanges:", "saveNoButtonClicked:"})
-            if (auto* choice = alert->findChild<QAbstractButton*>(QString::fromLatin1(discard))) {
-                QTest::mouseClick(choice, Qt::LeftButton);
-                return;
-            }
-        platform::stopModal(alert);
-    });
+    testsupport::discardChangesOnQuit(app);
     EXPECT_TRUE(app.quit());
 }
 

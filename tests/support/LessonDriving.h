@@ -6,7 +6,9 @@
 #include "factory/QLDocumentRenderer.h"
 #include "platform/gui/EventTracker.h"
 #include "shell/QLUDocument.h"
+#include "support/AppHarness.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMouseEvent>
@@ -61,6 +63,20 @@ inline QLElementDrawingLayer* activeObjectLayer(const QLUDocument& lesson)
 inline QPoint viewPoint(const QLCanvasView& view, QPointF pagePoint)
 {
     return view.mapFromBounds(QRectF(pagePoint, QSizeF())).topLeft().toPoint();
+}
+
+// Quitting discards the lessons' changes: the alerts are answered without saving.
+inline void discardChangesOnQuit(AppHarness& app)
+{
+    app.answerSaveAlertWith(1);
+    app.answerModalWindowsWith([](QWidget* alert) {
+        for (const char* discard : {"discardChanges:", "saveNoButtonClicked:"})
+            if (auto* choice = alert->findChild<QAbstractButton*>(QString::fromLatin1(discard))) {
+                QTest::mouseClick(choice, Qt::LeftButton);
+                return;
+            }
+        platform::stopModal(alert);
+    });
 }
 
 }  // namespace testsupport
