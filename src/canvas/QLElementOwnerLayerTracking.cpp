@@ -2,6 +2,7 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLDrawingView.h"
 #include "canvas/QLElementOwnerLayer.h"
+#include "drawables/QLTextEditorHost.h"
 #include "platform/gui/MouseEvent.h"
 
 QPointF QLElementOwnerLayer::pagePointOfTrackedEvent(const platform::MouseEvent& event) const
@@ -24,6 +25,11 @@ void QLElementOwnerLayer::trackingEndedWithMouseUp(const platform::MouseEvent& e
 void QLElementOwnerLayer::setIsFreehandDrawing(bool drawing)
 {
     QLCanvasDrawing* page = this->drawing();
-    if (page != nullptr && page->document() != nullptr)
-        page->document()->setIsFreehandDrawing(drawing);
+    if (page == nullptr || page->document() == nullptr)
+        return;
+    page->document()->setIsFreehandDrawing(drawing);
+    // The stroke's changes made no thumbnail while it was drawn.
+    if (!drawing)
+        if (QLTextEditorHost* view = page->textEditorHost())
+            view->createThumbNailImageForActivePage();
 }

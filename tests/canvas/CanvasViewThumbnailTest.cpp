@@ -69,6 +69,15 @@ TEST_F(CanvasViewThumbnails, NoneWhileAPenDrawsOrForAnotherPagesObject)
     EXPECT_EQ(f.document.sidePanelReloads, 0);
 }
 
+TEST_F(CanvasViewThumbnails, AFinishedPenStrokeGivesAThumbnail)
+{
+    f.layer->setIsFreehandDrawing(true);
+    object->refresh();
+    EXPECT_EQ(f.document.sidePanelReloads, 0);
+    f.layer->setIsFreehandDrawing(false);
+    EXPECT_EQ(f.document.sidePanelReloads, 1);
+}
+
 TEST_F(CanvasViewThumbnails, CopyDrawingPutsThePageClippedToItsInteriorOnTheClipboardAsPdf)
 {
     f.page->setClipsDrawingToInterior(false);
