@@ -9,14 +9,18 @@
 #include "shell/QLUDocument.h"
 #include "support/AlertScript.h"
 #include "support/DropEvents.h"
+#include "support/LessonSaving.h"
 #include "support/LessonWindowFixture.h"
+#include "support/PanelScript.h"
 #include "support/TempDir.h"
+#include "support/WaitFor.h"
 #include "support/TestMovie.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
 #include <QUrl>
@@ -85,6 +89,7 @@ protected:
     }
 
     testsupport::TempDir mFolder;
+    testsupport::PanelScript mPanels;
 };
 
 TEST_F(FileDrop, EachFileLandsAsContentCopiedIntoTheLessonsResourcesOrIsRefusedWithNothingLeft)
@@ -141,3 +146,21 @@ TEST_F(FileDrop, SeveralFilesDroppedTogetherEachLandAtTheDropPoint)
 }
 
 }  // namespace
+
+TEST_F(FileDrop, ADroppedPictureComesBackWithTheSavedLesson)
+{
+    drop({source("picture.png")}, mView->rect().center());
+    ASSERT_EQ(layer()->countObjects(), 1);
+    const QLDrawableRef dropped = layer()->topObject();
+    const QString file = testsupport::saveLessonAs(*mLesson, mPanels, "Picture.qlbk");
+    ASSERT_TRUE(QFileInfo(file).isFile());
+    const QLCanvasView* reopened = testsupport::reopenLesson(mApp, file);
+    ASSERT_NE(reopened, nullptr);
+    const auto* read = reopened->drawing()->activeLayerOfClass<QLElementDrawingLayer>();
+    ASSERT_EQ(read->countObjects(), 1);
+    const auto picture = std::dynamic_pointer_cast<QLImageShape>(read->topObject());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->elementID(), dropped->elementID());
+    EXPECT_EQ(contentsOf(picture->resourcePath()), contentsOf(source("picture.png")));
+    EXPECT_TRUE(waitFor([&] { return !picture->image().isNull(); }));
+}
