@@ -14,6 +14,8 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -70,8 +72,19 @@ struct WebCore::Private {
     int hosts = 0;
 };
 
+QByteArray WebCore::chromiumFlags(const QByteArray& given, bool runsAsRoot)
+{
+    if (!runsAsRoot || given.split(' ').contains("--no-sandbox"))
+        return given;
+    return given.isEmpty() ? QByteArray("--no-sandbox") : given + " --no-sandbox";
+}
+
 void WebCore::prepareApplication()
 {
+    const QByteArray given = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    const QByteArray flags = chromiumFlags(given, geteuid() == 0);
+    if (flags != given)
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     QWebEngineUrlScheme scheme(kScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);

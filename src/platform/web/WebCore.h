@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
@@ -15,6 +16,9 @@ class WebCore {
 public:
     // Before the QApplication is made: registers our URL scheme and shares GL contexts.
     static void prepareApplication();
+    // The engine's command-line flags: as root Chromium cannot start its sandbox and exits,
+    // so there it runs without one.
+    static QByteArray chromiumFlags(const QByteArray& given, bool runsAsRoot);
     // Made on first use, after the QApplication; lives as long as the process.
     static WebCore& shared();
     // True while a view waits for a script's answer (nothing else should run then).
