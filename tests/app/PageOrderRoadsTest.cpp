@@ -1,9 +1,11 @@
-// Pages reordered as a teacher does it: dragged in the storyboard, then back to the page
-// with the side panel open; and dragged in the side panel itself.
+// The side panel as a teacher uses it: pages reordered in the storyboard, then back to the
+// page with the column open, or dragged in the column itself; a pen stroke shows in the
+// column.
 
 #include "factory/QLDocumentRenderer.h"
 #include "shell/QLApplicationMenu.h"
 #include "shell/QLPageDragData.h"
+#include "shell/QLPageThumbnailMaker.h"
 #include "shell/QLSidePanelController.h"
 #include "shell/QLSidePanelState.h"
 #include "shell/QLSidePanelView.h"
@@ -15,7 +17,9 @@
 #include "shell/QLThumbnailItemView.h"
 #include "shell/QLUDocument.h"
 #include "support/AppHarness.h"
+#include "support/LessonDriving.h"
 #include "support/WaitFor.h"
+#include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarController.h"
 #include "uicontrols/QLMainViewController.h"
 #include "uicontrols/QLMainWindowController.h"
@@ -155,6 +159,22 @@ TEST_F(PageOrderRoads, DraggingInTheSidePanelMovesThePageWhereItIsDropped)
     EXPECT_FALSE(dragOnto(thumbnailOf(rows, 1), {column().dragSourceIdentifier(), 1}));
     EXPECT_EQ(lessonOrder(), before);
     expectColumnFollows(1);
+}
+
+TEST_F(PageOrderRoads, APenStrokeShowsInTheThumbnailOfItsPage)
+{
+    const auto inked = [this] {
+        const QImage icon = column().dataSourceArray().first().icon.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                if (qGray(icon.pixel(x, y)) < 250)
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(waitFor([] { return QLPageThumbnailMaker::shared().pendingCount() == 0; }));
+    EXPECT_FALSE(inked());
+    testsupport::drawWith(*mLesson, kBlackPenTag, {{100, 100}, {200, 150}, {300, 200}, {400, 260}});
+    EXPECT_TRUE(waitFor(inked, 3000));
 }
 
 }  // namespace
