@@ -29,8 +29,13 @@ QLNativeWidgetWizards::Widget QLNativeWidgetPlacement::layOut(const std::shared_
                                                               QPointF centre, QSizeF pageSize)
 {
     Widget made{widget, {}};
-    if (widget == nullptr || !widget->handlesSoftGrouping())
+    if (widget == nullptr)
         return made;
+    if (!widget->handlesSoftGrouping()) {
+        // The wizard's copy took its size from its values: its outline follows it.
+        widget->initWithRect(QRectF(QPointF(0, 0), widget->size()));
+        return made;
+    }
     const QSizeF size = widget->defaultSizeForPageSize(pageSize);
     widget->setOriginalSize(size);
     widget->setSize(size);

@@ -8,6 +8,7 @@
 #include "support/AppHarness.h"
 #include "support/PanelScript.h"
 #include "support/TestEnvironment.h"
+#include "teaching/QLDrawableMathsWidget.h"
 #include "teaching/QLDrawableNumberLine.h"
 
 #include <QAbstractButton>
@@ -96,6 +97,34 @@ TEST(WidgetWizardRoad, ChangeSettingsOnTheFixturesNumberLinePicksAPresetThatTheS
     lesson->canvasRenderer()->pageAtIndex(0)->undoManager()->undo();
     EXPECT_EQ(numberLineOf(*layer), old);
     EXPECT_EQ(layer->countObjects(), objectsBefore);
+}
+
+TEST(WidgetWizardRoad, AFractionChosenInItsWizardIsDrawnOnThePageAtOnce)
+{
+    testsupport::AppHarness app;
+    app.launch();
+    ASSERT_TRUE(app.waitForLessons(1));
+    QLUDocument* lesson = app.lessons().first();
+    auto* layer = lesson->canvasRenderer()->pageAtIndex(0)->activeLayerOfClass<QLElementDrawingLayer>();
+    ASSERT_NE(layer, nullptr);
+    app.answerModalWindowsWith([&](QWidget* window) {
+        auto* presets = window->findChild<QListView*>(QStringLiteral("readyMadeWidgetsCollection"));
+        if (presets == nullptr) {
+            platform::stopModal(window);
+            return;
+        }
+        QTest::mouseClick(presets->viewport(), Qt::LeftButton, {}, presets->visualRect(presets->model()->index(1, 0)).center());
+        QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("ok:")), Qt::LeftButton);
+    });
+    layer->addNativeWidgetWithInfo(QStringLiteral("ae8b7941-4198-43f4-a7ef-81c81a4a5847"), QPointF(500, 400));
+    ASSERT_GE(layer->countObjects(), 1);
+    const QLDrawableRef widget = layer->singleSelection();
+    ASSERT_NE(widget, nullptr);
+    auto* fraction = dynamic_cast<QLDrawableMathsWidget*>(widget.get());
+    ASSERT_NE(fraction, nullptr);
+    EXPECT_FALSE(fraction->size().isEmpty());
+    EXPECT_TRUE(widget->bounds().contains(QPointF(500, 400)));
+    EXPECT_FALSE(fraction->image().isNull());
 }
 
 }  // namespace
