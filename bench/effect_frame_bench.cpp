@@ -5,6 +5,7 @@
 // one of a plain picture.
 
 #include "BareFilters.h"
+#include "BenchPicture.h"
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasHolderView.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
 
@@ -28,18 +28,6 @@
 namespace {
 
 using platform::Color;
-
-QImage makePicture()
-{
-    QRandomGenerator random(3);
-    QImage made(1000, 750, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < made.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(made.scanLine(y));
-        for (int x = 0; x < made.width(); ++x)
-            line[x] = qRgb((x / 40) * 10 % 256, (y / 30) * 12 % 256, random.bounded(64) + 96);
-    }
-    return made;
-}
 
 // The page with its picture, shown at 100 % in an offscreen view.
 struct Stage {
@@ -52,7 +40,7 @@ struct Stage {
         holder.show();
         picture = std::make_shared<QLImageShape>();
         picture->initWithRect(QRectF(12, 9, 1000, 750));
-        picture->setImage(makePicture());
+        picture->setImage(benchPicture());
         layer->addObject(picture);
         undo->closeEventGroup();
         QCoreApplication::processEvents();
