@@ -9,5 +9,8 @@ namespace peakmemory {
 long residentBytes();
 long peakResidentBytes();
 void resetPeakResident();
+// The current proportional set size (shared pages split among their sharers) of this
+// process and every process it started, and theirs; 0 when /proc does not tell.
+long treeProportionalBytes();
 
 }  // namespace peakmemory
