@@ -25,7 +25,8 @@ endfunction()
 # QAPP gives the tests a QApplication (offscreen), QCOREAPP a QCoreApplication, MAIN the
 # main() of the library given. ENVIRONMENT adds to the tests' environment.
 # Each test runs in a process of its own; with QL_WHOLE_SUITES each suite runs as one process,
-# except an ISOLATED suite (one whose tests drive window activation and timed animations).
+# except an ISOLATED suite (one whose tests drive window activation and timed animations, or
+# set up what Qt looks up once per process).
 # A sub-folder with a CMakeLists.txt of its own is built by that file (a suite of its own, or
 # a helper library the suite links): its sources are left out here and the sub-folder is added.
 function(ql_test_suite folder)

@@ -21,6 +21,7 @@ public:
 
     explicit TestCaptureDevices(const std::string& cameras = "camera")
         : mPluginPath("GST_PLUGIN_PATH", std::string(QL_GST_TEST_PLUGINS_DIR)),
+          mScanInProcess("GST_REGISTRY_FORK", "no"),
           mDevices("QL_TEST_DEVICES", cameras),
           mSound({QStringLiteral("module-sine-source source_name=ql_test_microphone frequency=440 "
                                  "source_properties=\"device.description='Quillora Test Microphone'\"")})
@@ -31,6 +32,9 @@ public:
 
 private:
     ScopedEnvironment mPluginPath;
+    // The plug-in scanner is a program of its own, which cannot load a plug-in built with the
+    // address sanitizer: the test's own process scans the test camera's plug-in.
+    ScopedEnvironment mScanInProcess;
     ScopedEnvironment mDevices;
     PrivateSoundServer mSound;
 };
