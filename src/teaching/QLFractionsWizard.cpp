@@ -11,6 +11,7 @@ constexpr int kDenominators[] = {2, 3, 4, 5, 10};
 std::shared_ptr<QLDrawableFractions> fraction(const QLFractionValues& values)
 {
     auto made = std::make_shared<QLDrawableFractions>();
+    made->initWithRect(QRectF());
     made->setValues(values);
     return made;
 }

@@ -29,13 +29,8 @@ QLNativeWidgetWizards::Widget QLNativeWidgetPlacement::layOut(const std::shared_
                                                               QPointF centre, QSizeF pageSize)
 {
     Widget made{widget, {}};
-    if (widget == nullptr)
+    if (widget == nullptr || !widget->handlesSoftGrouping())
         return made;
-    if (!widget->handlesSoftGrouping()) {
-        // The wizard's copy took its size from its values: its outline follows it.
-        widget->initWithRect(QRectF(QPointF(0, 0), widget->size()));
-        return made;
-    }
     const QSizeF size = widget->defaultSizeForPageSize(pageSize);
     widget->setOriginalSize(size);
     widget->setSize(size);
