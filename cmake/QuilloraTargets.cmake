@@ -4,11 +4,15 @@
 # Headers are included from src/ ("model/QLElement.h").
 function(ql_subsystem folder)
   cmake_parse_arguments(ARG "SHARED" "" "DEPENDS;EXCLUDE" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+  # The regexes see each path from the folder down, with a leading "/": where the checkout
+  # lies must not decide what is built.
+  file(GLOB_RECURSE relative_sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(TRANSFORM relative_sources PREPEND "/")
   foreach(excluded ${ARG_EXCLUDE})
-    list(FILTER sources EXCLUDE REGEX "${excluded}")
+    list(FILTER relative_sources EXCLUDE REGEX "${excluded}")
   endforeach()
+  list(TRANSFORM relative_sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR} OUTPUT_VARIABLE sources)
   if(ARG_SHARED)
     add_library(ql_${folder} SHARED ${sources})
   else()
