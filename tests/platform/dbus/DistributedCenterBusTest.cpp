@@ -33,7 +33,15 @@ public:
                      QString::fromLatin1(DistributedCenter::kInterface), QString::fromLatin1(DistributedCenter::kSignal),
                      this, SLOT(heard(QString, QVariantMap)));
     }
-    ~OtherProgram() override { QDBusConnection::disconnectFromBus(QStringLiteral("other-program")); }
+    // Signals still queued for this object hold the connection: drop them while it is open.
+    ~OtherProgram() override
+    {
+        mBus.disconnect(QString(), QString::fromLatin1(DistributedCenter::kObjectPath),
+                        QString::fromLatin1(DistributedCenter::kInterface),
+                        QString::fromLatin1(DistributedCenter::kSignal), this, SLOT(heard(QString, QVariantMap)));
+        QCoreApplication::removePostedEvents(this);
+        QDBusConnection::disconnectFromBus(QStringLiteral("other-program"));
+    }
 
     void post(const QString& name, const QVariantMap& userInfo = {})
     {
