@@ -128,9 +128,23 @@ void QLStoryBoardState::performMainToolbarActionForTag(int tag)
 bool QLStoryBoardState::validatePageControl(QAbstractButton* control)
 {
     auto* button = qobject_cast<QLToolbarButton*>(control);
-    if (button != nullptr && button->tag() == kCurrentPageTag && needsImageUpdate())
+    if (button == nullptr || button->tag() != kCurrentPageTag)
+        return false;
+    followActivePage();
+    if (needsImageUpdate())
         button->setPicture(createImage());
     return false;
+}
+
+void QLStoryBoardState::followActivePage()
+{
+    // Selecting, pasting or removing a page in the grid makes another page active.
+    const QLDocumentRenderer* renderer = document().canvasRenderer();
+    const int active = renderer != nullptr ? int(renderer->indexOfActivePage()) : 0;
+    if (active != mCurrentIndex) {
+        mCurrentIndex = active;
+        setNeedsImageUpdate(true);
+    }
 }
 
 bool QLStoryBoardState::isToolbarWithTagActive(int tag)

@@ -39,6 +39,7 @@ public:
     void resignFromTextShape();
 
 private:
+    void followActivePage();
     void makeBrowser();
     void setTracking(bool on);
 

@@ -183,6 +183,27 @@ TEST_F(StoryBoard, TheBadgeIsSixteenPointsUpToPageOneHundred)
     EXPECT_EQ(storyBoardOf(*lesson).createImage(), QLEditingState::badgeImage(QStringLiteral("101"), 12));
 }
 
+TEST_F(StoryBoard, TheBadgeFollowsThePageSelectedOrPastedInTheGrid)
+{
+    QLUDocument* lesson = lessonOf(2);
+    lesson->viewStoryboardMode();
+    QLStoryBoardViewController& grid = gridOf(*lesson);
+    QLToolbarButton badge;
+    badge.setTag(kCurrentPageTag);
+    const auto shownBadge = [&] {
+        lesson->validatePageControl(&badge);
+        return badge.cell().image();
+    };
+    EXPECT_EQ(shownBadge(), QLEditingState::badgeImage(QStringLiteral("1"), 16));
+    grid.selectItemAtIndex(1);
+    EXPECT_EQ(shownBadge(), QLEditingState::badgeImage(QStringLiteral("2"), 16));
+    grid.copyButtonClicked();
+    grid.pasteButtonClicked();
+    ASSERT_EQ(lesson->pagesInDocument(), 3);
+    ASSERT_EQ(lesson->canvasRenderer()->indexOfActivePage(), 2);
+    EXPECT_EQ(shownBadge(), QLEditingState::badgeImage(QStringLiteral("3"), 16));
+}
+
 TEST_F(StoryBoard, ASecondClickOnTheSelectedThumbnailOpensItsPage)
 {
     QLUDocument* lesson = lessonOf(4);
