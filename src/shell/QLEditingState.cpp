@@ -138,7 +138,7 @@ void QLEditingState::announceToolOfPage(const QLCanvasDrawing& page)
 {
     // Handwriting recognition has an overlay of its own, which follows its tool itself.
     if (page.activeTool() == quint32(kHandwritingRecognitionTag))
-        document().prepareInkView();
+        document().handwriting().prepareInkView();
     else
         postToolSelectionChanged(int(page.activeTool()));
 }

@@ -42,7 +42,7 @@ void QLEditingState::didSelectTextTool(QAbstractButton* sender, int tag)
     case kHandwritingRecognitionTag:
         if (lesson.state())
             setActiveToolOnBoth(tag);
-        lesson.prepareInkView();
+        lesson.handwriting().prepareInkView();
         return;
     case kTextBoxTag:
     case kAutoResizingTextTag:

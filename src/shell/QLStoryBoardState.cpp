@@ -170,7 +170,7 @@ void QLStoryBoardState::didSelectTextTool(QAbstractButton* sender, int tag)
         return;
     }
     if (tag == kHandwritingRecognitionTag) {
-        lesson.prepareInkView();
+        lesson.handwriting().prepareInkView();
         return;
     }
     if (tag == kTextBoxTag) {

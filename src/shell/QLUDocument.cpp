@@ -36,15 +36,13 @@ QLUDocument::QLUDocument()
       mMainWindowController(std::make_unique<QLMainWindowController>()),
       mProgressBarController(std::make_unique<QLProgressBarViewController>()),
       mFilePanels(std::make_unique<QLDocumentFilePanels>()),
-      mInkView(std::make_unique<QLInkView>())
+      mHandwriting(std::make_unique<QLLessonHandwriting>(*this))
 {
     mDocumentFactory->setCurrentDocument(this);
     mDocUndoManager->setLevelsOfUndo(kUndoLevels);
     mStateMachine = std::make_unique<QLStateMachine>(this);
     mActionsController = std::make_unique<QLBehaviorController>(this);
     mEffectsController = std::make_unique<QLEffectsController>(this);
-    mInkView->setDelegate(nullptr);
-    mInkView->setStrokeDrawingMode(1);
 }
 
 namespace {
@@ -63,7 +61,7 @@ QLUDocument::~QLUDocument()
     platform::cancelDelayed(this);
     releaseFromTeachingPanels(*this);
     // Before the canvas views that may hold it.
-    mInkView.reset();
+    mHandwriting.reset();
     mToolbarController.reset();
     for (QLCanvasView* view : {mCanvasView, mCanvasViewRight}) {
         if (view == nullptr)

@@ -3,16 +3,15 @@
 #include "canvas/QLLessonServices.h"
 #include "effects/QLActionDocument.h"
 #include "factory/QLDocumentSettings.h"
-#include "factory/QLFactoryDocument.h"
 #include "hubmenu/QLHubMenuActions.h"
 #include "hubmenu/QLViewModeProtocol.h"
 #include "platform/NotificationCenter.h"
 #include "shell/QLDocumentFilePanels.h"
 #include "shell/QLHotKeyCommands.h"
-#include "shell/QLInkView.h"
+#include "shell/QLLessonHandwriting.h"
+#include "shell/QLLessonAttributes.h"
 #include "shell/QLOpenFailure.h"
 #include "shell/QLSavingDocument.h"
-#include "shell/QLTextAttributeState.h"
 #include "toolbars/QLSettingsDocument.h"
 #include "toolbars/QLToolbarDocument.h"
 #include "uicontrols/QLControlsDocument.h"
@@ -53,10 +52,10 @@ class UndoManager;
 
 // One open lesson: its page list and factory, the main window with the two canvas views
 // that show its pages, its undo manager for page operations, and the drawing and text
-// attributes of new objects. The platform's document controller owns it.
+// attributes of new objects (QLLessonAttributes). The platform's document controller owns it.
 class QLUDocument : public QObject,
                     public QLSavingDocument,
-                    public QLFactoryDocument,
+                    public QLLessonAttributes,
                     public QLLessonServices,
                     public QLControlsDocument,
                     public QLToolbarDocument,
@@ -65,7 +64,6 @@ class QLUDocument : public QObject,
                     public QLHubMenuActions,
                     public QLViewModeProtocol,
                     public QLHotKeyCommands,
-                    public QLInkViewDelegate,
                     public QLActionDocument {
     Q_OBJECT
 public:
@@ -222,64 +220,6 @@ public:
     QLDrawingView* activeCanvasView() const override;
     // The print settings every lesson shares.
     const QPrinter* printInfo() const override;
-    std::optional<platform::Color> fillColor() const override { return mFillColor; }
-    void setFillColor(const std::optional<platform::Color>& colour) override;
-    std::optional<platform::Color> strokeColor() const override { return mStrokeColor; }
-    void setStrokeColor(const std::optional<platform::Color>& colour) override;
-    std::optional<platform::Color> textFillColor() const override { return mTextFillColor; }
-    void setTextFillColor(const std::optional<platform::Color>& colour) override;
-    std::optional<platform::Color> textStrokeColor() const override { return mTextStrokeColor; }
-    void setTextStrokeColor(const std::optional<platform::Color>& colour) override;
-    int strokeWidth() const override { return mStrokeWidth; }
-    void setStrokeWidth(int width) override;
-    std::optional<platform::Color> previousFillColor() const override { return mPreviousFillColor; }
-    std::optional<platform::Color> previousStrokeColor() const override { return mPreviousStrokeColor; }
-    std::optional<platform::Color> previousTextFillColor() const override { return mTextPreviousFillColor; }
-    std::optional<platform::Color> previousTextStrokeColor() const override { return mTextPreviousStrokeColor; }
-    int previousStrokeWidth() const override { return mPreviousStrokeWidth; }
-    void setPreviousFillColor(const std::optional<platform::Color>& colour) override { mPreviousFillColor = colour; }
-    void setPreviousStrokeColor(const std::optional<platform::Color>& colour) override { mPreviousStrokeColor = colour; }
-    void setPreviousTextFillColor(const std::optional<platform::Color>& colour) override { mTextPreviousFillColor = colour; }
-    void setPreviousTextStrokeColor(const std::optional<platform::Color>& colour) override { mTextPreviousStrokeColor = colour; }
-    // Stores the opacity without a notification.
-    void setOpacity(double value) { mOpacity = value; }
-    QLTextAttributeState& textState() { return mTextState; }
-    const QLTextAttributeState& textState() const { return mTextState; }
-    // The text toolbar's states as text boxes read and write them.
-    bool isBold() const override { return mTextState.isBold; }
-    void setIsBold(bool on) override { mTextState.isBold = on; }
-    bool isItalic() const override { return mTextState.isItalic; }
-    void setIsItalic(bool on) override { mTextState.isItalic = on; }
-    bool isUnderline() const override { return mTextState.isUnderline; }
-    void setIsUnderline(bool on) override { mTextState.isUnderline = on; }
-    void setIsBoldEnabled(bool on) override { mTextState.isBoldEnabled = on; }
-    void setIsItalicEnabled(bool on) override { mTextState.isItalicEnabled = on; }
-    bool isSuperscriptActive() const override { return mTextState.isSuperscriptActive; }
-    void setIsSuperscriptActive(bool on) override { mTextState.isSuperscriptActive = on; }
-    bool isSubscriptActive() const override { return mTextState.isSubscriptActive; }
-    void setIsSubscriptActive(bool on) override { mTextState.isSubscriptActive = on; }
-    void setIsNoBulletEnabled(bool enabled) override { mTextState.isNoBulletEnabled = enabled; }
-    // Discs until a bullet kind is chosen.
-    QString selectedBulletFormat() const override
-    {
-        return mTextState.selectedBulletFormat.isEmpty() ? QLCanvasDocument::selectedBulletFormat()
-                                                         : mTextState.selectedBulletFormat;
-    }
-    void setSelectedBulletFormat(const QString& format) override { mTextState.selectedBulletFormat = format; }
-    QString currentFontName() const override { return mCurrentFontName; }
-    void setCurrentFontName(const QString& name) override;
-    int currentFontSize() const override { return mCurrentFontSize; }
-    void setCurrentFontSize(int size) override;
-    QString fontNameBeforeEmpty() const override { return mFontNameBeforeEmpty; }
-    void setFontNameBeforeEmpty(const QString& name) { mFontNameBeforeEmpty = name; }
-    int fontSizeBeforeEmpty() const override { return mFontSizeBeforeEmpty; }
-    void setFontSizeBeforeEmpty(int size) { mFontSizeBeforeEmpty = size; }
-    bool isEyeDropperSelected() const override { return mIsEyeDropperSelected; }
-    void setIsEyeDropperSelected(bool selected) { mIsEyeDropperSelected = selected; }
-    int selectedEyeDropperForControl() const override { return mSelectedEyeDropperForControl; }
-    void setESelectedEyeDropperForControl(int control) { mSelectedEyeDropperForControl = control; }
-    // Posts kColorDidSelectedInDrawingView and disarms the eye dropper.
-    void readColorForControl(const platform::Color& colour, int control) override;
 
     // QLFactoryDocument
     QString documentID() const override { return mDocumentID; }
@@ -326,8 +266,7 @@ public:
     void setLockAspectRatio(bool lock) override { mLockAspectRatio = lock; }
     void setIsSidePanelFR(bool isFirstResponder) override { mIsSidePanelFR = isFirstResponder; }
     bool isSidePanelFR() const { return mIsSidePanelFR; }
-    // While the ink view lies over a canvas view.
-    bool isInInkMode() const override { return mInkView->parentWidget() != nullptr; }
+    bool isInInkMode() const override { return mHandwriting->isInInkMode(); }
     void setPenAsActiveTool() override;
     void setTextAsActiveTool() override;
     int selectionToolBarItemType() const override;
@@ -335,13 +274,29 @@ public:
     QAbstractButton* sidePanelButton() const override { return mSidePanelButton; }
     // A drawing tool pressed: the toggle of a second press, then the state.
     void performDrawingToolbarActionForTag(int tag) override;
-    void setPreviousStrokeWidth(int width) override { mPreviousStrokeWidth = width; }
     bool validateGeneralPropertiesToolbarWithTag(int tag) override;
     void performGPToolbarActionForTag(int tag) override;
-    double opacity() const override { return mOpacity; }
-    // Posts kCurrentOpacityDidChangeNotification on a change (a value that is not a number
-    // counts as one).
-    void setOpacityValue(double opacity) override;
+    // The toolbars' attribute requests, answered by QLLessonAttributes.
+    double opacity() const override { return QLLessonAttributes::opacity(); }
+    void setOpacityValue(double opacity) override { QLLessonAttributes::setOpacityValue(opacity); }
+    void setPreviousStrokeWidth(int width) override { QLLessonAttributes::setPreviousStrokeWidth(width); }
+    void setPreviousFillColor(const std::optional<platform::Color>& colour) override
+    {
+        QLLessonAttributes::setPreviousFillColor(colour);
+    }
+    void setPreviousStrokeColor(const std::optional<platform::Color>& colour) override
+    {
+        QLLessonAttributes::setPreviousStrokeColor(colour);
+    }
+    void setPreviousTextFillColor(const std::optional<platform::Color>& colour) override
+    {
+        QLLessonAttributes::setPreviousTextFillColor(colour);
+    }
+    void setPreviousTextStrokeColor(const std::optional<platform::Color>& colour) override
+    {
+        QLLessonAttributes::setPreviousTextStrokeColor(colour);
+    }
+    void setIsEyeDropperSelected(bool selected) override { QLLessonAttributes::setIsEyeDropperSelected(selected); }
     void setSelectedEyeDropperForControl(int control) override { setESelectedEyeDropperForControl(control); }
     int selectionColourKind() const override;
     // The lesson's two bank adapters: the widget bank (type 0) and the media banks (1).
@@ -425,8 +380,6 @@ public:
     void sendPageActionWithPage(int pageTag) override;
     // Tool decisions.
     bool shouldSelectShape() const override;
-    int currentTextAlignment() const { return mCurrentTextAlignment; }
-    void setCurrentTextAlignment(int alignment) { mCurrentTextAlignment = alignment; }
     // Ends the typing on the active page, so the text reaches its object.
     void resignFromTextShape();
     // The toggle of the last press of a drawing or text tool: NO after a second press.
@@ -435,20 +388,8 @@ public:
     int zoomCount() const { return mZoomCount; }
     void setZoomCount(int count) { mZoomCount = count; }
 
-    // Handwriting and the media bank (QLUDocumentInk.cpp, QLUDocumentMediaBank.cpp).
-    static constexpr double kInkPlacementDelay = 0.5;
-    static inline const QString kInsertionPointKey = QStringLiteral("InsertionPoint");
-    static inline const QString kStringDataKey = QStringLiteral("StringData");
-    QLInkView* inkView() const { return mInkView.get(); }
-    // The ink view over the active canvas view, recognising; its texts come here unless a
-    // text box is being edited.
-    void prepareInkView();
-    // Texts at one point within kInkPlacementDelay of each other become one text box, the
-    // words separated by single spaces; once placed the collected text starts anew.
-    void inkedText(const QString& text, QPointF point) override;
-    // A text box from the placement: "InsertionPoint" (a window point as "{x, y}") and
-    // "StringData".
-    void addTextDataToCanvas(const QVariantMap& placement);
+    // Handwriting (QLLessonHandwriting) and the media bank (QLUDocumentMediaBank.cpp).
+    QLLessonHandwriting& handwriting() { return *mHandwriting; }
     // The objects as a saved selection in a new folder of the custom media bank, named by a
     // new UUID, in the file of the UUID's first group with the extension qle; handed to the
     // multimedia toolbar when written. A refused save leaves no folder behind.
@@ -499,29 +440,11 @@ private:
     void reloadSidePanelState();
     // After open and new: the side panel's state when its column is open, else the edit state.
     void showReplacedPages();
-    // Posts an attribute notification with this lesson as sender and kCurrentDocumentKey.
-    void postAttributeChange(const QString& name) const;
     // The main toolbar's button with the tag; null when there is none.
     QLToolbarButton* mainToolbarButtonWithTag(int tag) const;
 
     bool mFreehandDrawing = false;
     bool mCanCloseDocument = true;
-    std::optional<platform::Color> mTextStrokeColor;
-    std::optional<platform::Color> mTextFillColor;
-    std::optional<platform::Color> mTextPreviousStrokeColor;
-    std::optional<platform::Color> mTextPreviousFillColor;
-    std::optional<platform::Color> mStrokeColor;
-    std::optional<platform::Color> mFillColor;
-    std::optional<platform::Color> mPreviousStrokeColor;
-    std::optional<platform::Color> mPreviousFillColor;
-    int mStrokeWidth = 1;
-    double mOpacity = 1.0;
-    QString mFontNameBeforeEmpty;
-    int mFontSizeBeforeEmpty = 0;
-    bool mIsEyeDropperSelected = false;
-    int mSelectedEyeDropperForControl = 0;
-    QLTextAttributeState mTextState;
-    int mPreviousStrokeWidth = 1;
     quint32 mActiveTool = 50;
     QString mDocumentID;
     int mCurrentMode = 0;
@@ -530,8 +453,6 @@ private:
     QLCanvasView* mCanvasViewRight = nullptr;
     QLCanvasHolderView* mCanvasViewParentView = nullptr;
     bool mIsDrawingState = false;
-    int mCurrentFontSize = 0;
-    QString mCurrentFontName;
     bool mIsNewDocument = true;
     bool mIsInFullScreenMode = false;
     // Escape in full screen: back to edit mode.
@@ -563,11 +484,7 @@ private:
     std::unique_ptr<QLStateMachine> mStateMachine;
     QWidget* mCanvasScrollView = nullptr;
     QAbstractButton* mSidePanelButton = nullptr;
-    int mCurrentTextAlignment = 4;
     int mZoomCount = 0;
     bool mState = true;
-    QString mInkString;
-    // The point of the text being collected; none once it was placed.
-    std::optional<QPointF> mLastInkPoint;
-    std::unique_ptr<QLInkView> mInkView;
+    std::unique_ptr<QLLessonHandwriting> mHandwriting;
 };

@@ -195,7 +195,7 @@ void QLUDocument::setTextAsActiveTool()
 
 int QLUDocument::currentAlignment() const
 {
-    switch (mCurrentTextAlignment) {
+    switch (currentTextAlignment()) {
     case 1:
         return kTextAlignRightTag;
     case 2:

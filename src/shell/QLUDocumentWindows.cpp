@@ -147,18 +147,11 @@ void QLUDocument::showQuilloraMainWindow(QWidget* documentView)
 void QLUDocument::takeInitialAttributesFromSettings()
 {
     const QLGeneralSettingsManager& settings = QLGeneralSettingsManager::sharedManager();
-    setStrokeColor(settings.borderColor());
-    setFillColor(settings.fillColor());
-    mPreviousFillColor = mFillColor;
-    mPreviousStrokeColor = mStrokeColor;
-    setCurrentFontSize(int(settings.fontSize()));
-    setCurrentFontName(settings.fontName());
-    setTextStrokeColor(settings.textBorderColor());
-    setTextFillColor(settings.textFillColor());
-    mTextPreviousFillColor = mTextFillColor;
-    mTextPreviousStrokeColor = mTextStrokeColor;
-    setStrokeWidth(1);
-    mPreviousStrokeWidth = mStrokeWidth;
+    QLDrawingAttributes start;
+    start.current = {settings.fillColor(), settings.borderColor(), settings.textFillColor(), settings.textBorderColor()};
+    start.fontName = settings.fontName();
+    start.fontSize = int(settings.fontSize());
+    startWith(start);
 }
 
 void QLUDocument::resetCanvasViews()

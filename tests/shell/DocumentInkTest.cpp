@@ -40,7 +40,7 @@ protected:
         QLWebCoreInkTimer::setShared(&webCore);
         lesson = QLUDocument::newDocument();
         lesson->documentWindow()->show();
-        lesson->inkView()->setRecognizer(&recognizer);
+        lesson->handwriting().inkView()->setRecognizer(&recognizer);
     }
     void TearDown() override
     {
@@ -78,7 +78,7 @@ protected:
     // The lesson's text placements still to come.
     std::vector<platform::PendingCall> placements() const
     {
-        std::vector<platform::PendingCall> calls = platform::pendingCalls(lesson);
+        std::vector<platform::PendingCall> calls = platform::pendingCalls(&lesson->handwriting());
         std::erase_if(calls, [](const platform::PendingCall& call) { return call.key != u"addTextDataToCanvas"; });
         return calls;
     }
@@ -91,15 +91,15 @@ protected:
 TEST_F(DocumentInk, TwoWordsAtOnePointMakeOneBoxHalfASecondAfterTheSecond)
 {
     const QPointF point = windowPoint({200, 150});
-    lesson->inkedText(QStringLiteral("w1"), point);
+    lesson->handwriting().inkedText(QStringLiteral("w1"), point);
     const std::vector<platform::PendingCall> first = placements();
     ASSERT_EQ(first.size(), 1u);
-    EXPECT_EQ(first[0].seconds, QLUDocument::kInkPlacementDelay);
-    lesson->inkedText(QStringLiteral("w2"), point);
+    EXPECT_EQ(first[0].seconds, QLLessonHandwriting::kInkPlacementDelay);
+    lesson->handwriting().inkedText(QStringLiteral("w2"), point);
     // The second word asks for the placement anew, its whole delay to come.
     const std::vector<platform::PendingCall> second = placements();
     ASSERT_EQ(second.size(), 1u);
-    EXPECT_EQ(second[0].seconds, QLUDocument::kInkPlacementDelay);
+    EXPECT_EQ(second[0].seconds, QLLessonHandwriting::kInkPlacementDelay);
     EXPECT_GT(second[0].number, first[0].number);
     EXPECT_TRUE(textBoxes().isEmpty());
     ASSERT_TRUE(waitFor([&] { return !textBoxes().isEmpty(); }));
@@ -112,8 +112,8 @@ TEST_F(DocumentInk, TwoWordsAtOnePointMakeOneBoxHalfASecondAfterTheSecond)
 
 TEST_F(DocumentInk, WordsAtOtherPointsMakeBoxesOfTheirOwn)
 {
-    lesson->inkedText(QStringLiteral("one"), windowPoint({100, 100}));
-    lesson->inkedText(QStringLiteral("two"), windowPoint({300, 100}));
+    lesson->handwriting().inkedText(QStringLiteral("one"), windowPoint({100, 100}));
+    lesson->handwriting().inkedText(QStringLiteral("two"), windowPoint({300, 100}));
     ASSERT_TRUE(waitFor([&] { return textBoxes().size() == 2; }));
     EXPECT_EQ(texts(), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
 }
@@ -121,9 +121,9 @@ TEST_F(DocumentInk, WordsAtOtherPointsMakeBoxesOfTheirOwn)
 TEST_F(DocumentInk, AWordAtTheSamePointAfterThePlacementDoesNotRepeatThePlacedWords)
 {
     const QPointF point = windowPoint({200, 150});
-    lesson->inkedText(QStringLiteral("w1"), point);
+    lesson->handwriting().inkedText(QStringLiteral("w1"), point);
     ASSERT_TRUE(waitFor([&] { return textBoxes().size() == 1; }));
-    lesson->inkedText(QStringLiteral("w2"), point);
+    lesson->handwriting().inkedText(QStringLiteral("w2"), point);
     ASSERT_TRUE(waitFor([&] { return textBoxes().size() == 2; }));
     EXPECT_EQ(texts(), (QStringList{QStringLiteral("w1"), QStringLiteral("w2")}));
 }
@@ -133,8 +133,8 @@ TEST_F(DocumentInk, JoiningWordsLeavesTheLessonsOtherDelayedCallsAlone)
     lesson->showProgressBar();
     platform::performAfter(lesson, QStringLiteral("hideProgressBar"), 0.3, [this] { lesson->hideProgressBar(); });
     const QPointF point = windowPoint({200, 150});
-    lesson->inkedText(QStringLiteral("w1"), point);
-    lesson->inkedText(QStringLiteral("w2"), point);
+    lesson->handwriting().inkedText(QStringLiteral("w1"), point);
+    lesson->handwriting().inkedText(QStringLiteral("w2"), point);
     EXPECT_TRUE(waitFor([&] { return !lesson->isProgressBarShown(); }, 3000));
     ASSERT_TRUE(waitFor([&] { return !textBoxes().isEmpty(); }));
     EXPECT_EQ(texts(), QStringList{QStringLiteral("w1 w2")});
@@ -145,11 +145,11 @@ TEST_F(DocumentInk, TheRecognitionToolKeepsTheOverlayAndAnyOtherToolRemovesIt)
     const quint32 users = InkServer::sharedInkServer().clientCount();
     lesson->didSelectTextTool(nullptr, kHandwritingRecognitionTag);
     ASSERT_TRUE(lesson->isInInkMode());
-    QLInkView* ink = lesson->inkView();
+    QLInkView* ink = lesson->handwriting().inkView();
     EXPECT_EQ(ink->parentWidget(), canvas());
     EXPECT_EQ(ink->geometry(), canvas()->rect());
     EXPECT_TRUE(ink->isRecognizing());
-    EXPECT_EQ(ink->delegate(), lesson);
+    EXPECT_EQ(ink->delegate(), &lesson->handwriting());
     EXPECT_EQ(InkServer::sharedInkServer().clientCount(), users + 1);
     EXPECT_EQ(webCore.states, QList<bool>{true});
 
@@ -177,8 +177,8 @@ TEST_F(DocumentInk, WhileATextBoxIsEditedStrokesAreTakenButNoTextIsDelivered)
     canvas()->setTextEditingView(editor);
     editor->show();
     editor->setFocus();
-    lesson->prepareInkView();
-    QLInkView* ink = lesson->inkView();
+    lesson->handwriting().prepareInkView();
+    QLInkView* ink = lesson->handwriting().inkView();
     EXPECT_EQ(ink->delegate(), nullptr);
     inktest::drawWithMouse(ink, {{10, 10}, {10, 50}});
     EXPECT_TRUE(ink->isPhraseInProgress());
@@ -189,8 +189,8 @@ TEST_F(DocumentInk, WhileATextBoxIsEditedStrokesAreTakenButNoTextIsDelivered)
 
 TEST_F(DocumentInk, AScriptedPhraseBecomesATextBoxAtItsStartPoint)
 {
-    lesson->prepareInkView();
-    QLInkView* ink = lesson->inkView();
+    lesson->handwriting().prepareInkView();
+    QLInkView* ink = lesson->handwriting().inkView();
     inktest::drawWithMouse(ink, {{120, 90}, {120, 140}});
     ASSERT_TRUE(waitFor([&] { return !recognizer.pending.isEmpty(); }));
     recognizer.answer(QStringLiteral("hello"));
@@ -204,7 +204,7 @@ TEST_F(DocumentInk, AScriptedPhraseBecomesATextBoxAtItsStartPoint)
 TEST_F(DocumentInk, TesseractReadsCapitalsDrawnOnTheOverlayWhileTheMainThreadKeepsTicking)
 {
     lesson->didSelectTextTool(nullptr, kHandwritingRecognitionTag);
-    QLInkView* ink = lesson->inkView();
+    QLInkView* ink = lesson->handwriting().inkView();
     // The lesson's own: the shared tesseract recogniser.
     ink->setRecognizer(nullptr);
     ASSERT_GT(ink->height(), 360);

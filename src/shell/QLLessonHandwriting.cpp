@@ -1,8 +1,7 @@
-// Handwriting on the lesson: the ink view over the active canvas view, and its texts placed
-// as text boxes.
+#include "shell/QLLessonHandwriting.h"
 
-#include "shell/QLUDocument.h"
-
+#include "canvas/QLCanvasDocument.h"
+#include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLElementDrawingLayer.h"
 #include "media/QLWebCoreInkTimer.h"
@@ -33,9 +32,20 @@ QPointF pointFromText(const QString& text)
 
 }  // namespace
 
-void QLUDocument::prepareInkView()
+QLLessonHandwriting::QLLessonHandwriting(QLCanvasDocument& lesson)
+    : mLesson(lesson), mInkView(std::make_unique<QLInkView>())
 {
-    auto* view = dynamic_cast<QLCanvasView*>(activeCanvasView());
+    mInkView->setStrokeDrawingMode(1);
+}
+
+QLLessonHandwriting::~QLLessonHandwriting()
+{
+    platform::cancelDelayed(this);
+}
+
+void QLLessonHandwriting::prepareInkView()
+{
+    auto* view = dynamic_cast<QLCanvasView*>(mLesson.activeCanvasView());
     if (view == nullptr)
         return;
     mInkView->observeToolSelection();
@@ -48,7 +58,7 @@ void QLUDocument::prepareInkView()
         timer->upadteTimerWithInkState(true);
 }
 
-void QLUDocument::inkedText(const QString& text, QPointF point)
+void QLLessonHandwriting::inkedText(const QString& text, QPointF point)
 {
     if (mLastInkPoint == point) {
         // Only the placement waits: other delayed calls of the lesson stay.
@@ -67,15 +77,16 @@ void QLUDocument::inkedText(const QString& text, QPointF point)
     });
 }
 
-void QLUDocument::addTextDataToCanvas(const QVariantMap& placement)
+void QLLessonHandwriting::addTextDataToCanvas(const QVariantMap& placement)
 {
-    auto* view = dynamic_cast<QLCanvasView*>(activeCanvasView());
-    QLElementDrawingLayer* layer = activeElementLayer();
+    auto* view = dynamic_cast<QLCanvasView*>(mLesson.activeCanvasView());
+    QLCanvasDrawing* page = view != nullptr ? view->drawing() : nullptr;
+    QLElementDrawingLayer* layer = page != nullptr ? page->activeLayerOfClass<QLElementDrawingLayer>() : nullptr;
     if (view == nullptr || layer == nullptr)
         return;
     const QPointF windowPoint = pointFromText(placement.value(kInsertionPointKey).toString());
     const QPointF viewPoint = view->mapFrom(view->window(), windowPoint);
     layer->createTextShapeAtPoint(view->convertToDrawing(viewPoint),
                                   {{QLElementDrawingLayer::kTextShapeStringValueKey, placement.value(kStringDataKey)}});
-    updateChangeCount(0);
+    mLesson.updateChangeCount(QLCanvasDocument::kChangeDone);
 }
