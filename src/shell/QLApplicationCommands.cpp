@@ -231,7 +231,7 @@ QLDialogController* QLApplicationDelegate::dialogController()
 void QLApplicationDelegate::displayQuilloraSettings()
 {
     if (QLUDocument* lesson = currentLesson()) {
-        lesson->displaySettingsView(nullptr);
+        lesson->hubMenu().displaySettingsView(nullptr);
         return;
     }
     QLSettingsViewController& settings = *settingsViewController();

@@ -36,7 +36,8 @@ QLUDocument::QLUDocument()
       mMainWindowController(std::make_unique<QLMainWindowController>()),
       mProgressBarController(std::make_unique<QLProgressBarViewController>()),
       mFilePanels(std::make_unique<QLDocumentFilePanels>()),
-      mHandwriting(std::make_unique<QLLessonHandwriting>(*this))
+      mHandwriting(std::make_unique<QLLessonHandwriting>(*this)),
+      mHubMenu(std::make_unique<QLLessonHubMenu>(*this))
 {
     mDocumentFactory->setCurrentDocument(this);
     mDocUndoManager->setLevelsOfUndo(kUndoLevels);

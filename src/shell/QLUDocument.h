@@ -3,12 +3,11 @@
 #include "canvas/QLLessonServices.h"
 #include "effects/QLActionDocument.h"
 #include "factory/QLDocumentSettings.h"
-#include "hubmenu/QLHubMenuActions.h"
-#include "hubmenu/QLViewModeProtocol.h"
 #include "platform/NotificationCenter.h"
 #include "shell/QLDocumentFilePanels.h"
 #include "shell/QLHotKeyCommands.h"
 #include "shell/QLLessonHandwriting.h"
+#include "shell/QLLessonHubMenu.h"
 #include "shell/QLLessonAttributes.h"
 #include "shell/QLOpenFailure.h"
 #include "shell/QLSavingDocument.h"
@@ -61,8 +60,6 @@ class QLUDocument : public QObject,
                     public QLToolbarDocument,
                     public QLSettingsDocument,
                     public QLMainWindowDelegate,
-                    public QLHubMenuActions,
-                    public QLViewModeProtocol,
                     public QLHotKeyCommands,
                     public QLActionDocument {
     Q_OBJECT
@@ -120,7 +117,7 @@ public:
     bool saveActivePageAsJPEG(const QString& path);
     bool writeActivePageAsJPEG(const QString& path);
     bool saveAllPagesAsPDF(const QString& path);
-    bool printShowingPrintPanel(bool showPanel) override;
+    bool printShowingPrintPanel(bool showPanel);
 
     // The lesson's settings window, opened on its document tab; made on first use.
     void displaySettingsView();
@@ -143,7 +140,7 @@ public:
     void openDocument();
     void activites();
     void insert();
-    void openRecentDocumnetWithDocName(const QString& path) override;
+    void openRecentDocumnetWithDocName(const QString& path);
     // The New command ("newDocument:"): this lesson becomes a new untitled one.
     void newDocumentCommand();
     void revertDocumentToSaved();
@@ -174,30 +171,8 @@ public:
     bool canSelectAllObjects() const;
     void exitQuillora();
 
-    // QLHubMenuActions: the main menu panel's commands; each orders the panel out first.
-    void viewSidePanelMode(QObject* sender) override;
-    void viewFullScreenMode(QObject* sender) override;
-    void viewStoryboardMode(QObject* sender) override;
-    void viewSplitMode(QObject* sender) override;
-    void viewEditMode(QObject* sender) override;
-    void print(QObject* sender) override;
-    void revertToSaved(QObject* sender) override;
-    void displaySettingsView(QObject* sender) override;
-    void exitQuillora(QObject* sender) override;
-    void launchHelp(QObject* sender) override;
-    void activites(QObject* sender) override;
-    void insert(QObject* sender) override;
-    void saveDocumentAs(QObject* sender) override;
-    void saveDocument(QObject* sender) override;
-    void openDocument(QObject* sender) override;
-    void newDocument(QObject* sender) override;
-    void revertDocumentToSaved(QObject* sender) override;
-    void viewGlassMode(QObject* sender) override;
-    void viewSpotlightMode(QObject* sender) override;
-    // QLViewModeProtocol: the guards are the view modes' own (below).
-    bool isDocumentEdited() const override { return platform::Document::isDocumentEdited(); }
-    // Orders the main menu panel's floating window out.
-    void orderOutHubMenu();
+    // The main menu panel's commands and view-mode guards.
+    QLLessonHubMenu& hubMenu() { return *mHubMenu; }
 
     // platform::Document
     QWidget* documentWindow() const override;
@@ -352,10 +327,6 @@ public:
     void sendNotifications(const QVariantMap& userInfo);
     // Turns the button's picture upside down.
     static void updateImage(QAbstractButton* button);
-    bool shouldEnableStoryBoardModeState() const override;
-    bool shouldEnableSplitModeState() const override;
-    bool shouldEnableSidePanelState() const override;
-    bool isEditStateActive() const override;
     bool isSplitScreen() const override;
     // User-default key of the outside glass-mode tool: its program, then its arguments.
     static constexpr const char* kGlassModeToolKey = "Glass mode tool";
@@ -487,4 +458,5 @@ private:
     int mZoomCount = 0;
     bool mState = true;
     std::unique_ptr<QLLessonHandwriting> mHandwriting;
+    std::unique_ptr<QLLessonHubMenu> mHubMenu;
 };

@@ -73,7 +73,7 @@ void QLUDocument::insert()
 
 void QLUDocument::openRecentDocumnetWithDocName(const QString& path)
 {
-    orderOutHubMenu();
+    mHubMenu->orderOutHubMenu();
     openDocumentWithPath(path);
 }
 

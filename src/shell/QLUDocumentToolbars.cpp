@@ -17,7 +17,7 @@
 void QLUDocument::makeToolbarController(QWidget* documentView, QWidget* lessonArea)
 {
     mToolbarController = std::make_unique<QLToolbarController>(static_cast<QLToolbarDocument*>(this), documentView, lessonArea);
-    mToolbarController->getHubMenuViewController()->fwdDelegate(this);
+    mToolbarController->getHubMenuViewController()->fwdDelegate(mHubMenu.get());
 }
 
 QLElementDrawingLayer* QLUDocument::activeElementLayer() const

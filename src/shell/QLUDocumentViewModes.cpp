@@ -44,35 +44,6 @@ bool launchGlassModeTool()
 
 }  // namespace
 
-bool QLUDocument::shouldEnableStoryBoardModeState() const
-{
-    return mStateMachine->currentState() != mStateMachine->storyBoardState();
-}
-
-bool QLUDocument::shouldEnableSplitModeState() const
-{
-    return !isSplitScreen() && pagesInDocument() > 1;
-}
-
-bool QLUDocument::shouldEnableSidePanelState() const
-{
-    const QLBaseState* current = mStateMachine->currentState();
-    return current != mStateMachine->splitScreenState() && current != mStateMachine->storyBoardState();
-}
-
-bool QLUDocument::isEditStateActive() const
-{
-    // Full screen shows the edit state in another window mode: Edit Mode takes it back.
-    if (mIsInFullScreenMode)
-        return false;
-    const QLBaseState* current = mStateMachine->currentState();
-    if (current == mStateMachine->storyBoardState() || current == mStateMachine->splitScreenState())
-        return false;
-    if (current == mStateMachine->editState())
-        return true;
-    return mStateMachine->sidePanelState()->isActive();
-}
-
 bool QLUDocument::isSplitScreen() const
 {
     return mStateMachine->currentState() == mStateMachine->splitScreenState();

@@ -221,7 +221,7 @@ TEST_F(UserGuide, TheLocalisedGuideOpensElseTheEnglishOneElseAnAlert)
 
     // The lesson's own help command comes here.
     QLUDocument* lesson = QLUDocument::newDocument();
-    lesson->launchHelp(nullptr);
+    lesson->hubMenu().launchHelp(nullptr);
     EXPECT_EQ(mAlerts.shown().size(), 2);
 }
 

@@ -21,7 +21,7 @@ TEST_F(LessonHubMenu, TheHubMenuButtonOpensThePanelOfThisLessonAndOpenReachesThe
     QLUDocument* lesson = QLUDocument::newDocument();
     QLToolbarController* toolbars = lesson->toolbarController();
     QLHubMenuViewController* panel = toolbars->getHubMenuViewController();
-    EXPECT_EQ(panel->currentDocument(), lesson);
+    EXPECT_EQ(panel->currentDocument(), &lesson->hubMenu());
     EXPECT_EQ(toolbars->getHubMenuViewController(), panel);
 
     QTest::mouseClick(toolbars->mainToolbarController().hubMenuButton(), Qt::LeftButton);

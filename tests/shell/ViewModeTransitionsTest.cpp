@@ -190,29 +190,29 @@ TEST_F(ViewModeTransitions, TheEditStateSwitchedToItselfShowsThePageAgainAndPost
 TEST_F(ViewModeTransitions, GuardsFollowTheStateAndThePageCount)
 {
     QLUDocument* single = lessonWithPages(1);
-    EXPECT_FALSE(single->shouldEnableSplitModeState());
-    EXPECT_TRUE(single->isEditStateActive());
-    EXPECT_TRUE(single->shouldEnableStoryBoardModeState());
-    EXPECT_TRUE(single->shouldEnableSidePanelState());
+    EXPECT_FALSE(single->hubMenu().shouldEnableSplitModeState());
+    EXPECT_TRUE(single->hubMenu().isEditStateActive());
+    EXPECT_TRUE(single->hubMenu().shouldEnableStoryBoardModeState());
+    EXPECT_TRUE(single->hubMenu().shouldEnableSidePanelState());
 
     QLUDocument* lesson = lessonWithPages(2);
-    EXPECT_TRUE(lesson->shouldEnableSplitModeState());
+    EXPECT_TRUE(lesson->hubMenu().shouldEnableSplitModeState());
     lesson->viewSplitMode();
-    EXPECT_FALSE(lesson->shouldEnableSplitModeState());
-    EXPECT_FALSE(lesson->isEditStateActive());
-    EXPECT_FALSE(lesson->shouldEnableSidePanelState());
+    EXPECT_FALSE(lesson->hubMenu().shouldEnableSplitModeState());
+    EXPECT_FALSE(lesson->hubMenu().isEditStateActive());
+    EXPECT_FALSE(lesson->hubMenu().shouldEnableSidePanelState());
 
     lesson->viewStoryboardMode();
-    EXPECT_FALSE(lesson->isEditStateActive());
-    EXPECT_FALSE(lesson->shouldEnableStoryBoardModeState());
-    EXPECT_FALSE(lesson->shouldEnableSidePanelState());
+    EXPECT_FALSE(lesson->hubMenu().isEditStateActive());
+    EXPECT_FALSE(lesson->hubMenu().shouldEnableStoryBoardModeState());
+    EXPECT_FALSE(lesson->hubMenu().shouldEnableSidePanelState());
 
     // Full screen as a state: the side panel's column decides.
     QLStateMachine& machine = *lesson->stateMachine();
     machine.setCurrentState(machine.fullScreenState());
-    EXPECT_FALSE(lesson->isEditStateActive());
+    EXPECT_FALSE(lesson->hubMenu().isEditStateActive());
     openColumn(*lesson);
-    EXPECT_TRUE(lesson->isEditStateActive());
+    EXPECT_TRUE(lesson->hubMenu().isEditStateActive());
 }
 
 TEST_F(ViewModeTransitions, AnotherLessonsPageListMovesNoStatesLayer)

@@ -1,0 +1,176 @@
+#include "shell/QLLessonHubMenu.h"
+
+#include "shell/QLApplicationDelegate.h"
+#include "shell/QLEditState.h"
+#include "shell/QLSidePanelState.h"
+#include "shell/QLSplitScreenState.h"
+#include "shell/QLStateMachine.h"
+#include "shell/QLStoryBoardState.h"
+#include "shell/QLUDocument.h"
+#include "toolbars/QLToolbarController.h"
+#include "uicontrols/QLFloatingWC.h"
+
+void QLLessonHubMenu::orderOutHubMenu()
+{
+    if (QLToolbarController* toolbars = mLesson.toolbarController())
+        toolbars->getHubMenuWindow()->orderOutWindow();
+}
+
+void QLLessonHubMenu::newDocument(QObject*)
+{
+    orderOutHubMenu();
+    mLesson.newDocumentCommand();
+}
+
+void QLLessonHubMenu::openDocument(QObject*)
+{
+    orderOutHubMenu();
+    mLesson.openDocument();
+}
+
+void QLLessonHubMenu::activites(QObject*)
+{
+    orderOutHubMenu();
+    mLesson.activites();
+}
+
+void QLLessonHubMenu::insert(QObject*)
+{
+    orderOutHubMenu();
+    mLesson.insert();
+}
+
+void QLLessonHubMenu::saveDocument(QObject*)
+{
+    orderOutHubMenu();
+    mLesson.saveDocument();
+}
+
+void QLLessonHubMenu::saveDocumentAs(QObject*)
+{
+    orderOutHubMenu();
+    mLesson.saveDocumentAs();
+}
+
+void QLLessonHubMenu::print(QObject*)
+{
+    mLesson.printShowingPrintPanel(true);
+}
+
+void QLLessonHubMenu::revertToSaved(QObject*)
+{
+    mLesson.revertDocumentToSaved();
+}
+
+void QLLessonHubMenu::revertDocumentToSaved(QObject*)
+{
+    mLesson.revertDocumentToSaved();
+}
+
+void QLLessonHubMenu::displaySettingsView(QObject*)
+{
+    orderOutHubMenu();
+    mLesson.displaySettingsView();
+}
+
+void QLLessonHubMenu::exitQuillora(QObject*)
+{
+    orderOutHubMenu();
+    mLesson.exitQuillora();
+}
+
+void QLLessonHubMenu::launchHelp(QObject*)
+{
+    orderOutHubMenu();
+    if (QLApplicationDelegate* delegate = QLApplicationDelegate::sharedApplicationDelegate())
+        delegate->launchHelp();
+}
+
+void QLLessonHubMenu::viewEditMode(QObject*)
+{
+    orderOutHubMenu();
+    mLesson.viewEditMode();
+}
+
+void QLLessonHubMenu::viewSplitMode(QObject*)
+{
+    orderOutHubMenu();
+    mLesson.viewSplitMode();
+}
+
+void QLLessonHubMenu::viewStoryboardMode(QObject*)
+{
+    orderOutHubMenu();
+    mLesson.viewStoryboardMode();
+}
+
+void QLLessonHubMenu::viewSidePanelMode(QObject*)
+{
+    orderOutHubMenu();
+    mLesson.viewSidePanelMode();
+}
+
+void QLLessonHubMenu::viewFullScreenMode(QObject*)
+{
+    orderOutHubMenu();
+    mLesson.viewFullScreenMode();
+}
+
+void QLLessonHubMenu::viewGlassMode(QObject*)
+{
+    orderOutHubMenu();
+    mLesson.viewGlassMode();
+}
+
+void QLLessonHubMenu::viewSpotlightMode(QObject*)
+{
+    orderOutHubMenu();
+    mLesson.viewSpotlightMode();
+}
+
+void QLLessonHubMenu::openRecentDocumnetWithDocName(const QString& path)
+{
+    mLesson.openRecentDocumnetWithDocName(path);
+}
+
+bool QLLessonHubMenu::printShowingPrintPanel(bool showPanel)
+{
+    return mLesson.printShowingPrintPanel(showPanel);
+}
+
+bool QLLessonHubMenu::shouldEnableStoryBoardModeState() const
+{
+    const QLStateMachine* machine = mLesson.stateMachine();
+    return machine->currentState() != machine->storyBoardState();
+}
+
+bool QLLessonHubMenu::shouldEnableSplitModeState() const
+{
+    return !mLesson.isSplitScreen() && mLesson.pagesInDocument() > 1;
+}
+
+bool QLLessonHubMenu::shouldEnableSidePanelState() const
+{
+    const QLStateMachine* machine = mLesson.stateMachine();
+    const QLBaseState* current = machine->currentState();
+    return current != machine->splitScreenState() && current != machine->storyBoardState();
+}
+
+bool QLLessonHubMenu::isEditStateActive() const
+{
+    // Full screen shows the edit state in another window mode: Edit Mode takes it back.
+    if (mLesson.isInFullScreenMode())
+        return false;
+    const QLStateMachine* machine = mLesson.stateMachine();
+    const QLBaseState* current = machine->currentState();
+    if (current == machine->storyBoardState() || current == machine->splitScreenState())
+        return false;
+    if (current == machine->editState())
+        return true;
+    return machine->sidePanelState()->isActive();
+}
+
+bool QLLessonHubMenu::isDocumentEdited() const
+{
+    return mLesson.isDocumentEdited();
+}
