@@ -118,7 +118,7 @@ void click(QWidget* widget)
 // The letters drawn with the mouse on the lesson's ink view, as a teacher would.
 void writeOnInkView(QLUDocument& lesson)
 {
-    QWidget* ink = lesson.inkView();
+    QWidget* ink = lesson.handwriting().inkView();
     for (const inkletters::Stroke& stroke : inkletters::word(QStringLiteral("LIFE"), {80, 80}, 90)) {
         const inkletters::Stroke points = inkletters::densified(stroke, 4);
         for (qsizetype index = 0; index < points.size(); ++index) {
