@@ -1,5 +1,6 @@
-// The save road: canvas pages into a lesson, template, IWB file or saved selection, always
-// through copies so that the pages on screen stay as they are.
+// The save road: canvas pages into a lesson, template, IWB file or saved selection. The pages
+// on screen stay as they are: they are converted as they stand, read-only, but for those
+// whose objects the conversion must change, which are converted from a copy.
 
 #include "factory/QLDocumentFactory.h"
 
@@ -12,7 +13,6 @@
 #include "factory/QLElementFactory.h"
 #include "factory/QLFactoryDocument.h"
 #include "factory/QLPageFactory.h"
-#include "factory/QLPagesApart.h"
 #include "factory/QLParseStateChain.h"
 #include "fileformat/QLXMLManager.h"
 #include "model/QLBackgroundImage.h"
@@ -23,7 +23,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/StringConvert.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +48,22 @@ void dissolveTemporaryGroups(QLElementOwnerLayer& layer)
     for (const QLDrawableRef& object : snapshot)
         if (auto* group = dynamic_cast<QLShapeGroup*>(object.get()); group != nullptr && group->groupedTemporarly())
             group->ungroupObjects();
+}
+
+bool isTemporaryGroup(const QLDrawableRef& object)
+{
+    const auto* group = dynamic_cast<const QLShapeGroup*>(object.get());
+    return group != nullptr && group->groupedTemporarly();
+}
+
+// Whether saving changes the page's objects: a multiple selection's group is dissolved, and
+// an IWB file's groups are flattened.
+bool convertsFromCopy(const QLElementOwnerLayer& layer, bool iwb)
+{
+    const QList<QLDrawableRef>& objects = layer.objects();
+    return std::any_of(objects.cbegin(), objects.cend(), [iwb](const QLDrawableRef& object) {
+        return iwb ? dynamic_cast<const QLShapeGroup*>(object.get()) != nullptr : isTemporaryGroup(object);
+    });
 }
 
 // IWB files hold groups of plain objects only: every group becomes one of its leaves, in
@@ -110,38 +126,26 @@ bool QLDocumentFactory::saveDocument(const QLDocumentRenderer& renderer, const Q
     pathForCurrentDocumentThumbnails();
     for (qsizetype index = 0; index < renderer.pageCount(); ++index)
         postFileWillSave(*renderer.pageAtIndex(index));
-    // IWB files flatten groups first, on the main thread.
-    std::vector<QLPageApart> apart =
-        fileType == kIWBFile ? std::vector<QLPageApart>(std::size_t(renderer.pageCount()))
-                             : convertPagesApart(*this, renderer);
-    bool everyPageCopied = true;
+    const bool iwb = fileType == kIWBFile;
     for (qsizetype index = 0; index < renderer.pageCount(); ++index) {
         const QLCanvasDrawing& page = *renderer.pageAtIndex(index);
-        QLPageApart& converted = apart[std::size_t(index)];
-        if (converted.taken) {
-            if (!converted.page) {
-                everyPageCopied = false;
-                continue;
-            }
-            saveThumbNailImageToDiskforDrawing(page);
-            openModelPage(model, std::move(converted.page), model.getQuillora()->pageset()->getPageList()->Count());
-            continue;
+        const QLElementOwnerLayer* liveLayer = objectLayer(page);
+        if (liveLayer == nullptr)
+            return false;
+        QLCanvasPageRef copy;
+        if (convertsFromCopy(*liveLayer, iwb)) {
+            copy = QLDocumentRenderer::archivedCopyOfPage(page);
+            QLElementOwnerLayer* layer = copy ? objectLayer(*copy) : nullptr;
+            if (layer == nullptr)
+                return false;
+            dissolveTemporaryGroups(*layer);
+            if (iwb)
+                flattenNestedGroups(*layer);
         }
-        const QLCanvasPageRef copy = QLDocumentRenderer::archivedCopyOfPage(page);
-        QLElementOwnerLayer* layer = copy ? objectLayer(*copy) : nullptr;
-        if (layer == nullptr) {
-            everyPageCopied = false;
-            continue;
-        }
-        dissolveTemporaryGroups(*layer);
-        if (fileType == kIWBFile)
-            flattenNestedGroups(*layer);
-        if (fileType != kIWBFile || index == 0)
+        if (!iwb || index == 0)
             saveThumbNailImageToDiskforDrawing(page);
-        parseDocument(model, *copy);
+        parseDocument(model, copy ? *copy : page);
     }
-    if (!everyPageCopied)
-        return false;
     if (fileType == kIWBFile)
         return QLCFFFileHandler::saveCFFFile(&model, platform::toStdString(pathForCurrentDocumentTempIWBFolder()),
                                              platform::toStdString(path));

@@ -28,8 +28,7 @@ using QLPageObjects = QList<std::shared_ptr<QLDrawableElement>>;
 // one table of converters. Model elements place an object by the top-left corner of its
 // unrotated box, canvas objects by the centre; group members are relative to their group
 // (the model: to its top-left corner, the canvas: to its centre). Effects and actions go
-// through the registered QLBehaviorConversion. Main thread only, but for the pages that
-// convertsApart (QLPagesApart.h) lets a worker thread copy and write.
+// through the registered QLBehaviorConversion. Main thread only.
 class QLPageFactory {
 public:
     // Pages.

@@ -1,6 +1,6 @@
-// A lesson's plain pages are copied and converted on several threads; what is saved is what
-// one thread saves, in page order, and nothing off the main thread reaches the observers
-// of objects and selections.
+// A lesson's pages are converted as they stand, a page with a multiple selection from a copy;
+// what is saved is what one thread saves, in page order, the pages keep their objects, and
+// nothing off the main thread reaches the observers of objects and selections.
 
 #include "FakeFactoryDocument.h"
 #include "LessonPackages.h"
@@ -9,7 +9,6 @@
 #include "canvas/QLElementDrawingToolLayer.h"
 #include "drawables/QLDrawableElement.h"
 #include "factory/QLDocumentFactory.h"
-#include "factory/QLPagesApart.h"
 #include "model/QLConcurrentIndices.h"
 #include "platform/NotificationCenter.h"
 #include "support/TempDir.h"
@@ -60,7 +59,7 @@ std::string withPageId(std::string page, const std::string& id)
 }
 
 // Plain pages, among them every page of the corpus' lessons of lines and groups, and the
-// pages of the lesson of every kind, which convert on the main thread.
+// pages of the lesson of every kind.
 std::string mixedLesson(int count)
 {
     std::vector<std::string> sources;
@@ -76,7 +75,7 @@ std::string mixedLesson(int count)
     return lessonXml(pages);
 }
 
-struct PagesApart : ::testing::Test {
+struct LiveLessonSave : ::testing::Test {
     testsupport::TempDir folder;
     FakeFactoryDocument document;
     QLDocumentFactory factory;
@@ -101,16 +100,11 @@ struct PagesApart : ::testing::Test {
     }
 };
 
-TEST_F(PagesApart, ALessonSavesWhatOneThreadSavesInPageOrder)
+TEST_F(LiveLessonSave, ALessonSavesWhatOneThreadSavesInPageOrder)
 {
-    // A multiple selection on a plain page sends that page to the main thread.
+    // A multiple selection on a plain page: that page is saved from a copy.
     QLElementDrawingToolLayer& layer = *renderer->pageAtIndex(2)->activeLayerOfClass<QLElementDrawingToolLayer>();
     layer.replaceSelection(layer.createAndAddTempGroupWithObjects(layer.objects()));
-    int taken = 0;
-    for (qsizetype index = 0; index < renderer->pageCount(); ++index)
-        taken += convertsApart(*renderer->pageAtIndex(index)) ? 1 : 0;
-    EXPECT_GT(taken, 1);
-    EXPECT_LT(taken, 47);
 
     setConcurrentThreadLimit(1);
     const std::string alone = save("alone.qlbk");
@@ -127,7 +121,7 @@ TEST_F(PagesApart, ALessonSavesWhatOneThreadSavesInPageOrder)
     EXPECT_EQ(layer.countObjects(), 1);
 }
 
-TEST_F(PagesApart, NoObjectOrSelectionChangeIsPostedOffTheMainThread)
+TEST_F(LiveLessonSave, NoObjectOrSelectionChangeIsPostedOffTheMainThread)
 {
     const std::thread::id main = std::this_thread::get_id();
     std::atomic<int> offMain{0};
