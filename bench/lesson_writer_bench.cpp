@@ -1,9 +1,11 @@
 // Building and writing a lesson of 200 pages of 50 objects each (20 ink drawings of 500
 // points, 10 shapes, and 4 groups of 5 lines and circles), beside libxml2 building and saving
-// a plain tree of exactly the same nodes and attributes.
+// a plain tree of exactly the same nodes and attributes, and the lesson's own content writer
+// beside libxml2's formatted save of the same tree.
 
 #include "BenchLesson.h"
 
+#include "fileformat/QLContentWriter.h"
 #include "model/QLConstants.h"
 #include "model/QLPageset.h"
 #include "model/QLQuillora.h"
@@ -15,6 +17,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +62,16 @@ public:
     long save(xmlDoc* document) const
     {
         return xmlSaveFormatFileEnc(mPath.c_str(), document, "UTF-8", 1);
+    }
+
+    // Saves the same bytes through the lesson's own content writer; the bytes written.
+    long saveOwn(const xmlDoc* document) const
+    {
+        std::string text;
+        if (!formattedContentText(document, text))
+            return -1;
+        std::ofstream(mPath, std::ios::binary).write(text.data(), std::streamsize(text.size()));
+        return long(text.size());
     }
 
 private:
@@ -137,6 +151,24 @@ void BM_LessonWriteBuiltModel(benchmark::State& state)
 }
 BENCHMARK(BM_LessonWriteBuiltModel)->Unit(benchmark::kMillisecond);
 
+// The built lesson's tree saved each round by `save`, which gives the bytes written.
+void saveBuiltTree(benchmark::State& state, const std::function<long(xmlDoc*)>& save)
+{
+    std::unique_ptr<QLQuillora> lesson = buildLesson();
+    DocumentOwner document = documentFor(lesson->createNode());
+    long bytes = 0;
+    for (auto _ : state)
+        bytes = save(document.get());
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+}
+
+void BM_LessonOwnWriterSave(benchmark::State& state)
+{
+    SavedFile file;
+    saveBuiltTree(state, [&](xmlDoc* document) { return file.saveOwn(document); });
+}
+BENCHMARK(BM_LessonOwnWriterSave)->Unit(benchmark::kMillisecond);
+
 // The raw cost: libxml2 building and saving the same nodes and attributes.
 void BM_PlainLibxml2BuildAndSave(benchmark::State& state)
 {
@@ -159,12 +191,7 @@ BENCHMARK(BM_PlainLibxml2BuildAndSave)->Unit(benchmark::kMillisecond);
 void BM_PlainLibxml2Save(benchmark::State& state)
 {
     SavedFile file;
-    std::unique_ptr<QLQuillora> lesson = buildLesson();
-    DocumentOwner document = documentFor(lesson->createNode());
-    long bytes = 0;
-    for (auto _ : state)
-        bytes = file.save(document.get());
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+    saveBuiltTree(state, [&](xmlDoc* document) { return file.save(document); });
 }
 BENCHMARK(BM_PlainLibxml2Save)->Unit(benchmark::kMillisecond);
 

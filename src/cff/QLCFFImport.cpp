@@ -14,7 +14,6 @@
 #include "model/QLPageset.h"
 #include "model/QLQuillora.h"
 #include "model/QLSource.h"
-#include "model/QLTaskAside.h"
 #include "model/QLUtility.h"
 
 #include <algorithm>
@@ -39,9 +38,6 @@ QLDocument* QLCFFImport::openCFFFile(const std::string& temporaryIWBFolder, cons
     int count = std::max(IWB_ArrayGetCount(pages), 0);
     std::vector<std::unique_ptr<QLPage>> made(count);
     std::vector<QLCFFPageImport::MediaUses> media(count);
-    // The working copy is written while the pages are made; the load emptied the folder,
-    // so it starts after it.
-    QLTaskAside copied([&] { return QLCFFUtility::CopyFile(filePath, mTemporaryFilePath); });
     // The pages are made apart from this thread's heap, which the library document uses, so
     // that both can be freed at once without contending.
     forEachIndexConcurrently(
@@ -51,7 +47,8 @@ QLDocument* QLCFFImport::openCFFFile(const std::string& temporaryIWBFolder, cons
         },
         mWorkers, true);
     placeMedia(media);
-    if (!copied.done())
+    // The working copy, once the load has emptied the folder.
+    if (!QLCFFUtility::CopyFile(filePath, mTemporaryFilePath))
         return nullptr;
     auto document = std::make_unique<QLDocument>();
     QLList<QLPage*>* pageList = document->getQuillora()->pageset()->getPageList();

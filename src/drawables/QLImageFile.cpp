@@ -7,7 +7,7 @@
 #include <QImageReader>
 #include <QMetaObject>
 #include <QMutex>
-#include <QThreadPool>
+#include <QScopeGuard>
 
 namespace QLImageFile {
 
@@ -58,10 +58,14 @@ QImage decode(const QString& path)
 
 void decodeInBackground(const QString& path, std::function<void(const QImage&)> done)
 {
-    QThreadPool::globalInstance()->start([path, done = std::move(done), decoder = currentDecoder()] {
+    platform::runPooled("Picture decoding", [path, done = std::move(done), decoder = currentDecoder()] {
         QImage image;
-        platform::runCaught("Picture decoding", [&] { image = decoder(path); });
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [done, image] { done(image); }, Qt::QueuedConnection);
+        // A picture that fails to decode is handed on null.
+        const auto deliver = qScopeGuard([&] {
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [done, image] { done(image); },
+                                      Qt::QueuedConnection);
+        });
+        image = decoder(path);
     });
 }
 

@@ -1,11 +1,11 @@
 #include "effects/QLCompositionRenderers.h"
 
+#include "model/QLConcurrentIndices.h"
 #include "platform/gui/FilterPixels.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -104,13 +104,9 @@ bool meanOfCopies(const QImage& source, QImage& output, const std::vector<std::p
         }
     };
     // The slowest effects: rows in bands on a few threads, each band its own output rows.
-    const int bands = std::clamp(int(std::thread::hardware_concurrency()), 1, kBands);
-    std::vector<std::thread> workers;
-    for (int i = 1; i < bands; ++i)
-        workers.emplace_back(band, height * i / bands, height * (i + 1) / bands);
-    band(0, height / bands);
-    for (std::thread& worker : workers)
-        worker.join();
+    forEachIndexConcurrently(std::size_t(kBands), [&](std::size_t i) {
+        band(height * int(i) / kBands, height * (int(i) + 1) / kBands);
+    });
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include "platform/ThreadBody.h"
 
 #include <QFile>
-#include <QThreadPool>
+#include <QScopeGuard>
 
 QLThumbnailReads::~QLThumbnailReads()
 {
@@ -20,9 +20,9 @@ QImage QLThumbnailReads::decoded(const QString& path)
 void QLThumbnailReads::start(const QLCanvasPageRef& page, const QString& path)
 {
     QImage* image = &mReads.emplace_back(page, QImage()).second;
-    QThreadPool::globalInstance()->start([this, image, path] {
-        platform::runCaught("Thumbnail reading", [&] { *image = decoded(path); });
-        mDecoded.release();
+    platform::runPooled("Thumbnail reading", [this, image, path] {
+        const auto release = qScopeGuard([this] { mDecoded.release(); });
+        *image = decoded(path);
     });
 }
 

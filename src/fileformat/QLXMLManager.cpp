@@ -10,20 +10,19 @@
 #include "iwb/IWBZipWriter.h"
 
 #include "model/QLBackgroundImage.h"
+#include "model/QLConcurrentIndices.h"
 #include "model/QLElementNameSpace.h"
 #include "model/QLGroup.h"
 #include "model/QLPage.h"
 #include "model/QLPageset.h"
 #include "model/QLQuillora.h"
 #include "model/QLSource.h"
-#include "model/QLTaskAside.h"
 #include "model/QLUnzip.h"
 #include "model/QLUtility.h"
 
 #include <algorithm>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include <fcntl.h>
@@ -127,18 +126,22 @@ QLPackageOutcome writePackage(xmlDoc* tree, const QLQuillora& root, const std::v
         return QLPackageOutcome::notWritten;
     timespec modified{};
     clock_gettime(CLOCK_REALTIME, &modified);
-    std::optional<QLTaskAside> written;
-    if (formatted)
-        written.emplace([&] { return writeDated(content, contentPath, modified); });
     QLPackageWriter package(packagePath);
-    if (formatted)
-        package.addText(content, modified.tv_sec, kContentFileName);
-    else
-        package.addFile(contentPath, kContentFileName);
-    for (QLPage* page : pages)
-        addPage(package, page, workFolder);
-    addBackgroundImage(package, root.documentBackgroundImage());
-    if (written && !written->done())
+    bool written = true;
+    forEachIndexConcurrently(formatted ? 2 : 1, [&](std::size_t part) {
+        if (part == 1) {
+            written = writeDated(content, contentPath, modified);
+            return;
+        }
+        if (formatted)
+            package.addText(content, modified.tv_sec, kContentFileName);
+        else
+            package.addFile(contentPath, kContentFileName);
+        for (QLPage* page : pages)
+            addPage(package, page, workFolder);
+        addBackgroundImage(package, root.documentBackgroundImage());
+    });
+    if (!written)
         return QLPackageOutcome::notWritten;
     return package.finish();
 }
@@ -194,13 +197,21 @@ QLPackageReading QLXMLManager::readQLNXFileCreateDocument(std::string packagePat
         return readingFailed(QLPackageReadOutcome::workFolderRefused);
     // content.xml is read while the other entries unpack beside it; a package that does not
     // unpack whole is refused all the same.
-    QLTaskAside others([&] {
-        return unzipPart(packagePath.c_str(), workFolder.c_str(), kContentFileName.c_str(), QLUnzipPart::others) == 0;
+    bool contentUnpacked = false;
+    bool othersUnpacked = false;
+    QLPackageReading reading;
+    forEachIndexConcurrently(2, [&](std::size_t part) {
+        const QLUnzipPart which = part == 0 ? QLUnzipPart::named : QLUnzipPart::others;
+        const bool unpacked =
+            unzipPart(packagePath.c_str(), workFolder.c_str(), kContentFileName.c_str(), which) == 0;
+        if (part == 1) {
+            othersUnpacked = unpacked;
+            return;
+        }
+        contentUnpacked = unpacked;
+        if (unpacked)
+            reading = parseUnpacked(workFolder, workFolder);
     });
-    const bool contentUnpacked =
-        unzipPart(packagePath.c_str(), workFolder.c_str(), kContentFileName.c_str(), QLUnzipPart::named) == 0;
-    QLPackageReading reading = contentUnpacked ? parseUnpacked(workFolder, workFolder) : QLPackageReading{};
-    const bool othersUnpacked = others.done();
     if (!contentUnpacked || !othersUnpacked)
         return readingFailed(QLPackageReadOutcome::notUnpacked);
     return logged(std::move(reading));

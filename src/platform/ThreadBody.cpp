@@ -1,6 +1,8 @@
 #include "platform/ThreadBody.h"
 
 #include <QDebug>
+#include <QEventLoop>
+#include <QThreadPool>
 
 #include <exception>
 
@@ -17,6 +19,61 @@ bool runCaught(const char* what, const std::function<void()>& body) noexcept
         qWarning("%s failed", what);
     }
     return false;
+}
+
+std::thread startCaught(const char* what, std::function<void()> body)
+{
+    return std::thread([what, body = std::move(body)] { runCaught(what, body); });
+}
+
+void runPooled(const char* what, std::function<void()> body, QThreadPool* pool)
+{
+    QThreadPool* runner = pool != nullptr ? pool : QThreadPool::globalInstance();
+    runner->start([what, body = std::move(body)] { runCaught(what, body); });
+}
+
+void WorkerThreads::start(const char* what, std::function<void()> body)
+{
+    QThread* thread = QThread::create([what, body = std::move(body)] { runCaught(what, body); });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    mThreads.removeAll(nullptr);
+    mThreads.append(thread);
+    thread->start();
+}
+
+bool WorkerThreads::isBusy() const
+{
+    for (const QPointer<QThread>& thread : mThreads)
+        if (thread != nullptr && !thread->isFinished())
+            return true;
+    return false;
+}
+
+void WorkerThreads::waitForAll()
+{
+    // Threads started meanwhile are waited for too.
+    while (!mThreads.isEmpty()) {
+        const QPointer<QThread> thread = mThreads.takeFirst();
+        if (thread == nullptr)
+            continue;
+        if (!thread->isFinished()) {
+            QEventLoop loop;
+            QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+            if (!thread->isFinished())
+                loop.exec();
+        }
+        // Its deferred deletion may have run meanwhile.
+        if (thread != nullptr)
+            thread->wait();
+    }
+}
+
+void runOnThreadOfAndWait(QObject* context, const std::function<void()>& fn)
+{
+    if (QThread::currentThread() == context->thread())
+        fn();
+    else
+        QMetaObject::invokeMethod(context, fn, Qt::BlockingQueuedConnection);
 }
 
 }  // namespace platform

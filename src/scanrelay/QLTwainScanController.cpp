@@ -1,6 +1,7 @@
 #include "scanrelay/QLTwainScanController.h"
 
 #include "platform/StandardFolders.h"
+#include "platform/ThreadBody.h"
 #include "scanrelay/QLLogger.h"
 #include "scanrelay/QLScanCodes.h"
 #include "scanrelay/QLTwainErrorDescMap.h"
@@ -240,7 +241,11 @@ void QLTwainScanController::deliverScannedImage(const QString& path)
 void QLTwainScanController::startThread(void (QLTwainScanController::*body)())
 {
     const std::lock_guard<std::mutex> lock(mThreadsLock);
-    mThreads.emplace_back(body, this);
+    // A step that throws ends the main thread's wait as a failed one would.
+    mThreads.push_back(platform::startCaught("Scanning", [this, body] {
+        if (!platform::runCaught("Scanning step", [&] { (this->*body)(); }))
+            stopWaiting();
+    }));
 }
 
 void QLTwainScanController::joinThreads()

@@ -203,12 +203,10 @@ QSizeF QLApplicationDelegate::calculateFontWindowWidth()
 void QLApplicationDelegate::startFontMeasuring()
 {
     // Measured off the main thread, stored on it: nothing waits for the size.
-    mFontMeasuring = std::thread([this] {
-        platform::runCaught("Font window measuring", [this] {
-            const QSizeF size = calculateFontWindowWidth();
-            QMetaObject::invokeMethod(
-                this, [size] { QLGeneralSettingsManager::sharedManager().setFontWindowSize(size); }, Qt::QueuedConnection);
-        });
+    mFontMeasuring = platform::startCaught("Font window measuring", [this] {
+        const QSizeF size = calculateFontWindowWidth();
+        QMetaObject::invokeMethod(
+            this, [size] { QLGeneralSettingsManager::sharedManager().setFontWindowSize(size); }, Qt::QueuedConnection);
     });
 }
 

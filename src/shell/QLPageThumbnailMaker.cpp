@@ -2,9 +2,11 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLPageThumbnail.h"
+#include "platform/ThreadBody.h"
 #include "platform/UndoManager.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <algorithm>
@@ -84,10 +86,17 @@ void QLPageThumbnailMaker::takeSnapshot(const QLCanvasDrawing* key)
         return;
     }
     const auto recording = std::make_shared<const QLPaintRecording>(recordPageThumbnail(*page));
-    mWorkers.start([this, key, recording] {
-        const QImage image = paintPageThumbnail(*recording);
-        QMetaObject::invokeMethod(this, [this, key, image] { receive(key, image); }, Qt::QueuedConnection);
-    });
+    platform::runPooled(
+        "Page thumbnail",
+        [this, key, recording] {
+            // A thumbnail that fails to paint comes back null, so that it is no longer pending.
+            QImage image;
+            const auto deliver = qScopeGuard([&] {
+                QMetaObject::invokeMethod(this, [this, key, image] { receive(key, image); }, Qt::QueuedConnection);
+            });
+            image = paintPageThumbnail(*recording);
+        },
+        &mWorkers);
 }
 
 void QLPageThumbnailMaker::receive(const QLCanvasDrawing* key, const QImage& image)

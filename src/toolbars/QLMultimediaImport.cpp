@@ -38,10 +38,10 @@ void QLMultimediaToolbarController::importFiles(const QStringList& files)
 
 void QLMultimediaToolbarController::importMultimedia(const QStringList& paths)
 {
-    runOnThreadOfAndWait(this, [this] { showProgressBar(); });
+    platform::runOnThreadOfAndWait(this, [this] { showProgressBar(); });
     for (const QString& path : paths)
         addToBank(path, nullptr);
-    runOnThreadOfAndWait(this, [this] { hideProgressBar(); });
+    platform::runOnThreadOfAndWait(this, [this] { hideProgressBar(); });
 }
 
 void QLMultimediaToolbarController::addContentToMultimedia(const QStringList& paths)
@@ -56,7 +56,7 @@ void QLMultimediaToolbarController::addContentToMultimediaWithFiles(const QStrin
 {
     for (const QString& path : paths)
         addToBank(path, nullptr);
-    runOnThreadOfAndWait(this, [this] {
+    platform::runOnThreadOfAndWait(this, [this] {
         // A toolbar never shown has no strip yet.
         if (mView != nullptr) {
             mAnimationController->scrollToIndex(0);

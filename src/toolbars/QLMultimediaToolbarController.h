@@ -3,11 +3,11 @@
 #include "media/QLRecorderViewController.h"
 #include "media/QLScannerService.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ThreadBody.h"
 #include "platform/gui/FilePanel.h"
 #include "toolbars/QLDotView.h"
 #include "toolbars/QLMediaStripToolbarController.h"
 #include "toolbars/QLMultimediaContentReceiver.h"
-#include "toolbars/QLWorkerThreads.h"
 #include "uicontrols/QLButton.h"
 #include "uicontrols/QLDialogController.h"
 #include "uicontrols/QLOpenPanelAccessoryViewController.h"
@@ -226,5 +226,5 @@ private:
     std::unique_ptr<QLDialogController> mAudioDialogController;
     std::unique_ptr<QLRecorderViewController> mRecorder;
     // Last: the workers end before anything they use goes.
-    QLWorkerThreads mWorkers;
+    platform::WorkerThreads mWorkers;
 };

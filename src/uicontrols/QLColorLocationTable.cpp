@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <thread>
 
 struct QLColorLocationTable::State {
     std::atomic<bool> started{false};
@@ -52,13 +51,11 @@ void QLColorLocationTable::initializeColorValuesWithImage(const QImage& image)
 {
     if (image.isNull() || mState->started.exchange(true))
         return;
-    // The thread owns its own copy of the picture.
-    std::thread([state = mState, picture = image.copy()] {
-        platform::runCaught("Colour location table", [&] {
-            auto table = std::make_shared<const Locations>(locationsIn(picture));
-            std::atomic_store(&state->published, std::shared_ptr<const Locations>(std::move(table)));
-        });
-    }).detach();
+    // The task owns its own copy of the picture.
+    platform::runPooled("Colour location table", [state = mState, picture = image.copy()] {
+        auto table = std::make_shared<const Locations>(locationsIn(picture));
+        std::atomic_store(&state->published, std::shared_ptr<const Locations>(std::move(table)));
+    });
 }
 
 QPoint QLColorLocationTable::locationForColor(const platform::Color& colour) const

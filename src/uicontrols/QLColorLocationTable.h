@@ -9,7 +9,7 @@
 #include <memory>
 #include <unordered_map>
 
-// Where each colour of the colour chooser's picture lies: built on a thread of its own and
+// Where each colour of the colour chooser's picture lies: built on a pooled thread and
 // published in one store. Until then every colour lies at the zero point.
 class QLColorLocationTable {
 public:

@@ -6,15 +6,11 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
+#include <QThreadPool>
 #include <QtDebug>
 
 #include <tesseract/baseapi.h>
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <optional>
-#include <thread>
 
 namespace platform {
 
@@ -26,7 +22,7 @@ struct Phrase {
     InkRecognizer::Completion completion;
 };
 
-// The engine, made on the worker thread at the first phrase; it is not shared between threads.
+// The engine, started at the first phrase; one phrase at a time uses it.
 class Engine {
 public:
     explicit Engine(QByteArray language) : mLanguage(std::move(language)) {}
@@ -69,64 +65,40 @@ private:
 
 }  // namespace
 
+// One phrase at a time on a pool of one thread, in the order they came; the engine is only
+// ever used by that pool's task.
 struct TesseractInkRecognizer::Worker {
-    explicit Worker(const QString& language) : thread([this, name = language.toUtf8()] { run(name); }) {}
+    explicit Worker(const QString& language) : engine(language.toUtf8()) { pool.setMaxThreadCount(1); }
 
     ~Worker()
     {
-        {
-            std::lock_guard lock(mutex);
-            stopping = true;
-            waiting.clear();
-        }
-        wake.notify_one();
-        thread.join();
+        // Phrases not yet taken are dropped; the one being read is waited for.
+        pool.clear();
+        pool.waitForDone();
     }
 
     void add(Phrase phrase)
     {
-        {
-            std::lock_guard lock(mutex);
-            waiting.push_back(std::move(phrase));
-        }
-        wake.notify_one();
+        runPooled(
+            "Handwriting reading",
+            [this, phrase = std::move(phrase)]() mutable {
+                // A phrase that fails to read reads as nothing.
+                QString text;
+                runCaught("Handwriting reading", [&] { text = engine.read(inkStrokeImage(phrase.strokes)); });
+                // The receiver is looked at on the main thread, where it would be destroyed.
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [receiver = phrase.receiver, completion = std::move(phrase.completion), text] {
+                        if (receiver)
+                            completion(text);
+                    },
+                    Qt::QueuedConnection);
+            },
+            &pool);
     }
 
-    void run(const QByteArray& language)
-    {
-        Engine engine(language);
-        while (std::optional<Phrase> phrase = next()) {
-            // A phrase that fails to read reads as nothing; the worker goes on with the next.
-            QString text;
-            runCaught("Handwriting reading", [&] { text = engine.read(inkStrokeImage(phrase->strokes)); });
-            // The receiver is looked at on the main thread, where it would be destroyed.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [receiver = phrase->receiver, completion = std::move(phrase->completion), text] {
-                    if (receiver)
-                        completion(text);
-                },
-                Qt::QueuedConnection);
-        }
-    }
-
-    std::optional<Phrase> next()
-    {
-        std::unique_lock lock(mutex);
-        wake.wait(lock, [this] { return stopping || !waiting.empty(); });
-        if (stopping)
-            return std::nullopt;
-        Phrase phrase = std::move(waiting.front());
-        waiting.pop_front();
-        return phrase;
-    }
-
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<Phrase> waiting;
-    bool stopping = false;
-    // Last, so that it starts after the rest is made.
-    std::thread thread;
+    Engine engine;
+    QThreadPool pool;
 };
 
 TesseractInkRecognizer::TesseractInkRecognizer(const QString& language) : mWorker(std::make_unique<Worker>(language)) {}

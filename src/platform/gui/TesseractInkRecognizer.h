@@ -7,7 +7,7 @@
 namespace platform {
 
 // Handwriting read by the tesseract engine: each phrase is drawn into an image
-// (inkStrokeImage) and read as one line of text, on a worker thread of the recogniser's own,
+// (inkStrokeImage) and read as one line of text, on a pool of one thread of the recogniser's own,
 // one phrase after the other. Tesseract reads print-like letters; joined-up writing mostly
 // reads as nothing or as noise.
 class TesseractInkRecognizer : public InkRecognizer {
