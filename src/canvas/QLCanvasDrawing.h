@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/QLDrawingLayer.h"
+#include "canvas/QLLazyThumbnail.h"
 #include "drawables/QLDrawablePage.h"
 #include "platform/Archivable.h"
 #include "platform/gui/Color.h"
@@ -113,8 +114,18 @@ public:
     void setActiveTool(quint32 tool) { mActiveTool = tool; }
     QLCanvasDocument* document() const { return mDocument; }
     void setDocument(QLCanvasDocument* document) { mDocument = document; }
-    QImage thumbNailImage() const { return mThumbNailImage; }
-    void setThumbNailImage(const QImage& image) { mThumbNailImage = image; }
+    // A thumbnail still in its file is decoded on first use and kept until dropped.
+    QImage thumbNailImage() const { return mThumbnail.image(); }
+    void setThumbNailImage(const QImage& image) { mThumbnail.setImage(image); }
+    // The thumbnail is the JPEG file's picture; nothing is read until it is asked for.
+    void setThumbNailFile(const QString& path) { mThumbnail.setFile(path); }
+    // Changes only when another picture or file is set.
+    qint64 thumbNailKey() const { return mThumbnail.key(); }
+    // A page without a picture or file, or whose file did not read, has no thumbnail.
+    bool hasThumbNail() const { return mThumbnail.waitsInFile() || !mThumbnail.image().isNull(); }
+    bool thumbNailWaitsInFile() const { return mThumbnail.waitsInFile(); }
+    // A thumbnail that has its file lets its decoded picture go.
+    void dropDecodedThumbNail() const { mThumbnail.dropDecoded(); }
     QVariantMap drawingInfo() const { return mMeta; }
     void setDrawingInfo(const QVariantMap& info) { mMeta = info; }
     std::optional<platform::Color> fillColor() const { return mFillColor; }
@@ -299,7 +310,7 @@ private:
     int mBackgroundImageStretchOptions = 0;
     int mBackgroundImagePosition = 0;
     quint32 mActiveTool = 0;
-    QImage mThumbNailImage;
+    QLLazyThumbnail mThumbnail;
     std::shared_ptr<QStringList> mClozeToolItems = std::make_shared<QStringList>();
     bool mIsDrawingState = false;
     QImage mBGImage;

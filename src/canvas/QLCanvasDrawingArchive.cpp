@@ -75,7 +75,8 @@ void QLCanvasDrawing::encodeWithCoder(platform::KeyedArchiver& coder) const
     coder.encodeBool("clips", mClipToInterior);
     coder.encodeString("pageid", mPageID);
     coder.encodeInt("activetool", mActiveTool);
-    coder.encodeVariant("thumbNailImage", mThumbNailImage.isNull() ? QVariant() : QVariant(mThumbNailImage));
+    const QImage thumbnail = mThumbnail.imageWithoutKeeping();
+    coder.encodeVariant("thumbNailImage", thumbnail.isNull() ? QVariant() : QVariant(thumbnail));
     coder.encodeBool("pageBackground", mIsPageBackgroundSet);
     coder.encodeString("backgroundimagepath", mBackgroundImagePath);
     coder.encodeInt("pageOrientation", mOrientation);

@@ -16,7 +16,6 @@ class QLCanvasDrawing;
 class QLDocument;
 class QLDrawableElement;
 class QLFactoryDocument;
-class QLThumbnailReads;
 
 // Posted before each page is copied for saving; the sender is the page's active layer.
 inline const QString kFileWillSaveNotification = QStringLiteral("FileWillSaveNotification");
@@ -72,11 +71,9 @@ public:
     bool saveThumbNailImageToDiskforQLE(const QImage& image, const QLCanvasDrawing& page) const;
     // The page's thumbnail file, when it reads, becomes its thumbnail.
     void readThumbNailImageFromDiskforDrawing(QLCanvasDrawing& page) const;
-    // Starts decoding the page's thumbnail file in the thumbnails folder on the global
-    // thread pool; the caller goes on meanwhile.
-    void startThumbnailRead(QLThumbnailReads& reads, const QString& folder, const QLCanvasPageRef& page) const;
-    // Waits for the reads started: each page whose file read takes its image.
-    void readThumbNailImagesFromDisk(QLThumbnailReads& reads) const;
+    // The page's thumbnail file in the folder, when there is one, becomes its thumbnail,
+    // decoded on first use; false when there is none.
+    bool takeThumbnailFile(QLCanvasDrawing& page, const QString& folder) const;
     // Deletes the document folder with everything in it; only a folder of a non-empty
     // plain document ID inside the private temporary root.
     void removeTemporaryFiles() const;
@@ -111,10 +108,8 @@ private:
     QString documentFolder() const;
     static QString folderForDocumentID(const QString& documentID);
     QString subfolder(const QString& name) const;
-    // The image read from the page's file becomes its thumbnail; nothing for a null one.
-    void takeThumbnail(QLCanvasDrawing& page, const QImage& image) const;
 
     QLFactoryDocument* mCurrentDocument = nullptr;
-    // Page Id: the cache key of the thumbnail image its file holds.
+    // Page Id: the thumbnail key of the page whose thumbnail its file holds.
     mutable QHash<QString, qint64> mThumbnailsOnDisk;
 };

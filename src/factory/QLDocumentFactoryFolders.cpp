@@ -4,7 +4,7 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "factory/QLFactoryDocument.h"
-#include "factory/QLThumbnailReads.h"
+#include "drawables/QLImageFile.h"
 #include "fileformat/QLConfinedPaths.h"
 #include "platform/ProcessIdentity.h"
 #include "platform/StandardFolders.h"
@@ -80,6 +80,12 @@ bool writeJPEG(const QImage& image, const QString& path)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
+// The picture in the file; null when there is none or it does not read.
+QImage decodedFile(const QString& path)
+{
+    return path.isEmpty() || !QFile::exists(path) ? QImage() : QLImageFile::decode(path);
+}
+
 // <folder>/<page Id>.jpg; empty without a folder or when the Id cannot name a file there.
 QString thumbnailPathIn(const QString& folder, const QLCanvasDrawing& page)
 {
@@ -153,20 +159,22 @@ QString QLDocumentFactory::thumbnailPathForDrawing(const QLCanvasDrawing& page) 
 
 bool QLDocumentFactory::saveThumbNailImageToDiskforDrawing(const QLCanvasDrawing& page) const
 {
-    const QImage image = page.thumbNailImage();
-    if (image.isNull())
-        return false;
-    // A thumbnail still in its file needs no folder made: the file is looked for where it lies.
+    // A thumbnail still in its file needs no folder made and no decoding: the file is
+    // looked for where it lies.
     const auto onDisk = mThumbnailsOnDisk.constFind(page.pageID());
     const QString folder = documentFolder();
     const QString known =
         folder.isEmpty() ? folder : thumbnailPathIn(folder + QLatin1Char('/') + kThumbnailsFolder, page);
-    if (!known.isEmpty() && onDisk != mThumbnailsOnDisk.cend() && *onDisk == image.cacheKey() && QFile::exists(known))
+    if (page.thumbNailKey() != 0 && !known.isEmpty() && onDisk != mThumbnailsOnDisk.cend() &&
+        *onDisk == page.thumbNailKey() && QFile::exists(known))
         return true;
+    const QImage image = page.thumbNailImage();
+    if (image.isNull())
+        return false;
     const QString path = thumbnailPathForDrawing(page);
     if (!writeJPEG(image, path))
         return false;
-    mThumbnailsOnDisk.insert(page.pageID(), image.cacheKey());
+    mThumbnailsOnDisk.insert(page.pageID(), page.thumbNailKey());
     return true;
 }
 
@@ -178,27 +186,21 @@ bool QLDocumentFactory::saveThumbNailImageToDiskforQLE(const QImage& image, cons
 
 void QLDocumentFactory::readThumbNailImageFromDiskforDrawing(QLCanvasDrawing& page) const
 {
-    takeThumbnail(page, QLThumbnailReads::decoded(thumbnailPathForDrawing(page)));
-}
-
-void QLDocumentFactory::startThumbnailRead(QLThumbnailReads& reads, const QString& folder,
-                                           const QLCanvasPageRef& page) const
-{
-    reads.start(page, thumbnailPathIn(folder, *page));
-}
-
-void QLDocumentFactory::readThumbNailImagesFromDisk(QLThumbnailReads& reads) const
-{
-    for (const auto& [page, image] : reads.finished())
-        takeThumbnail(*page, image);
-}
-
-void QLDocumentFactory::takeThumbnail(QLCanvasDrawing& page, const QImage& image) const
-{
+    const QImage image = decodedFile(thumbnailPathForDrawing(page));
     if (image.isNull())
         return;
     page.setThumbNailImage(image);
-    mThumbnailsOnDisk.insert(page.pageID(), page.thumbNailImage().cacheKey());
+    mThumbnailsOnDisk.insert(page.pageID(), page.thumbNailKey());
+}
+
+bool QLDocumentFactory::takeThumbnailFile(QLCanvasDrawing& page, const QString& folder) const
+{
+    const QString path = thumbnailPathIn(folder, page);
+    if (path.isEmpty() || !QFile::exists(path))
+        return false;
+    page.setThumbNailFile(path);
+    mThumbnailsOnDisk.insert(page.pageID(), page.thumbNailKey());
+    return true;
 }
 
 void QLDocumentFactory::removeTemporaryFiles() const

@@ -9,7 +9,6 @@
 #include "factory/QLElementFactory.h"
 #include "factory/QLFactoryDocument.h"
 #include "factory/QLPageFactory.h"
-#include "factory/QLThumbnailReads.h"
 #include "fileformat/QLXMLManager.h"
 #include "model/QLBackgroundImage.h"
 #include "model/QLPage.h"
@@ -76,10 +75,9 @@ QLOpenedFile QLDocumentFactory::openFileAtFilepath(const QString& path, int file
     mCurrentDocument->setIsDocumentBackgroundSet(documentBackground != nullptr);
 
     // A page of an IWB file, or one whose thumbnail did not come with the package, shows
-    // a rendered one. The files decode while the pages are built.
+    // a rendered one. The package's files are decoded when first shown.
     const bool thumbnailsInPackage = fileType != kIWBFile;
     const QString thumbnails = thumbnailsInPackage ? pathForCurrentDocumentThumbnails() : QString();
-    QLThumbnailReads reads;
     auto renderer = std::make_unique<QLDocumentRenderer>();
     for (const QLPage* modelPage : *root.pageset()->getPageList()) {
         if (modelPage == nullptr)
@@ -97,13 +95,9 @@ QLOpenedFile QLDocumentFactory::openFileAtFilepath(const QString& path, int file
         // Only the first page is activated, once they are all in.
         renderer->insertPages({page}, {renderer->pageCount()});
         page->setUndoManager(QLDocumentRenderer::newPageUndoManager());
-        if (thumbnailsInPackage)
-            startThumbnailRead(reads, thumbnails, page);
-    }
-    readThumbNailImagesFromDisk(reads);
-    for (const QLCanvasPageRef& page : renderer->canvasList())
-        if (page->thumbNailImage().isNull())
+        if (!thumbnailsInPackage || !takeThumbnailFile(*page, thumbnails))
             page->createThumbNailImage();
+    }
     if (renderer->pageCount() > 0)
         renderer->setActiveCanvasPage(renderer->pageAtIndex(0));
     return {std::move(renderer), std::nullopt};
