@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -79,13 +81,14 @@ std::string pageElements(int page)
 
 }  // namespace
 
-LessonFiles::LessonFiles() : mRoot(fs::path(platform::processTemporaryFolder().toStdString()) / "pages-bench")
+LessonFiles::LessonFiles(int pages)
+    : mRoot(fs::path(platform::processTemporaryFolder().toStdString()) / ("pages-bench-" + std::to_string(pages)))
 {
     fs::remove_all(mRoot);
     std::string content = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Quillora Version=\"1.0\"><Pageset>\n";
     QImage thumbnail(200, 150, QImage::Format_RGB32);
     fs::create_directories(work() / "thumbnails");
-    for (int page = 0; page < kPages; ++page) {
+    for (int page = 0; page < pages; ++page) {
         const std::string id = "page-" + std::to_string(page);
         content += "<Page Id=\"" + id + "\" Color=\"#FFFFFFFF\"><WordWallet/>\n" + pageElements(page) +
                    "<Size><Width>1024</Width><Height>768</Height></Size></Page>\n";
@@ -103,7 +106,15 @@ LessonFiles::LessonFiles() : mRoot(fs::path(platform::processTemporaryFolder().t
 
 LessonFiles& lessonFiles()
 {
-    static LessonFiles files;
-    return files;
+    return lessonFilesOf(kPages);
+}
+
+LessonFiles& lessonFilesOf(int pages)
+{
+    static std::map<int, std::unique_ptr<LessonFiles>> made;
+    std::unique_ptr<LessonFiles>& files = made[pages];
+    if (!files)
+        files = std::make_unique<LessonFiles>(pages);
+    return *files;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The lesson of 200 pages that the page and shell benchmarks open: 30 objects a page (every
-// line kind, every closed shape, five more rectangles, a group of four and two freehand
-// strokes of 1,000 points) and a thumbnail for every page, packed by the model writer.
+// The lesson of 200 pages (or another count) that the page and shell benchmarks open: 30
+// objects a page (every line kind, every closed shape, five more rectangles, a group of
+// four and two freehand strokes of 1,000 points) and a thumbnail for every page, packed by
+// the model writer.
 
 #include "factory/QLDocumentSettings.h"
 #include "factory/QLFactoryDocument.h"
@@ -33,7 +34,7 @@ private:
 // The lesson as the model writer packs it, with a JPEG thumbnail for every page.
 class LessonFiles {
 public:
-    LessonFiles();
+    explicit LessonFiles(int pages = kPages);
     ~LessonFiles() { std::filesystem::remove_all(mRoot); }
 
     std::filesystem::path work() const { return mRoot / "work"; }
@@ -46,5 +47,7 @@ private:
     std::filesystem::path mRoot;
 };
 
-// Made on first use, removed at the end of the run.
+// Made on first use, removed at the end of the run: the lesson of kPages pages, and one
+// of any other count.
 LessonFiles& lessonFiles();
+LessonFiles& lessonFilesOf(int pages);

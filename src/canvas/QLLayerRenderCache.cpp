@@ -11,11 +11,21 @@
 #include <QDebug>
 #include <QPainter>
 
+#include <deque>
 #include <exception>
 
 namespace {
 
 constexpr int kPassIntervalMs = 200;
+// Stopped caches that keep their layer's image: the pages last shown, for a page change back.
+constexpr std::size_t kKeptStoppedImages = 2;
+
+// Stopped caches whose layer still holds its image, the latest first.
+std::deque<QLLayerRenderCache*>& stoppedWithImage()
+{
+    static std::deque<QLLayerRenderCache*> caches;
+    return caches;
+}
 // The largest image side a page is drawn into.
 constexpr double kMaxImageSide = 32767.0;
 
@@ -102,6 +112,7 @@ QLLayerRenderCache::QLLayerRenderCache(QLDrawingLayer& layer, Objects objects, D
 QLLayerRenderCache::~QLLayerRenderCache()
 {
     stop();
+    std::erase(stoppedWithImage(), this);
     if (mWorker == nullptr)
         return;
     {
@@ -117,6 +128,7 @@ void QLLayerRenderCache::start()
     if (mRunning)
         return;
     mRunning = true;
+    std::erase(stoppedWithImage(), this);
     mLayer.setStopCacheUpdate(false);
     bool keepWorker = false;
     if (mWorker != nullptr) {
@@ -160,6 +172,20 @@ void QLLayerRenderCache::stop()
         mWorker->pending.reset();
     }
     mWorker->wake.notify_one();
+    keepImageOfStopped();
+}
+
+void QLLayerRenderCache::keepImageOfStopped()
+{
+    std::deque<QLLayerRenderCache*>& kept = stoppedWithImage();
+    kept.push_front(this);
+    if (kept.size() <= kKeptStoppedImages)
+        return;
+    QLLayerRenderCache* oldest = kept.back();
+    kept.pop_back();
+    // Stale: a start draws it again.
+    oldest->mLayer.setObjectRederingCacheImage(QImage());
+    oldest->mLayer.setCanClearCache(true);
 }
 
 void QLLayerRenderCache::tick()

@@ -46,7 +46,8 @@ public:
     // A second start while running does nothing; a start soon after a stop keeps the
     // worker that has not ended yet.
     void start();
-    // Returns at once; the worker ends after the pass it is drawing.
+    // Returns at once; the worker ends after the pass it is drawing. The layers of the two
+    // caches stopped last keep their images; the one stopped before them drops its image.
     void stop();
     bool running() const { return mRunning; }
     // How many worker threads this cache has started.
@@ -88,6 +89,7 @@ private:
     };
 
     void tick();
+    void keepImageOfStopped();
     void submit(Job job);
     void run(Worker& worker);
     void receive();

@@ -11,6 +11,7 @@
 #include "factory/QLPageFactory.h"
 #include "fileformat/QLXMLManager.h"
 #include "model/QLBackgroundImage.h"
+#include "model/QLListedObjects.h"
 #include "model/QLPage.h"
 #include "model/QLPageset.h"
 #include "model/QLQuillora.h"
@@ -79,7 +80,7 @@ QLOpenedFile QLDocumentFactory::openFileAtFilepath(const QString& path, int file
     const bool thumbnailsInPackage = fileType != kIWBFile;
     const QString thumbnails = thumbnailsInPackage ? pathForCurrentDocumentThumbnails() : QString();
     auto renderer = std::make_unique<QLDocumentRenderer>();
-    for (const QLPage* modelPage : *root.pageset()->getPageList()) {
+    for (QLPage* modelPage : *root.pageset()->getPageList()) {
         if (modelPage == nullptr)
             continue;
         const QLCanvasPageRef page = QLPageFactory::canvasDrawingForPage(*modelPage);
@@ -89,6 +90,10 @@ QLOpenedFile QLDocumentFactory::openFileAtFilepath(const QString& path, int file
             page->setBackgroundImagePosition(settings.documentBackgroundImagePosition());
         }
         QLPageFactory::applyPageProperties(*modelPage, *page);
+        // Converted: the page's objects leave the model now, so that the lesson is not
+        // held twice whole while it opens.
+        deleteListedObjects(*modelPage->elementContainer());
+        modelPage->deleteAllElements();
         page->setDocument(mCurrentDocument);
         settings.setDocumentPageSize(page->drawingSize());
         settings.setDocumentPageOrientation(page->pageOrientation());

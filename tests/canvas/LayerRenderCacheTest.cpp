@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -150,6 +151,36 @@ TEST_F(LayerRenderCache, AZeroSizePageIsNeverDrawnButTheCacheRuns)
     EXPECT_TRUE(layer->cache.running());
     EXPECT_TRUE(layer->canClearCache());
     EXPECT_TRUE(image().isNull());
+}
+
+// Shown one after the other, only the last two pages left keep their images; a page shown
+// again gets a new one.
+TEST(LayerRenderCacheKeeping, OnlyThePagesLeftLastKeepTheirImages)
+{
+    struct Shown {
+        std::shared_ptr<QLCanvasDrawing> page = QLCanvasDrawing::create(QSizeF(200, 150));
+        std::shared_ptr<CachedLayer> layer;
+        QImage image() const { return layer->objectRederingCacheImage(); }
+    };
+    std::vector<Shown> pages(4);
+    for (Shown& shown : pages) {
+        shown.page->setUndoManager(pageUndoManager());
+        shown.layer = shown.page->addNewLayer<CachedLayer>();
+        shown.page->setActiveLayer(shown.layer.get());
+        shown.layer->addObject(square(QRectF(20, 20, 40, 40), Color(1, 0, 0)));
+        shown.page->becomeActiveDrawingLayer();
+        ASSERT_TRUE(waitFor([&] { return isRedAt(shown.image(), QPoint(40, 40)); }));
+        shown.page->resignActiveDrawingLayer();
+    }
+    EXPECT_TRUE(pages[0].image().isNull());
+    EXPECT_TRUE(pages[1].image().isNull());
+    EXPECT_TRUE(pages[1].layer->canClearCache());
+    EXPECT_TRUE(isRedAt(pages[2].image(), QPoint(40, 40)));
+    EXPECT_TRUE(isRedAt(pages[3].image(), QPoint(40, 40)));
+
+    pages[0].page->becomeActiveDrawingLayer();
+    EXPECT_TRUE(waitFor([&] { return isRedAt(pages[0].image(), QPoint(40, 40)); }));
+    EXPECT_TRUE(isRedAt(pages[3].image(), QPoint(40, 40)));
 }
 
 }  // namespace

@@ -11,11 +11,14 @@
 #include "shell/QLPDFCreator.h"
 #include "shell/QLPrintInfo.h"
 #include "shell/QLUDocument.h"
+#include "platform/LocalizedString.h"
 #include "support/AlertScript.h"
+#include "support/PanelScript.h"
 #include "support/TempDir.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -250,6 +253,59 @@ TEST_F(LessonExport, APDFThatCannotBeWrittenLeavesTheOldFile)
     QDir().mkdir(folder(QStringLiteral("taken")));
     EXPECT_FALSE(mDocument->saveAllPagesAsPDF(folder(QStringLiteral("taken"))));
     EXPECT_EQ(testsupport::readFile(path.toStdString()), "old");
+    expectStillEditedAndBound();
+}
+
+// What a folder holds, names only, its subfolders' entries included.
+QStringList entriesOf(const QString& folder)
+{
+    QStringList names;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        names << entries.next().mid(folder.size());
+    names.sort();
+    return names;
+}
+
+TEST_F(LessonExport, AnExportIntoAFolderThatCannotBeWrittenShowsThePermissionAlertAndWritesNothing)
+{
+    QDir().mkdir(folder(QStringLiteral("locked")));
+    QFile::setPermissions(folder(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QStringList folders{folder(QStringLiteral("missing"))};
+    // Root writes into a folder whatever its permissions say.
+    if (!QFileInfo(folder(QStringLiteral("locked"))).isWritable())
+        folders << folder(QStringLiteral("locked"));
+    const QStringList before = entriesOf(folder(QString()));
+    for (const QString& extension : {QStringLiteral("pdf"), QStringLiteral("jpg")}) {
+        for (const QString& place : folders) {
+            SCOPED_TRACE((place + QLatin1Char(' ') + extension).toStdString());
+            const QString path = place + QStringLiteral("/lesson.") + extension;
+            testsupport::PanelScript panels({path});
+            AlertScript alerts({QStringLiteral("clickedOK:")});
+            mDocument->exportDocumentAs(extension);
+            ASSERT_EQ(panels.shown().size(), 1);
+            ASSERT_EQ(alerts.shown().size(), 1);
+            EXPECT_EQ(alerts.shown()[0].layout, "QLPermissionDeniedView");
+            EXPECT_EQ(alerts.shown()[0].texts.first(), platform::localizedString("PERMISSION_DENIED_HEADER"));
+            EXPECT_FALSE(QFileInfo::exists(path));
+            EXPECT_EQ(entriesOf(folder(QString())), before);
+            expectStillEditedAndBound();
+        }
+    }
+    QFile::setPermissions(folder(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                 QFileDevice::ExeOwner);
+}
+
+TEST_F(LessonExport, AFailedWriteLeavesNoFileBehind)
+{
+    // A folder with something in it where the file would go: the final rename fails.
+    QDir().mkpath(folder(QStringLiteral("taken.pdf/inside")));
+    QDir().mkpath(folder(QStringLiteral("taken.jpg/inside")));
+    const QStringList before = entriesOf(folder(QString()));
+    AlertScript yes({QStringLiteral("confirmYesButtonClicked:")});
+    EXPECT_FALSE(mDocument->saveDocumentAtPath(folder(QStringLiteral("taken.pdf"))));
+    EXPECT_FALSE(mDocument->saveDocumentAtPath(folder(QStringLiteral("taken.jpg"))));
+    EXPECT_EQ(entriesOf(folder(QString())), before);
     expectStillEditedAndBound();
 }
 

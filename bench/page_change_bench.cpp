@@ -1,0 +1,108 @@
+// Paging through a lesson of 200 pages in the edit mode as Page Down does it: the page
+// change and the new page drawn in its canvas view, with the events it leaves for the
+// loop. Beside it in the same run, the raw drawing of the same pages: each page's paper,
+// background and objects painted into an image of the canvas view's size at its zoom.
+//
+// The pages are those of lesson_pages_bench: 30 objects each, two of them freehand
+// strokes of 1,000 points.
+
+#include "BenchPagesLesson.h"
+#include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLCanvasView.h"
+#include "factory/QLDocumentRenderer.h"
+#include "platform/UserDefaults.h"
+#include "platform/gui/DocumentController.h"
+#include "platform/gui/Modal.h"
+#include "shell/QLApplicationDelegate.h"
+#include "shell/QLEditState.h"
+#include "shell/QLStateMachine.h"
+#include "shell/QLUDocument.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// Any alert would stop the run: it is answered at once.
+class StopEveryAlert : public platform::ModalResponder {
+public:
+    void modalRunDidStart(QWidget* window) override { platform::stopModal(window); }
+};
+
+// The bench lesson opened as a file handed to the program, shown in the edit mode.
+QLUDocument* lesson()
+{
+    static QLUDocument* opened = [] {
+        static platform::UserDefaults defaults(QString::fromStdString(lessonFiles().work().string()) +
+                                               QStringLiteral("/defaults.ini"));
+        static QLApplicationDelegate delegate(defaults);
+        static StopEveryAlert alerts;
+        platform::setModalResponder(&alerts);
+        delegate.applicationOpenFiles({QString::fromStdString(lessonFiles().packagePath())});
+        auto* document =
+            dynamic_cast<QLUDocument*>(platform::DocumentController::sharedDocumentController().currentDocument());
+        if (document != nullptr) {
+            document->viewEditMode();
+            document->canvasView()->repaint();
+            QCoreApplication::processEvents();
+        }
+        return document;
+    }();
+    return opened != nullptr && opened->pagesInDocument() == kPages ? opened : nullptr;
+}
+
+QLUDocument* openedOrSkipped(benchmark::State& state)
+{
+    QLUDocument* document = lesson();
+    if (document == nullptr)
+        state.SkipWithError("open failed");
+    return document;
+}
+
+void BM_PageDownAndDraw(benchmark::State& state)
+{
+    QLUDocument* document = openedOrSkipped(state);
+    if (document == nullptr)
+        return;
+    QLEditState& edit = *document->stateMachine()->editState();
+    QLDocumentRenderer& pages = *document->canvasRenderer();
+    for (auto _ : state) {
+        edit.showPageForKey(pages.canShowNextPage() ? Qt::Key_PageDown : Qt::Key_Home);
+        document->canvasView()->repaint();
+        QCoreApplication::processEvents();
+    }
+    state.counters["view_visible"] = document->canvasView()->isVisible();
+}
+
+void BM_RawDrawingOfThePage(benchmark::State& state)
+{
+    QLUDocument* document = openedOrSkipped(state);
+    if (document == nullptr)
+        return;
+    QLCanvasView& view = *document->canvasView();
+    QLDocumentRenderer& pages = *document->canvasRenderer();
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    const double scale = view.scale();
+    qsizetype index = 0;
+    for (auto _ : state) {
+        image.fill(Qt::gray);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        pages.pageAtIndex(index)->drawPageOnto(painter, platform::DrawingDevice::Screen);
+        index = (index + 1) % pages.pageCount();
+    }
+    state.counters["view_width"] = view.width();
+    state.counters["view_height"] = view.height();
+    state.counters["view_scale"] = scale;
+}
+
+BENCHMARK(BM_PageDownAndDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawDrawingOfThePage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
