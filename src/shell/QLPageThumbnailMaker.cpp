@@ -81,6 +81,12 @@ void QLPageThumbnailMaker::takeSnapshots()
 void QLPageThumbnailMaker::takeSnapshot(const QLCanvasDrawing* key)
 {
     const std::shared_ptr<QLCanvasDrawing> page = mPending.value(key).page.lock();
+    // A thumbnail in its file is read, not drawn.
+    if (page != nullptr && page->thumbNailWaitsInFile() && !page->thumbNailImage().isNull()) {
+        mPending.remove(key);
+        emit thumbnailMade(page->pageID());
+        return;
+    }
     if (page == nullptr || !page->thumbNailImage().isNull() || !(stampOf(*page) == mPending.value(key).stamp)) {
         mPending.remove(key);
         return;

@@ -23,7 +23,7 @@ public:
 
     // A plain sheet of the page's proportions, shown until the thumbnail is made.
     static QImage placeholderForPage(const QLCanvasDrawing& page);
-    // Has the page's thumbnail made unless it is being made. The page is recorded for the
+    // Has the page's thumbnail made unless it is being made; one still in its file is read. The page is recorded for the
     // worker on a later turn of the event loop, pages for up to a frame's time a turn, so
     // that the browser shows its placeholders first and stays responsive.
     void requestThumbnail(const std::shared_ptr<QLCanvasDrawing>& page);

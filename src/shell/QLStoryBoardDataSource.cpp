@@ -35,7 +35,9 @@ std::optional<QLStoryBoardItemProperties> QLStoryBoardDataSource::propertiesOfIt
     if (page == nullptr)
         return std::nullopt;
     QLStoryBoardItemProperties properties;
-    properties.image = pages->thumbnailImageForPageAtIndex(index);
+    // A thumbnail still in its file is read when its cell is shown.
+    if (!page->thumbNailWaitsInFile())
+        properties.image = pages->thumbnailImageForPageAtIndex(index);
     if (properties.image.isNull()) {
         properties.image = QLPageThumbnailMaker::placeholderForPage(*page);
         properties.isPlaceholder = true;
@@ -49,7 +51,7 @@ void QLStoryBoardDataSource::requestThumbnailForItemAtIndex(int index) const
 {
     const QLDocumentRenderer* pages = pagesOf(mDocument);
     const QLCanvasPageRef page = pages != nullptr ? pages->pageAtIndex(index) : nullptr;
-    if (page != nullptr && page->thumbNailImage().isNull())
+    if (page != nullptr && (page->thumbNailWaitsInFile() || page->thumbNailImage().isNull()))
         QLPageThumbnailMaker::shared().requestThumbnail(page);
 }
 
