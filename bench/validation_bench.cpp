@@ -59,13 +59,13 @@ void BM_ValidationTick(benchmark::State& state)
     for (auto _ : state) {
         int enabled = 0;
         for (int tag = kSelectToolTag; tag <= kDeleteTag; ++tag)
-            enabled += lesson.validateMainToolbarItemWithTag(tag) ? 1 : 0;
+            enabled += lesson.toolbars().validateMainToolbarItemWithTag(tag) ? 1 : 0;
         for (const auto& control : strokes.pageControls)
-            enabled += lesson.validatePageControl(control.get()) ? 1 : 0;
+            enabled += lesson.toolbars().validatePageControl(control.get()) ? 1 : 0;
         for (int tag = kLockListTag; tag <= kBorderColourTag; ++tag)
-            enabled += lesson.validateGeneralPropertiesToolbarWithTag(tag) ? 1 : 0;
+            enabled += lesson.toolbars().validateGeneralPropertiesToolbarWithTag(tag) ? 1 : 0;
         for (int tag : kTextTags)
-            enabled += lesson.validateTextToolbarWithTag(tag) ? 1 : 0;
+            enabled += lesson.toolbars().validateTextToolbarWithTag(tag) ? 1 : 0;
         benchmark::DoNotOptimize(enabled);
     }
 }

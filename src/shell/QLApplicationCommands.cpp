@@ -100,7 +100,7 @@ void QLApplicationDelegate::addCommands()
     for (const QString& command : kMainToolbarCommands) {
         addCommand(command, [](const void* sender) {
             if (QLUDocument* lesson = currentLesson())
-                lesson->performMainToolbarActionForTag(tagOf(sender));
+                lesson->toolbars().performMainToolbarActionForTag(tagOf(sender));
         });
     }
     for (const QString& command : kCanvasViewCommands) {
@@ -178,7 +178,7 @@ bool QLApplicationDelegate::validateMenuItem(platform::MenuItem& item)
     if (item.command == QLatin1String("selectAll:"))
         return lesson != nullptr && lesson->canSelectAllObjects();
     if (kMainToolbarCommands.contains(item.command) || item.command == QLatin1String("printDocument:"))
-        return lesson != nullptr && lesson->validateMainToolbarItemWithTag(item.tag);
+        return lesson != nullptr && lesson->toolbars().validateMainToolbarItemWithTag(item.tag);
     const QLMainWindowController* window = windowInUse();
     const bool visible = window != nullptr && window->window()->isVisible();
     if (item.command == QLatin1String("closeDocument:"))

@@ -145,9 +145,15 @@ void QLApplicationDelegate::applicationWillFinishLaunching()
     loadNativeWidgetThumbnails();
     // The text toolbar's teaching panels open in the shared panel windows.
     QLSharedPanelWindows::registerWithCanvas();
-    QLAcceleratorPanelMaker::registerWithCanvas();
+    QLAcceleratorPanelMaker::registerWithCanvas([](QLCanvasDocument* lesson) -> QLToolbarDocument* {
+        auto* document = dynamic_cast<QLUDocument*>(lesson);
+        return document != nullptr ? &document->toolbars() : nullptr;
+    });
     QLFactoryDocument::setCurrentDocumentProvider([]() -> QLFactoryDocument* { return currentLesson(); });
-    QLControlsDocument::setCurrentDocumentProvider([]() -> QLControlsDocument* { return currentLesson(); });
+    QLControlsDocument::setCurrentDocumentProvider([]() -> QLControlsDocument* {
+        QLUDocument* lesson = currentLesson();
+        return lesson != nullptr ? &lesson->toolbars() : nullptr;
+    });
     QLActionDocument::setCurrentDocumentProvider([]() -> QLActionDocument* { return currentLesson(); });
     showSplashScreen();
     InkServer::sharedInkServer().startInkServer();
@@ -318,9 +324,9 @@ void QLApplicationDelegate::dropApplicationWindow()
 void QLApplicationDelegate::didReceivedHotKeyNotification(const platform::Notification& notification)
 {
     const QVariant code = notification.userInfo.value(kNotificationObjectKey);
-    auto* document = dynamic_cast<QLHotKeyCommands*>(DocumentController::sharedDocumentController().currentDocument());
-    if (document != nullptr && code.isValid())
-        QLHotKeyCommands::sendHotKey(*document, code.toInt());
+    auto* lesson = dynamic_cast<QLUDocument*>(DocumentController::sharedDocumentController().currentDocument());
+    if (lesson != nullptr && code.isValid())
+        QLHotKeyCommands::sendHotKey(lesson->toolbars(), code.toInt());
 }
 
 bool QLApplicationDelegate::applicationShouldTerminate()

@@ -129,7 +129,7 @@ bool QLEditingState::isToolbarWithTagActive(int tag)
     case kTextAlignCentreTag:
     case kTextAlignRightTag:
     case kTextAlignJustifiedTag:
-        return !isSplitScreen() && lesson.currentAlignment() == tag;
+        return !isSplitScreen() && lesson.toolbars().currentAlignment() == tag;
     case kReadToolsPaletteTag:
         return (tool == kReadSelectionTag || tool == kReadSingleWordsTag) && lesson.state();
     case kClozeTag:

@@ -37,7 +37,8 @@ QLUDocument::QLUDocument()
       mProgressBarController(std::make_unique<QLProgressBarViewController>()),
       mFilePanels(std::make_unique<QLDocumentFilePanels>()),
       mHandwriting(std::make_unique<QLLessonHandwriting>(*this)),
-      mHubMenu(std::make_unique<QLLessonHubMenu>(*this))
+      mHubMenu(std::make_unique<QLLessonHubMenu>(*this)),
+      mToolbars(std::make_unique<QLLessonToolbars>(*this))
 {
     mDocumentFactory->setCurrentDocument(this);
     mDocUndoManager->setLevelsOfUndo(kUndoLevels);

@@ -5,15 +5,13 @@
 #include "factory/QLDocumentSettings.h"
 #include "platform/NotificationCenter.h"
 #include "shell/QLDocumentFilePanels.h"
-#include "shell/QLHotKeyCommands.h"
 #include "shell/QLLessonHandwriting.h"
 #include "shell/QLLessonHubMenu.h"
+#include "shell/QLLessonToolbars.h"
 #include "shell/QLLessonAttributes.h"
 #include "shell/QLOpenFailure.h"
 #include "shell/QLSavingDocument.h"
 #include "toolbars/QLSettingsDocument.h"
-#include "toolbars/QLToolbarDocument.h"
-#include "uicontrols/QLControlsDocument.h"
 #include "uicontrols/QLMainWindowController.h"
 
 #include <QAbstractButton>
@@ -56,11 +54,8 @@ class QLUDocument : public QObject,
                     public QLSavingDocument,
                     public QLLessonAttributes,
                     public QLLessonServices,
-                    public QLControlsDocument,
-                    public QLToolbarDocument,
                     public QLSettingsDocument,
                     public QLMainWindowDelegate,
-                    public QLHotKeyCommands,
                     public QLActionDocument {
     Q_OBJECT
 public:
@@ -104,8 +99,8 @@ public:
     QLCanvasView* inactiveCanvasView() const;
     bool isNewDocument() const { return mIsNewDocument; }
     bool isInFullScreenMode() const { return mIsInFullScreenMode; }
-    bool canCloseDocument() const override { return mCanCloseDocument; }
-    void setCanCloseDocument(bool canClose) override { mCanCloseDocument = canClose; }
+    bool canCloseDocument() const { return mCanCloseDocument; }
+    void setCanCloseDocument(bool canClose) { mCanCloseDocument = canClose; }
     qsizetype pagesInDocument() const;
     double canvasZoomScale() const;
 
@@ -189,7 +184,6 @@ public:
     bool lockAspectRatio() const override { return mLockAspectRatio; }
     bool isDrawingState() const override { return mIsDrawingState; }
     quint32 activeTool() const override { return mActiveTool; }
-    void setActiveTool(quint32 tool) { mActiveTool = tool; }
     bool isFreehandDrawing() const override { return mFreehandDrawing; }
     void setIsFreehandDrawing(bool drawing) override { mFreehandDrawing = drawing; }
     QLDrawingView* activeCanvasView() const override;
@@ -219,72 +213,26 @@ public:
     // The clipboard's picture inserted as image data; nothing without one.
     void insertScreenshot();
 
-    // QLControlsDocument
-    // The single selection's knob shows the accelerator closed again.
-    void acceleratorMenuDismissed() override;
-    void setActiveTool(int toolId) override { setActiveTool(quint32(toolId)); }
-    // The widget toolbar is the shown secondary toolbar.
-    bool isWidgetToolBarActive() const override;
-    void setIsDrawingState(bool drawing) override { mIsDrawingState = drawing; }
-    void cancelDelayedWindowOrderOut() override;
-
-    // QLToolbarDocument (QLUDocumentToolbars.cpp; the requests the current view-mode state
-    // answers are forwarded to it in QLUDocumentForwarding.cpp)
-    QLCanvasDocument& canvasDocument() override { return *this; }
-    bool validateMainToolbarItemWithTag(int tag) override;
-    void performMainToolbarActionForTag(int tag) override;
-    bool validatePageControl(QAbstractButton* control) override;
-    void performPageAction(QAbstractButton* control) override;
-    bool isToolbarWithTagActive(int tag) override;
+    // The toolbars', controls' and hot keys' side of the lesson (QLLessonToolbars), and what
+    // it reaches here.
+    QLLessonToolbars& toolbars() { return *mToolbars; }
+    const QLLessonToolbars& toolbars() const { return *mToolbars; }
+    // Cancels the pending order-out of floating windows after the window became key.
+    void cancelDelayedWindowOrderOut();
+    void setActiveTool(quint32 tool) override { mActiveTool = tool; }
+    void setIsDrawingState(bool drawing) { mIsDrawingState = drawing; }
     // A new mode deselects the active page; every call posts the mode change.
     void setCurrentDocumentMode(int mode) override;
-    void setLockAspectRatio(bool lock) override { mLockAspectRatio = lock; }
-    void setIsSidePanelFR(bool isFirstResponder) override { mIsSidePanelFR = isFirstResponder; }
+    void setLockAspectRatio(bool lock) { mLockAspectRatio = lock; }
+    void setIsSidePanelFR(bool isFirstResponder) { mIsSidePanelFR = isFirstResponder; }
     bool isSidePanelFR() const { return mIsSidePanelFR; }
-    bool isInInkMode() const override { return mHandwriting->isInInkMode(); }
-    void setPenAsActiveTool() override;
-    void setTextAsActiveTool() override;
-    int selectionToolBarItemType() const override;
-    bool isObjectsHasEffect() const override;
-    QAbstractButton* sidePanelButton() const override { return mSidePanelButton; }
-    // A drawing tool pressed: the toggle of a second press, then the state.
-    void performDrawingToolbarActionForTag(int tag) override;
-    bool validateGeneralPropertiesToolbarWithTag(int tag) override;
-    void performGPToolbarActionForTag(int tag) override;
-    // The toolbars' attribute requests, answered by QLLessonAttributes.
-    double opacity() const override { return QLLessonAttributes::opacity(); }
-    void setOpacityValue(double opacity) override { QLLessonAttributes::setOpacityValue(opacity); }
-    void setPreviousStrokeWidth(int width) override { QLLessonAttributes::setPreviousStrokeWidth(width); }
-    void setPreviousFillColor(const std::optional<platform::Color>& colour) override
-    {
-        QLLessonAttributes::setPreviousFillColor(colour);
-    }
-    void setPreviousStrokeColor(const std::optional<platform::Color>& colour) override
-    {
-        QLLessonAttributes::setPreviousStrokeColor(colour);
-    }
-    void setPreviousTextFillColor(const std::optional<platform::Color>& colour) override
-    {
-        QLLessonAttributes::setPreviousTextFillColor(colour);
-    }
-    void setPreviousTextStrokeColor(const std::optional<platform::Color>& colour) override
-    {
-        QLLessonAttributes::setPreviousTextStrokeColor(colour);
-    }
-    void setIsEyeDropperSelected(bool selected) override { QLLessonAttributes::setIsEyeDropperSelected(selected); }
-    void setSelectedEyeDropperForControl(int control) override { setESelectedEyeDropperForControl(control); }
-    int selectionColourKind() const override;
+    QAbstractButton* sidePanelButton() const { return mSidePanelButton; }
     // The lesson's two bank adapters: the widget bank (type 0) and the media banks (1).
-    QLMediaServiceAdopter* widgetServiceAdopter() override { return mWidgetServiceAdopter.get(); }
-    QLMediaServiceAdopter* multimediaServiceAdopter() override { return mMultimediaServiceAdopter.get(); }
-    // On the active page, where its layer places it; nothing without one.
-    void addWidgetMedia(const QVariantMap& mediaInfo) override;
-    void addFile(const QString& path) override;
-    bool validateTextToolbarWithTag(int tag) override;
-    void didSelectTextTool(int tag) override { didSelectTextTool(nullptr, tag); }
-    // The text-toolbar tag of the alignment for new text.
-    int currentAlignment() const override;
+    QLMediaServiceAdopter* widgetServiceAdopter() const { return mWidgetServiceAdopter.get(); }
+    QLMediaServiceAdopter* multimediaServiceAdopter() const { return mMultimediaServiceAdopter.get(); }
     int currentToolbarIdentifier() const override;
+    // The layer of the active canvas view's page that holds the selection; null when none.
+    QLElementDrawingLayer* activeElementLayer() const;
 
     // QLActionDocument (QLUDocumentActions.cpp): what the objects' actions run.
     QLDocumentRenderer* actionRenderer() const override;
@@ -292,7 +240,12 @@ public:
     void didSwitchToLinkedPage() override;
     bool openLinkedLesson(const QString& path) override;
     void selectTextToolOfState(int tag) override;
-    void sendTextToolButtonAction(int tag) override { didSelectTextTool(nullptr, tag); }
+    void sendTextToolButtonAction(int tag) override { mToolbars->didSelectTextTool(nullptr, tag); }
+    // The tool presses of actions, as the toolbars send them.
+    void performMainToolbarActionForTag(int tag) override { mToolbars->performMainToolbarActionForTag(tag); }
+    void sendPenToolActionWithPenType(int penTag) override { mToolbars->sendPenToolActionWithPenType(penTag); }
+    void setTextAsActiveTool() override { mToolbars->setTextAsActiveTool(); }
+    void performDrawingToolbarActionForTag(int tag) override { mToolbars->performDrawingToolbarActionForTag(tag); }
     void updateCanvasCursor() override;
     void setActionForSelectedObjects(const QLBehavior* action) override;
     // A failed run tells why; the context menu's action kinds, the dialog of a kind for the
@@ -335,20 +288,9 @@ public:
     static constexpr int kSpotlightViewMode = 1000;
     static constexpr double kAppLaunchedDelay = 0.2;
 
-    // Further requests handed to the current view-mode state (QLUDocumentForwarding.cpp).
-    void showNextPage(QAbstractButton* sender);
-    void showPreviousPage(QAbstractButton* sender);
     void switchToActiveCanvasPage(QLDrawingView* view) override;
     // In the edit mode, the page keys move between pages.
     void handleKeyEvent(const QKeyEvent& event) override;
-    // A text tool pressed: the toggle of a second press, then the state.
-    void didSelectTextTool(QAbstractButton* sender, int tag);
-    // QLHotKeyCommands
-    void sendPenToolActionWithPenType(int penTag) override;
-    void sendMainToolbarAction(int toolTag) override;
-    void sendhubMenuButtonActionForDocument() override;
-    void didSelectTextToolWithTag(int textToolTag) override { didSelectTextTool(nullptr, textToolTag); }
-    void sendPageActionWithPage(int pageTag) override;
     // Tool decisions.
     bool shouldSelectShape() const override;
     // Ends the typing on the active page, so the text reaches its object.
@@ -385,8 +327,6 @@ private:
     // The toolbars around the lesson's area (side-panel button and canvas) in the window's
     // document view.
     void makeToolbarController(QWidget* documentView, QWidget* lessonArea);
-    // The layer of the active canvas view's page that holds the selection; null when none.
-    QLElementDrawingLayer* activeElementLayer() const;
     // The lesson-wide page settings of a new lesson: the general settings' page size and
     // orientation, white, no image, stretch 1, the centre.
     void resetDocumentSettings();
@@ -411,8 +351,6 @@ private:
     void reloadSidePanelState();
     // After open and new: the side panel's state when its column is open, else the edit state.
     void showReplacedPages();
-    // The main toolbar's button with the tag; null when there is none.
-    QLToolbarButton* mainToolbarButtonWithTag(int tag) const;
 
     bool mFreehandDrawing = false;
     bool mCanCloseDocument = true;
@@ -459,4 +397,5 @@ private:
     bool mState = true;
     std::unique_ptr<QLLessonHandwriting> mHandwriting;
     std::unique_ptr<QLLessonHubMenu> mHubMenu;
+    std::unique_ptr<QLLessonToolbars> mToolbars;
 };

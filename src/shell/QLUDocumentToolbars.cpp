@@ -1,22 +1,34 @@
-// The lesson's side of its toolbars: what they ask and send, and the toolbar controller
-// of its window.
+// The lesson's tools: the toolbar controller of its window, the tool decisions its pages
+// ask, and the commands on the active page's objects.
 
 #include "shell/QLUDocument.h"
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLElementDrawingLayer.h"
-#include "drawables/QLDrawableElement.h"
 #include "hubmenu/QLHubMenuViewController.h"
+#include "platform/NotificationCenter.h"
+#include "shell/QLBaseState.h"
+#include "shell/QLEditState.h"
+#include "shell/QLStateMachine.h"
 #include "toolbars/QLToolTags.h"
 #include "toolbars/QLToolbarController.h"
-#include "toolbars/QLWidgetToolbarController.h"
 
-#include <algorithm>
+#include <QKeyEvent>
+
+namespace {
+
+bool isNonSelectingTool(quint32 tool)
+{
+    return tool == quint32(kHandToolTag) || tool == quint32(kReadSelectionTag) || tool == quint32(kReadSingleWordsTag)
+           || tool == quint32(kClozeTag) || tool == quint32(kReadWithMeTag);
+}
+
+}  // namespace
 
 void QLUDocument::makeToolbarController(QWidget* documentView, QWidget* lessonArea)
 {
-    mToolbarController = std::make_unique<QLToolbarController>(static_cast<QLToolbarDocument*>(this), documentView, lessonArea);
+    mToolbarController = std::make_unique<QLToolbarController>(mToolbars.get(), documentView, lessonArea);
     mToolbarController->getHubMenuViewController()->fwdDelegate(mHubMenu.get());
 }
 
@@ -27,58 +39,55 @@ QLElementDrawingLayer* QLUDocument::activeElementLayer() const
     return page != nullptr ? page->activeLayerOfClass<QLElementDrawingLayer>() : nullptr;
 }
 
-void QLUDocument::addWidgetMedia(const QVariantMap& mediaInfo)
-{
-    if (QLElementDrawingLayer* layer = activeElementLayer())
-        layer->addWidgetMedia(mediaInfo, QPointF());
-}
-
-void QLUDocument::addFile(const QString& path)
-{
-    if (QLElementDrawingLayer* layer = activeElementLayer())
-        layer->addFile(path, QPointF());
-}
-
 int QLUDocument::currentToolbarIdentifier() const
 {
     return mToolbarController != nullptr ? mToolbarController->currentToolbarIdentifier() : kNoToolbar;
 }
 
-bool QLUDocument::isWidgetToolBarActive() const
+void QLUDocument::switchToActiveCanvasPage(QLDrawingView* view)
 {
-    return mToolbarController != nullptr && mToolbarController->currentToolbarController() != nullptr
-           && mToolbarController->currentToolbarController() == mToolbarController->widgetToolbarController();
+    mStateMachine->currentState()->switchToActiveCanvasPage(dynamic_cast<QLCanvasView*>(view));
 }
 
-void QLUDocument::acceleratorMenuDismissed()
+void QLUDocument::handleKeyEvent(const QKeyEvent& event)
 {
-    const QLElementDrawingLayer* layer = activeElementLayer();
-    if (const QLDrawableRef selection = layer != nullptr ? layer->singleSelection() : nullptr) {
-        selection->setIsAcceleratorMenuDispalyed(false);
-        selection->refresh();
+    if (auto* edit = dynamic_cast<QLEditState*>(mStateMachine->currentState()))
+        edit->showPageForKey(event.key());
+}
+
+bool QLUDocument::shouldSelectShape() const
+{
+    return !isNonSelectingTool(mActiveTool);
+}
+
+void QLUDocument::setCurrentDocumentMode(int mode)
+{
+    if (mode != mCurrentMode) {
+        mCurrentMode = mode;
+        if (QLElementDrawingLayer* layer = activeElementLayer())
+            layer->deselectAll();
     }
+    platform::NotificationCenter::defaultCenter().post(kDocumentModeChangedNotification,
+                                                       static_cast<QLCanvasDocument*>(this));
 }
 
-int QLUDocument::selectionToolBarItemType() const
+void QLUDocument::selectAllObjects()
+{
+    if (QLElementDrawingLayer* layer = canSelectAllObjects() ? activeElementLayer() : nullptr)
+        layer->selectAll();
+}
+
+bool QLUDocument::canSelectAllObjects() const
 {
     const QLElementDrawingLayer* layer = activeElementLayer();
-    return layer != nullptr ? layer->toolBarItemType() : 0;
+    return layer != nullptr && !layer->objects().isEmpty() && !mIsDrawingState;
 }
 
-int QLUDocument::selectionColourKind() const
+void QLUDocument::resignFromTextShape()
 {
-    const QLElementDrawingLayer* layer = activeElementLayer();
-    if (layer == nullptr || layer->countSelectedObjectsForGrouping() == 0)
-        return 0;
-    const QList<QLDrawableRef> objects = layer->selectedAvailableObjectsWithoutConsideringGrouping();
-    const bool allText = !objects.isEmpty()
-        && std::all_of(objects.begin(), objects.end(), [](const QLDrawableRef& object) { return object->toolBarItemType() == 2; });
-    return allText ? 2 : 1;
+    // The box ends its own typing first (an empty new box goes), then the view lets go of the editor.
+    if (QLElementDrawingLayer* layer = activeElementLayer())
+        layer->endEditingActiveText();
+    if (QLDrawingView* view = activeCanvasView())
+        view->endTextEditing();
 }
-
-bool QLUDocument::isObjectsHasEffect() const
-{
-    const QLElementDrawingLayer* layer = activeElementLayer();
-    return layer != nullptr && layer->isObjectsHasEffect();
-}
-

@@ -11,15 +11,20 @@ namespace {
 template <class Controller>
 class Palette : public QLAcceleratorPalette {
 public:
+    explicit Palette(QLAcceleratorPanelMaker::ToolbarDocumentOf toolbarDocumentOf)
+        : mToolbarDocumentOf(std::move(toolbarDocumentOf))
+    {
+    }
     void setDocument(QLCanvasDocument* document) override
     {
-        mController.setDocument(dynamic_cast<QLToolbarDocument*>(document));
+        mController.setDocument(document != nullptr ? mToolbarDocumentOf(document) : nullptr);
     }
     void initializeUIControls() override { mController.initializeUIControls(); }
     QWidget* view() const override { return mController.view(); }
     void stopPolling() override { mController.stopPolling(); }
 
 private:
+    QLAcceleratorPanelMaker::ToolbarDocumentOf mToolbarDocumentOf;
     Controller mController;
 };
 
@@ -34,17 +39,21 @@ std::unique_ptr<QLAcceleratorPalette> QLAcceleratorPanelMaker::makePalette(QLAcc
 {
     switch (kind) {
     case QLAcceleratorPalette::kText:
-        return std::make_unique<Palette<QLTextAcceleratorVC>>();
+        return std::make_unique<Palette<QLTextAcceleratorVC>>(mToolbarDocumentOf);
     case QLAcceleratorPalette::kCommon:
-        return std::make_unique<Palette<QLCommonAcceleratorVC>>();
+        return std::make_unique<Palette<QLCommonAcceleratorVC>>(mToolbarDocumentOf);
     case QLAcceleratorPalette::kDrawing:
         break;
     }
-    return std::make_unique<Palette<QLDrawingAcceleratorVC>>();
+    return std::make_unique<Palette<QLDrawingAcceleratorVC>>(mToolbarDocumentOf);
 }
 
-void QLAcceleratorPanelMaker::registerWithCanvas()
+void QLAcceleratorPanelMaker::registerWithCanvas(ToolbarDocumentOf toolbarDocumentOf)
 {
-    static QLAcceleratorPanelMaker maker;
-    QLAcceleratorMaker::setShared(&maker);
+    if (!toolbarDocumentOf)
+        toolbarDocumentOf = [](QLCanvasDocument* lesson) { return dynamic_cast<QLToolbarDocument*>(lesson); };
+    static std::unique_ptr<QLAcceleratorPanelMaker> maker;
+    auto next = std::make_unique<QLAcceleratorPanelMaker>(std::move(toolbarDocumentOf));
+    QLAcceleratorMaker::setShared(next.get());
+    maker = std::move(next);
 }

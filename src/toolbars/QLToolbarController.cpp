@@ -200,7 +200,7 @@ void QLToolbarController::showToolbarFor(QLToolbarButton* button)
         break;
     case kEffectsModeTag:
         if (mEffectsToolbar == nullptr)
-            mEffectsToolbar = std::make_unique<QLEffectsToolbar>(dynamic_cast<QLActionDocument*>(mDocument));
+            mEffectsToolbar = std::make_unique<QLEffectsToolbar>(dynamic_cast<QLActionDocument*>(&mDocument->canvasDocument()));
         mDocument->setIsDrawingState(false);
         showToolbar(mEffectsToolbar.get());
         mEffectsToolbar->didBecomeActive();

@@ -105,7 +105,7 @@ TEST(ActionRoad, AHideRevealChosenInItsDialogPlaysAfterReopening)
     const QLDrawableRef readA = read->objectAtIndex(0);
     const QLDrawableRef readB = read->objectAtIndex(1);
 
-    reopened->sendMainToolbarAction(kPlayModeTag);
+    reopened->toolbars().sendMainToolbarAction(kPlayModeTag);
     ASSERT_EQ(reopened->currentDocumentMode(), 1);
     clickOnPage(*reopened->canvasView(), readA->bounds().center());
     EXPECT_TRUE(waitFor([&] { return readB->opacity() == 0.0; })) << readB->opacity();

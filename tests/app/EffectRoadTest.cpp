@@ -101,7 +101,7 @@ TEST(EffectRoad, ASwirlChosenInItsDialogIsSavedAndPlaysOffOnAClick)
     button->setBehavior(play);
     read->addObject(button);
 
-    reopened->sendMainToolbarAction(kPlayModeTag);
+    reopened->toolbars().sendMainToolbarAction(kPlayModeTag);
     ASSERT_EQ(reopened->currentDocumentMode(), 1);
     QTest::mouseClick(reopened->canvasView(), Qt::LeftButton, {}, viewPoint(*reopened->canvasView(), QPointF(660, 540)));
     EXPECT_TRUE(waitFor([swirl] { return !swirl->isEnabled(); })) << "the swirl plays off";

@@ -32,7 +32,7 @@ protected:
     QLToolbarController& toolbars() const { return *mLesson->toolbarController(); }
     QLToolbarButton* button(int tag) const { return toolbars().mainToolbarController().toolbarButtonWithTag(tag); }
 
-    void play() { mLesson->sendMainToolbarAction(kPlayModeTag); }
+    void play() { mLesson->toolbars().sendMainToolbarAction(kPlayModeTag); }
     void showMultimediaToolbar()
     {
         toolbars().loadMultimediaToolbarController();

@@ -58,13 +58,13 @@ TEST_F(MediaStripDrag, TheWidgetStripStartsNoDragTheMultimediaStripDoes)
     toolbars.loadWidgetToolbarController();
     QLTexturedImageView* widget = showWithItems(toolbars.widgetToolbarController());
     ASSERT_NE(widget, nullptr);
-    EXPECT_TRUE(mLesson->isWidgetToolBarActive());
+    EXPECT_TRUE(mLesson->toolbars().isWidgetToolBarActive());
     EXPECT_FALSE(dragged(widget));
 
     toolbars.loadMultimediaToolbarController();
     QLTexturedImageView* media = showWithItems(toolbars.multimediaToolbar());
     ASSERT_NE(media, nullptr);
-    EXPECT_FALSE(mLesson->isWidgetToolBarActive());
+    EXPECT_FALSE(mLesson->toolbars().isWidgetToolBarActive());
     EXPECT_TRUE(dragged(media));
 }
 

@@ -58,7 +58,7 @@ void chooseTextTool(QLUDocument& lesson)
     if (tool != nullptr && tool->isVisible())
         QTest::mouseClick(tool, Qt::LeftButton);
     else
-        lesson.didSelectTextTool(nullptr, kTextBoxTag);
+        lesson.toolbars().didSelectTextTool(nullptr, kTextBoxTag);
     ASSERT_EQ(lesson.activeTool(), quint32(kTextBoxTag));
 }
 

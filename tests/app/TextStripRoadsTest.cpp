@@ -78,7 +78,7 @@ protected:
     {
         QTest::mouseClick(mLesson->toolbarController()->mainToolbarController().toolbarButtonWithTag(kTextModeTag),
                           Qt::LeftButton);
-        mLesson->didSelectTextTool(nullptr, kTextBoxTag);
+        mLesson->toolbars().didSelectTextTool(nullptr, kTextBoxTag);
     }
     void clickPage(QPointF pagePoint)
     {

@@ -77,7 +77,7 @@ TEST_F(DocumentAttributes, EveryNotificationCarriesTheLessonAsSenderAndCurrentDo
     mLesson->setStrokeWidth(9);
     mLesson->setOpacityValue(std::nan(""));
     ASSERT_EQ(recorder.seen.size(), 3);
-    const void* self = &mLesson->canvasDocument();
+    const void* self = &mLesson->toolbars().canvasDocument();
     for (const platform::Notification& posted : recorder.seen) {
         EXPECT_EQ(posted.sender, self);
         EXPECT_EQ(posted.userInfo.value(kCurrentDocumentKey).value<void*>(), self);
@@ -98,7 +98,7 @@ TEST_F(DocumentAttributes, ThePickedColourIsPostedAndTheEyeDropperDisarmed)
     EXPECT_EQ(posted.sender, nullptr);
     EXPECT_EQ(posted.userInfo.value(kSelectedColorInDrawingViewKey).value<platform::Color>(), picked);
     EXPECT_EQ(posted.userInfo.value(kControlForEyeDropperKey).toInt(), 1);
-    EXPECT_EQ(posted.userInfo.value(kCurrentDocumentKey).value<void*>(), &mLesson->canvasDocument());
+    EXPECT_EQ(posted.userInfo.value(kCurrentDocumentKey).value<void*>(), &mLesson->toolbars().canvasDocument());
 }
 
 TEST_F(DocumentAttributes, ValuesForNewObjectsStartAsTheCurrentOnesAndPostNothing)

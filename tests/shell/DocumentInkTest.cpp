@@ -143,8 +143,8 @@ TEST_F(DocumentInk, JoiningWordsLeavesTheLessonsOtherDelayedCallsAlone)
 TEST_F(DocumentInk, TheRecognitionToolKeepsTheOverlayAndAnyOtherToolRemovesIt)
 {
     const quint32 users = InkServer::sharedInkServer().clientCount();
-    lesson->didSelectTextTool(nullptr, kHandwritingRecognitionTag);
-    ASSERT_TRUE(lesson->isInInkMode());
+    lesson->toolbars().didSelectTextTool(nullptr, kHandwritingRecognitionTag);
+    ASSERT_TRUE(lesson->toolbars().isInInkMode());
     QLInkView* ink = lesson->handwriting().inkView();
     EXPECT_EQ(ink->parentWidget(), canvas());
     EXPECT_EQ(ink->geometry(), canvas()->rect());
@@ -156,12 +156,12 @@ TEST_F(DocumentInk, TheRecognitionToolKeepsTheOverlayAndAnyOtherToolRemovesIt)
     canvas()->resize(canvas()->size() + QSize(40, 30));
     EXPECT_EQ(ink->geometry(), canvas()->rect());
 
-    lesson->didSelectTextTool(nullptr, kHandwritingRecognitionTag);
-    EXPECT_TRUE(lesson->isInInkMode());
+    lesson->toolbars().didSelectTextTool(nullptr, kHandwritingRecognitionTag);
+    EXPECT_TRUE(lesson->toolbars().isInInkMode());
     EXPECT_EQ(InkServer::sharedInkServer().clientCount(), users + 1);
 
     postToolSelectionChanged(kSelectToolTag);
-    EXPECT_FALSE(lesson->isInInkMode());
+    EXPECT_FALSE(lesson->toolbars().isInInkMode());
     EXPECT_FALSE(ink->isRecognizing());
     EXPECT_EQ(InkServer::sharedInkServer().clientCount(), users);
     EXPECT_EQ(webCore.states.last(), false);
@@ -203,7 +203,7 @@ TEST_F(DocumentInk, AScriptedPhraseBecomesATextBoxAtItsStartPoint)
 
 TEST_F(DocumentInk, TesseractReadsCapitalsDrawnOnTheOverlayWhileTheMainThreadKeepsTicking)
 {
-    lesson->didSelectTextTool(nullptr, kHandwritingRecognitionTag);
+    lesson->toolbars().didSelectTextTool(nullptr, kHandwritingRecognitionTag);
     QLInkView* ink = lesson->handwriting().inkView();
     // The lesson's own: the shared tesseract recogniser.
     ink->setRecognizer(nullptr);

@@ -72,28 +72,28 @@ TEST_F(PageStates, EditPreviousIsDisabledOnTheFirstPageAndNextAddsOnTheLast)
     QLEditState& edit = *lesson->stateMachine()->editState();
     auto previous = control(63);
     auto next = control(65);
-    EXPECT_FALSE(lesson->validatePageControl(previous.get()));
-    EXPECT_TRUE(lesson->validatePageControl(next.get()));
+    EXPECT_FALSE(lesson->toolbars().validatePageControl(previous.get()));
+    EXPECT_TRUE(lesson->toolbars().validatePageControl(next.get()));
     EXPECT_EQ(imageOf(*next), QStringLiteral("Next.png"));
     EXPECT_EQ(next->toolTip(), platform::localizedString(QStringLiteral("MAINTOOL_BAR_NEXT_PAGE")));
     EXPECT_EQ(previous->toolTip(), platform::localizedString(QStringLiteral("MAINTOOL_BAR_PREV_PAGE")));
 
-    lesson->performPageAction(next.get());
+    lesson->toolbars().performPageAction(next.get());
     EXPECT_EQ(edit.currentIndex(), 1);
-    EXPECT_TRUE(lesson->validatePageControl(previous.get()));
-    lesson->performPageAction(next.get());
+    EXPECT_TRUE(lesson->toolbars().validatePageControl(previous.get()));
+    lesson->toolbars().performPageAction(next.get());
     EXPECT_EQ(edit.currentIndex(), 2);
-    EXPECT_TRUE(lesson->validatePageControl(next.get()));
+    EXPECT_TRUE(lesson->toolbars().validatePageControl(next.get()));
     EXPECT_EQ(imageOf(*next), QStringLiteral("NewPage.png"));
     EXPECT_EQ(next->toolTip(), platform::localizedString(QStringLiteral("MAINTOOL_BAR_ADD_PAGE")));
     EXPECT_FALSE(lesson->isDocumentEdited());
 
     // The next-page hot key on the last page adds nothing.
-    lesson->sendPageActionWithPage(65);
+    lesson->toolbars().sendPageActionWithPage(65);
     EXPECT_EQ(lesson->pagesInDocument(), 3);
 
     lesson->canvasRenderer()->activeCanvasPage()->setActiveTool(2003);
-    lesson->performPageAction(next.get());
+    lesson->toolbars().performPageAction(next.get());
     EXPECT_EQ(lesson->pagesInDocument(), 4);
     EXPECT_EQ(lesson->canvasRenderer()->indexOfActivePage(), 3);
     EXPECT_EQ(edit.currentIndex(), 3);
@@ -103,7 +103,7 @@ TEST_F(PageStates, EditPreviousIsDisabledOnTheFirstPageAndNextAddsOnTheLast)
     EXPECT_TRUE(lesson->isDocumentEdited());
     EXPECT_EQ(lesson->canvasView()->drawing(), lesson->canvasRenderer()->activeCanvasPage().get());
 
-    lesson->performPageAction(previous.get());
+    lesson->toolbars().performPageAction(previous.get());
     EXPECT_EQ(lesson->canvasRenderer()->indexOfActivePage(), 2);
     EXPECT_EQ(lesson->activeTool(), 2003u);
 }
@@ -118,7 +118,7 @@ TEST_F(PageStates, AtTwoHundredPagesTheLimitAlertShowsAndNothingIsAdded)
     lesson->stateMachine()->setCurrentState(lesson->stateMachine()->editState());
     testsupport::AlertScript alerts;
     auto next = control(65);
-    lesson->performPageAction(next.get());
+    lesson->toolbars().performPageAction(next.get());
     ASSERT_EQ(alerts.shown().size(), 1);
     EXPECT_TRUE(alerts.shown().first().texts.contains(platform::localizedString(QStringLiteral("PAGE_LIMIT_STR"))));
     EXPECT_FALSE(alerts.shown().first().texts.contains(QStringLiteral("PAGE_LIMIT_STR")));
@@ -126,7 +126,7 @@ TEST_F(PageStates, AtTwoHundredPagesTheLimitAlertShowsAndNothingIsAdded)
     EXPECT_FALSE(lesson->isDocumentEdited());
 
     lesson->viewSplitMode();
-    lesson->performPageAction(next.get());
+    lesson->toolbars().performPageAction(next.get());
     EXPECT_EQ(alerts.shown().size(), 2);
     EXPECT_EQ(lesson->pagesInDocument(), 200);
 }
@@ -147,7 +147,7 @@ TEST_F(PageStates, TheEditBadgeTurnsSmallerFromTheHundredthIndex)
     // The current-page control takes the badge once per update.
     auto badge = control(64);
     edit.setNeedsImageUpdate(true);
-    EXPECT_TRUE(lesson->validatePageControl(badge.get()));
+    EXPECT_TRUE(lesson->toolbars().validatePageControl(badge.get()));
     EXPECT_FALSE(edit.needsImageUpdate());
     EXPECT_FALSE(badge->cell().image().isNull());
 }
@@ -156,8 +156,8 @@ TEST_F(PageStates, WithTheRightViewActiveTheEditStateShowsItAlone)
 {
     QLUDocument* lesson = lessonWithPages(3);
     lesson->viewSplitMode();
-    lesson->showNextPage(nullptr);
-    lesson->showNextPage(nullptr);
+    lesson->toolbars().showNextPage(nullptr);
+    lesson->toolbars().showNextPage(nullptr);
     ASSERT_EQ(pair(*lesson), QStringLiteral("2/3 right"));
     lesson->viewEditMode();
     QLCanvasView* right = lesson->canvasViewRight();
@@ -177,24 +177,24 @@ TEST_F(PageStates, SplitScreenMovesThePairAndAddsAPageAfterTheLast)
     EXPECT_EQ(split.createImage(), QLEditingState::badgeImage(QStringLiteral("1/2"), 14));
     auto previous = control(63);
     auto next = control(65);
-    EXPECT_FALSE(lesson->validatePageControl(previous.get()));
-    EXPECT_TRUE(lesson->validatePageControl(next.get()));
+    EXPECT_FALSE(lesson->toolbars().validatePageControl(previous.get()));
+    EXPECT_TRUE(lesson->toolbars().validatePageControl(next.get()));
     EXPECT_EQ(imageOf(*next), QStringLiteral("Next.png"));
 
-    lesson->showNextPage(next.get());
+    lesson->toolbars().showNextPage(next.get());
     EXPECT_EQ(pair(*lesson), QStringLiteral("2/3 left"));
-    EXPECT_TRUE(lesson->validatePageControl(previous.get()));
-    lesson->showNextPage(next.get());
+    EXPECT_TRUE(lesson->toolbars().validatePageControl(previous.get()));
+    lesson->toolbars().showNextPage(next.get());
     EXPECT_EQ(pair(*lesson), QStringLiteral("2/3 right"));
     // Moving on from the last page keeps the pair.
-    lesson->showNextPage(next.get());
+    lesson->toolbars().showNextPage(next.get());
     EXPECT_EQ(pair(*lesson), QStringLiteral("2/3 right"));
-    lesson->validatePageControl(next.get());
+    lesson->toolbars().validatePageControl(next.get());
     EXPECT_EQ(imageOf(*next), QStringLiteral("NewPage.png"));
     EXPECT_EQ(next->toolTip(), platform::localizedString(QStringLiteral("MAINTOOL_BAR_ADD_PAGE")));
     EXPECT_FALSE(lesson->isDocumentEdited());
 
-    lesson->performPageAction(next.get());
+    lesson->toolbars().performPageAction(next.get());
     EXPECT_EQ(lesson->pagesInDocument(), 4);
     EXPECT_EQ(pair(*lesson), QStringLiteral("3/4 left"));
     EXPECT_TRUE(lesson->isDocumentEdited());
@@ -208,10 +208,10 @@ TEST_F(PageStates, SplitScreenPreviousFromTheRightGoesBackToTheFirstPair)
     lesson->viewSplitMode();
     EXPECT_EQ(pair(*lesson), QStringLiteral("2/3 right"));
     auto previous = control(63);
-    lesson->performPageAction(previous.get());
+    lesson->toolbars().performPageAction(previous.get());
     EXPECT_EQ(pair(*lesson), QStringLiteral("1/2 left"));
     // The previous-page hot key on the first pair changes nothing.
-    lesson->sendPageActionWithPage(63);
+    lesson->toolbars().sendPageActionWithPage(63);
     EXPECT_EQ(pair(*lesson), QStringLiteral("1/2 left"));
 }
 
@@ -226,7 +226,7 @@ TEST_F(PageStates, SplitBadgesShrinkWithTheirText)
     lesson->viewSplitMode();
     QLSplitScreenState& split = *lesson->stateMachine()->splitScreenState();
     EXPECT_EQ(split.createImage(), QLEditingState::badgeImage(QStringLiteral("9/10"), 13));
-    lesson->showNextPage(nullptr);
+    lesson->toolbars().showNextPage(nullptr);
     EXPECT_EQ(split.createImage(), QLEditingState::badgeImage(QStringLiteral("10/11"), 10));
 }
 
@@ -282,8 +282,8 @@ TEST_F(PageStates, SplitScreenOfOnePageShowsItLeftAndHidesTheRightView)
     EXPECT_EQ(lesson->canvasViewRight()->drawing(), nullptr);
     EXPECT_TRUE(lesson->canvasViewRight()->isHidden());
     EXPECT_EQ(lesson->stateMachine()->splitScreenState()->leftIndex(), 0);
-    lesson->showNextPage(nullptr);
-    lesson->showPreviousPage(nullptr);
+    lesson->toolbars().showNextPage(nullptr);
+    lesson->toolbars().showPreviousPage(nullptr);
     EXPECT_EQ(lesson->pagesInDocument(), 1);
     EXPECT_EQ(lesson->canvasViewRight()->drawing(), nullptr);
 }

@@ -23,7 +23,7 @@ TEST_F(LessonToolbars, EachLessonWindowHasItsMainToolbarBesideTheCanvas)
     ASSERT_NE(first->toolbarController(), nullptr);
     ASSERT_NE(second->toolbarController(), nullptr);
     EXPECT_NE(first->toolbarController(), second->toolbarController());
-    EXPECT_EQ(first->toolbarController()->document(), first);
+    EXPECT_EQ(first->toolbarController()->document(), &first->toolbars());
 
     QWidget* bar = first->toolbarController()->mainToolbarController().view();
     QWidget* content = first->toolbarController()->contentView();

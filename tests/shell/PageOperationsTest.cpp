@@ -163,9 +163,9 @@ TEST_F(PageOperations, WithOnePageCutAndRemoveAreOffAndDeleteBeeps)
     QLStoryBoardViewController& grid = gridOf(*lesson);
     EXPECT_FALSE(grid.shouldEnableCut());
     EXPECT_FALSE(grid.shouldEnableRemove());
-    EXPECT_FALSE(lesson->validateMainToolbarItemWithTag(57));
-    EXPECT_FALSE(lesson->validateMainToolbarItemWithTag(62));
-    EXPECT_TRUE(lesson->validateMainToolbarItemWithTag(58));
+    EXPECT_FALSE(lesson->toolbars().validateMainToolbarItemWithTag(57));
+    EXPECT_FALSE(lesson->toolbars().validateMainToolbarItemWithTag(62));
+    EXPECT_TRUE(lesson->toolbars().validateMainToolbarItemWithTag(58));
     int beeps = 0;
     platform::setBeepHook([&beeps] { ++beeps; });
     testsupport::AlertScript alerts({kYes});

@@ -94,16 +94,16 @@ TEST_F(SidePanel, WithTheFocusInTheColumnTheToolbarActsOnPages)
     focusColumn(*lesson);
     ASSERT_TRUE(sidePanelOf(*lesson).isFocusInColumn());
     for (int tag : {1001, 1005, 1026})
-        EXPECT_FALSE(lesson->validateGeneralPropertiesToolbarWithTag(tag)) << tag;
-    EXPECT_TRUE(lesson->validateMainToolbarItemWithTag(58));
-    EXPECT_TRUE(lesson->validateMainToolbarItemWithTag(57));
-    EXPECT_FALSE(lesson->validateMainToolbarItemWithTag(60));
-    lesson->performMainToolbarActionForTag(57);
+        EXPECT_FALSE(lesson->toolbars().validateGeneralPropertiesToolbarWithTag(tag)) << tag;
+    EXPECT_TRUE(lesson->toolbars().validateMainToolbarItemWithTag(58));
+    EXPECT_TRUE(lesson->toolbars().validateMainToolbarItemWithTag(57));
+    EXPECT_FALSE(lesson->toolbars().validateMainToolbarItemWithTag(60));
+    lesson->toolbars().performMainToolbarActionForTag(57);
     EXPECT_EQ(lesson->pagesInDocument(), 2);
-    EXPECT_TRUE(lesson->validateMainToolbarItemWithTag(60));
-    lesson->performMainToolbarActionForTag(60);
+    EXPECT_TRUE(lesson->toolbars().validateMainToolbarItemWithTag(60));
+    lesson->toolbars().performMainToolbarActionForTag(60);
     EXPECT_EQ(lesson->pagesInDocument(), 3);
-    EXPECT_TRUE(lesson->validateMainToolbarItemWithTag(61));
+    EXPECT_TRUE(lesson->toolbars().validateMainToolbarItemWithTag(61));
 
     // On the canvas the edit mode answers.
     lesson->canvasView()->setFocus();
@@ -111,9 +111,9 @@ TEST_F(SidePanel, WithTheFocusInTheColumnTheToolbarActsOnPages)
     EXPECT_FALSE(sidePanelOf(*lesson).isFocusInColumn());
     QLEditState& edit = *lesson->stateMachine()->editState();
     for (int tag : {57, 58, 59, 60, 61, 62})
-        EXPECT_EQ(lesson->validateMainToolbarItemWithTag(tag), edit.validateMainToolbarItemWithTag(tag)) << tag;
+        EXPECT_EQ(lesson->toolbars().validateMainToolbarItemWithTag(tag), edit.validateMainToolbarItemWithTag(tag)) << tag;
     for (int tag : {1001, 1005})
-        EXPECT_EQ(lesson->validateGeneralPropertiesToolbarWithTag(tag), edit.validateGeneralPropertiesToolbarWithTag(tag));
+        EXPECT_EQ(lesson->toolbars().validateGeneralPropertiesToolbarWithTag(tag), edit.validateGeneralPropertiesToolbarWithTag(tag));
 }
 
 TEST_F(SidePanel, UpOnTheFirstAndDownOnTheLastPageDoNothing)
@@ -170,7 +170,7 @@ TEST_F(SidePanel, TheNextPageControlOnTheLastPageAddsAfterTheSelectedThumbnail)
     column.selectItemAtIndex(1);
     QLToolbarButton next;
     next.setTag(65);
-    lesson->performPageAction(&next);
+    lesson->toolbars().performPageAction(&next);
     EXPECT_EQ(lesson->pagesInDocument(), 3);
     EXPECT_EQ(column.selectedItemIndex(), 2);
     EXPECT_EQ(lesson->canvasRenderer()->indexOfActivePage(), 2);

@@ -113,21 +113,21 @@ TEST_F(StoryBoard, TheMainToolbarActsOnPagesAndThePageControlsAreOff)
     const Row rows[] = {{50, false}, {51, false}, {54, false}, {55, false}, {56, false}, {57, true},
                         {58, true},  {59, false}, {60, false}, {61, false}, {62, true}};
     for (const Row& row : rows)
-        EXPECT_EQ(lesson->validateMainToolbarItemWithTag(row.tag), row.enabled) << row.tag;
+        EXPECT_EQ(lesson->toolbars().validateMainToolbarItemWithTag(row.tag), row.enabled) << row.tag;
     for (int tag : {63, 64, 65}) {
         QLToolbarButton control;
         control.setTag(tag);
-        EXPECT_FALSE(lesson->validatePageControl(&control)) << tag;
+        EXPECT_FALSE(lesson->toolbars().validatePageControl(&control)) << tag;
     }
-    lesson->performMainToolbarActionForTag(58);
-    EXPECT_TRUE(lesson->validateMainToolbarItemWithTag(59));
-    lesson->performMainToolbarActionForTag(59);
+    lesson->toolbars().performMainToolbarActionForTag(58);
+    EXPECT_TRUE(lesson->toolbars().validateMainToolbarItemWithTag(59));
+    lesson->toolbars().performMainToolbarActionForTag(59);
     EXPECT_EQ(lesson->pagesInDocument(), 4);
-    EXPECT_TRUE(lesson->validateMainToolbarItemWithTag(60));
-    lesson->performMainToolbarActionForTag(60);
+    EXPECT_TRUE(lesson->toolbars().validateMainToolbarItemWithTag(60));
+    lesson->toolbars().performMainToolbarActionForTag(60);
     EXPECT_EQ(lesson->pagesInDocument(), 3);
-    EXPECT_TRUE(lesson->validateMainToolbarItemWithTag(61));
-    lesson->performMainToolbarActionForTag(61);
+    EXPECT_TRUE(lesson->toolbars().validateMainToolbarItemWithTag(61));
+    lesson->toolbars().performMainToolbarActionForTag(61);
     EXPECT_EQ(lesson->pagesInDocument(), 4);
 }
 
@@ -140,16 +140,16 @@ TEST_F(StoryBoard, TheTextToolbarFollowsItsTable)
     for (int tag = 3010; tag <= 3024; ++tag)
         no << tag;
     for (int tag : yes)
-        EXPECT_TRUE(lesson->validateTextToolbarWithTag(tag)) << tag;
+        EXPECT_TRUE(lesson->toolbars().validateTextToolbarWithTag(tag)) << tag;
     for (int tag : no)
-        EXPECT_FALSE(lesson->validateTextToolbarWithTag(tag)) << tag;
-    lesson->didSelectTextTool(nullptr, kTextBoxTag);
+        EXPECT_FALSE(lesson->toolbars().validateTextToolbarWithTag(tag)) << tag;
+    lesson->toolbars().didSelectTextTool(nullptr, kTextBoxTag);
     EXPECT_EQ(lesson->activeTool(), quint32(kTextBoxTag));
     EXPECT_TRUE(lesson->isDrawingState());
-    EXPECT_TRUE(lesson->isToolbarWithTagActive(kTextBoxTag));
-    lesson->didSelectTextTool(nullptr, kBoldTag);
+    EXPECT_TRUE(lesson->toolbars().isToolbarWithTagActive(kTextBoxTag));
+    lesson->toolbars().didSelectTextTool(nullptr, kBoldTag);
     EXPECT_TRUE(lesson->textState().isBold);
-    EXPECT_TRUE(lesson->isToolbarWithTagActive(kBoldTag));
+    EXPECT_TRUE(lesson->toolbars().isToolbarWithTagActive(kBoldTag));
     EXPECT_FALSE(lesson->isDrawingState());
 }
 
@@ -191,7 +191,7 @@ TEST_F(StoryBoard, TheBadgeFollowsThePageSelectedOrPastedInTheGrid)
     QLToolbarButton badge;
     badge.setTag(kCurrentPageTag);
     const auto shownBadge = [&] {
-        lesson->validatePageControl(&badge);
+        lesson->toolbars().validatePageControl(&badge);
         return badge.cell().image();
     };
     EXPECT_EQ(shownBadge(), QLEditingState::badgeImage(QStringLiteral("1"), 16));

@@ -67,27 +67,27 @@ TEST_F(ToolForwarding, EachRequestReachesTheCurrentStateWithItsArgumentsAndAnswe
     QLToolbarButton control;
     control.setTag(65);
     PostCounter tools(QStringLiteral("ToolBarSlectionToolIsChanged"));
-    EXPECT_TRUE(lesson->validateMainToolbarItemWithTag(57));
-    lesson->performMainToolbarActionForTag(58);
-    EXPECT_TRUE(lesson->validatePageControl(&control));
-    lesson->performPageAction(&control);
-    lesson->showNextPage(&control);
-    lesson->showPreviousPage(nullptr);
+    EXPECT_TRUE(lesson->toolbars().validateMainToolbarItemWithTag(57));
+    lesson->toolbars().performMainToolbarActionForTag(58);
+    EXPECT_TRUE(lesson->toolbars().validatePageControl(&control));
+    lesson->toolbars().performPageAction(&control);
+    lesson->toolbars().showNextPage(&control);
+    lesson->toolbars().showPreviousPage(nullptr);
     lesson->switchToActiveCanvasPage(lesson->canvasViewRight());
-    EXPECT_TRUE(lesson->validateGeneralPropertiesToolbarWithTag(1009));
-    lesson->performGPToolbarActionForTag(1016);
-    EXPECT_TRUE(lesson->validateTextToolbarWithTag(3012));
-    EXPECT_TRUE(lesson->isToolbarWithTagActive(3014));
-    lesson->didSelectTextTool(&control, 3010);
-    lesson->performDrawingToolbarActionForTag(2044);
-    lesson->sendPenToolActionWithPenType(2004);
-    lesson->sendMainToolbarAction(54);
-    lesson->sendMainToolbarAction(0);
-    lesson->sendMainToolbarAction(70);
-    lesson->sendPageActionWithPage(63);
-    lesson->sendPageActionWithPage(65);
-    lesson->sendPageActionWithPage(64);
-    lesson->didSelectTextToolWithTag(3003);
+    EXPECT_TRUE(lesson->toolbars().validateGeneralPropertiesToolbarWithTag(1009));
+    lesson->toolbars().performGPToolbarActionForTag(1016);
+    EXPECT_TRUE(lesson->toolbars().validateTextToolbarWithTag(3012));
+    EXPECT_TRUE(lesson->toolbars().isToolbarWithTagActive(3014));
+    lesson->toolbars().didSelectTextTool(&control, 3010);
+    lesson->toolbars().performDrawingToolbarActionForTag(2044);
+    lesson->toolbars().sendPenToolActionWithPenType(2004);
+    lesson->toolbars().sendMainToolbarAction(54);
+    lesson->toolbars().sendMainToolbarAction(0);
+    lesson->toolbars().sendMainToolbarAction(70);
+    lesson->toolbars().sendPageActionWithPage(63);
+    lesson->toolbars().sendPageActionWithPage(65);
+    lesson->toolbars().sendPageActionWithPage(64);
+    lesson->toolbars().didSelectTextToolWithTag(3003);
     EXPECT_EQ(recorder->calls,
               (QStringList{"validateMain 57", "performMain 58", "validatePage 65", "performPage 65", "next 65",
                            "previous -1", "switch 1", "validateGP 1009", "performGP 1016", "validateText 3012",
@@ -100,11 +100,11 @@ TEST_F(ToolForwarding, EachRequestReachesTheCurrentStateWithItsArgumentsAndAnswe
 
 TEST_F(ToolForwarding, ASecondPressOfTheArmedRedPenTurnsTheToggleOffAndStillForwards)
 {
-    lesson->performDrawingToolbarActionForTag(2003);
+    lesson->toolbars().performDrawingToolbarActionForTag(2003);
     EXPECT_TRUE(lesson->state());
     EXPECT_EQ(recorder->calls, QStringList{"performDrawing 2003"});
     lesson->setActiveTool(2003u);
-    lesson->performDrawingToolbarActionForTag(2003);
+    lesson->toolbars().performDrawingToolbarActionForTag(2003);
     EXPECT_FALSE(lesson->state());
     EXPECT_EQ(lesson->activeTool(), 50u);
     EXPECT_EQ(recorder->calls.size(), 2);
@@ -113,7 +113,7 @@ TEST_F(ToolForwarding, ASecondPressOfTheArmedRedPenTurnsTheToggleOffAndStillForw
 TEST_F(ToolForwarding, ASecondPressOfTheArmedEraserEndsAtTheSelectToolWithoutForwarding)
 {
     lesson->setActiveTool(2010u);
-    lesson->performDrawingToolbarActionForTag(2010);
+    lesson->toolbars().performDrawingToolbarActionForTag(2010);
     EXPECT_FALSE(lesson->state());
     EXPECT_EQ(lesson->activeTool(), 50u);
     EXPECT_TRUE(recorder->calls.isEmpty());
@@ -126,15 +126,15 @@ TEST_F(ToolForwarding, WithTheEditStateThePenIsArmedAgainThenAThirdPressOnlyDese
     FakeEditingLayer fake;
     machine.editState()->setActiveLayer(&fake);
     PostCounter tools(QStringLiteral("ToolBarSlectionToolIsChanged"));
-    lesson->performDrawingToolbarActionForTag(2003);
+    lesson->toolbars().performDrawingToolbarActionForTag(2003);
     EXPECT_EQ(lesson->activeTool(), 2003u);
     EXPECT_EQ(tools.count, 1);
-    lesson->performDrawingToolbarActionForTag(2003);
+    lesson->toolbars().performDrawingToolbarActionForTag(2003);
     EXPECT_FALSE(lesson->state());
     EXPECT_EQ(lesson->activeTool(), 2003u);
     EXPECT_EQ(tools.count, 2);
     fake.yes << QStringLiteral("selectionNotEmpty");
-    lesson->performDrawingToolbarActionForTag(2003);
+    lesson->toolbars().performDrawingToolbarActionForTag(2003);
     EXPECT_TRUE(lesson->state());
     EXPECT_EQ(lesson->activeTool(), 2003u);
     EXPECT_EQ(tools.count, 2);
@@ -145,10 +145,10 @@ TEST_F(ToolForwarding, ATextToolPressedTwiceTurnsTheToggleOffAndPostsEachTime)
 {
     PostCounter tools(QStringLiteral("ToolBarSlectionToolIsChanged"));
     lesson->setActiveTool(3026u);
-    lesson->didSelectTextTool(nullptr, 3026);
+    lesson->toolbars().didSelectTextTool(nullptr, 3026);
     EXPECT_FALSE(lesson->state());
     EXPECT_EQ(lesson->activeTool(), 50u);
-    lesson->didSelectTextTool(nullptr, 3026);
+    lesson->toolbars().didSelectTextTool(nullptr, 3026);
     EXPECT_TRUE(lesson->state());
     EXPECT_EQ(recorder->calls, (QStringList{"textTool 3026", "textTool 3026"}));
     EXPECT_EQ(tools.count, 2);
@@ -175,7 +175,7 @@ TEST_F(ToolForwarding, TheAlignmentGivesItsTextToolbarTag)
     const std::pair<int, int> rows[] = {{1, 3016}, {2, 3015}, {3, 3017}, {4, 3014}, {0, 3014}};
     for (auto [alignment, tag] : rows) {
         lesson->setCurrentTextAlignment(alignment);
-        EXPECT_EQ(lesson->currentAlignment(), tag) << alignment;
+        EXPECT_EQ(lesson->toolbars().currentAlignment(), tag) << alignment;
     }
 }
 
@@ -196,13 +196,13 @@ TEST_F(ToolForwarding, ThePenBecomesTheToolAtWidthSixUnlessObjectsAreSelected)
 {
     QLElementDrawingLayer& layer = selectShapes(*lesson, 3);
     ASSERT_EQ(layer.countSelectedObjectsForGrouping(), 3);
-    lesson->setPenAsActiveTool();
-    lesson->setTextAsActiveTool();
+    lesson->toolbars().setPenAsActiveTool();
+    lesson->toolbars().setTextAsActiveTool();
     EXPECT_EQ(lesson->activeTool(), 50u);
     EXPECT_EQ(lesson->strokeWidth(), 1);
 
     layer.deselectAll();
-    lesson->setPenAsActiveTool();
+    lesson->toolbars().setPenAsActiveTool();
     QLCanvasDrawing* page = lesson->canvasRenderer()->activeCanvasPage().get();
     EXPECT_EQ(lesson->activeTool(), 2002u);
     EXPECT_EQ(page->activeTool(), 2002u);
@@ -210,7 +210,7 @@ TEST_F(ToolForwarding, ThePenBecomesTheToolAtWidthSixUnlessObjectsAreSelected)
     EXPECT_EQ(lesson->previousStrokeWidth(), 6);
     EXPECT_TRUE(lesson->isDrawingState());
     EXPECT_TRUE(page->isDrawingState());
-    lesson->setTextAsActiveTool();
+    lesson->toolbars().setTextAsActiveTool();
     EXPECT_EQ(page->activeTool(), 3003u);
 }
 

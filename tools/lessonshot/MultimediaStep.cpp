@@ -30,7 +30,7 @@ void dropShippedMovie(QLUDocument& lesson)
                                      {keyTypes, QStringList{type}}});
         const QString file = media->mediaInfoAtIndex(0).value(keyMediaPath).toString();
         if (!file.isEmpty())
-            lesson.addFile(file);
+            lesson.toolbars().addFile(file);
     }
 }
 

@@ -47,7 +47,7 @@ void typeTurnedTextBox(QLUDocument& lesson)
     auto* layer = view != nullptr ? dynamic_cast<QLElementDrawingLayer*>(view->activeLayer()) : nullptr;
     if (layer == nullptr)
         return;
-    lesson.didSelectTextTool(kTextBoxTag);
+    lesson.toolbars().didSelectTextTool(kTextBoxTag);
     mouse(*view, QEvent::MouseButtonPress, QPointF(260, 160));
     mouse(*view, QEvent::MouseMove, QPointF(660, 330));
     mouse(*view, QEvent::MouseButtonRelease, QPointF(660, 330));
@@ -57,13 +57,13 @@ void typeTurnedTextBox(QLUDocument& lesson)
         return;
     editor->setFocus();
     type(*editor, QStringLiteral("Shapes\nSquares\nArea = a"));
-    lesson.didSelectTextTool(kSuperscriptTag);
+    lesson.toolbars().didSelectTextTool(kSuperscriptTag);
     type(*editor, QStringLiteral("2"));
-    lesson.didSelectTextTool(kSuperscriptTag);
+    lesson.toolbars().didSelectTextTool(kSuperscriptTag);
     type(*editor, QStringLiteral(" + b"));
-    lesson.didSelectTextTool(kSuperscriptTag);
+    lesson.toolbars().didSelectTextTool(kSuperscriptTag);
     type(*editor, QStringLiteral("2"));
-    lesson.didSelectTextTool(kSuperscriptTag);
+    lesson.toolbars().didSelectTextTool(kSuperscriptTag);
 
     QTextCursor all = editor->textCursor();
     all.select(QTextCursor::Document);

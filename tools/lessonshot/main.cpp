@@ -244,7 +244,7 @@ void checkSpellingOfTwoBoxes(QLUDocument& lesson)
     if (text != nullptr)
         click(text->toolbarButtonWithTag(kSpellingTag));
     else
-        lesson.didSelectTextTool(nullptr, kSpellingTag);
+        lesson.toolbars().didSelectTextTool(nullptr, kSpellingTag);
 }
 
 // wizard<type> opens the maths-widget wizard of the type (1 to 4) for a new widget;
@@ -287,7 +287,7 @@ QByteArray newerVersionReply()
 // The text toolbar's teaching panel of the tag opened, its third tile under the pointer.
 void openTeachingPanel(QLUDocument& lesson, int tag)
 {
-    lesson.didSelectTextTool(nullptr, tag);
+    lesson.toolbars().didSelectTextTool(nullptr, tag);
     QWidget* window = QLSharedDialogWindowController::sharedManager().window();
     if (auto* tiles = window->findChild<QLTileView*>(); tiles != nullptr && tiles->itemAreas().size() > 2)
         tiles->setActiveIndex(2);
@@ -447,7 +447,7 @@ int main(int argc, char** argv)
                 return;
             }
             if (step == QLatin1String("ink")) {
-                lesson->didSelectTextTool(nullptr, kHandwritingRecognitionTag);
+                lesson->toolbars().didSelectTextTool(nullptr, kHandwritingRecognitionTag);
                 QTimer::singleShot(500, [lesson] { writeOnInkView(*lesson); });
                 return;
             }
