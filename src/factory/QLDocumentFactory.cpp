@@ -22,6 +22,11 @@ void registerIWBPictures()
 
 }  // namespace
 
+QLPointPlacement QLDocumentFactory::pointPlacementFor(int fileType)
+{
+    return fileType == kIWBFile ? QLPointPlacement::onPage : QLPointPlacement::inBox;
+}
+
 QLDocumentFactory::QLDocumentFactory()
 {
     registerIWBPictures();

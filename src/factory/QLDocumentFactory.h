@@ -1,6 +1,7 @@
 #pragma once
 
 #include "factory/QLDocumentRenderer.h"
+#include "factory/QLPointPlacement.h"
 #include "fileformat/QLPackageReadOutcome.h"
 
 #include <QHash>
@@ -42,6 +43,11 @@ public:
     static constexpr int kLesson = 0;
     static constexpr int kTemplate = 1;
     static constexpr int kIWBFile = 2;
+    // Where the open and save roads of the type place point lists: on the page for IWB
+    // files, in the element's box for every other type (lessons, templates).
+    static QLPointPlacement pointPlacementFor(int fileType);
+    // Saved selections place them in the box, as lessons do.
+    static constexpr QLPointPlacement kSavedSelectionPlacement = QLPointPlacement::inBox;
 
     QLDocumentFactory();
     // Removes the document folder.
@@ -96,7 +102,7 @@ public:
     // result: false for any other type or when the file could not be written whole.
     bool saveDocument(const QLDocumentRenderer& renderer, const QString& path, int fileType) const;
     // Appends a model page for the canvas page and converts its objects.
-    void parseDocument(QLDocument& document, const QLCanvasDrawing& page) const;
+    void parseDocument(QLDocument& document, const QLCanvasDrawing& page, QLPointPlacement placement) const;
     // A saved selection of objects of one page, converted from copies: the page and its
     // selection stay as they are. False for no objects or when the file could not be written.
     bool saveSelectedObjects(const QList<std::shared_ptr<QLDrawableElement>>& objects, const QString& path) const;

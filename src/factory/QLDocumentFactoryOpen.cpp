@@ -6,7 +6,6 @@
 #include "cff/QLCFFFileHandler.h"
 #include "factory/QLBackgroundConversion.h"
 #include "factory/QLDocumentSettings.h"
-#include "factory/QLElementFactory.h"
 #include "factory/QLFactoryDocument.h"
 #include "factory/QLPageFactory.h"
 #include "fileformat/QLXMLManager.h"
@@ -63,7 +62,6 @@ std::unique_ptr<QLDocumentRenderer> QLDocumentFactory::rendererForFileAtFilepath
 
 QLOpenedFile QLDocumentFactory::openFileAtFilepath(const QString& path, int fileType) const
 {
-    QLElementFactory::sharedElementFactory().setConsiderTopAndLeft(fileType == kIWBFile);
     ReadModel read = readModel(*this, path, fileType);
     const std::unique_ptr<QLDocument> model = std::move(read.document);
     if (!model || !model->getQuillora())
@@ -83,7 +81,7 @@ QLOpenedFile QLDocumentFactory::openFileAtFilepath(const QString& path, int file
     for (QLPage* modelPage : *root.pageset()->getPageList()) {
         if (modelPage == nullptr)
             continue;
-        const QLCanvasPageRef page = QLPageFactory::canvasDrawingForPage(*modelPage);
+        const QLCanvasPageRef page = QLPageFactory::canvasDrawingForPage(*modelPage, pointPlacementFor(fileType));
         if (documentBackground != nullptr) {
             page->setBackgroundImagePath(settings.documentBackgroundImagePath());
             page->setImageStretchOptions(settings.documentImageStretchOptions());

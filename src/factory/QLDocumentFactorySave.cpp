@@ -10,7 +10,6 @@
 #include "drawables/QLShapeGroup.h"
 #include "factory/QLBackgroundConversion.h"
 #include "factory/QLDocumentSettings.h"
-#include "factory/QLElementFactory.h"
 #include "factory/QLFactoryDocument.h"
 #include "factory/QLPageFactory.h"
 #include "factory/QLParseStateChain.h"
@@ -111,7 +110,6 @@ bool QLDocumentFactory::saveDocument(const QLDocumentRenderer& renderer, const Q
     const QString folder = pathForCurrentDocument();
     if (folder.isEmpty())
         return false;
-    QLElementFactory::sharedElementFactory().setConsiderTopAndLeft(fileType == kIWBFile);
     QLDocument model;
     if (mCurrentDocument->isDocumentBackgroundSet()) {
         const QLDocumentSettings& settings = mCurrentDocument->documentSettings();
@@ -144,7 +142,7 @@ bool QLDocumentFactory::saveDocument(const QLDocumentRenderer& renderer, const Q
         }
         if (!iwb || index == 0)
             saveThumbNailImageToDiskforDrawing(page);
-        parseDocument(model, copy ? *copy : page);
+        parseDocument(model, copy ? *copy : page, pointPlacementFor(fileType));
     }
     if (fileType == kIWBFile)
         return QLCFFFileHandler::saveCFFFile(&model, platform::toStdString(pathForCurrentDocumentTempIWBFolder()),
@@ -152,11 +150,12 @@ bool QLDocumentFactory::saveDocument(const QLDocumentRenderer& renderer, const Q
     return QLXMLManager::saveQLNXFile(&model, platform::toStdString(path), platform::toStdString(folder));
 }
 
-void QLDocumentFactory::parseDocument(QLDocument& document, const QLCanvasDrawing& page) const
+void QLDocumentFactory::parseDocument(QLDocument& document, const QLCanvasDrawing& page,
+                                      QLPointPlacement placement) const
 {
     const int count = document.getQuillora()->pageset()->getPageList()->Count();
     openModelPage(document, QLPageFactory::modelPageForDrawing(page, kPageName, true), count);
-    QLPageFactory::parseCanvasDrawing(page, document);
+    QLPageFactory::parseCanvasDrawing(page, document, placement);
 }
 
 bool QLDocumentFactory::saveSelectedObjects(const QList<QLDrawableRef>& objects, const QString& path) const
@@ -192,7 +191,6 @@ bool QLDocumentFactory::saveSelectedObjects(const QList<QLDrawableRef>& objects,
     }
     if (converted.isEmpty())
         return false;
-    QLElementFactory::sharedElementFactory().setConsiderTopAndLeft(false);
     saveThumbNailImageToDiskforQLE(page->createThumbNailImageForSelectedObjects(), *page);
     QLDocument model(kSelectionRoot);
     QLParseStateChain states(model);
@@ -204,5 +202,5 @@ void QLDocumentFactory::parseDocumentForQLE(QLDocument& document, const QLCanvas
                                             const QList<QLDrawableRef>& objects) const
 {
     openModelPage(document, QLPageFactory::modelPageForDrawing(page, kSelectionPageName, false), 0);
-    QLPageFactory::parseCanvasDrawing(objects, document);
+    QLPageFactory::parseCanvasDrawing(objects, document, kSavedSelectionPlacement);
 }

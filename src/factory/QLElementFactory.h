@@ -1,5 +1,6 @@
 #pragma once
 
+#include "factory/QLPointPlacement.h"
 #include "platform/gui/BezierPath.h"
 
 #include <QRectF>
@@ -16,9 +17,9 @@
 // for the life of the process (never change it in place); every other outline is built anew
 // on each call. Main thread only.
 //
-// Point lists are "x0,y0,x1,y1,..." with three decimals, always in the C locale. The shared
-// instance carries considerTopAndLeft: off, the writer gives coordinates relative to the
-// rectangle's origin (lessons); on, absolute page coordinates (IWB files).
+// Point lists are "x0,y0,x1,y1,..." with three decimals, always in the C locale. The writer
+// gives coordinates relative to the rectangle's origin (lessons) or, placed on the page,
+// absolute page coordinates (IWB files).
 class QLElementFactory {
 public:
     // Keys of the speech-balloon parameter dictionary; each value is its own name.
@@ -78,14 +79,14 @@ public:
     static platform::BezierPath speechBalloonInRect(const QRectF& rect, const QVariant& parameters);
 
     // The point-list codec.
-    bool considerTopAndLeft() const { return mConsiderTopAndLeft; }
-    void setConsiderTopAndLeft(bool consider) { mConsiderTopAndLeft = consider; }
-
     // The first points of the path's first `count` elements, relative to the rectangle's
-    // origin unless considerTopAndLeft; the empty text for an empty path.
-    QString pointsAsStringForShapePath(const platform::BezierPath& path, const QRectF& rect, int count) const;
+    // origin unless placed on the page; the empty text for an empty path. The named
+    // shapes' texts below are relative to the rectangle.
+    QString pointsAsStringForShapePath(const platform::BezierPath& path, const QRectF& rect, int count,
+                                       QLPointPlacement placement = QLPointPlacement::inBox) const;
     // The same text as the model holds it.
-    std::string pointTextForShapePath(const platform::BezierPath& path, const QRectF& rect, int count) const;
+    std::string pointTextForShapePath(const platform::BezierPath& path, const QRectF& rect, int count,
+                                      QLPointPlacement placement) const;
     QString pointsAsStringForRectPath(const platform::BezierPath& path, const QRectF& rect) const;
     QString pointsAsStringForTrianglePath(const platform::BezierPath& path, const QRectF& rect) const;
     QString pointsAsStringForPentagonPath(const platform::BezierPath& path, const QRectF& rect) const;
@@ -119,5 +120,4 @@ public:
 private:
     QLElementFactory() = default;
 
-    bool mConsiderTopAndLeft = false;
 };

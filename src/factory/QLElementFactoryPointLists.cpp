@@ -164,16 +164,19 @@ QString QLElementFactory::pointText(QPointF point, bool first)
     return QString::fromLatin1(text, qsizetype(at - text));
 }
 
-QString QLElementFactory::pointsAsStringForShapePath(const BezierPath& path, const QRectF& rect, int count) const
+QString QLElementFactory::pointsAsStringForShapePath(const BezierPath& path, const QRectF& rect, int count,
+                                                     QLPointPlacement placement) const
 {
-    const std::string text = pointTextForShapePath(path, rect, count);
+    const std::string text = pointTextForShapePath(path, rect, count, placement);
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-std::string QLElementFactory::pointTextForShapePath(const BezierPath& path, const QRectF& rect, int count) const
+std::string QLElementFactory::pointTextForShapePath(const BezierPath& path, const QRectF& rect, int count,
+                                                   QLPointPlacement placement) const
 {
-    const float originX = mConsiderTopAndLeft ? 0.0f : float(rect.x());
-    const float originY = mConsiderTopAndLeft ? 0.0f : float(rect.y());
+    const bool onPage = placement == QLPointPlacement::onPage;
+    const float originX = onPage ? 0.0f : float(rect.x());
+    const float originY = onPage ? 0.0f : float(rect.y());
     const int written = std::min(count, path.elementCount());
     const std::size_t room = std::size_t(std::max(written, 0)) * (2 * kMostNumberChars + 2) + 1;
     const auto text = std::make_unique_for_overwrite<char[]>(room);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "factory/QLPointPlacement.h"
 #include "platform/gui/Color.h"
 
 #include <QList>
@@ -36,8 +37,10 @@ public:
     // the selection tool; the standard tools are registered. No Id, document or undo manager.
     static std::shared_ptr<QLCanvasDrawing> pageWithToolLayer(QSizeF size);
     // A page with margins 5, one tool layer and all the model page's elements, the first at
-    // the bottom; its size and the rest are set by applyPageProperties.
-    static std::shared_ptr<QLCanvasDrawing> canvasDrawingForPage(const QLPage& page);
+    // the bottom, their point lists placed as given; its size and the rest are set by
+    // applyPageProperties.
+    static std::shared_ptr<QLCanvasDrawing> canvasDrawingForPage(const QLPage& page,
+                                                                 QLPointPlacement placement = QLPointPlacement::inBox);
     // Id, size, orientation (1 when taller than wide), paper colour, the page's own
     // background image and the word wallet of the model page.
     static void applyPageProperties(const QLPage& page, QLCanvasDrawing& drawing);
@@ -51,19 +54,21 @@ public:
     // 32-level undo manager. Null without a current document.
     static std::shared_ptr<QLCanvasDrawing> newPage();
 
-    // Elements.
+    // Elements. Point lists are read and written placed as the road passes.
     // The canvas object of the element, inside a group with the group's page rectangle (the
     // zero rectangle at page level); null for an element that is not converted. With a
     // group list the object is appended to it and null is returned.
     static std::shared_ptr<QLDrawableElement> parseElement(const QLElement& element, QLPageObjects* group,
-                                                           const QRectF& boundingRect);
+                                                           const QRectF& boundingRect,
+                                                           QLPointPlacement placement = QLPointPlacement::inBox);
     // Appends the object's model element to the current page of the document, or to the
     // group open on it; objects whose code has no writer are left out.
-    static void parseElement(const QLDrawableElement& object, QLDocument& document);
+    static void parseElement(const QLDrawableElement& object, QLDocument& document,
+                             QLPointPlacement placement = QLPointPlacement::inBox);
     // Every object of the page's active layer, bottom to top.
-    static void parseCanvasDrawing(const QLCanvasDrawing& drawing, QLDocument& document);
+    static void parseCanvasDrawing(const QLCanvasDrawing& drawing, QLDocument& document, QLPointPlacement placement);
     // The objects in their order.
-    static void parseCanvasDrawing(const QLPageObjects& objects, QLDocument& document);
+    static void parseCanvasDrawing(const QLPageObjects& objects, QLDocument& document, QLPointPlacement placement);
 
     // Common properties: identity, place, size, rotation, opacity, lock state, reflection.
     static void setPropertiesFromElement(const QLElement& element, QLDrawableElement& object, const QRectF& rect);
@@ -86,17 +91,24 @@ public:
     static std::shared_ptr<QLDrawableElement> polygonFromQLPolygon(const QLElement& element, const QRectF& rect);
     static std::shared_ptr<QLDrawableElement> circleFromQLCircle(const QLElement& element, const QRectF& rect);
     static std::shared_ptr<QLDrawableElement> pointListShapeFromElement(const QLElement& element, const QRectF& rect);
-    static std::unique_ptr<QLElement> polygonFromShapePolygon(const QLDrawableElement& object, int type);
+    static std::unique_ptr<QLElement> polygonFromShapePolygon(const QLDrawableElement& object, int type,
+                                                              QLPointPlacement placement);
     static std::unique_ptr<QLElement> circleFromShapeCircle(const QLDrawableElement& object, int type);
-    static std::unique_ptr<QLElement> crossFromShapeCross(const QLDrawableElement& object, int type);
-    static std::unique_ptr<QLElement> parallelogramFromShapeParallelogram(const QLDrawableElement& object, int type);
-    static std::unique_ptr<QLElement> starFromShapeStar(const QLDrawableElement& object, int type);
+    static std::unique_ptr<QLElement> crossFromShapeCross(const QLDrawableElement& object, int type,
+                                                          QLPointPlacement placement);
+    static std::unique_ptr<QLElement> parallelogramFromShapeParallelogram(const QLDrawableElement& object, int type,
+                                                                          QLPointPlacement placement);
+    static std::unique_ptr<QLElement> starFromShapeStar(const QLDrawableElement& object, int type,
+                                                        QLPointPlacement placement);
 
     // Lines (codes 1 to 9) and freehand strokes (10).
-    static std::shared_ptr<QLDrawableElement> lineFromQLLine(const QLElement& element, const QRectF& rect);
-    static std::unique_ptr<QLElement> lineFromShapeLine(const QLDrawableElement& object, int type);
+    static std::shared_ptr<QLDrawableElement> lineFromQLLine(const QLElement& element, const QRectF& rect,
+                                                             QLPointPlacement placement);
+    static std::unique_ptr<QLElement> lineFromShapeLine(const QLDrawableElement& object, int type,
+                                                        QLPointPlacement placement);
     static std::shared_ptr<QLDrawableElement> freehandDrawingFromQLDrawing(const QLElement& element, const QRectF& rect);
-    static std::unique_ptr<QLElement> freehandDrawingFromShapeFreeHand(const QLDrawableElement& object, int type);
+    static std::unique_ptr<QLElement> freehandDrawingFromShapeFreeHand(const QLDrawableElement& object, int type,
+                                                                       QLPointPlacement placement);
     // The element-type code of a LineType text; an unknown text is a straight line (1).
     static int lineTypeCode(const std::string& lineType);
     static std::string lineTypeText(int code);
@@ -104,7 +116,8 @@ public:
     // Images, documents and media (26, 27, 50 to 53) and groups (24).
     static std::shared_ptr<QLDrawableElement> imageFromQLImage(const QLElement& element, const QRectF& rect, int type);
     static std::unique_ptr<QLElement> imageFromShapeImage(const QLDrawableElement& object, int type);
-    static std::shared_ptr<QLDrawableElement> shapeGroupFromGroup(const QLElement& element, const QRectF& rect);
+    static std::shared_ptr<QLDrawableElement> shapeGroupFromGroup(const QLElement& element, const QRectF& rect,
+                                                                  QLPointPlacement placement);
     // The group itself; its members are written by parseElement.
     static std::unique_ptr<QLElement> groupFromShapeGroup(const QLDrawableElement& object, int type);
 

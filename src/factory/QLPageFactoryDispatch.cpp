@@ -23,8 +23,9 @@
 
 namespace {
 
-using Reader = std::function<std::shared_ptr<QLDrawableElement>(const QLElement&, const QRectF&, int)>;
-using Writer = std::function<std::unique_ptr<QLElement>(const QLDrawableElement&, int)>;
+using Reader =
+    std::function<std::shared_ptr<QLDrawableElement>(const QLElement&, const QRectF&, int, QLPointPlacement)>;
+using Writer = std::function<std::unique_ptr<QLElement>(const QLDrawableElement&, int, QLPointPlacement)>;
 
 struct Converter {
     const std::string& name;
@@ -36,12 +37,43 @@ struct Converter {
 template <auto Function>
 Reader reader()
 {
-    return [](const QLElement& element, const QRectF& rect, int) { return Function(element, rect); };
+    return [](const QLElement& element, const QRectF& rect, int, QLPointPlacement) { return Function(element, rect); };
+}
+
+// The readers that take the element's code, and those that read point lists.
+template <auto Function>
+Reader codedReader()
+{
+    return [](const QLElement& element, const QRectF& rect, int code, QLPointPlacement) {
+        return Function(element, rect, code);
+    };
+}
+
+template <auto Function>
+Reader placedReader()
+{
+    return [](const QLElement& element, const QRectF& rect, int, QLPointPlacement placement) {
+        return Function(element, rect, placement);
+    };
+}
+
+template <auto Function>
+Writer writer()
+{
+    return [](const QLDrawableElement& object, int code, QLPointPlacement) { return Function(object, code); };
+}
+
+template <auto Function>
+Writer placedWriter()
+{
+    return [](const QLDrawableElement& object, int code, QLPointPlacement placement) {
+        return Function(object, code, placement);
+    };
 }
 
 Reader mediaReader()
 {
-    return &QLPageFactory::imageFromQLImage;
+    return codedReader<&QLPageFactory::imageFromQLImage>();
 }
 
 namespace names = QLElementNameSpace;
@@ -50,38 +82,38 @@ namespace names = QLElementNameSpace;
 const std::vector<Converter>& converters()
 {
     static const std::vector<Converter> table = {
-        {names::line, {1, 2, 3, 4, 5, 6, 7, 8, 9}, reader<&QLPageFactory::lineFromQLLine>(),
-         &QLPageFactory::lineFromShapeLine},
+        {names::line, {1, 2, 3, 4, 5, 6, 7, 8, 9}, placedReader<&QLPageFactory::lineFromQLLine>(),
+         placedWriter<&QLPageFactory::lineFromShapeLine>()},
         {names::drawing, {10}, reader<&QLPageFactory::freehandDrawingFromQLDrawing>(),
-         &QLPageFactory::freehandDrawingFromShapeFreeHand},
+         placedWriter<&QLPageFactory::freehandDrawingFromShapeFreeHand>()},
         {names::cyclicPolygon, {15, 19, 20, 21, 22}, reader<&QLPageFactory::polygonFromQLPolygon>(),
-         &QLPageFactory::polygonFromShapePolygon},
-        {names::circle, {16}, reader<&QLPageFactory::circleFromQLCircle>(), &QLPageFactory::circleFromShapeCircle},
-        {names::cross, {17}, reader<&QLPageFactory::pointListShapeFromElement>(), &QLPageFactory::crossFromShapeCross},
+         placedWriter<&QLPageFactory::polygonFromShapePolygon>()},
+        {names::circle, {16}, reader<&QLPageFactory::circleFromQLCircle>(), writer<&QLPageFactory::circleFromShapeCircle>()},
+        {names::cross, {17}, reader<&QLPageFactory::pointListShapeFromElement>(), placedWriter<&QLPageFactory::crossFromShapeCross>()},
         {names::parallelogram, {18}, reader<&QLPageFactory::pointListShapeFromElement>(),
-         &QLPageFactory::parallelogramFromShapeParallelogram},
-        {names::star, {23}, reader<&QLPageFactory::pointListShapeFromElement>(), &QLPageFactory::starFromShapeStar},
-        {names::group, {24}, reader<&QLPageFactory::shapeGroupFromGroup>(), &QLPageFactory::groupFromShapeGroup},
-        {names::text, {25}, reader<&QLPageFactory::textFromQLText>(), &QLPageFactory::textFromShapeText},
-        {names::image, {26}, mediaReader(), &QLPageFactory::imageFromShapeImage},
-        {names::document, {27}, mediaReader(), &QLPageFactory::imageFromShapeImage},
-        {names::video, {50}, mediaReader(), &QLPageFactory::imageFromShapeImage},
-        {names::audio, {51}, mediaReader(), &QLPageFactory::imageFromShapeImage},
-        {names::flash, {52}, mediaReader(), &QLPageFactory::imageFromShapeImage},
-        {names::widget, {53}, mediaReader(), &QLPageFactory::imageFromShapeImage},
-        {names::begincard, {28}, &QLPageFactory::bankFromQLBank, &QLPageFactory::bankFromShapeBank},
-        {names::middlecard, {28}, &QLPageFactory::bankFromQLBank, &QLPageFactory::bankFromShapeBank},
-        {names::endcard, {28}, &QLPageFactory::bankFromQLBank, &QLPageFactory::bankFromShapeBank},
-        {names::alphabetcard, {28}, &QLPageFactory::bankFromQLBank, &QLPageFactory::bankFromShapeBank},
-        {names::placevaluecard, {28}, &QLPageFactory::bankFromQLBank, &QLPageFactory::bankFromShapeBank},
+         placedWriter<&QLPageFactory::parallelogramFromShapeParallelogram>()},
+        {names::star, {23}, reader<&QLPageFactory::pointListShapeFromElement>(), placedWriter<&QLPageFactory::starFromShapeStar>()},
+        {names::group, {24}, placedReader<&QLPageFactory::shapeGroupFromGroup>(), writer<&QLPageFactory::groupFromShapeGroup>()},
+        {names::text, {25}, reader<&QLPageFactory::textFromQLText>(), writer<&QLPageFactory::textFromShapeText>()},
+        {names::image, {26}, mediaReader(), writer<&QLPageFactory::imageFromShapeImage>()},
+        {names::document, {27}, mediaReader(), writer<&QLPageFactory::imageFromShapeImage>()},
+        {names::video, {50}, mediaReader(), writer<&QLPageFactory::imageFromShapeImage>()},
+        {names::audio, {51}, mediaReader(), writer<&QLPageFactory::imageFromShapeImage>()},
+        {names::flash, {52}, mediaReader(), writer<&QLPageFactory::imageFromShapeImage>()},
+        {names::widget, {53}, mediaReader(), writer<&QLPageFactory::imageFromShapeImage>()},
+        {names::begincard, {28}, codedReader<&QLPageFactory::bankFromQLBank>(), writer<&QLPageFactory::bankFromShapeBank>()},
+        {names::middlecard, {28}, codedReader<&QLPageFactory::bankFromQLBank>(), writer<&QLPageFactory::bankFromShapeBank>()},
+        {names::endcard, {28}, codedReader<&QLPageFactory::bankFromQLBank>(), writer<&QLPageFactory::bankFromShapeBank>()},
+        {names::alphabetcard, {28}, codedReader<&QLPageFactory::bankFromQLBank>(), writer<&QLPageFactory::bankFromShapeBank>()},
+        {names::placevaluecard, {28}, codedReader<&QLPageFactory::bankFromQLBank>(), writer<&QLPageFactory::bankFromShapeBank>()},
         {names::fraction, {29}, reader<&QLPageFactory::fractionFromQLFraction>(),
-         &QLPageFactory::fractionFromShapeFraction},
-        {names::graph, {30}, reader<&QLPageFactory::graphFromQLGraph>(), &QLPageFactory::graphFromShapeGraph},
+         writer<&QLPageFactory::fractionFromShapeFraction>()},
+        {names::graph, {30}, reader<&QLPageFactory::graphFromQLGraph>(), writer<&QLPageFactory::graphFromShapeGraph>()},
         {names::numberline, {31}, reader<&QLPageFactory::numberLineFromQLNumberLine>(),
-         &QLPageFactory::numberLineFromShapeNumberLine},
+         writer<&QLPageFactory::numberLineFromShapeNumberLine>()},
         {names::numbergrid, {32}, reader<&QLPageFactory::numberGridFromQLNumberGrid>(),
-         &QLPageFactory::numberGridFromShapeNumberGrid},
-        {names::label, {33}, reader<&QLPageFactory::labelFromQLLabel>(), &QLPageFactory::labelFromShapeLabel},
+         writer<&QLPageFactory::numberGridFromShapeNumberGrid>()},
+        {names::label, {33}, reader<&QLPageFactory::labelFromQLLabel>(), writer<&QLPageFactory::labelFromShapeLabel>()},
     };
     return table;
 }
@@ -122,13 +154,13 @@ void attach(QLPage& page, QLElement* element)
 }  // namespace
 
 std::shared_ptr<QLDrawableElement> QLPageFactory::parseElement(const QLElement& element, QLPageObjects* group,
-                                                               const QRectF& boundingRect)
+                                                               const QRectF& boundingRect, QLPointPlacement placement)
 {
     const std::string name = element.name();
     const Converter* converter = converterForName(name);
     if (converter == nullptr)
         return nullptr;
-    std::shared_ptr<QLDrawableElement> object = converter->read(element, boundingRect, converter->codes.front());
+    std::shared_ptr<QLDrawableElement> object = converter->read(element, boundingRect, converter->codes.front(), placement);
     if (object && group != nullptr) {
         group->append(object);
         return nullptr;
@@ -136,7 +168,7 @@ std::shared_ptr<QLDrawableElement> QLPageFactory::parseElement(const QLElement& 
     return object;
 }
 
-void QLPageFactory::parseElement(const QLDrawableElement& object, QLDocument& document)
+void QLPageFactory::parseElement(const QLDrawableElement& object, QLDocument& document, QLPointPlacement placement)
 {
     QLQuillora* root = document.getQuillora();
     QLPage* page = root != nullptr && root->pageset() != nullptr ? root->pageset()->currentPage() : nullptr;
@@ -146,7 +178,7 @@ void QLPageFactory::parseElement(const QLDrawableElement& object, QLDocument& do
     const Converter* converter = converterForCode(code);
     if (converter == nullptr)
         return;
-    std::unique_ptr<QLElement> element = converter->write(object, code);
+    std::unique_ptr<QLElement> element = converter->write(object, code, placement);
     if (!element)
         return;
     if (code != kQLElementTypeGroup) {
@@ -169,20 +201,22 @@ void QLPageFactory::parseElement(const QLDrawableElement& object, QLDocument& do
     nameParseState(document, names::group);
     if (const auto* shapeGroup = dynamic_cast<const QLShapeGroup*>(&object))
         for (const auto& member : shapeGroup->groupObjects())
-            parseElement(*member, document);
+            parseElement(*member, document, placement);
     page->setCurrentGroup(outer);
     nameParseState(document, outer != nullptr ? names::group : names::page);
 }
 
-void QLPageFactory::parseCanvasDrawing(const QLCanvasDrawing& drawing, QLDocument& document)
+void QLPageFactory::parseCanvasDrawing(const QLCanvasDrawing& drawing, QLDocument& document,
+                                       QLPointPlacement placement)
 {
     if (auto* layer = drawing.activeLayerOfClass<QLElementOwnerLayer>())
-        parseCanvasDrawing(layer->objects(), document);
+        parseCanvasDrawing(layer->objects(), document, placement);
 }
 
-void QLPageFactory::parseCanvasDrawing(const QLPageObjects& objects, QLDocument& document)
+void QLPageFactory::parseCanvasDrawing(const QLPageObjects& objects, QLDocument& document,
+                                       QLPointPlacement placement)
 {
     for (const auto& object : objects)
         if (object)
-            parseElement(*object, document);
+            parseElement(*object, document, placement);
 }

@@ -8,7 +8,8 @@
 
 #include <QTransform>
 
-std::shared_ptr<QLDrawableElement> QLPageFactory::shapeGroupFromGroup(const QLElement& element, const QRectF& rect)
+std::shared_ptr<QLDrawableElement> QLPageFactory::shapeGroupFromGroup(const QLElement& element, const QRectF& rect,
+                                                                      QLPointPlacement placement)
 {
     const auto* model = dynamic_cast<const QLGroup*>(&element);
     if (model == nullptr)
@@ -20,7 +21,7 @@ std::shared_ptr<QLDrawableElement> QLPageFactory::shapeGroupFromGroup(const QLEl
     QLPageObjects members;
     for (const QLElement* member : *model->groupedElements())
         if (member != nullptr)
-            parseElement(*member, &members, memberRect);
+            parseElement(*member, &members, memberRect, placement);
     // A group none of whose members could be read has nothing to show or select.
     if (members.isEmpty())
         return nullptr;

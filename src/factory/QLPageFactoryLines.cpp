@@ -195,7 +195,8 @@ std::string QLPageFactory::lineTypeText(int code)
     return lineTypes::unbroken;
 }
 
-std::shared_ptr<QLDrawableElement> QLPageFactory::lineFromQLLine(const QLElement& element, const QRectF& rect)
+std::shared_ptr<QLDrawableElement> QLPageFactory::lineFromQLLine(const QLElement& element, const QRectF& rect,
+                                                                 QLPointPlacement placement)
 {
     const auto* model = dynamic_cast<const QLLine*>(&element);
     if (model == nullptr)
@@ -210,7 +211,7 @@ std::shared_ptr<QLDrawableElement> QLPageFactory::lineFromQLLine(const QLElement
                      fromString<float>(element.widthElement()->width()),
                      fromString<float>(element.heightElement()->height()));
     const QLElementFactory& factory = QLElementFactory::sharedElementFactory();
-    const QPointF pointsOrigin = factory.considerTopAndLeft()
+    const QPointF pointsOrigin = placement == QLPointPlacement::onPage
         ? -QPointF(rect.x() + rect.width() / 2, rect.y() + rect.height() / 2)
         : box.topLeft();
     const platform::BezierPath path =
@@ -236,7 +237,8 @@ std::shared_ptr<QLDrawableElement> QLPageFactory::lineFromQLLine(const QLElement
     return shape;
 }
 
-std::unique_ptr<QLElement> QLPageFactory::lineFromShapeLine(const QLDrawableElement& object, int type)
+std::unique_ptr<QLElement> QLPageFactory::lineFromShapeLine(const QLDrawableElement& object, int type,
+                                                            QLPointPlacement placement)
 {
     auto element = std::make_unique<QLLine>();
     setPropertiesToElement(*element, object, nullptr);
@@ -254,7 +256,7 @@ std::unique_ptr<QLElement> QLPageFactory::lineFromShapeLine(const QLDrawableElem
     element->topElement()->setTop(toString(std::max(float(origin.y()), 0.0f)));
     element->widthElement()->setWidth(toString(float(line.box.width())));
     element->heightElement()->setHeight(toString(float(line.box.height())));
-    if (QLElementFactory::sharedElementFactory().considerTopAndLeft())
+    if (placement == QLPointPlacement::onPage)
         line.points = movedPoints(line.points, origin);
     element->setPointsInString(platform::toStdString(line.points));
     return element;
@@ -283,7 +285,8 @@ std::shared_ptr<QLDrawableElement> QLPageFactory::freehandDrawingFromQLDrawing(c
     return shape;
 }
 
-std::unique_ptr<QLElement> QLPageFactory::freehandDrawingFromShapeFreeHand(const QLDrawableElement& object, int)
+std::unique_ptr<QLElement> QLPageFactory::freehandDrawingFromShapeFreeHand(const QLDrawableElement& object, int,
+                                                                           QLPointPlacement placement)
 {
     auto element = std::make_unique<QLDrawing>();
     setPropertiesToElement(*element, object, nullptr);
@@ -306,7 +309,7 @@ std::unique_ptr<QLElement> QLPageFactory::freehandDrawingFromShapeFreeHand(const
     const QRectF box(low.x() - half, low.y() - half, high.x() - low.x() + width, high.y() - low.y() + width);
     // One point per element, as pointsAsStringForFreeHandPath writes them.
     element->setPoints(
-        QLElementFactory::sharedElementFactory().pointTextForShapePath(saved, box, saved.elementCount()));
+        QLElementFactory::sharedElementFactory().pointTextForShapePath(saved, box, saved.elementCount(), placement));
 
     // The corners of the enclosing groups add up to the innermost group's place on the page.
     QPointF groupOffset(0, 0);

@@ -41,14 +41,14 @@ std::shared_ptr<QLCanvasDrawing> QLPageFactory::pageWithToolLayer(QSizeF size)
     return drawing;
 }
 
-std::shared_ptr<QLCanvasDrawing> QLPageFactory::canvasDrawingForPage(const QLPage& page)
+std::shared_ptr<QLCanvasDrawing> QLPageFactory::canvasDrawingForPage(const QLPage& page, QLPointPlacement placement)
 {
     const QLDrawableElement::SilentBuild silent;
     auto drawing = pageWithToolLayer(QSizeF(0, 0));
     auto* layer = drawing->activeLayerOfClass<QLElementDrawingToolLayer>();
     for (QLElement* element : *page.elementContainer())
         if (element != nullptr)
-            if (auto object = parseElement(*element, nullptr, QRectF()))
+            if (auto object = parseElement(*element, nullptr, QRectF(), placement))
                 layer->addObject(object);
     return drawing;
 }

@@ -77,13 +77,14 @@ std::unique_ptr<Element> shapeElementFromObject(const QLDrawableElement& object)
 
 // The outline's first `corners` points.
 template <class Element>
-std::unique_ptr<Element> pointListElementFromObject(const QLDrawableElement& object, int corners)
+std::unique_ptr<Element> pointListElementFromObject(const QLDrawableElement& object, int corners,
+                                                    QLPointPlacement placement)
 {
     auto element = shapeElementFromObject<Element>(object);
     if (const auto* shape = dynamic_cast<const QLDrawableShape*>(&object)) {
         const QLElementFactory& factory = QLElementFactory::sharedElementFactory();
         element->setPoints(
-            factory.pointTextForShapePath(outlineInParentSpace(*shape), boxInParentSpace(*shape), corners));
+            factory.pointTextForShapePath(outlineInParentSpace(*shape), boxInParentSpace(*shape), corners, placement));
     }
     return element;
 }
@@ -149,10 +150,11 @@ std::shared_ptr<QLDrawableElement> QLPageFactory::circleFromQLCircle(const QLEle
     return shape;
 }
 
-std::unique_ptr<QLElement> QLPageFactory::polygonFromShapePolygon(const QLDrawableElement& object, int type)
+std::unique_ptr<QLElement> QLPageFactory::polygonFromShapePolygon(const QLDrawableElement& object, int type,
+                                                                  QLPointPlacement placement)
 {
     const int sides = sidesForPolygonCode(type);
-    auto element = pointListElementFromObject<QLCyclicPolygon>(object, sides);
+    auto element = pointListElementFromObject<QLCyclicPolygon>(object, sides, placement);
     element->setSides(toString(sides));
     return element;
 }
@@ -162,17 +164,20 @@ std::unique_ptr<QLElement> QLPageFactory::circleFromShapeCircle(const QLDrawable
     return shapeElementFromObject<QLCircle>(object);
 }
 
-std::unique_ptr<QLElement> QLPageFactory::crossFromShapeCross(const QLDrawableElement& object, int)
+std::unique_ptr<QLElement> QLPageFactory::crossFromShapeCross(const QLDrawableElement& object, int,
+                                                              QLPointPlacement placement)
 {
-    return pointListElementFromObject<QLCross>(object, 12);
+    return pointListElementFromObject<QLCross>(object, 12, placement);
 }
 
-std::unique_ptr<QLElement> QLPageFactory::parallelogramFromShapeParallelogram(const QLDrawableElement& object, int)
+std::unique_ptr<QLElement> QLPageFactory::parallelogramFromShapeParallelogram(const QLDrawableElement& object, int,
+                                                                              QLPointPlacement placement)
 {
-    return pointListElementFromObject<QLParallelogram>(object, 4);
+    return pointListElementFromObject<QLParallelogram>(object, 4, placement);
 }
 
-std::unique_ptr<QLElement> QLPageFactory::starFromShapeStar(const QLDrawableElement& object, int)
+std::unique_ptr<QLElement> QLPageFactory::starFromShapeStar(const QLDrawableElement& object, int,
+                                                            QLPointPlacement placement)
 {
-    return pointListElementFromObject<QLStar>(object, 10);
+    return pointListElementFromObject<QLStar>(object, 10, placement);
 }

@@ -1,6 +1,6 @@
 #include "factory/QLSavedSelectionFile.h"
 
-#include "factory/QLElementFactory.h"
+#include "factory/QLDocumentFactory.h"
 #include "factory/QLPageFactory.h"
 #include "fileformat/QLXMLManager.h"
 #include "model/QLPage.h"
@@ -33,12 +33,13 @@ QList<std::shared_ptr<QLDrawableElement>> QLSavedSelectionFile::objectsOfSavedSe
     const QLPage* first = pages != nullptr && pages->Count() > 0 ? pages->ElementAtIndex(0) : nullptr;
     if (first == nullptr)
         return {};
-    // Saved selections keep page coordinates, as lessons do.
-    QLElementFactory::sharedElementFactory().setConsiderTopAndLeft(false);
     QList<std::shared_ptr<QLDrawableElement>> objects;
-    for (const QLElement* element : *first->elementContainer())
-        if (element != nullptr)
-            if (std::shared_ptr<QLDrawableElement> object = QLPageFactory::parseElement(*element, nullptr, QRectF()))
-                objects.append(object);
+    for (const QLElement* element : *first->elementContainer()) {
+        if (element == nullptr)
+            continue;
+        if (auto object = QLPageFactory::parseElement(*element, nullptr, QRectF(),
+                                                      QLDocumentFactory::kSavedSelectionPlacement))
+            objects.append(object);
+    }
     return objects;
 }

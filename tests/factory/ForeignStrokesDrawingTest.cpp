@@ -5,7 +5,6 @@
 #include "FakeFactoryDocument.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "factory/QLDocumentFactory.h"
-#include "factory/QLElementFactory.h"
 #include "support/TempDir.h"
 
 #include <QImage>
@@ -46,8 +45,6 @@ struct ForeignStrokesDrawing : ::testing::Test {
     QLDocumentFactory factory;
 
     void SetUp() override { factory.setCurrentDocument(&document); }
-    // An IWB file's opening leaves the element factory placing by Left and Top.
-    void TearDown() override { QLElementFactory::sharedElementFactory().setConsiderTopAndLeft(false); }
 };
 
 TEST_F(ForeignStrokesDrawing, ThePageMatchesTheFilesSvgDrawnByQt)

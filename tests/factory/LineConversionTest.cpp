@@ -2,7 +2,6 @@
 
 #include "drawables/QLShapeGroup.h"
 #include "model/QLDrawing.h"
-#include "factory/QLElementFactory.h"
 #include "model/QLStringConversion.h"
 
 #include <gtest/gtest.h>
@@ -155,18 +154,15 @@ TEST(LineConversion, FreehandStrokeIsRelativeToItsInnermostGroup)
 
 TEST(LineConversion, InterchangeLinesHaveTheirPointsOnThePage)
 {
-    QLElementFactory& factory = QLElementFactory::sharedElementFactory();
-    factory.setConsiderTopAndLeft(true);
     const auto line = modelLine("Unbroken", "100,100,200,150", 99, 99, 102, 52);
-    const auto shape = readShape(*line);
+    const auto shape = readShape(*line, QRectF(), QLPointPlacement::onPage);
     ASSERT_TRUE(shape);
     const platform::BezierPath saved = shape->transformedPathForSaving();
     EXPECT_EQ(saved.elementAt(0).points[0], QPointF(100, 100));
     EXPECT_EQ(saved.elementAt(1).points[0], QPointF(200, 150));
     ModelOutput out;
-    const auto* written = static_cast<const QLLine*>(out.write(*shape));
-    const auto again = readShape(*written);
-    factory.setConsiderTopAndLeft(false);
+    const auto* written = static_cast<const QLLine*>(out.write(*shape, QLPointPlacement::onPage));
+    const auto again = readShape(*written, QRectF(), QLPointPlacement::onPage);
     EXPECT_EQ(again->transformedPathForSaving().elementAt(1).points[0], QPointF(200, 150));
 }
 

@@ -31,9 +31,9 @@ struct ModelOutput {
     }
     QLElement* element(int index) const { return page->elementContainer()->ElementAtIndex(index); }
     int count() const { return page->elementContainer()->Count(); }
-    QLElement* write(const QLDrawableElement& object)
+    QLElement* write(const QLDrawableElement& object, QLPointPlacement placement = QLPointPlacement::inBox)
     {
-        QLPageFactory::parseElement(object, document);
+        QLPageFactory::parseElement(object, document, placement);
         return element(count() - 1);
     }
 };
@@ -64,7 +64,8 @@ inline std::unique_ptr<QLCyclicPolygon> modelRectangle(double left, double top, 
     return polygon;
 }
 
-inline std::shared_ptr<QLDrawableShape> readShape(const QLElement& element, const QRectF& rect = QRectF())
+inline std::shared_ptr<QLDrawableShape> readShape(const QLElement& element, const QRectF& rect = QRectF(),
+                                                  QLPointPlacement placement = QLPointPlacement::inBox)
 {
-    return std::dynamic_pointer_cast<QLDrawableShape>(QLPageFactory::parseElement(element, nullptr, rect));
+    return std::dynamic_pointer_cast<QLDrawableShape>(QLPageFactory::parseElement(element, nullptr, rect, placement));
 }

@@ -21,13 +21,8 @@ protected:
     void SetUp() override
     {
         mLocale.emplace(GetParam());
-        factory().setConsiderTopAndLeft(false);
     }
-    void TearDown() override
-    {
-        factory().setConsiderTopAndLeft(false);
-        mLocale.reset();
-    }
+    void TearDown() override { mLocale.reset(); }
     static QLElementFactory& factory() { return QLElementFactory::sharedElementFactory(); }
 
 private:
@@ -57,8 +52,7 @@ TEST_P(PointList, RectangleIsWrittenRelativeOrAbsolute)
     const QRectF rect(100, 50, 200, 80);
     EXPECT_EQ(factory().pointsAsStringForRectPath(path, rect),
               "0.000,0.000,200.000,0.000,200.000,80.000,0.000,80.000");
-    factory().setConsiderTopAndLeft(true);
-    EXPECT_EQ(factory().pointsAsStringForRectPath(path, rect),
+    EXPECT_EQ(factory().pointsAsStringForShapePath(path, rect, 4, QLPointPlacement::onPage),
               "100.000,50.000,300.000,50.000,300.000,130.000,100.000,130.000");
     EXPECT_EQ(factory().pointsAsStringForShapePath(BezierPath(), rect, 4), "");
     EXPECT_EQ(factory().pointsAsStringForStarPath(path, rect).count(','), 9);

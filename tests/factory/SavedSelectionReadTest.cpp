@@ -4,7 +4,6 @@
 #include "canvas/QLElementDrawingToolLayer.h"
 #include "drawables/QLImageShape.h"
 #include "factory/QLDocumentFactory.h"
-#include "factory/QLElementFactory.h"
 #include "factory/QLSavedSelectionFile.h"
 #include "support/TempDir.h"
 
@@ -74,11 +73,10 @@ struct SavedSelectionRead : ::testing::Test {
 
 TEST_F(SavedSelectionRead, TheObjectsComeInPageCoordinatesWithTheirPicturesCopiedIntoTheLesson)
 {
-    // An IWB file opened before does not shift a saved selection.
-    QLElementFactory::sharedElementFactory().setConsiderTopAndLeft(true);
+    // A saved selection reads its point lists in the box, whatever was opened before.
     const QList<std::shared_ptr<QLDrawableElement>> objects = reader.objectsOfSavedSelection(selection, lessonFolder);
     ASSERT_EQ(objects.size(), 2);
-    EXPECT_FALSE(QLElementFactory::sharedElementFactory().considerTopAndLeft());
+    EXPECT_EQ(QLDocumentFactory::kSavedSelectionPlacement, QLPointPlacement::inBox);
     auto* picture = dynamic_cast<QLImageShape*>(objects.at(0).get());
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->elementID(), QStringLiteral("picture"));

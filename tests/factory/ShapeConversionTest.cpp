@@ -1,6 +1,5 @@
 #include "PageFactoryFixture.h"
 
-#include "factory/QLElementFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -134,11 +133,9 @@ TEST(ShapeConversion, RotatedRectangleKeepsItsColoursAndAngle)
 
 TEST(ShapeConversion, InterchangeFilesGetAbsolutePoints)
 {
-    QLElementFactory::sharedElementFactory().setConsiderTopAndLeft(true);
-    const auto shape = readShape(*modelRectangle(40, 60, 120, 30));
+    const auto shape = readShape(*modelRectangle(40, 60, 120, 30), QRectF(), QLPointPlacement::onPage);
     ModelOutput out;
-    const auto* written = static_cast<const QLCyclicPolygon*>(out.write(*shape));
-    QLElementFactory::sharedElementFactory().setConsiderTopAndLeft(false);
+    const auto* written = static_cast<const QLCyclicPolygon*>(out.write(*shape, QLPointPlacement::onPage));
     EXPECT_EQ(written->points()->pointsInString(), "40.000,60.000,160.000,60.000,160.000,90.000,40.000,90.000");
 }
 

@@ -3,7 +3,7 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
-#include "factory/QLElementFactory.h"
+#include "factory/QLDocumentFactory.h"
 #include "platform/LocalizedString.h"
 #include "support/XmlCompare.h"
 #include "support/ZipReader.h"
@@ -314,9 +314,9 @@ TEST_F(DocumentOpening, AnIWBSaveConsidersTopAndLeftTheNextLessonSaveDoesNot)
 {
     QLUDocument* lesson = QLUDocument::newDocument();
     EXPECT_TRUE(lesson->saveDocumentAtPath(path("board.iwb")));
-    EXPECT_TRUE(QLElementFactory::sharedElementFactory().considerTopAndLeft());
+    EXPECT_EQ(QLDocumentFactory::pointPlacementFor(QLDocumentFactory::kIWBFile), QLPointPlacement::onPage);
     EXPECT_TRUE(lesson->saveDocumentAtPath(path("lesson.qlbk")));
-    EXPECT_FALSE(QLElementFactory::sharedElementFactory().considerTopAndLeft());
+    EXPECT_EQ(QLDocumentFactory::pointPlacementFor(QLDocumentFactory::kLesson), QLPointPlacement::inBox);
 }
 
 TEST_F(DocumentOpening, AFailedSaveTellsKeepsTheLessonEditedAndBoundToItsOldFile)
