@@ -86,7 +86,7 @@ QLUDocument& lesson()
         while (pages->pageCount() < kPages)
             pages->insertPageAtIndex(pages->pageCount());
         pages->setActiveCanvasPage(pages->pageAtIndex(0));
-        document->viewEditMode();
+        document->viewModes().viewEditMode();
         const QImage image = picture();
         std::mt19937 random(200);
         for (const QLCanvasPageRef& page : pages->canvasList())
@@ -145,11 +145,11 @@ void BM_EnterStoryBoard(benchmark::State& state)
         clearThumbnails(document);
         QElapsedTimer clock;
         clock.start();
-        document.viewStoryboardMode();
+        document.viewModes().viewStoryboardMode();
         const double main = double(clock.nsecsElapsed()) / 1e6;
         busy += main;
         allIn += main + waitForCells(gridOf(document));
-        document.viewEditMode();
+        document.viewModes().viewEditMode();
     }
     const double n = double(state.iterations());
     state.counters["main_busy_ms"] = busy / n;
@@ -164,7 +164,7 @@ void BM_PagingStep(benchmark::State& state)
 {
     QLUDocument& document = lesson();
     clearThumbnails(document);
-    document.viewStoryboardMode();
+    document.viewModes().viewStoryboardMode();
     QLStoryBoardViewController& grid = gridOf(document);
     waitForCells(grid);
     double busy = 0, r8 = 0;
@@ -189,20 +189,20 @@ void BM_PagingStep(benchmark::State& state)
     state.counters["R8_ms"] = r8 / steps;
     state.counters["busy_per_R8"] = busy / r8;
     state.counters["max_renders_per_step"] = maxRequests;
-    document.viewEditMode();
+    document.viewModes().viewEditMode();
 }
 BENCHMARK(BM_PagingStep)->Unit(benchmark::kMillisecond)->Iterations(24);
 
 void BM_ColumnDisplayView(benchmark::State& state)
 {
     QLUDocument& document = lesson();
-    document.viewSidePanelMode();
+    document.viewModes().viewSidePanelMode();
     QLSidePanelController& column =
         *dynamic_cast<QLSidePanelState&>(*document.stateMachine()->sidePanelState()).sidePanelController();
     for (auto _ : state)
         column.displayView();
     state.counters["items"] = double(column.dataSourceArray().size());
-    document.viewSidePanelMode();
+    document.viewModes().viewSidePanelMode();
 }
 BENCHMARK(BM_ColumnDisplayView)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -210,7 +210,7 @@ BENCHMARK(BM_ColumnDisplayView)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_ColumnItemProperties(benchmark::State& state)
 {
     QLUDocument& document = lesson();
-    document.viewSidePanelMode();
+    document.viewModes().viewSidePanelMode();
     QLSidePanelController& column =
         *dynamic_cast<QLSidePanelState&>(*document.stateMachine()->sidePanelState()).sidePanelController();
     const QLStoryBoardDataSource& source = *column.dataSource();
@@ -219,7 +219,7 @@ void BM_ColumnItemProperties(benchmark::State& state)
         for (int index = 0; index < count; ++index)
             benchmark::DoNotOptimize(source.propertiesOfItemAtIndex(index));
     state.counters["items"] = count;
-    document.viewSidePanelMode();
+    document.viewModes().viewSidePanelMode();
 }
 BENCHMARK(BM_ColumnItemProperties)->Unit(benchmark::kMillisecond)->Iterations(10);
 

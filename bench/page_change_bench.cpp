@@ -47,7 +47,7 @@ QLUDocument* lesson()
         auto* document =
             dynamic_cast<QLUDocument*>(platform::DocumentController::sharedDocumentController().currentDocument());
         if (document != nullptr) {
-            document->viewEditMode();
+            document->viewModes().viewEditMode();
             document->canvasView()->repaint();
             QCoreApplication::processEvents();
         }

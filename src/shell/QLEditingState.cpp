@@ -212,7 +212,7 @@ void QLEditingState::performPageAction(QAbstractButton* control)
         showPreviousPage(control);
         break;
     case kCurrentPageTag:
-        document().viewStoryboardMode();
+        document().viewModes().viewStoryboardMode();
         break;
     case kNextPageTag:
         if (nextAddsPage())

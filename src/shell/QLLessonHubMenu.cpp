@@ -89,43 +89,43 @@ void QLLessonHubMenu::launchHelp(QObject*)
 void QLLessonHubMenu::viewEditMode(QObject*)
 {
     orderOutHubMenu();
-    mLesson.viewEditMode();
+    mLesson.viewModes().viewEditMode();
 }
 
 void QLLessonHubMenu::viewSplitMode(QObject*)
 {
     orderOutHubMenu();
-    mLesson.viewSplitMode();
+    mLesson.viewModes().viewSplitMode();
 }
 
 void QLLessonHubMenu::viewStoryboardMode(QObject*)
 {
     orderOutHubMenu();
-    mLesson.viewStoryboardMode();
+    mLesson.viewModes().viewStoryboardMode();
 }
 
 void QLLessonHubMenu::viewSidePanelMode(QObject*)
 {
     orderOutHubMenu();
-    mLesson.viewSidePanelMode();
+    mLesson.viewModes().viewSidePanelMode();
 }
 
 void QLLessonHubMenu::viewFullScreenMode(QObject*)
 {
     orderOutHubMenu();
-    mLesson.viewFullScreenMode();
+    mLesson.viewModes().viewFullScreenMode();
 }
 
 void QLLessonHubMenu::viewGlassMode(QObject*)
 {
     orderOutHubMenu();
-    mLesson.viewGlassMode();
+    mLesson.viewModes().viewGlassMode();
 }
 
 void QLLessonHubMenu::viewSpotlightMode(QObject*)
 {
     orderOutHubMenu();
-    mLesson.viewSpotlightMode();
+    mLesson.viewModes().viewSpotlightMode();
 }
 
 void QLLessonHubMenu::openRecentDocumnetWithDocName(const QString& path)

@@ -82,13 +82,13 @@ void QLStoryBoardDataSource::itemDoubleClickedAtIndex(int index)
     const QLBaseState* previous = machine.nextStateToSelect();
     if (previous != nullptr && previous == machine.splitScreenState()) {
         if (numberOfMediaItems() >= 2)
-            mDocument->viewSplitMode();
+            mDocument->viewModes().viewSplitMode();
         else
-            mDocument->viewEditMode();
+            mDocument->viewModes().viewEditMode();
     } else if (previous != nullptr && previous == machine.fullScreenState()) {
-        mDocument->viewFullScreenMode();
+        mDocument->viewModes().viewFullScreenMode();
     } else {
-        mDocument->viewEditMode();
+        mDocument->viewModes().viewEditMode();
     }
 }
 

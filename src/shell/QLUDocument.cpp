@@ -38,7 +38,8 @@ QLUDocument::QLUDocument()
       mFilePanels(std::make_unique<QLDocumentFilePanels>()),
       mHandwriting(std::make_unique<QLLessonHandwriting>(*this)),
       mHubMenu(std::make_unique<QLLessonHubMenu>(*this)),
-      mToolbars(std::make_unique<QLLessonToolbars>(*this))
+      mToolbars(std::make_unique<QLLessonToolbars>(*this)),
+      mViewModes(std::make_unique<QLLessonViewModes>(*this))
 {
     mDocumentFactory->setCurrentDocument(this);
     mDocUndoManager->setLevelsOfUndo(kUndoLevels);

@@ -8,6 +8,7 @@
 #include "shell/QLLessonHandwriting.h"
 #include "shell/QLLessonHubMenu.h"
 #include "shell/QLLessonToolbars.h"
+#include "shell/QLLessonViewModes.h"
 #include "shell/QLLessonAttributes.h"
 #include "shell/QLOpenFailure.h"
 #include "shell/QLSavingDocument.h"
@@ -17,7 +18,6 @@
 #include <QAbstractButton>
 #include <QObject>
 #include <QPointer>
-#include <QShortcut>
 #include <QWidget>
 
 #include <deque>
@@ -98,7 +98,6 @@ public:
     QLToolbarController* toolbarController() const { return mToolbarController.get(); }
     QLCanvasView* inactiveCanvasView() const;
     bool isNewDocument() const { return mIsNewDocument; }
-    bool isInFullScreenMode() const { return mIsInFullScreenMode; }
     bool canCloseDocument() const { return mCanCloseDocument; }
     void setCanCloseDocument(bool canClose) { mCanCloseDocument = canClose; }
     qsizetype pagesInDocument() const;
@@ -261,32 +260,15 @@ public:
     // QLMainWindowDelegate
     bool windowShouldClose(QLMainWindowController*) override { return mCanCloseDocument; }
     void mainWindowDidClosedNotification(QLMainWindowController* controller) override;
-    void mainWindowModeChangeNotification(int mode) override { setInFullScreenMode(mode == 0); }
+    void mainWindowModeChangeNotification(int mode) override { mViewModes->setInFullScreenMode(mode == 0); }
 
-    // View modes (QLUDocumentViewModes.cpp): the state machine, the HubMenu's view-mode
-    // commands and their guards.
+    // View modes: the state machine here, the commands in QLLessonViewModes.
     QLStateMachine* stateMachine() const { return mStateMachine.get(); }
+    QLLessonViewModes& viewModes() { return *mViewModes; }
+    bool isInFullScreenMode() const { return mViewModes->isInFullScreenMode(); }
     // The area that holds the canvas views, beside the side-panel button.
     QWidget* canvasScrollView() const { return mCanvasScrollView; }
-    void viewEditMode();
-    void viewSplitMode();
-    void viewStoryboardMode();
-    void viewFullScreenMode();
-    void viewSidePanelMode();
-    void viewGlassMode();
-    void viewSpotlightMode();
-    void sidePanelButtonAction() { viewSidePanelMode(); }
-    // Posts the distributed "appLaunched" with the user info.
-    void sendNotifications(const QVariantMap& userInfo);
-    // Turns the button's picture upside down.
-    static void updateImage(QAbstractButton* button);
     bool isSplitScreen() const override;
-    // User-default key of the outside glass-mode tool: its program, then its arguments.
-    static constexpr const char* kGlassModeToolKey = "Glass mode tool";
-    static constexpr const char* kGlassModeToolMissingKey = "GLASS_MODE_TOOL_NOT_INSTALLED";
-    static constexpr int kGlassViewMode = 999;
-    static constexpr int kSpotlightViewMode = 1000;
-    static constexpr double kAppLaunchedDelay = 0.2;
 
     void switchToActiveCanvasPage(QLDrawingView* view) override;
     // In the edit mode, the page keys move between pages.
@@ -344,8 +326,6 @@ private:
     std::unique_ptr<QLDocumentRenderer> readLessonFile(const QString& path, std::optional<QLOpenFailure>& failure);
     // The read pages replace the lesson's, bound to the file.
     void showReadLesson(std::unique_ptr<QLDocumentRenderer> renderer, const QString& path);
-    // The full-screen flag, with Escape taking the window back while it is set.
-    void setInFullScreenMode(bool fullScreen);
     // The pages changed under the view modes (open, new, insert): the side panel's state
     // becomes current again with its column rebuilt and the active page selected.
     void reloadSidePanelState();
@@ -363,9 +343,6 @@ private:
     QLCanvasHolderView* mCanvasViewParentView = nullptr;
     bool mIsDrawingState = false;
     bool mIsNewDocument = true;
-    bool mIsInFullScreenMode = false;
-    // Escape in full screen: back to edit mode.
-    QPointer<QShortcut> mLeaveFullScreen;
     bool mLockAspectRatio = false;
     QString mFileNameToOpen;
     std::unique_ptr<QLDocumentRenderer> mRendererToShow;
@@ -398,4 +375,5 @@ private:
     std::unique_ptr<QLLessonHandwriting> mHandwriting;
     std::unique_ptr<QLLessonHubMenu> mHubMenu;
     std::unique_ptr<QLLessonToolbars> mToolbars;
+    std::unique_ptr<QLLessonViewModes> mViewModes;
 };

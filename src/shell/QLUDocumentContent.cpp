@@ -11,7 +11,9 @@
 #include "platform/gui/ArchiveValueTypes.h"
 #include "platform/gui/Pasteboard.h"
 #include "shell/QLSidePanelController.h"
+#include "shell/QLEditState.h"
 #include "shell/QLSidePanelState.h"
+#include "shell/QLSplitScreenState.h"
 #include "shell/QLStateMachine.h"
 #include "shell/QLStoryBoardState.h"
 
@@ -87,3 +89,25 @@ void QLUDocument::reloadSidePanelItemForActivePage()
         return;
     column->sidePanelController()->reloadDisplayForItemAtIndex(int(mCanvasRenderer->indexOfActivePage()));
 }
+bool QLUDocument::isSplitScreen() const
+{
+    return mStateMachine->currentState() == mStateMachine->splitScreenState();
+}
+
+void QLUDocument::reloadSidePanelState()
+{
+    QLSidePanelState* column = mStateMachine->sidePanelState();
+    mStateMachine->setCurrentState(column);
+    column->reloadSidePanelTable();
+    if (QLSidePanelController* controller = column->sidePanelController())
+        controller->selectItemAtIndex(int(mCanvasRenderer->indexOfActivePage()));
+}
+
+void QLUDocument::showReplacedPages()
+{
+    if (mStateMachine->sidePanelState()->isActive())
+        reloadSidePanelState();
+    else
+        mStateMachine->setCurrentState(mStateMachine->editState());
+}
+

@@ -90,10 +90,10 @@ QWidget* QLUDocument::makeDocumentView()
     auto* area = new LessonAreaView(*this, view);
     auto* button = new QLToolbarButton(area);
     button->setPicture(QImage(QStringLiteral(":/Quillora/SidePanelArrow.svg")));
-    QObject::connect(button, &QAbstractButton::clicked, this, [this] { sidePanelButtonAction(); });
+    QObject::connect(button, &QAbstractButton::clicked, this, [this] { mViewModes->viewSidePanelMode(); });
     mSidePanelButton = button;
     if (platform::isArabicPreferredLanguage())
-        updateImage(button);
+        QLLessonViewModes::updateImage(button);
     auto* scroll = new platform::ScrollView(area);
     mCanvasScrollView = scroll;
     mCanvasViewParentView = new QLCanvasHolderView(scroll);
@@ -130,10 +130,7 @@ void QLUDocument::showQuilloraMainWindow(QWidget* documentView)
         delegate->addMenuBarTo(*mMainWindowController);
     mMainWindowController->setContent(documentView);
     mMainWindowController->setDelegate(this);
-    mLeaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    mLeaveFullScreen->setContext(Qt::WindowShortcut);
-    mLeaveFullScreen->setEnabled(mIsInFullScreenMode);
-    connect(mLeaveFullScreen, &QShortcut::activated, this, [this] { viewEditMode(); });
+    mViewModes->watchEscapeIn(window);
     window->show();
     window->raise();
     window->activateWindow();

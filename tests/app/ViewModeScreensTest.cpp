@@ -56,7 +56,7 @@ TEST(ViewModeScreens, SplitScreenShowsTwoPagesSideBySideThenFullScreenFillsTheSc
     addRectangle(*renderer->pageAtIndex(0), QRectF(100, 100, 300, 200), platform::Color(0.9f, 0.3f, 0.2f));
     addRectangle(*renderer->pageAtIndex(1), QRectF(500, 300, 300, 300), platform::Color(0.2f, 0.5f, 0.9f));
 
-    lesson->viewSplitMode();
+    lesson->viewModes().viewSplitMode();
     QLCanvasView* left = lesson->canvasView();
     QLCanvasView* right = lesson->canvasViewRight();
     ASSERT_TRUE(waitFor([&] { return left->isVisible() && right->isVisible(); }));
@@ -70,10 +70,10 @@ TEST(ViewModeScreens, SplitScreenShowsTwoPagesSideBySideThenFullScreenFillsTheSc
     EXPECT_EQ(next->toolTip(), platform::localizedString(QStringLiteral("MAINTOOL_BAR_NEXT_PAGE")));
     saveScreenshot(lesson->documentWindow(), QStringLiteral("split-screen.png"));
 
-    lesson->viewEditMode();
+    lesson->viewModes().viewEditMode();
     QLEditState& edit = *lesson->stateMachine()->editState();
     EXPECT_TRUE(waitFor([&] { return !edit.needsImageUpdate(); }));
-    lesson->viewFullScreenMode();
+    lesson->viewModes().viewFullScreenMode();
     EXPECT_TRUE(lesson->isInFullScreenMode());
     QWidget* window = lesson->documentWindow();
     const QRect screen = window->screen()->geometry();
@@ -82,7 +82,7 @@ TEST(ViewModeScreens, SplitScreenShowsTwoPagesSideBySideThenFullScreenFillsTheSc
     EXPECT_TRUE(right->isHidden());
     saveScreenshot(window, QStringLiteral("full-screen.png"));
 
-    lesson->viewFullScreenMode();
+    lesson->viewModes().viewFullScreenMode();
     EXPECT_FALSE(lesson->isInFullScreenMode());
 }
 

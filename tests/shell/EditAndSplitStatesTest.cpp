@@ -125,7 +125,7 @@ TEST_F(PageStates, AtTwoHundredPagesTheLimitAlertShowsAndNothingIsAdded)
     EXPECT_EQ(lesson->pagesInDocument(), 200);
     EXPECT_FALSE(lesson->isDocumentEdited());
 
-    lesson->viewSplitMode();
+    lesson->viewModes().viewSplitMode();
     lesson->toolbars().performPageAction(next.get());
     EXPECT_EQ(alerts.shown().size(), 2);
     EXPECT_EQ(lesson->pagesInDocument(), 200);
@@ -155,11 +155,11 @@ TEST_F(PageStates, TheEditBadgeTurnsSmallerFromTheHundredthIndex)
 TEST_F(PageStates, WithTheRightViewActiveTheEditStateShowsItAlone)
 {
     QLUDocument* lesson = lessonWithPages(3);
-    lesson->viewSplitMode();
+    lesson->viewModes().viewSplitMode();
     lesson->toolbars().showNextPage(nullptr);
     lesson->toolbars().showNextPage(nullptr);
     ASSERT_EQ(pair(*lesson), QStringLiteral("2/3 right"));
-    lesson->viewEditMode();
+    lesson->viewModes().viewEditMode();
     QLCanvasView* right = lesson->canvasViewRight();
     EXPECT_EQ(right->drawing(), lesson->canvasRenderer()->activeCanvasPage().get());
     EXPECT_EQ(right->zoomToFitType(), int(QLZoomView::kFitWhole));
@@ -171,7 +171,7 @@ TEST_F(PageStates, WithTheRightViewActiveTheEditStateShowsItAlone)
 TEST_F(PageStates, SplitScreenMovesThePairAndAddsAPageAfterTheLast)
 {
     QLUDocument* lesson = lessonWithPages(3);
-    lesson->viewSplitMode();
+    lesson->viewModes().viewSplitMode();
     EXPECT_EQ(pair(*lesson), QStringLiteral("1/2 left"));
     QLSplitScreenState& split = *lesson->stateMachine()->splitScreenState();
     EXPECT_EQ(split.createImage(), QLEditingState::badgeImage(QStringLiteral("1/2"), 14));
@@ -205,7 +205,7 @@ TEST_F(PageStates, SplitScreenPreviousFromTheRightGoesBackToTheFirstPair)
 {
     QLUDocument* lesson = lessonWithPages(3);
     lesson->canvasRenderer()->setActiveCanvasPage(lesson->canvasRenderer()->pageAtIndex(2));
-    lesson->viewSplitMode();
+    lesson->viewModes().viewSplitMode();
     EXPECT_EQ(pair(*lesson), QStringLiteral("2/3 right"));
     auto previous = control(63);
     lesson->toolbars().performPageAction(previous.get());
@@ -223,7 +223,7 @@ TEST_F(PageStates, SplitBadgesShrinkWithTheirText)
 
     QLUDocument* lesson = lessonWithPages(11);
     lesson->canvasRenderer()->setActiveCanvasPage(lesson->canvasRenderer()->pageAtIndex(8));
-    lesson->viewSplitMode();
+    lesson->viewModes().viewSplitMode();
     QLSplitScreenState& split = *lesson->stateMachine()->splitScreenState();
     EXPECT_EQ(split.createImage(), QLEditingState::badgeImage(QStringLiteral("9/10"), 13));
     lesson->toolbars().showNextPage(nullptr);
@@ -233,7 +233,7 @@ TEST_F(PageStates, SplitBadgesShrinkWithTheirText)
 TEST_F(PageStates, AClickInTheRightViewMakesItsPageActiveWithItsTool)
 {
     QLUDocument* lesson = lessonWithPages(3);
-    lesson->viewSplitMode();
+    lesson->viewModes().viewSplitMode();
     QLCanvasView* right = lesson->canvasViewRight();
     right->drawing()->setActiveTool(2005);
     right->drawing()->setIsDrawingState(true);
@@ -256,11 +256,11 @@ TEST_F(PageStates, LeavingSplitScreenEmptiesTheInactiveViewAndGivesBackTheButton
     QWidget* button = lesson->sidePanelButton();
     const QRect beside = scroll->geometry();
     EXPECT_EQ(beside.x(), button->geometry().right() + 1);
-    lesson->viewSplitMode();
+    lesson->viewModes().viewSplitMode();
     EXPECT_EQ(scroll->geometry(), scroll->parentWidget()->rect());
     QLCanvasView* right = lesson->canvasViewRight();
     ASSERT_NE(right->drawing(), nullptr);
-    lesson->viewEditMode();
+    lesson->viewModes().viewEditMode();
     EXPECT_EQ(right->drawing(), nullptr);
     EXPECT_TRUE(right->containerViewWidget() == nullptr || right->containerViewWidget()->children().isEmpty());
     EXPECT_EQ(scroll->geometry(), beside);
@@ -276,7 +276,7 @@ TEST_F(PageStates, TheCanvasAreaLiesBesideTheButtonOnTheReadingSide)
 TEST_F(PageStates, SplitScreenOfOnePageShowsItLeftAndHidesTheRightView)
 {
     QLUDocument* lesson = lessonWithPages(1);
-    lesson->viewSplitMode();
+    lesson->viewModes().viewSplitMode();
     EXPECT_EQ(lesson->canvasView()->drawing(), lesson->canvasRenderer()->activeCanvasPage().get());
     EXPECT_TRUE(lesson->canvasView()->isPageActive());
     EXPECT_EQ(lesson->canvasViewRight()->drawing(), nullptr);

@@ -19,7 +19,7 @@ protected:
     QLUDocument* storyBoardOf(int pages)
     {
         QLUDocument* lesson = lessonOf(pages);
-        lesson->viewStoryboardMode();
+        lesson->viewModes().viewStoryboardMode();
         gridOf(*lesson).view()->resize(1000, 700);
         return lesson;
     }

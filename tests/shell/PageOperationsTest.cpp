@@ -35,7 +35,7 @@ TEST_F(PageOperations, EachOperationUndoesAndRedoesToTheSamePageObjects)
     for (const UndoRow& row : kUndoRows) {
         SCOPED_TRACE(row.name);
         QLUDocument* lesson = lessonOf(5);
-        lesson->viewStoryboardMode();
+        lesson->viewModes().viewStoryboardMode();
         QLStoryBoardViewController& grid = gridOf(*lesson);
         platform::UndoManager& undo = *lesson->docUndoManager();
         const QList<QLCanvasDrawing*> before = pagesOf(*lesson);
@@ -93,7 +93,7 @@ TEST_F(PageOperations, EachOperationUndoesAndRedoesToTheSamePageObjects)
 TEST_F(PageOperations, ADeclinedDeleteChangesAndRegistersNothing)
 {
     QLUDocument* lesson = lessonOf(3);
-    lesson->viewStoryboardMode();
+    lesson->viewModes().viewStoryboardMode();
     const QList<QLCanvasDrawing*> before = pagesOf(*lesson);
     testsupport::AlertScript alerts({kNo});
     EXPECT_FALSE(gridOf(*lesson).removeItemAtIndex(0));
@@ -108,7 +108,7 @@ TEST_F(PageOperations, ADeclinedDeleteChangesAndRegistersNothing)
 TEST_F(PageOperations, ANoFromThePageListChangesAndRegistersNothing)
 {
     QLUDocument* lesson = lessonOf(3);
-    lesson->viewStoryboardMode();
+    lesson->viewModes().viewStoryboardMode();
     QLStoryBoardViewController& grid = gridOf(*lesson);
     testsupport::AlertScript alerts({kYes});
     EXPECT_FALSE(grid.pasteItemAtIndex(1));  // nothing on the pasteboard
@@ -125,7 +125,7 @@ TEST_F(PageOperations, ANoFromThePageListChangesAndRegistersNothing)
 TEST_F(PageOperations, ASidePanelOperationUndoesThroughTheStoryBoardBeforeItWasShown)
 {
     QLUDocument* lesson = lessonOf(3);
-    lesson->viewSidePanelMode();
+    lesson->viewModes().viewSidePanelMode();
     QLSidePanelController& column = *sidePanelOf(*lesson).sidePanelController();
     ASSERT_FALSE(gridOf(*lesson).isViewLoaded());
     const QList<QLCanvasDrawing*> before = pagesOf(*lesson);
@@ -139,7 +139,7 @@ TEST_F(PageOperations, ASidePanelOperationUndoesThroughTheStoryBoardBeforeItWasS
 TEST_F(PageOperations, AtTheLimitAddAndPasteAlertUnderTheApplicationNameAndAnswerNo)
 {
     QLUDocument* lesson = lessonOf(199);
-    lesson->viewStoryboardMode();
+    lesson->viewModes().viewStoryboardMode();
     QLStoryBoardViewController& grid = gridOf(*lesson);
     testsupport::AlertScript alerts;
     ASSERT_TRUE(grid.copyItemAtIndex(0));
@@ -159,7 +159,7 @@ TEST_F(PageOperations, AtTheLimitAddAndPasteAlertUnderTheApplicationNameAndAnswe
 TEST_F(PageOperations, WithOnePageCutAndRemoveAreOffAndDeleteBeeps)
 {
     QLUDocument* lesson = lessonOf(1);
-    lesson->viewStoryboardMode();
+    lesson->viewModes().viewStoryboardMode();
     QLStoryBoardViewController& grid = gridOf(*lesson);
     EXPECT_FALSE(grid.shouldEnableCut());
     EXPECT_FALSE(grid.shouldEnableRemove());
@@ -179,7 +179,7 @@ TEST_F(PageOperations, WithOnePageCutAndRemoveAreOffAndDeleteBeeps)
 TEST_F(PageOperations, AMoveEditsTheLessonAndDropsThePageUndoSteps)
 {
     QLUDocument* lesson = lessonOf(6);
-    lesson->viewStoryboardMode();
+    lesson->viewModes().viewStoryboardMode();
     QLStoryBoardViewController& grid = gridOf(*lesson);
     ASSERT_TRUE(grid.addItemAtIndex(3));
     lesson->updateChangeCount(platform::Document::kChangeCleared);
@@ -201,8 +201,8 @@ TEST_F(PageOperations, OpeningAThumbnailReturnsToThePreviousMode)
     for (const Row row : {Row{1, true, false}, Row{3, true, true}, Row{3, false, false}}) {
         QLUDocument* lesson = lessonOf(row.pages);
         if (row.fromSplit)
-            lesson->viewSplitMode();
-        lesson->viewStoryboardMode();
+            lesson->viewModes().viewSplitMode();
+        lesson->viewModes().viewStoryboardMode();
         QLStoryBoardViewController& grid = gridOf(*lesson);
         grid.itemDoubleClickedAtIndex(0);
         QLStateMachine& machine = *lesson->stateMachine();

@@ -35,7 +35,7 @@ TEST_F(PageThumbnails, APageWithoutOneShowsAPlaceholderAtOnceAndItsPictureLater)
     EXPECT_FALSE(properties->image.isNull());
     EXPECT_TRUE(lesson->canvasRenderer()->pageAtIndex(1)->thumbNailImage().isNull());
 
-    lesson->viewStoryboardMode();
+    lesson->viewModes().viewStoryboardMode();
     QTRY_VERIFY_WITH_TIMEOUT(!lesson->canvasRenderer()->pageAtIndex(1)->thumbNailImage().isNull(), 5000);
     QTRY_VERIFY(!gridOf(*lesson).cells()[1].needsThumbnail);
     EXPECT_FALSE(pages.propertiesOfItemAtIndex(1)->isPlaceholder);
@@ -95,7 +95,7 @@ TEST_F(PageThumbnails, AThumbnailThatArrivesRedrawsItsCellAloneAndNotTheCanvasBe
     // Pages of the factory, each with an Id of its own.
     QLUDocument* lesson = lessonWithPages(3);
     lesson->mainWindowController()->window()->resize(1000, 700);
-    lesson->viewStoryboardMode();
+    lesson->viewModes().viewStoryboardMode();
     QTRY_COMPARE_WITH_TIMEOUT(QLPageThumbnailMaker::shared().pendingCount(), 0, 5000);
     const QList<QLThumbnailItemView*> cells = dynamic_cast<QLStoryBoardView&>(*gridOf(*lesson).view()).itemViews();
     QTRY_VERIFY(cells[1]->imageView()->isVisible());
@@ -121,7 +121,7 @@ TEST_F(PageThumbnails, PagesWithAThumbnailAreNotRenderedAgain)
     for (const QLCanvasPageRef& page : lesson->canvasRenderer()->canvasList())
         page->setThumbNailImage(QLPageThumbnailMaker::placeholderForPage(*page));
     const int before = QLPageThumbnailMaker::shared().requestCount();
-    lesson->viewStoryboardMode();
+    lesson->viewModes().viewStoryboardMode();
     gridOf(*lesson).showNextButtonClicked();
     EXPECT_EQ(QLPageThumbnailMaker::shared().requestCount(), before);
 }

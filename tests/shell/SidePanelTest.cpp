@@ -31,7 +31,7 @@ protected:
         QLUDocument* lesson = lessonOf(pages);
         lesson->mainWindowController()->window()->resize(1000, 700);
         QApplication::processEvents();
-        lesson->viewSidePanelMode();
+        lesson->viewModes().viewSidePanelMode();
         return lesson;
     }
     static QLSidePanelController& columnOf(const QLUDocument& lesson) { return *sidePanelOf(lesson).sidePanelController(); }
@@ -60,7 +60,7 @@ TEST_F(SidePanel, TheColumnSlidesInFromTheLeadingEdgeAndOutAgain)
         const QRect canvasBefore = canvas->geometry();
         const QWidget* area = canvas->parentWidget();
         const int w = QLSidePanelController::kColumnWidth;
-        lesson->viewSidePanelMode();
+        lesson->viewModes().viewSidePanelMode();
         ASSERT_TRUE(sidePanelOf(*lesson).isActive());
         const QWidget* holder = sidePanelOf(*lesson).sidePanelHolderView();
         const int holderX = arabic ? area->width() - w : 0;
@@ -71,7 +71,7 @@ TEST_F(SidePanel, TheColumnSlidesInFromTheLeadingEdgeAndOutAgain)
         const platform::Screen screen(QRectF(area->rect()), QRectF(area->rect()));
         EXPECT_EQ(screen.toBottomLeft(QRectF(holder->geometry())).x(), holderX);
 
-        lesson->viewSidePanelMode();
+        lesson->viewModes().viewSidePanelMode();
         EXPECT_FALSE(sidePanelOf(*lesson).isActive());
         EXPECT_TRUE(holder->isHidden());
         EXPECT_EQ(canvas->geometry(), canvasBefore);
@@ -272,7 +272,7 @@ TEST_F(SidePanel, BackFromTheStoryboardTheColumnShowsItsOrderAndPage)
     const auto openPage = [](QLUDocument&, QLStoryBoardViewController& grid) {
         grid.itemDoubleClickedAtIndex(grid.selectedItemIndex());
     };
-    const auto editMode = [](QLUDocument& lesson, QLStoryBoardViewController&) { lesson.viewEditMode(); };
+    const auto editMode = [](QLUDocument& lesson, QLStoryBoardViewController&) { lesson.viewModes().viewEditMode(); };
     const std::vector<StoryBoardRoundRow> rows = {
         {"move, open the page", [](QLStoryBoardViewController& grid) { grid.moveItemAtIndex(1, 3); }, openPage, 5, 3},
         {"move, Edit mode", [](QLStoryBoardViewController& grid) { grid.moveItemAtIndex(4, 0); }, editMode, 5, 0},
@@ -284,7 +284,7 @@ TEST_F(SidePanel, BackFromTheStoryboardTheColumnShowsItsOrderAndPage)
         QLUDocument* lesson = openColumn(5);
         QLSidePanelController& column = columnOf(*lesson);
         column.selectItemAtIndex(1);
-        lesson->viewStoryboardMode();
+        lesson->viewModes().viewStoryboardMode();
         QLStoryBoardViewController& grid = gridOf(*lesson);
         row.change(grid);
         row.leave(*lesson, grid);
@@ -305,7 +305,7 @@ TEST_F(SidePanel, BackFromTheStoryboardTheColumnShowsItsOrderAndPage)
 TEST_F(SidePanel, AfterOpenOrNewWithTheColumnClosedTheEditModeIsCurrent)
 {
     QLUDocument* lesson = lessonOf(4);
-    lesson->viewSplitMode();
+    lesson->viewModes().viewSplitMode();
     lesson->createNewDocument();
     EXPECT_EQ(lesson->stateMachine()->currentState(), lesson->stateMachine()->editState());
     EXPECT_EQ(sidePanelOf(*lesson).sidePanelController(), nullptr);

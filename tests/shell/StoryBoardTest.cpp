@@ -38,13 +38,13 @@ protected:
 TEST_F(StoryBoard, EightPagesAreOneGroupAndANinthMakesASecondOfOneThumbnail)
 {
     QLUDocument* eight = lessonOf(8);
-    eight->viewStoryboardMode();
+    eight->viewModes().viewStoryboardMode();
     EXPECT_EQ(gridOf(*eight).numberOfItemsInStoryBoard(), 8);
     EXPECT_FALSE(gridOf(*eight).canScrollToRight());
     EXPECT_FALSE(gridOf(*eight).storyBoardView()->nextButton()->isEnabled());
 
     QLUDocument* nine = lessonOf(9);
-    nine->viewStoryboardMode();
+    nine->viewModes().viewStoryboardMode();
     QLStoryBoardViewController& grid = gridOf(*nine);
     ASSERT_TRUE(grid.canScrollToRight());
     grid.showNextButtonClicked();
@@ -61,7 +61,7 @@ TEST_F(StoryBoard, EightPagesAreOneGroupAndANinthMakesASecondOfOneThumbnail)
 TEST_F(StoryBoard, SelectingTwelveShowsTheSecondGroupWithCellFour)
 {
     QLUDocument* lesson = lessonOf(16);
-    lesson->viewStoryboardMode();
+    lesson->viewModes().viewStoryboardMode();
     QLStoryBoardViewController& grid = gridOf(*lesson);
     grid.selectItemAtIndex(12);
     EXPECT_EQ(grid.currentItemIndex(), 8);
@@ -74,7 +74,7 @@ TEST_F(StoryBoard, SelectingTwelveShowsTheSecondGroupWithCellFour)
 TEST_F(StoryBoard, RemovingTheSelectedLastPageSelectsTheNewLastAGroupBack)
 {
     QLUDocument* lesson = lessonOf(9);
-    lesson->viewStoryboardMode();
+    lesson->viewModes().viewStoryboardMode();
     QLStoryBoardViewController& grid = gridOf(*lesson);
     grid.selectItemAtIndex(8);
     testsupport::AlertScript alerts({kYes});
@@ -88,7 +88,7 @@ TEST_F(StoryBoard, RemovingTheSelectedLastPageSelectsTheNewLastAGroupBack)
 TEST_F(StoryBoard, PagingRefillsTheSameItemViewsAndOnlyTheSelectedPageHasButtons)
 {
     QLUDocument* lesson = lessonOf(12);
-    lesson->viewStoryboardMode();
+    lesson->viewModes().viewStoryboardMode();
     QLStoryBoardViewController& grid = gridOf(*lesson);
     grid.selectItemAtIndex(9);
     const QList<QLThumbnailItemView*> before = grid.storyBoardView()->itemViews();
@@ -105,7 +105,7 @@ TEST_F(StoryBoard, PagingRefillsTheSameItemViewsAndOnlyTheSelectedPageHasButtons
 TEST_F(StoryBoard, TheMainToolbarActsOnPagesAndThePageControlsAreOff)
 {
     QLUDocument* lesson = lessonOf(3);
-    lesson->viewStoryboardMode();
+    lesson->viewModes().viewStoryboardMode();
     struct Row {
         int tag;
         bool enabled;
@@ -134,7 +134,7 @@ TEST_F(StoryBoard, TheMainToolbarActsOnPagesAndThePageControlsAreOff)
 TEST_F(StoryBoard, TheTextToolbarFollowsItsTable)
 {
     QLUDocument* lesson = lessonOf(2);
-    lesson->viewStoryboardMode();
+    lesson->viewModes().viewStoryboardMode();
     const QList<int> yes = {52, 3000, 3002, 3003, 3025, 3026, 3027, 3028, 3029, 3050, 3052, 3054, 3055, 3056};
     QList<int> no = {3001, 3051, 3053, 3057, 3058, 4000, 17};
     for (int tag = 3010; tag <= 3024; ++tag)
@@ -159,13 +159,13 @@ TEST_F(StoryBoard, EntryTakesTheSelectToolAndTheCanvasFocusAndTrackingUntilLeft)
     lesson->setActiveTool(quint32(2003));
     lesson->canvasView()->setMouseTracking(true);
     lesson->canvasView()->setFocus();
-    lesson->viewStoryboardMode();
+    lesson->viewModes().viewStoryboardMode();
     EXPECT_EQ(lesson->activeTool(), 50u);
     EXPECT_FALSE(lesson->canvasView()->hasFocus());
     EXPECT_FALSE(lesson->canvasView()->hasMouseTracking());
     EXPECT_FALSE(lesson->canvasViewRight()->hasMouseTracking());
     EXPECT_TRUE(gridOf(*lesson).view()->isVisible());
-    lesson->viewEditMode();
+    lesson->viewModes().viewEditMode();
     EXPECT_TRUE(lesson->canvasView()->hasMouseTracking());
     EXPECT_FALSE(gridOf(*lesson).view()->isVisible());
 }
@@ -175,18 +175,18 @@ TEST_F(StoryBoard, TheBadgeIsSixteenPointsUpToPageOneHundred)
     QLUDocument* lesson = lessonOf(101);
     QLDocumentRenderer* renderer = lesson->canvasRenderer();
     renderer->setActiveCanvasPage(renderer->pageAtIndex(99));
-    lesson->viewStoryboardMode();
+    lesson->viewModes().viewStoryboardMode();
     EXPECT_EQ(storyBoardOf(*lesson).createImage(), QLEditingState::badgeImage(QStringLiteral("100"), 16));
-    lesson->viewEditMode();
+    lesson->viewModes().viewEditMode();
     renderer->setActiveCanvasPage(renderer->pageAtIndex(100));
-    lesson->viewStoryboardMode();
+    lesson->viewModes().viewStoryboardMode();
     EXPECT_EQ(storyBoardOf(*lesson).createImage(), QLEditingState::badgeImage(QStringLiteral("101"), 12));
 }
 
 TEST_F(StoryBoard, TheBadgeFollowsThePageSelectedOrPastedInTheGrid)
 {
     QLUDocument* lesson = lessonOf(2);
-    lesson->viewStoryboardMode();
+    lesson->viewModes().viewStoryboardMode();
     QLStoryBoardViewController& grid = gridOf(*lesson);
     QLToolbarButton badge;
     badge.setTag(kCurrentPageTag);
@@ -207,7 +207,7 @@ TEST_F(StoryBoard, TheBadgeFollowsThePageSelectedOrPastedInTheGrid)
 TEST_F(StoryBoard, ASecondClickOnTheSelectedThumbnailOpensItsPage)
 {
     QLUDocument* lesson = lessonOf(4);
-    lesson->viewStoryboardMode();
+    lesson->viewModes().viewStoryboardMode();
     QLStoryBoardViewController& grid = gridOf(*lesson);
     QWidget* second = grid.storyBoardView()->itemViews()[2]->findChild<QWidget*>();
     ASSERT_NE(second, nullptr);

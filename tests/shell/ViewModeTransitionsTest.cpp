@@ -43,12 +43,12 @@ protected:
     void SetUp() override
     {
         ViewModeTest::SetUp();
-        platform::UserDefaults::standard().setValue(QString::fromLatin1(QLUDocument::kGlassModeToolKey),
+        platform::UserDefaults::standard().setValue(QString::fromLatin1(QLLessonViewModes::kGlassModeToolKey),
                                                     QStringList{QStringLiteral("true")});
     }
     void TearDown() override
     {
-        platform::UserDefaults::standard().remove(QString::fromLatin1(QLUDocument::kGlassModeToolKey));
+        platform::UserDefaults::standard().remove(QString::fromLatin1(QLLessonViewModes::kGlassModeToolKey));
         ViewModeTest::TearDown();
     }
 
@@ -79,19 +79,19 @@ protected:
     {
         switch (command) {
         case Command::Edit:
-            return lesson.viewEditMode();
+            return lesson.viewModes().viewEditMode();
         case Command::Split:
-            return lesson.viewSplitMode();
+            return lesson.viewModes().viewSplitMode();
         case Command::StoryBoard:
-            return lesson.viewStoryboardMode();
+            return lesson.viewModes().viewStoryboardMode();
         case Command::FullScreen:
-            return lesson.viewFullScreenMode();
+            return lesson.viewModes().viewFullScreenMode();
         case Command::Glass:
-            return lesson.viewGlassMode();
+            return lesson.viewModes().viewGlassMode();
         case Command::Spotlight:
-            return lesson.viewSpotlightMode();
+            return lesson.viewModes().viewSpotlightMode();
         case Command::SidePanel:
-            return lesson.viewSidePanelMode();
+            return lesson.viewModes().viewSidePanelMode();
         }
     }
 };
@@ -197,12 +197,12 @@ TEST_F(ViewModeTransitions, GuardsFollowTheStateAndThePageCount)
 
     QLUDocument* lesson = lessonWithPages(2);
     EXPECT_TRUE(lesson->hubMenu().shouldEnableSplitModeState());
-    lesson->viewSplitMode();
+    lesson->viewModes().viewSplitMode();
     EXPECT_FALSE(lesson->hubMenu().shouldEnableSplitModeState());
     EXPECT_FALSE(lesson->hubMenu().isEditStateActive());
     EXPECT_FALSE(lesson->hubMenu().shouldEnableSidePanelState());
 
-    lesson->viewStoryboardMode();
+    lesson->viewModes().viewStoryboardMode();
     EXPECT_FALSE(lesson->hubMenu().isEditStateActive());
     EXPECT_FALSE(lesson->hubMenu().shouldEnableStoryBoardModeState());
     EXPECT_FALSE(lesson->hubMenu().shouldEnableSidePanelState());
@@ -240,9 +240,9 @@ TEST_F(ViewModeTransitions, FullScreenTwiceLeavesTheFlagAsItWas)
 {
     QLUDocument* lesson = lessonWithPages(1);
     const bool before = lesson->isInFullScreenMode();
-    lesson->viewFullScreenMode();
+    lesson->viewModes().viewFullScreenMode();
     EXPECT_NE(lesson->isInFullScreenMode(), before);
-    lesson->viewFullScreenMode();
+    lesson->viewModes().viewFullScreenMode();
     EXPECT_EQ(lesson->isInFullScreenMode(), before);
 }
 
@@ -252,17 +252,17 @@ TEST_F(ViewModeTransitions, GlassAndSpotlightPostTheirViewModeAfterAFifthOfASeco
     QList<QVariantMap> posts;
     platform::ObserverToken token = platform::DistributedCenter::defaultCenter().addObserver(
         QStringLiteral("appLaunched"), [&posts](const platform::Notification& note) { posts << note.userInfo; });
-    lesson->viewGlassMode();
+    lesson->viewModes().viewGlassMode();
     EXPECT_TRUE(posts.isEmpty());
-    const std::vector<platform::PendingCall> pending = platform::pendingCalls(lesson);
+    const std::vector<platform::PendingCall> pending = platform::pendingCalls(&lesson->viewModes());
     ASSERT_EQ(std::count_if(pending.begin(), pending.end(),
                             [](const platform::PendingCall& call) {
-                                return call.key == u"sendNotifications" && call.seconds == QLUDocument::kAppLaunchedDelay;
+                                return call.key == u"sendNotifications" && call.seconds == QLLessonViewModes::kAppLaunchedDelay;
                             }),
               1);
     ASSERT_TRUE(waitFor([&] { return posts.size() == 1; }));
     EXPECT_EQ(posts.last().value(QStringLiteral("viewMode")).toInt(), 999);
-    lesson->viewSpotlightMode();
+    lesson->viewModes().viewSpotlightMode();
     ASSERT_TRUE(waitFor([&] { return posts.size() == 2; }));
     EXPECT_EQ(posts.last().value(QStringLiteral("viewMode")).toInt(), 1000);
 }
@@ -272,11 +272,11 @@ TEST_F(ViewModeTransitions, TheConfiguredToolStartsWithItsArgumentVector)
     testsupport::TempDir folder;
     // Quotes and spaces reach the program as they are: no shell reads them.
     const QString marker = QString::fromStdString((folder / "a 'b' $c").string());
-    platform::UserDefaults::standard().setValue(QString::fromLatin1(QLUDocument::kGlassModeToolKey),
+    platform::UserDefaults::standard().setValue(QString::fromLatin1(QLLessonViewModes::kGlassModeToolKey),
                                                 QStringList{QStringLiteral("touch"), marker});
     QLUDocument* lesson = lessonWithPages(1);
     testsupport::AlertScript alerts;
-    lesson->viewGlassMode();
+    lesson->viewModes().viewGlassMode();
     EXPECT_TRUE(waitFor([&] { return QFileInfo::exists(marker); }));
     EXPECT_TRUE(alerts.shown().isEmpty());
 }
@@ -285,11 +285,11 @@ TEST_F(ViewModeTransitions, AnUnsetOrMissingToolGivesTheAlertAndBreaksNothing)
 {
     QLUDocument* lesson = lessonWithPages(1);
     testsupport::AlertScript alerts;
-    platform::UserDefaults::standard().remove(QString::fromLatin1(QLUDocument::kGlassModeToolKey));
-    lesson->viewGlassMode();
-    platform::UserDefaults::standard().setValue(QString::fromLatin1(QLUDocument::kGlassModeToolKey),
+    platform::UserDefaults::standard().remove(QString::fromLatin1(QLLessonViewModes::kGlassModeToolKey));
+    lesson->viewModes().viewGlassMode();
+    platform::UserDefaults::standard().setValue(QString::fromLatin1(QLLessonViewModes::kGlassModeToolKey),
                                                 QStringList{QStringLiteral("no-such-glass-tool-here")});
-    lesson->viewSpotlightMode();
+    lesson->viewModes().viewSpotlightMode();
     ASSERT_EQ(alerts.shown().size(), 2);
     EXPECT_TRUE(alerts.shown().first().texts.join(u' ').contains(QStringLiteral("not installed")));
     EXPECT_EQ(lesson->stateMachine()->currentState(), lesson->stateMachine()->editState());

@@ -229,7 +229,7 @@ void giveTwelvePages(QLUDocument& lesson)
         page->setThumbNailImage(QImage());
     }
     pages->setActiveCanvasPage(pages->pageAtIndex(0));
-    lesson.viewEditMode();
+    lesson.viewModes().viewEditMode();
 }
 
 // Two boxes with misspellings on the page, checked through the text strip's spelling

@@ -1,6 +1,4 @@
-// The HubMenu's view-mode commands and the guards that enable them.
-
-#include "shell/QLUDocument.h"
+#include "shell/QLLessonViewModes.h"
 
 #include "canvas/QLElementDrawingLayer.h"
 #include "factory/QLDocumentRenderer.h"
@@ -14,6 +12,7 @@
 #include "shell/QLSplitScreenState.h"
 #include "shell/QLStateMachine.h"
 #include "shell/QLStoryBoardState.h"
+#include "shell/QLUDocument.h"
 #include "toolbars/QLModalDialog.h"
 #include "uicontrols/QLMainViewController.h"
 #include "uicontrols/QLToolbarButton.h"
@@ -35,7 +34,7 @@ const QString kSendNotifications = QStringLiteral("sendNotifications");
 // cannot be found.
 bool launchGlassModeTool()
 {
-    QStringList command = platform::UserDefaults::standard().stringListValue(QString::fromLatin1(QLUDocument::kGlassModeToolKey));
+    QStringList command = platform::UserDefaults::standard().stringListValue(QString::fromLatin1(QLLessonViewModes::kGlassModeToolKey));
     if (command.isEmpty() || command.first().isEmpty())
         return false;
     const QString program = QStandardPaths::findExecutable(command.takeFirst());
@@ -44,29 +43,38 @@ bool launchGlassModeTool()
 
 }  // namespace
 
-bool QLUDocument::isSplitScreen() const
+QLLessonViewModes::~QLLessonViewModes()
 {
-    return mStateMachine->currentState() == mStateMachine->splitScreenState();
+    platform::cancelDelayed(this);
 }
 
-void QLUDocument::viewEditMode()
+void QLLessonViewModes::watchEscapeIn(QWidget* window)
 {
+    mLeaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    mLeaveFullScreen->setContext(Qt::WindowShortcut);
+    mLeaveFullScreen->setEnabled(mIsInFullScreenMode);
+    connect(mLeaveFullScreen, &QShortcut::activated, this, [this] { viewEditMode(); });
+}
+
+void QLLessonViewModes::viewEditMode()
+{
+    QLStateMachine* machine = mLesson.stateMachine();
     if (mIsInFullScreenMode)
         viewFullScreenMode();
-    if (QLElementDrawingLayer* layer = activeElementLayer())
+    if (QLElementDrawingLayer* layer = mLesson.activeElementLayer())
         layer->deselectAll();
-    QLBaseState* current = mStateMachine->currentState();
-    if (current == mStateMachine->editState())
+    QLBaseState* current = machine->currentState();
+    if (current == machine->editState())
         return;
-    QLSidePanelState* sidePanel = mStateMachine->sidePanelState();
+    QLSidePanelState* sidePanel = machine->sidePanelState();
     if (!sidePanel->isActive()) {
-        mStateMachine->setCurrentState(mStateMachine->editState());
+        machine->setCurrentState(machine->editState());
         return;
     }
     // The pages may have moved, come or gone in the other mode: the column is rebuilt with
     // the active page selected.
-    const int active = int(mCanvasRenderer->indexOfActivePage());
-    mStateMachine->setCurrentState(sidePanel);
+    const int active = int(mLesson.canvasRenderer()->indexOfActivePage());
+    machine->setCurrentState(sidePanel);
     QLSidePanelController* controller = sidePanel->sidePanelController();
     if (controller != nullptr && sidePanel->isActive()) {
         controller->setSelectedItemIndex(active);
@@ -77,39 +85,24 @@ void QLUDocument::viewEditMode()
         controller->setNeedsDisplay(true, active);
 }
 
-void QLUDocument::reloadSidePanelState()
+void QLLessonViewModes::viewSplitMode()
 {
-    QLSidePanelState* column = mStateMachine->sidePanelState();
-    mStateMachine->setCurrentState(column);
-    column->reloadSidePanelTable();
-    if (QLSidePanelController* controller = column->sidePanelController())
-        controller->selectItemAtIndex(int(mCanvasRenderer->indexOfActivePage()));
-}
-
-void QLUDocument::showReplacedPages()
-{
-    if (mStateMachine->sidePanelState()->isActive())
-        reloadSidePanelState();
-    else
-        mStateMachine->setCurrentState(mStateMachine->editState());
-}
-
-void QLUDocument::viewSplitMode()
-{
-    if (QLElementDrawingLayer* layer = activeElementLayer())
+    QLStateMachine* machine = mLesson.stateMachine();
+    if (QLElementDrawingLayer* layer = mLesson.activeElementLayer())
         layer->deselectAll();
-    mStateMachine->setCurrentState(mStateMachine->splitScreenState());
+    machine->setCurrentState(machine->splitScreenState());
 }
 
-void QLUDocument::viewStoryboardMode()
+void QLLessonViewModes::viewStoryboardMode()
 {
-    mStateMachine->setCurrentState(mStateMachine->storyBoardState());
+    QLStateMachine* machine = mLesson.stateMachine();
+    machine->setCurrentState(machine->storyBoardState());
 }
 
-void QLUDocument::viewFullScreenMode()
+void QLLessonViewModes::viewFullScreenMode()
 {
     const bool wasFullScreen = mIsInFullScreenMode;
-    QLMainViewController* controller = mMainWindowController->mainViewController();
+    QLMainViewController* controller = mLesson.mainWindowController()->mainViewController();
     if (wasFullScreen)
         controller->restoreFullScreenWindow(nullptr);
     else
@@ -118,44 +111,47 @@ void QLUDocument::viewFullScreenMode()
     setInFullScreenMode(!wasFullScreen);
 }
 
-void QLUDocument::setInFullScreenMode(bool fullScreen)
+void QLLessonViewModes::setInFullScreenMode(bool fullScreen)
 {
     mIsInFullScreenMode = fullScreen;
     if (mLeaveFullScreen != nullptr)
         mLeaveFullScreen->setEnabled(fullScreen);
 }
 
-void QLUDocument::viewSidePanelMode()
+void QLLessonViewModes::viewSidePanelMode()
 {
-    QLSidePanelState* sidePanel = mStateMachine->sidePanelState();
+    QLStateMachine* machine = mLesson.stateMachine();
+    QLSidePanelState* sidePanel = machine->sidePanelState();
     const bool wasActive = sidePanel->isActive();
-    updateImage(mSidePanelButton);
-    mStateMachine->setCurrentState(wasActive ? static_cast<QLBaseState*>(mStateMachine->editState()) : sidePanel);
+    updateImage(mLesson.sidePanelButton());
+    machine->setCurrentState(wasActive ? static_cast<QLBaseState*>(machine->editState()) : sidePanel);
     sidePanel->showSidePanelView(!wasActive);
 }
 
-void QLUDocument::viewGlassMode()
+void QLLessonViewModes::viewGlassMode()
+{
+    launchOutsideTool(kGlassViewMode);
+}
+
+void QLLessonViewModes::viewSpotlightMode()
+{
+    launchOutsideTool(kSpotlightViewMode);
+}
+
+void QLLessonViewModes::launchOutsideTool(int viewMode)
 {
     if (!launchGlassModeTool())
         showGeneralAlert(QString::fromLatin1(kGlassModeToolMissingKey));
     platform::performAfter(this, kSendNotifications, kAppLaunchedDelay,
-                           [this] { sendNotifications({{QStringLiteral("viewMode"), kGlassViewMode}}); });
+                           [viewMode] { sendNotifications({{QStringLiteral("viewMode"), viewMode}}); });
 }
 
-void QLUDocument::viewSpotlightMode()
-{
-    if (!launchGlassModeTool())
-        showGeneralAlert(QString::fromLatin1(kGlassModeToolMissingKey));
-    platform::performAfter(this, kSendNotifications, kAppLaunchedDelay,
-                           [this] { sendNotifications({{QStringLiteral("viewMode"), kSpotlightViewMode}}); });
-}
-
-void QLUDocument::sendNotifications(const QVariantMap& userInfo)
+void QLLessonViewModes::sendNotifications(const QVariantMap& userInfo)
 {
     platform::DistributedCenter::defaultCenter().post(kAppLaunchedNotification, userInfo);
 }
 
-void QLUDocument::updateImage(QAbstractButton* button)
+void QLLessonViewModes::updateImage(QAbstractButton* button)
 {
     auto* toolbarButton = qobject_cast<QLToolbarButton*>(button);
     if (toolbarButton == nullptr)
