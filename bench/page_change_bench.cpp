@@ -2,6 +2,7 @@
 // change and the new page drawn in its canvas view, with the events it leaves for the
 // loop. Beside it in the same run, the raw drawing of the same pages: each page's paper,
 // background and objects painted into an image of the canvas view's size at its zoom.
+// Also the heap that showing every page once leaves held, per page.
 //
 // The pages are those of lesson_pages_bench: 30 objects each, two of them freehand
 // strokes of 1,000 points.
@@ -25,6 +26,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+#include <malloc.h>
 
 namespace {
 
@@ -56,6 +59,12 @@ QLUDocument* lesson()
     return opened != nullptr && opened->pagesInDocument() == kPages ? opened : nullptr;
 }
 
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 QLUDocument* openedOrSkipped(benchmark::State& state)
 {
     QLUDocument* document = lesson();
@@ -77,6 +86,28 @@ void BM_PageDownAndDraw(benchmark::State& state)
         QCoreApplication::processEvents();
     }
     state.counters["view_visible"] = document->canvasView()->isVisible();
+}
+
+// Every page shown once, and the heap the visits leave held, per page.
+void BM_EveryPageShownOnce(benchmark::State& state)
+{
+    QLUDocument* document = openedOrSkipped(state);
+    if (document == nullptr)
+        return;
+    QLEditState& edit = *document->stateMachine()->editState();
+    QLDocumentRenderer& pages = *document->canvasRenderer();
+    double held = 0;
+    for (auto _ : state) {
+        edit.showPageForKey(Qt::Key_Home);
+        const std::size_t before = heapInUse();
+        for (qsizetype step = 1; step < pages.pageCount(); ++step) {
+            edit.showPageForKey(Qt::Key_PageDown);
+            document->canvasView()->repaint();
+            QCoreApplication::processEvents();
+        }
+        held = (double(heapInUse()) - double(before)) / double(pages.pageCount() - 1);
+    }
+    state.counters["heap_held_per_page_shown_KB"] = held / 1024;
 }
 
 void BM_RawDrawingOfThePage(benchmark::State& state)
@@ -103,6 +134,7 @@ void BM_RawDrawingOfThePage(benchmark::State& state)
 }
 
 BENCHMARK(BM_PageDownAndDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EveryPageShownOnce)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RawDrawingOfThePage)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -183,9 +183,11 @@ void QLLayerRenderCache::keepImageOfStopped()
         return;
     QLLayerRenderCache* oldest = kept.back();
     kept.pop_back();
-    // Stale: a start draws it again.
+    // Stale: a start draws it again. The objects' outlines and bitmaps are made again when drawn.
     oldest->mLayer.setObjectRederingCacheImage(QImage());
     oldest->mLayer.setCanClearCache(true);
+    for (const std::shared_ptr<QLDrawableElement>& object : oldest->mObjects())
+        object->dropDrawingCaches();
 }
 
 void QLLayerRenderCache::tick()

@@ -47,7 +47,8 @@ public:
     // worker that has not ended yet.
     void start();
     // Returns at once; the worker ends after the pass it is drawing. The layers of the two
-    // caches stopped last keep their images; the one stopped before them drops its image.
+    // caches stopped last keep their images; the one stopped before them drops its image,
+    // and its objects their drawing caches (the pages shown last keep theirs).
     void stop();
     bool running() const { return mRunning; }
     // How many worker threads this cache has started.

@@ -337,6 +337,9 @@ public:
     virtual void drawContentForHitBitMap() const;
     // The hit-test bitmap; null when the object has none.
     virtual QImage pathBitmap() const { return {}; }
+    // Lets go of what drawing and hit tests made and can make again (outlines, hit bitmaps,
+    // pictures of text); the object itself does not change.
+    virtual void dropDrawingCaches() {}
     // drawContentForHitBitMap() over area as a grey bitmap, white where nothing is drawn;
     // null when area is not finite, under a pixel, or too large to build.
     QImage renderHitBitmap(const QRectF& area) const;

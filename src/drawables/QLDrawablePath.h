@@ -91,6 +91,7 @@ public:
     // (empty bounds) everything hits.
     QImage pathBitmap() const override;
     void invalidateCache() { mHitBitmap = QImage(); }
+    void dropDrawingCaches() override { invalidateCache(); }
     bool pointHitsPath(QPointF point) const;
     bool rectHitsPath(const QRectF& rect) const;
     bool intersectsRect(const QRectF& rect) const override;

@@ -560,6 +560,14 @@ void QLDrawableShape::invalidateHitCache()
     mGeometry.reset();
 }
 
+void QLDrawableShape::dropDrawingCaches()
+{
+    dropHitBitmap();
+    // Kept while a query holds it.
+    if (mPinnedGeometry == nullptr)
+        mGeometry.reset();
+}
+
 QRectF QLDrawableShape::hitBitmapArea() const
 {
     return visibleBoundsWithRespectToLayer().adjusted(kSelectionOffset, kSelectionOffset, -kSelectionOffset,

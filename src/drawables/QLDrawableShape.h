@@ -163,6 +163,7 @@ public:
     // geometry is worked out from calls it (a subclass's own geometry too).
     virtual void invalidateHitCache();
     void invalidateAllCaches() { invalidateHitCache(); }
+    void dropDrawingCaches() override;
 
     // Where the shape stood on its parent and what was worked out there, kept while a
     // temporary group holds it: taken before it joins, held once it is inside, dropped by any

@@ -326,6 +326,13 @@ void QLShapeGroup::invalidateHitCache()
     }
 }
 
+void QLShapeGroup::dropDrawingCaches()
+{
+    QLDrawableShape::dropDrawingCaches();
+    for (const auto& member : mObjects)
+        member->dropDrawingCaches();
+}
+
 void QLShapeGroup::drawContent() const
 {
     if (groupedTemporarly())

@@ -96,6 +96,7 @@ public:
     void setOwner(QLDrawableOwner* owner) override;
     void renewElementReferences(const QHash<QString, QString>& renewedIds) override;
     void invalidateHitCache() override;
+    void dropDrawingCaches() override;
 
     void drawContent() const override;
     void drawContentForHitBitMap() const override;

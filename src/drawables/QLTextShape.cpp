@@ -197,6 +197,12 @@ void QLTextShape::setRenderingCache(const QImage& image)
     mRenderingCache = image;
 }
 
+void QLTextShape::dropDrawingCaches()
+{
+    QLDrawableShape::dropDrawingCaches();
+    setRenderingCache({});
+}
+
 QLTextDocumentState* QLTextShape::currentDocument() const
 {
     const QLDrawablePage* page = drawing();

@@ -118,6 +118,7 @@ public:
     bool isDoubleClicked() const { return mIsDoubleClicked; }
     QImage renderingCache() const;
     void setRenderingCache(const QImage& image);
+    void dropDrawingCaches() override;
     QLTextEditView* activeEditor() const { return mEditor; }
     bool isEditState() const { return mEditor != nullptr; }
     // The document of the page; null outside a page.

@@ -1,6 +1,7 @@
 #include "CanvasFakes.h"
 #include "canvas/QLLayerRenderCache.h"
 #include "drawables/QLDrawableShape.h"
+#include "drawables/QLTextShape.h"
 #include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -153,13 +154,14 @@ TEST_F(LayerRenderCache, AZeroSizePageIsNeverDrawnButTheCacheRuns)
     EXPECT_TRUE(image().isNull());
 }
 
-// Shown one after the other, only the last two pages left keep their images; a page shown
-// again gets a new one.
+// Shown one after the other, only the last two pages left keep their images and their
+// objects' drawing caches; a page shown again gets a new image.
 TEST(LayerRenderCacheKeeping, OnlyThePagesLeftLastKeepTheirImages)
 {
     struct Shown {
         std::shared_ptr<QLCanvasDrawing> page = QLCanvasDrawing::create(QSizeF(200, 150));
         std::shared_ptr<CachedLayer> layer;
+        std::shared_ptr<QLTextShape> text;
         QImage image() const { return layer->objectRederingCacheImage(); }
     };
     std::vector<Shown> pages(4);
@@ -170,8 +172,13 @@ TEST(LayerRenderCacheKeeping, OnlyThePagesLeftLastKeepTheirImages)
         shown.layer->addObject(square(QRectF(20, 20, 40, 40), Color(1, 0, 0)));
         shown.page->becomeActiveDrawingLayer();
         ASSERT_TRUE(waitFor([&] { return isRedAt(shown.image(), QPoint(40, 40)); }));
+        shown.text = QLTextShape::textShapeWithString(QStringLiteral("kept"), QRectF(100, 20, 80, 30));
+        shown.layer->addObject(shown.text);
+        shown.text->setRenderingCache(QImage(80, 30, QImage::Format_ARGB32_Premultiplied));
         shown.page->resignActiveDrawingLayer();
     }
+    EXPECT_TRUE(pages[0].text->renderingCache().isNull());
+    EXPECT_FALSE(pages[3].text->renderingCache().isNull());
     EXPECT_TRUE(pages[0].image().isNull());
     EXPECT_TRUE(pages[1].image().isNull());
     EXPECT_TRUE(pages[1].layer->canClearCache());
