@@ -73,18 +73,22 @@ QLUDocument* openedOrSkipped(benchmark::State& state)
     return document;
 }
 
+// The key's page change, the new page drawn in the canvas view and the events left.
+void pressAndDraw(QLUDocument& document, int key)
+{
+    document.stateMachine()->editState()->showPageForKey(key);
+    document.canvasView()->repaint();
+    QCoreApplication::processEvents();
+}
+
 void BM_PageDownAndDraw(benchmark::State& state)
 {
     QLUDocument* document = openedOrSkipped(state);
     if (document == nullptr)
         return;
-    QLEditState& edit = *document->stateMachine()->editState();
     QLDocumentRenderer& pages = *document->canvasRenderer();
-    for (auto _ : state) {
-        edit.showPageForKey(pages.canShowNextPage() ? Qt::Key_PageDown : Qt::Key_Home);
-        document->canvasView()->repaint();
-        QCoreApplication::processEvents();
-    }
+    for (auto _ : state)
+        pressAndDraw(*document, pages.canShowNextPage() ? Qt::Key_PageDown : Qt::Key_Home);
     state.counters["view_visible"] = document->canvasView()->isVisible();
 }
 
@@ -94,17 +98,13 @@ void BM_EveryPageShownOnce(benchmark::State& state)
     QLUDocument* document = openedOrSkipped(state);
     if (document == nullptr)
         return;
-    QLEditState& edit = *document->stateMachine()->editState();
     QLDocumentRenderer& pages = *document->canvasRenderer();
     double held = 0;
     for (auto _ : state) {
-        edit.showPageForKey(Qt::Key_Home);
+        pressAndDraw(*document, Qt::Key_Home);
         const std::size_t before = heapInUse();
-        for (qsizetype step = 1; step < pages.pageCount(); ++step) {
-            edit.showPageForKey(Qt::Key_PageDown);
-            document->canvasView()->repaint();
-            QCoreApplication::processEvents();
-        }
+        for (qsizetype step = 1; step < pages.pageCount(); ++step)
+            pressAndDraw(*document, Qt::Key_PageDown);
         held = (double(heapInUse()) - double(before)) / double(pages.pageCount() - 1);
     }
     state.counters["heap_held_per_page_shown_KB"] = held / 1024;
