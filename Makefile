@@ -48,7 +48,8 @@ sanitize: deps
 
 # The suites whose code runs worker threads (the canvas's page image cache, the IWB
 # library's content unpacking and parsing, the IWB import's pages, the effects the cache
-# thread draws, media bank additions from a worker) under ThreadSanitizer. The picture
+# thread draws, media bank additions from a worker, the concurrent indices, the lesson
+# package's read and write beside its content) under ThreadSanitizer. The picture
 # programs the build runs report nothing. The movie and sound players' and the recorders'
 # tests are left out: they play and record through GStreamer and PulseAudio, whose threads
 # and locks it cannot see; so is the scanner suite, a program of its own not built here. Races
@@ -57,9 +58,10 @@ tsan: deps
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_TSAN=ON \
 	    -DQL_BUILD_BENCH=OFF > /dev/null
 	@TSAN_OPTIONS=report_bugs=0 cmake --build $(TSAN_DIR) -j $(JOBS) \
-	    --target canvas_tests iwb_tests cff_tests effects_tests media_tests ql_german_locale
+	    --target canvas_tests iwb_tests cff_tests effects_tests media_tests model_tests fileformat_tests \
+	    ql_german_locale
 	@cd $(TSAN_DIR) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/scripts/tsan.supp" \
-	    ctest -L '^(canvas|iwb|cff|effects|media)$$' -E '^(AudioPlayer|MovieDecoder|MoviePlayer|Recorders|media_scanner)' \
+	    ctest -L '^(canvas|iwb|cff|effects|media|model|fileformat)$$' -E '^(AudioPlayer|MovieDecoder|MoviePlayer|Recorders|media_scanner)' \
 	    -j $(JOBS) --output-on-failure --timeout 600
 
 # libFuzzer targets over the readers, the path cutter and the page archive (Qt offscreen),

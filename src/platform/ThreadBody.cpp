@@ -2,9 +2,44 @@
 
 #include <QDebug>
 #include <QEventLoop>
+#include <QRunnable>
 #include <QThreadPool>
 
 #include <exception>
+
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+// Qt's pool hands a task over through locks the thread sanitizer cannot see: the task says
+// so itself before it reads anything the caller wrote.
+static char sHandOver;
+#endif
+
+namespace {
+
+class PooledBody : public QRunnable {
+public:
+    PooledBody(const char* what, std::function<void()> body) : mWhat(what), mBody(std::move(body))
+    {
+#if defined(__SANITIZE_THREAD__)
+        __tsan_release(&sHandOver);
+#endif
+    }
+
+    void run() override
+    {
+#if defined(__SANITIZE_THREAD__)
+        __tsan_acquire(&sHandOver);
+#endif
+        platform::runCaught(mWhat, mBody);
+    }
+
+private:
+    const char* mWhat;
+    std::function<void()> mBody;
+};
+
+}  // namespace
 
 namespace platform {
 
@@ -29,7 +64,8 @@ std::thread startCaught(const char* what, std::function<void()> body)
 void runPooled(const char* what, std::function<void()> body, QThreadPool* pool)
 {
     QThreadPool* runner = pool != nullptr ? pool : QThreadPool::globalInstance();
-    runner->start([what, body = std::move(body)] { runCaught(what, body); });
+    // The pool deletes the task once it has run.
+    runner->start(new PooledBody(what, std::move(body)));
 }
 
 void WorkerThreads::start(const char* what, std::function<void()> body)
