@@ -277,12 +277,12 @@ void QLLessonToolbars::setSelectedEyeDropperForControl(int control)
 
 QLMediaServiceAdopter* QLLessonToolbars::widgetServiceAdopter()
 {
-    return mLesson.widgetServiceAdopter();
+    return mLesson.media().widgetServiceAdopter();
 }
 
 QLMediaServiceAdopter* QLLessonToolbars::multimediaServiceAdopter()
 {
-    return mLesson.multimediaServiceAdopter();
+    return mLesson.media().multimediaServiceAdopter();
 }
 
 bool QLLessonToolbars::isStoryBoardState() const

@@ -22,7 +22,7 @@ QList<platform::Document*> openDocuments()
 void insertScreenshotInto(platform::Document* document)
 {
     if (auto* lesson = dynamic_cast<QLUDocument*>(document))
-        lesson->insertScreenshot();
+        lesson->media().insertScreenshot();
 }
 
 bool isNumber(const QVariant& value)

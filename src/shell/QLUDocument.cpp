@@ -31,15 +31,14 @@ QLUDocument::QLUDocument()
     : mDocumentID(QString::fromStdString(QLUtility::CreateNewUUID())),
       mDocUndoManager(std::make_unique<platform::UndoManager>()),
       mDocumentFactory(std::make_unique<QLDocumentFactory>()),
-      mMultimediaServiceAdopter(QLMediaServiceAdopter::mediaServiceAdopterWithResourceType(kResourceTypeMedia)),
-      mWidgetServiceAdopter(QLMediaServiceAdopter::mediaServiceAdopterWithResourceType(kResourceTypeWidgets)),
       mMainWindowController(std::make_unique<QLMainWindowController>()),
       mProgressBarController(std::make_unique<QLProgressBarViewController>()),
       mFilePanels(std::make_unique<QLDocumentFilePanels>()),
       mHandwriting(std::make_unique<QLLessonHandwriting>(*this)),
       mHubMenu(std::make_unique<QLLessonHubMenu>(*this)),
       mToolbars(std::make_unique<QLLessonToolbars>(*this)),
-      mViewModes(std::make_unique<QLLessonViewModes>(*this))
+      mViewModes(std::make_unique<QLLessonViewModes>(*this)),
+      mMedia(std::make_unique<QLLessonMediaServices>(*this))
 {
     mDocumentFactory->setCurrentDocument(this);
     mDocUndoManager->setLevelsOfUndo(kUndoLevels);

@@ -7,6 +7,7 @@
 #include "shell/QLDocumentFilePanels.h"
 #include "shell/QLLessonHandwriting.h"
 #include "shell/QLLessonHubMenu.h"
+#include "shell/QLLessonMediaServices.h"
 #include "shell/QLLessonToolbars.h"
 #include "shell/QLLessonViewModes.h"
 #include "shell/QLLessonAttributes.h"
@@ -195,22 +196,19 @@ public:
     QLDocumentSettings& documentSettings() override { return mDocumentSettings; }
     bool isDocumentBackgroundSet() const override { return mIsDocumentBackgroundSet; }
     void setIsDocumentBackgroundSet(bool set) override { mIsDocumentBackgroundSet = set; }
-    // The widget of the whole widget bank with that id (QLUDocumentMediaBank.cpp).
-    QVariantMap mediaInfoWithUUID(const QString& mediaId) const override;
+    QVariantMap mediaInfoWithUUID(const QString& mediaId) const override { return mMedia->mediaInfoWithUUID(mediaId); }
 
     // QLLessonServices (QLUDocumentContent.cpp): what placing outside content on a page asks.
     QString resourceFolderPath() const override;
     QString documentFolderPath() const override;
-    // Image data of a format Qt reads within the allocation limit goes through a PNG file
-    // in the private temporary root onto the centre of the active page, then the file is
-    // removed; other data adds nothing.
-    void insertImageWithData(const QByteArray& data) override;
-    // From the bank of the shown toolbar: multimedia (5) or widgets (4); else nothing.
-    QVariantMap mediaInfoForDraggedItem(const QString& identifier) override;
+    // Pictures and bank items: the media part's.
+    void insertImageWithData(const QByteArray& data) override { mMedia->insertImageWithData(data); }
+    QVariantMap mediaInfoForDraggedItem(const QString& identifier) override
+    {
+        return mMedia->mediaInfoForDraggedItem(identifier);
+    }
     bool isStoryBoardState() const override;
     void reloadSidePanelItemForActivePage() override;
-    // The clipboard's picture inserted as image data; nothing without one.
-    void insertScreenshot();
 
     // The toolbars', controls' and hot keys' side of the lesson (QLLessonToolbars), and what
     // it reaches here.
@@ -226,9 +224,8 @@ public:
     void setIsSidePanelFR(bool isFirstResponder) { mIsSidePanelFR = isFirstResponder; }
     bool isSidePanelFR() const { return mIsSidePanelFR; }
     QAbstractButton* sidePanelButton() const { return mSidePanelButton; }
-    // The lesson's two bank adapters: the widget bank (type 0) and the media banks (1).
-    QLMediaServiceAdopter* widgetServiceAdopter() const { return mWidgetServiceAdopter.get(); }
-    QLMediaServiceAdopter* multimediaServiceAdopter() const { return mMultimediaServiceAdopter.get(); }
+    // The bank adapters, the custom bank and pictures put on the page.
+    QLLessonMediaServices& media() { return *mMedia; }
     int currentToolbarIdentifier() const override;
     // The layer of the active canvas view's page that holds the selection; null when none.
     QLElementDrawingLayer* activeElementLayer() const;
@@ -283,19 +280,17 @@ public:
     int zoomCount() const { return mZoomCount; }
     void setZoomCount(int count) { mZoomCount = count; }
 
-    // Handwriting (QLLessonHandwriting) and the media bank (QLUDocumentMediaBank.cpp).
+    // Handwriting (QLLessonHandwriting).
     QLLessonHandwriting& handwriting() { return *mHandwriting; }
-    // The objects as a saved selection in a new folder of the custom media bank, named by a
-    // new UUID, in the file of the UUID's first group with the extension qle; handed to the
-    // multimedia toolbar when written. A refused save leaves no folder behind.
-    void addSelectedObjectsToMediaBank(const QList<std::shared_ptr<QLDrawableElement>>& objects) override;
+    void addSelectedObjectsToMediaBank(const QList<std::shared_ptr<QLDrawableElement>>& objects) override
+    {
+        mMedia->addSelectedObjectsToMediaBank(objects);
+    }
 
 protected:
     void documentStateDidChange() override;
 
 private:
-    // The picture through a PNG file onto the centre of the active page.
-    void insertImage(const QImage& image);
     // The lesson's views, moved into its main window.
     QWidget* makeDocumentView();
     void showQuilloraMainWindow(QWidget* documentView);
@@ -348,8 +343,6 @@ private:
     std::unique_ptr<QLDocumentRenderer> mRendererToShow;
     std::unique_ptr<platform::UndoManager> mDocUndoManager;
     std::unique_ptr<QLDocumentFactory> mDocumentFactory;
-    std::unique_ptr<QLMediaServiceAdopter> mMultimediaServiceAdopter;
-    std::unique_ptr<QLMediaServiceAdopter> mWidgetServiceAdopter;
     std::unique_ptr<QLMainWindowController> mMainWindowController;
     std::unique_ptr<QLProgressBarViewController> mProgressBarController;
     std::unique_ptr<QLToolbarController> mToolbarController;
@@ -376,4 +369,5 @@ private:
     std::unique_ptr<QLLessonHubMenu> mHubMenu;
     std::unique_ptr<QLLessonToolbars> mToolbars;
     std::unique_ptr<QLLessonViewModes> mViewModes;
+    std::unique_ptr<QLLessonMediaServices> mMedia;
 };

@@ -23,7 +23,7 @@ void showMultimediaToolbar(QLUDocument& lesson)
 
 void dropShippedMovie(QLUDocument& lesson)
 {
-    QLMediaServiceAdopter* media = lesson.multimediaServiceAdopter();
+    QLMediaServiceAdopter* media = lesson.media().multimediaServiceAdopter();
     for (const QString type : {QStringLiteral("Video"), QStringLiteral("Audio")}) {
         media->setMSearchParameters({{keyMediaBankName, platform::localizedString(valueAllMediaBank)},
                                      {keyCategoryName, platform::localizedString(valueAllCategory)},
