@@ -1,17 +1,26 @@
-// A page of 20 web widgets of 320 x 240 (the widget bank's small block player) beside 20 bare
-// QWebEngineViews in the same profile loading the same wrapper pages: attaching them until
-// every element's image shows its movie (beside every bare view's grab doing so), with the
-// memory (PSS) of the program and its web processes once all show; and one tick of the 20 dirty,
-// colour-keyed widgets (grab, TGA, colour key) beside 20 bare grabs.
+// A page of 20 web widgets of 320 x 240 (the widget bank's small block player) in a canvas
+// view beside 20 bare QWebEngineViews in the same profile loading the same wrapper pages:
+// attaching them until every element's image shows its movie (beside every bare view's grab
+// doing so), with the memory (PSS) of the program and its web processes once all show; and one
+// engine tick of the 20 dirty, colour-keyed widgets (grab, TGA, colour key) beside 20 bare grabs.
 
 #include "PeakMemory.h"
 #include "SwfWriter.h"
+#include "canvas/QLCanvasDocument.h"
+#include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLCanvasHolderView.h"
+#include "canvas/QLCanvasView.h"
+#include "canvas/QLContainerView.h"
+#include "canvas/QLElementDrawingToolLayer.h"
 #include "drawables/QLInteractiveShape.h"
 #include "media/QLMediaServiceAdopter.h"
+#include "media/QLMediaViewControllers.h"
 #include "media/web/QLConfigurableWidgetHandler.h"
+#include "media/web/QLInteractiveElementUIUpdateManager.h"
 #include "media/web/QLWebCore.h"
 #include "media/web/QLWebView.h"
 #include "media/web/QLWebViewContoller.h"
+#include "platform/UndoManager.h"
 #include "platform/gui/Color.h"
 #include "platform/web/WebCore.h"
 
@@ -27,6 +36,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,6 +48,7 @@ constexpr int kColumns = 5;
 const QSize kStage(320, 240);
 constexpr int kWaitMs = 60000;
 const QColor kStageColour(0x33, 0x66, 0xcc);
+const QSize kPageSize(kColumns * (kStage.width() + 10) + 10, 4 * (kStage.height() + 10) + 10);
 
 QRect widgetFrame(int index)
 {
@@ -90,21 +101,38 @@ void recordMemory(benchmark::State& state)
     state.counters["tree_pss_MiB"] = double(peakmemory::treeProportionalBytes()) / (1024.0 * 1024.0);
 }
 
-// A shown container holding 20 widget controllers.
+class WidgetDocument : public QLCanvasDocument {
+public:
+    void updateChangeCount(int) override {}
+};
+
+// A page in a shown canvas view at 100 %, whose container view makes the widgets' controllers,
+// as a lesson's page does.
 struct WidgetPage {
-    QWidget container;
+    WidgetDocument document;
+    std::shared_ptr<platform::UndoManager> undo = std::make_shared<platform::UndoManager>();
+    std::shared_ptr<QLCanvasDrawing> page = QLCanvasDrawing::create(QSizeF(kPageSize));
+    std::shared_ptr<QLElementDrawingToolLayer> layer;
+    QLCanvasHolderView holder;
+    QLCanvasView* view = nullptr;
     std::vector<std::shared_ptr<QLInteractiveShape>> elements;
-    std::vector<std::shared_ptr<QLWebViewContoller>> controllers;
+    std::vector<QLWebViewContoller*> controllers;
 
     WidgetPage()
     {
-        container.resize(kColumns * (kStage.width() + 10) + 10, 4 * (kStage.height() + 10) + 10);
-        container.show();
+        QLMediaViewControllers::registerWithCanvas();
+        QLWebWidgetControllers::registerWithMedia();
+        page->setUndoManager(undo);
+        page->setDocument(&document);
+        layer = page->addNewLayer<QLElementDrawingToolLayer>();
+        holder.resize(kPageSize);
+        view = new QLCanvasView(page.get(), &holder);
+        holder.show();
     }
     ~WidgetPage()
     {
-        for (const auto& controller : controllers)
-            controller->remove();
+        for (const auto& element : elements)
+            layer->removeObject(element);
     }
     void attach()
     {
@@ -114,21 +142,21 @@ struct WidgetPage {
             shape->setResourcePath(moviePath());
             shape->setResourceInfo({{keyMediaPath, moviePath()}, {keyId, QStringLiteral("widget-%1").arg(i)}});
             elements.push_back(shape);
-            controllers.push_back(std::make_shared<QLWebViewContoller>(shape.get()));
-            controllers.back()->addToView(&container);
+            layer->addObject(shape);
+            auto* web = dynamic_cast<QLWebView*>(view->containerViewWidget()->viewForElement(shape.get()));
+            controllers.push_back(web != nullptr ? dynamic_cast<QLWebViewContoller*>(web->delegate()) : nullptr);
         }
     }
-    // Ticks until every element's image shows its movie's stage.
+    bool hasControllers() const
+    {
+        return std::all_of(controllers.begin(), controllers.end(), [](const auto* controller) { return controller != nullptr; });
+    }
+    // Runs the events, the engine's tick among them, until every element's image shows its
+    // movie's stage.
     bool showFirstImages()
     {
-        return runEventsUntil([this] {
-            bool all = true;
-            for (size_t i = 0; i < controllers.size(); ++i) {
-                if (!showsStage(elements[i]->image()))
-                    controllers[i]->updateUI();
-                all = all && showsStage(elements[i]->image());
-            }
-            return all;
+        return hasControllers() && runEventsUntil([this] {
+            return std::all_of(elements.begin(), elements.end(), [](const auto& element) { return showsStage(element->image()); });
         });
     }
 };
@@ -143,7 +171,7 @@ struct BarePage {
 
     BarePage()
     {
-        container.resize(kColumns * (kStage.width() + 10) + 10, 4 * (kStage.height() + 10) + 10);
+        container.resize(kPageSize);
         container.show();
         platform::WebCore& core = platform::WebCore::shared();
         core.setPlayerFolder(QLWebCore::playerFolder());
@@ -250,7 +278,7 @@ void BM_TickDirtyWidgets(benchmark::State& state)
     const QVariantMap keyed = {{keyColourEnabled, true},
                                {keyBackgroundColour, QVariant::fromValue(platform::Color::whiteColor())},
                                {keyColourTolerance, 0.1}};
-    for (const auto& controller : page.controllers) {
+    for (auto* controller : page.controllers) {
         if (!runEventsUntil([&] { return controller->isWidgetReady(); })) {
             state.SkipWithError("a widget never became ready");
             return;
@@ -261,10 +289,11 @@ void BM_TickDirtyWidgets(benchmark::State& state)
             return;
         }
     }
+    auto& updaters = QLInteractiveElementUIUpdateManager::sharedQLInteractiveElementUIUpdateManager();
     for (auto _ : state) {
         state.PauseTiming();
         const bool dirty = runEventsUntil([&] {
-            for (const auto& controller : page.controllers)
+            for (const auto* controller : page.controllers)
                 if (!controller->webView()->isDirty())
                     return false;
             return true;
@@ -274,8 +303,8 @@ void BM_TickDirtyWidgets(benchmark::State& state)
             return;
         }
         state.ResumeTiming();
-        for (const auto& controller : page.controllers)
-            controller->updateUI();
+        // One tick of the engine: every widget on the page refreshes its image.
+        updaters.upateAllUIUpaters();
     }
 }
 BENCHMARK(BM_TickDirtyWidgets)->ArgName("stored_state")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

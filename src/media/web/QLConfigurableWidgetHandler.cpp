@@ -19,6 +19,7 @@ const QString keyColourTolerance = QStringLiteral("ColourTolerance");
 
 namespace {
 constexpr double kLeastTolerance = 0.1;
+const QString kGetStateScript = QStringLiteral("getWidgetData();");
 }
 
 bool QLConfigurableWidgetHandler::isSelectorExcludedFromWebScript(const QString& selector)
@@ -63,7 +64,13 @@ void QLConfigurableWidgetHandler::setBasePath(const QString& path)
 
 QString QLConfigurableWidgetHandler::getState()
 {
-    return evaluate(QStringLiteral("getWidgetData();"));
+    return evaluate(kGetStateScript);
+}
+
+void QLConfigurableWidgetHandler::getStateLater(std::function<void(const QString&)> answer)
+{
+    if (mWebView)
+        mWebView->evaluateJavaScriptLater(kGetStateScript, std::move(answer));
 }
 
 void QLConfigurableWidgetHandler::closeChildren()

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,6 +48,8 @@ public:
     void applySettings(const QString& settings, int state, const QString& basePath, const QString& data);
     void setBasePath(const QString& path);
     QString getState();
+    // getState without waiting: the answer comes later from the event loop; none without a view.
+    void getStateLater(std::function<void(const QString&)> answer);
     void closeChildren();
     void setWidgetState(int state);
     void setCurrentLocale(const QString& locale);

@@ -128,6 +128,11 @@ QString QLWebView::stringByEvaluatingJavaScriptFromString(const QString& script)
     return mWebView->evaluate(script);
 }
 
+void QLWebView::evaluateJavaScriptLater(const QString& script, std::function<void(const QString&)> answer)
+{
+    mWebView->evaluateLater(script, std::move(answer));
+}
+
 QString QLWebView::addressForFolder(const QString& folder, const QString& name)
 {
     return mWebView->addressForFolder(folder, name).toString();
@@ -140,15 +145,23 @@ bool QLWebView::isDirty() const
 
 QImage QLWebView::renderBufferAsImage()
 {
+    QImage image;
+    renderBufferInto(image);
+    return image;
+}
+
+bool QLWebView::renderBufferInto(QImage& image)
+{
     if (mLoading || mURL.isEmpty() || !isDirty())
-        return {};
+        return false;
     const QImage page = mWebView->image();
     if (page.isNull()) {
         std::puts("Rendering went Kapoot.");
         std::fflush(stdout);
-        return {};
+        return false;
     }
-    return imageFromTGA(tgaFromImage(page));
+    writeTGA(page, mTGA);
+    return readTGA(mTGA, image);
 }
 
 bool QLWebView::drawInRect(QPainter& painter, const QRectF& rect)

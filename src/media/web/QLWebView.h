@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,6 +41,8 @@ public:
 
     // Waits at most 2 s for the page's answer; "" without one.
     QString stringByEvaluatingJavaScriptFromString(const QString& script);
+    // Does not wait: the answer comes later from the event loop, never once the view is gone.
+    void evaluateJavaScriptLater(const QString& script, std::function<void(const QString&)> answer);
     // Our scheme's address of another local folder that this view's pages may read.
     QString addressForFolder(const QString& folder, const QString& name = QStringLiteral("base"));
 
@@ -47,6 +50,9 @@ public:
     // The page as a TGA picture decoded again; null while loading, without an address or
     // when the page did not change.
     QImage renderBufferAsImage();
+    // The same into `image`, whose pixels are used again when nothing else holds them; false,
+    // leaving it as it was, when there is no new picture.
+    bool renderBufferInto(QImage& image);
     bool drawInRect(QPainter& painter, const QRectF& rect);
 
     // The engine's events, passed on to the delegate.
@@ -79,4 +85,5 @@ private:
     QLWebViewDelegate* mDelegate = nullptr;
     QLWebCore& mWebCoreFactory;
     std::unique_ptr<platform::WebView> mWebView;
+    QByteArray mTGA;
 };

@@ -25,6 +25,9 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QString kWrapperName = QStringLiteral("wrapper.html");
@@ -163,6 +166,7 @@ void QLWebViewContoller::remove()
         mConfigurableWidgetHandler->setWidgetDelegate(nullptr);
     }
     mSaveObserver = {};
+    mAnswersWanted.reset();
 }
 
 void QLWebViewContoller::updateUI()
@@ -171,31 +175,82 @@ void QLWebViewContoller::updateUI()
     if (!mBackendView->isDirty() || mBackendView->rect().isEmpty() || container == nullptr
         || !mDrawableElement->frameForContainerView().toRect().intersects(QLPlayerControls::visibleRect(*container)))
         return;
-    const QImage page = mBackendView->renderBufferAsImage();
-    if (mDrawableElement->elementType() != kQLElementTypeWebWidget) {
-        mDrawableElement->setImage(page);
+    QImage& frame = spareFrame();
+    if (!mBackendView->renderBufferInto(frame)) {
+        if (mDrawableElement->elementType() != kQLElementTypeWebWidget)
+            mDrawableElement->setImage(QImage());
         return;
     }
-    if (page.isNull())
-        return;
-    mDrawableElement->setImage(mMaskingColors ? maskedImage(page, *mMaskingColors) : page);
-    if (mDrawableElement->loadData().isEmpty() && mConfigurableWidgetHandler)
-        mDrawableElement->setLoadData(mConfigurableWidgetHandler->getState());
+    if (mDrawableElement->elementType() == kQLElementTypeWebWidget && mMaskingColors)
+        maskImage(frame, *mMaskingColors);
+    mDrawableElement->setImage(frame);
+    if (mDrawableElement->elementType() == kQLElementTypeWebWidget && mDrawableElement->loadData().isEmpty())
+        pullStateLater();
 }
 
-QImage QLWebViewContoller::maskedImage(const QImage& image, const std::array<float, 6>& ranges)
+QImage& QLWebViewContoller::spareFrame()
 {
-    QImage masked = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < masked.height(); ++y) {
-        auto* pixel = reinterpret_cast<QRgb*>(masked.scanLine(y));
-        for (int x = 0; x < masked.width(); ++x) {
-            const float red = float(qRed(pixel[x])), green = float(qGreen(pixel[x])), blue = float(qBlue(pixel[x]));
-            if (red >= ranges[0] && red <= ranges[1] && green >= ranges[2] && green <= ranges[3] && blue >= ranges[4]
-                && blue <= ranges[5])
-                pixel[x] = 0;
-        }
+    // Its pixels are drawn over only when nothing else holds them any more.
+    return mFrames[0].isDetached() || mFrames[0].isNull() ? mFrames[0] : mFrames[1];
+}
+
+void QLWebViewContoller::pullStateLater()
+{
+    if (!mConfigurableWidgetHandler || mStatePulled)
+        return;
+    mStatePulled = true;
+    mConfigurableWidgetHandler->getStateLater([this, wanted = std::weak_ptr<int>(mAnswersWanted)](const QString& state) {
+        if (wanted.expired())
+            return;
+        mStatePulled = false;
+        if (mDrawableElement->loadData().isEmpty())
+            mDrawableElement->setLoadData(state);
+    });
+}
+
+void QLWebViewContoller::maskImage(QImage& image, const std::array<float, 6>& ranges)
+{
+    // A component (a whole number) lies within [low, high] when it lies within
+    // [ceil(low), floor(high)].
+    std::array<int, 6> bounds{};
+    for (size_t i = 0; i < bounds.size(); i += 2) {
+        bounds[i] = int(std::max(0.0f, std::ceil(ranges[i])));
+        bounds[i + 1] = int(std::min(255.0f, std::floor(ranges[i + 1])));
+        if (bounds[i] > bounds[i + 1])
+            return;
     }
-    return masked;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image.convertTo(QImage::Format_ARGB32);
+    const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
+    const auto [redLow, redHigh, greenLow, greenHigh, blueLow, blueHigh] = bounds;
+    // All ones outside the bounds, 0 within: the sign bit is clear only within all six.
+    const auto kept = [=](QRgb pixel) {
+        const int red = qRed(pixel), green = qGreen(pixel), blue = qBlue(pixel);
+        return QRgb(((red - redLow) | (redHigh - red) | (green - greenLow) | (greenHigh - green) | (blue - blueLow)
+                     | (blueHigh - blue)) >> 31);
+    };
+    const auto keptColour = [=](QRgb pixel) { return kept(premultiplied ? qUnpremultiply(pixel) : pixel); };
+    // Eight pixels at a time and without branches where all are opaque (a premultiplied pixel
+    // then holds its colour as it is), so that the compiler does them together.
+    constexpr int kRun = 8;
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+        QRgb* const end = pixels + width;
+        for (; end - pixels >= kRun; pixels += kRun) {
+            QRgb alpha = 0xff000000u;
+            for (int i = 0; i < kRun; ++i)
+                alpha &= pixels[i];
+            if (qAlpha(alpha) == 255)
+                for (int i = 0; i < kRun; ++i)
+                    pixels[i] &= kept(pixels[i]);
+            else
+                for (int i = 0; i < kRun; ++i)
+                    pixels[i] &= keptColour(pixels[i]);
+        }
+        for (; pixels != end; ++pixels)
+            *pixels &= keptColour(*pixels);
+    }
 }
 
 void QLWebViewContoller::qlWebViewDidEndLoading(QLWebView* view)

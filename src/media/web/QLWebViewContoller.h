@@ -77,13 +77,18 @@ public:
     std::optional<std::array<float, 6>> maskingColors() const { return mMaskingColors; }
 
     // Every pixel whose red, green and blue lie within their ranges made transparent.
-    static QImage maskedImage(const QImage& image, const std::array<float, 6>& ranges);
+    static void maskImage(QImage& image, const std::array<float, 6>& ranges);
     // The wrapper page with the movie's address and the widget's identifier in their places.
     static QString wrapperPage(const QString& wrapper, const QUrl& movie, const QString& identifier);
 
 private:
     QString lessonTemporaryFolder() const;
     bool writeWrapper(const QString& mediaPath, const QString& identifier);
+    // Asks the page for its state, which the element takes when it still has none; one
+    // question at a time.
+    void pullStateLater();
+    // The one of the two pictures that the element does not show.
+    QImage& spareFrame();
 
     QLInteractiveShape* mDrawableElement;
     std::shared_ptr<QLConfigurableWidgetHandler> mConfigurableWidgetHandler;
@@ -96,6 +101,11 @@ private:
     QString mMediaPath;
     std::shared_ptr<QLWebView> mBackendView;
     platform::ObserverToken mSaveObserver;
+    // The element shows one while the next is drawn into the other.
+    std::array<QImage, 2> mFrames;
+    bool mStatePulled = false;
+    // Answers of the page that come after removal find it gone.
+    std::shared_ptr<int> mAnswersWanted = std::make_shared<int>();
 };
 
 // The maker the web engine's library registers for the media's live views.

@@ -285,13 +285,21 @@ QString WebView::evaluate(const QString& script, int limitMs)
     return answer->done ? answer->text : QString();
 }
 
+void WebView::evaluateLater(const QString& script, std::function<void(const QString&)> answer)
+{
+    d->page->runJavaScript(script, QWebEngineScript::MainWorld, [view = QPointer<WebView>(this), answer = std::move(answer)](const QVariant& value) {
+        if (view)
+            deliverLater(view, [answer, text = resultText(value)] { answer(text); });
+    });
+}
+
 QImage WebView::image() const
 {
     if (d->ended)
         return d->lastImage;
     // The grab draws the engine's widget itself: that is no change of the page.
     d->grabbing = true;
-    d->lastImage = d->view->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    d->lastImage = d->view->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     d->grabbing = false;
     d->dirty = false;
     return d->lastImage;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QKeyEvent;
@@ -34,7 +35,11 @@ public:
 
     // The script's result as text; "" when it fails or gives no answer within the limit.
     QString evaluate(const QString& script, int limitMs = 2000);
-    // The page as shown, Format_ARGB32; null before anything was drawn.
+    // Runs the script without waiting: its result as text ("" when it fails) comes later from
+    // the event loop, never once the view is gone.
+    void evaluateLater(const QString& script, std::function<void(const QString&)> answer);
+    // The page as shown, Format_ARGB32_Premultiplied as the engine draws; null before
+    // anything was drawn.
     QImage image() const;
     // Whether the page drew since the last image.
     bool isDirty() const;

@@ -1,11 +1,16 @@
 #include "../SWFTestFiles.h"
+#include "canvas/QLCanvasDrawing.h"
+#include "canvas/QLElementDrawingToolLayer.h"
 #include "drawables/QLInteractiveShape.h"
+#include "factory/QLDocumentFactory.h"
 #include "media/QLMediaServiceAdopter.h"
 #include "media/web/QLWebCore.h"
 #include "media/web/QLWebView.h"
 #include "media/web/QLWebViewContoller.h"
 #include "platform/LocalizedString.h"
+#include "platform/NotificationCenter.h"
 #include "platform/StandardFolders.h"
+#include "platform/UndoManager.h"
 #include "platform/gui/Color.h"
 #include "platform/web/WebView.h"
 #include "SwfWriter.h"
@@ -125,11 +130,30 @@ TEST(WebViewControllerMasking, PixelsWithinEveryRangeBecomeTransparent)
     image.setPixel(1, 0, qRgb(255, 255, 255));
     image.setPixel(2, 0, qRgb(229, 255, 255));
     image.setPixel(3, 0, qRgb(255, 255, 0));
-    const QImage masked = QLWebViewContoller::maskedImage(image, white);
+    QImage masked = image;
+    QLWebViewContoller::maskImage(masked, white);
     EXPECT_EQ(qAlpha(masked.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(masked.pixel(1, 0)), 0);
     EXPECT_EQ(qAlpha(masked.pixel(2, 0)), 255);
     EXPECT_EQ(qAlpha(masked.pixel(3, 0)), 255);
+}
+
+TEST(WebViewControllerMasking, ATranslucentPremultipliedPixelIsKeyedByItsColour)
+{
+    const float t = 0.1f * 255.0f;
+    const std::array<float, 6> white = {255 - t, 255 + t, 255 - t, 255 + t, 255 - t, 255 + t};
+    // A row longer than the run of pixels done together, with its tail.
+    QImage image(11, 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(qRgb(10, 20, 30));
+    image.setPixel(3, 0, qPremultiply(qRgba(240, 240, 240, 128)));
+    image.setPixel(5, 0, qPremultiply(qRgba(100, 240, 240, 128)));
+    image.setPixel(10, 0, qRgb(255, 255, 255));
+    QLWebViewContoller::maskImage(image, white);
+    EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(image.pixel(3, 0), 0u);
+    EXPECT_EQ(image.pixel(5, 0), qPremultiply(qRgba(100, 240, 240, 128)));
+    EXPECT_EQ(image.pixel(10, 0), 0u);
+    EXPECT_EQ(image.pixel(9, 0), qRgb(10, 20, 30));
 }
 
 TEST(WebViewControllerWrapper, TheMovieAndIdentifierCannotBreakOutOfTheirPlaces)
@@ -164,6 +188,44 @@ TEST_F(WebViewController, AWidgetsDay)
     evaluate(controller, "storedState = 'at save';");
     controller.saveWidgetData();
     EXPECT_EQ(shape->loadData(), "at save");
+}
+
+TEST_F(WebViewController, AWidgetWithoutDataTakesThePagesStateFromARefreshWithoutWaitingForIt)
+{
+    auto shape = widget("movie.swf");
+    QLWebViewContoller& controller = place(shape);
+    ASSERT_TRUE(loaded(controller));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.isWidgetReady(); }, 10000));
+    evaluate(controller, "storedState = 'from the page'; document.body.style.background = '#00ff00'; 1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.webView()->isDirty(); }, 5000));
+    controller.updateUI();
+    EXPECT_FALSE(shape->image().isNull());
+    // The answer comes from the event loop, after the tick.
+    EXPECT_TRUE(shape->loadData().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shape->loadData() == "from the page"; }, 5000));
+}
+
+TEST_F(WebViewController, ALessonAboutToBeSavedFromTheWidgetsPageTakesItsState)
+{
+    auto undo = std::make_shared<platform::UndoManager>();
+    auto page = QLCanvasDrawing::create(QSizeF(1000, 750));
+    auto other = QLCanvasDrawing::create(QSizeF(1000, 750));
+    page->setUndoManager(undo);
+    other->setUndoManager(undo);
+    page->addNewLayer<QLElementDrawingToolLayer>();
+    other->addNewLayer<QLElementDrawingToolLayer>();
+    auto shape = widget("movie.swf", "old data");
+    page->activeLayerOfClass<QLElementDrawingToolLayer>()->addObject(shape);
+    QLWebViewContoller& controller = place(shape);
+    ASSERT_TRUE(loaded(controller));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.isWidgetReady(); }, 10000));
+    evaluate(controller, "storedState = 'at save'; 1");
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.post(kFileWillSaveNotification, other->activeLayer());
+    EXPECT_EQ(shape->loadData(), "old data");
+    center.post(kFileWillSaveNotification, page->activeLayer());
+    EXPECT_EQ(shape->loadData(), "at save");
+    page->activeLayerOfClass<QLElementDrawingToolLayer>()->removeObject(shape);
 }
 
 // A package whose page is red above a blue bottom row, placed at 300 x 200.

@@ -140,7 +140,7 @@ TEST_F(WebView, APageImageIsATGAFileWithTheBottomRowFirstAndDecodesUpright)
 
 TEST(TGAImage, FilesThatAreNotUncompressed32BitTrueColourGiveNoImage)
 {
-    QImage pixels(3, 2, QImage::Format_ARGB32);
+    QImage pixels(3, 2, QImage::Format_ARGB32_Premultiplied);
     pixels.fill(Qt::green);
     const QByteArray good = tgaFromImage(pixels);
     EXPECT_EQ(imageFromTGA(good), pixels);
