@@ -16,6 +16,7 @@
 #include "platform/LocalizedString.h"
 #include "platform/StandardFolders.h"
 #include "platform/StringConvert.h"
+#include "platform/gui/CursorStack.h"
 
 #include <QDir>
 #include <QFile>
@@ -269,7 +270,7 @@ void QLWebViewContoller::qlWebViewDidEndLoading(QLWebView* view)
 void QLWebViewContoller::qlWebViewChangeCursor(QLWebView* view, const std::optional<QCursor>& cursor)
 {
     if (view == mBackendView.get() && cursor)
-        mBackendView->setCursor(*cursor);
+        platform::changeCurrentCursor(*cursor);
 }
 
 void QLWebViewContoller::qlWebViewInvokedMethod(QLWebView*, const QString& method, const QString&, const QStringList& args)

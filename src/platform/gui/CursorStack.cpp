@@ -24,6 +24,12 @@ void popCursor()
     --gDepth;
 }
 
+void changeCurrentCursor(const QCursor& cursor)
+{
+    if (gDepth > 0)
+        QGuiApplication::changeOverrideCursor(cursor);
+}
+
 int cursorStackDepth()
 {
     return gDepth;

@@ -11,6 +11,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/StandardFolders.h"
 #include "platform/UndoManager.h"
+#include "platform/gui/CursorStack.h"
 #include "platform/gui/Color.h"
 #include "platform/web/WebView.h"
 #include "SwfWriter.h"
@@ -19,6 +20,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -226,6 +228,22 @@ TEST_F(WebViewController, ALessonAboutToBeSavedFromTheWidgetsPageTakesItsState)
     center.post(kFileWillSaveNotification, page->activeLayer());
     EXPECT_EQ(shape->loadData(), "at save");
     page->activeLayerOfClass<QLElementDrawingToolLayer>()->removeObject(shape);
+}
+
+TEST_F(WebViewController, ThePagesCursorTakesThePlaceOfTheShownOne)
+{
+    auto shape = widget("movie.swf");
+    QLWebViewContoller& controller = place(shape);
+    platform::pushCursor(QCursor(Qt::ArrowCursor));
+    controller.qlWebViewChangeCursor(controller.webView(), QCursor(Qt::PointingHandCursor));
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+    controller.qlWebViewChangeCursor(controller.webView(), std::nullopt);
+    controller.qlWebViewChangeCursor(nullptr, QCursor(Qt::IBeamCursor));
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(platform::cursorStackDepth(), 1);
+    EXPECT_FALSE(controller.webView()->testAttribute(Qt::WA_SetCursor));
+    platform::popCursor();
 }
 
 // A package whose page is red above a blue bottom row, placed at 300 x 200.

@@ -85,6 +85,21 @@ TEST(CursorStack, PopsWhatWasPushedAndNoMore)
     EXPECT_EQ(platform::cursorStackDepth(), depth);
 }
 
+TEST(CursorStack, AChangeTakesThePlaceOfTheTopCursorAndNeedsOne)
+{
+    ASSERT_EQ(platform::cursorStackDepth(), 0);
+    platform::changeCurrentCursor(QCursor(Qt::PointingHandCursor));
+    EXPECT_EQ(platform::cursorStackDepth(), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    platform::pushCursor(QCursor(Qt::CrossCursor));
+    platform::changeCurrentCursor(QCursor(Qt::PointingHandCursor));
+    EXPECT_EQ(platform::cursorStackDepth(), 1);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+    platform::popCursor();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST(Beep, AHookCountsBeeps)
 {
     int beeps = 0;
