@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <QCborValue>
+#include <QDir>
 #include <QFileInfo>
 #include <QUuid>
 #include <QMimeData>
@@ -52,7 +53,8 @@ class WebPackageApp : public testsupport::LessonWindowFixture {
 protected:
     // The shipped bank item of that title dragged from the widget or the multimedia strip to
     // the middle of the page; the object it makes.
-    QLDrawableRef dropShippedItem(bool fromWidgets, const QString& title)
+    QLDrawableRef dropShippedItem(bool fromWidgets, const QString& title) { return dropShippedItemAt(fromWidgets, title, mView->rect().center()); }
+    QLDrawableRef dropShippedItemAt(bool fromWidgets, const QString& title, QPoint point)
     {
         QLToolbarController& toolbars = *mLesson->toolbarController();
         if (fromWidgets) {
@@ -64,7 +66,7 @@ protected:
         }
         QMimeData data;
         data.setData(QStringLiteral("MediaDragType"), QCborValue(shippedItemId(title)).toCbor());
-        EXPECT_TRUE(testsupport::dropOnWidget(mView, data, mView->rect().center()));
+        EXPECT_TRUE(testsupport::dropOnWidget(mView, data, point));
         return objectLayer(*mView)->topObject();
     }
 
@@ -165,16 +167,72 @@ TEST_F(WebPackageApp, ABankWidgetPlaysOnThePageAndComesBackWithItsState)
     EXPECT_TRUE(waitFor([&] { return showsStage(*read); }, 20000));
 }
 
+bool showsCountingPage(const QLDrawableElement& object)
+{
+    const auto* shape = dynamic_cast<const QLInteractiveShape*>(&object);
+    const QImage image = shape != nullptr ? shape->image() : QImage();
+    return !image.isNull() && image.pixel(2, 2) == qRgb(0xfd, 0xf6, 0xe3);
+}
+
+// Saves the window's picture into QUILLORA_SCREENSHOT_DIR when it is set.
+void saveScreenshot(QWidget* window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("QUILLORA_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
+}
+
+TEST_F(WebPackageApp, ALessonWithAMovieAPackageAndAWidgetPlaysAndComesBackWithTheWidgetsState)
+{
+    const QRect area = mView->rect();
+    // One strip after the other: showing the strip that is shown would close it.
+    const QLDrawableRef movie = dropShippedItemAt(false, QStringLiteral("Moving block"),
+                                                 QPoint(area.width() * 3 / 10, area.height() * 4 / 10));
+    const QLDrawableRef widget = dropShippedItemAt(true, QStringLiteral("Small block player"),
+                                                  QPoint(area.width() * 7 / 10, area.height() * 3 / 4));
+    const QLDrawableRef package = dropShippedItemAt(false, QStringLiteral("Counting page"),
+                                                   QPoint(area.width() * 17 / 20, area.height() * 3 / 10));
+    ASSERT_NE(movie, nullptr);
+    ASSERT_NE(package, nullptr);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(movie->elementType(), kQLElementTypeFlash);
+    EXPECT_EQ(package->elementType(), kQLElementTypeFlash);
+    EXPECT_EQ(widget->elementType(), kQLElementTypeWebWidget);
+    EXPECT_EQ(widgetValue(webViewOf(*mView, *widget), "storedState = 'small state'"), "small state");
+    ASSERT_TRUE(waitFor([&] { return showsStage(*movie) && showsCountingPage(*package) && showsStage(*widget); }, 30000));
+    // The page draws the objects' newest pictures before it is pictured.
+    deliverQueued();
+    saveScreenshot(mView->window(), QStringLiteral("widgets-on-a-page.png"));
+
+    const QString file = testsupport::saveLessonAs(*mLesson, mPanels, "Three.qlbk");
+    const QLCanvasView* reopened = testsupport::reopenLesson(mApp, file);
+    ASSERT_NE(reopened, nullptr);
+    const QList<QLDrawableRef>& objects = objectLayer(*reopened)->objects();
+    ASSERT_EQ(objects.size(), 3);
+    // Found by type and, for the two Flash objects, by their files' extensions.
+    const auto find = [&objects](int type, const QString& extension) {
+        for (const QLDrawableRef& object : objects) {
+            const auto* shape = dynamic_cast<const QLInteractiveShape*>(object.get());
+            if (object->elementType() == type && shape != nullptr
+                && (extension.isEmpty() || QFileInfo(shape->resourcePath()).suffix().toLower() == extension))
+                return object;
+        }
+        return QLDrawableRef();
+    };
+    const QLDrawableRef readMovie = find(kQLElementTypeFlash, "swf");
+    const QLDrawableRef readPackage = find(kQLElementTypeFlash, "fc");
+    const QLDrawableRef readWidget = find(kQLElementTypeWebWidget, QString());
+    ASSERT_TRUE(readMovie && readPackage && readWidget);
+    EXPECT_EQ(widgetValue(webViewOf(*reopened, *readWidget), "storedState"), "small state");
+    EXPECT_TRUE(waitFor([&] { return showsStage(*readMovie) && showsCountingPage(*readPackage) && showsStage(*readWidget); }, 30000));
+}
+
 TEST_F(WebPackageApp, TheMediaBanksPackageRunsOnThePage)
 {
     const QLDrawableRef object = dropShippedItem(false, QStringLiteral("Counting page"));
     ASSERT_NE(object, nullptr);
     ASSERT_EQ(object->elementType(), kQLElementTypeFlash);
-    EXPECT_TRUE(waitFor([&] {
-        const auto* shape = dynamic_cast<const QLInteractiveShape*>(object.get());
-        const QImage image = shape != nullptr ? shape->image() : QImage();
-        return !image.isNull() && image.pixel(2, 2) == qRgb(0xfd, 0xf6, 0xe3);
-    }, 20000));
+    EXPECT_TRUE(waitFor([&] { return showsCountingPage(*object); }, 20000));
 }
 
 }  // namespace
