@@ -10,6 +10,7 @@
 #include "BenchPagesLesson.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
+#include "factory/QLDocumentFactory.h"
 #include "factory/QLDocumentRenderer.h"
 #include "platform/UserDefaults.h"
 #include "platform/gui/DocumentController.h"
@@ -25,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include <malloc.h>
@@ -50,6 +52,9 @@ QLUDocument* lesson()
         auto* document =
             dynamic_cast<QLUDocument*>(platform::DocumentController::sharedDocumentController().currentDocument());
         if (document != nullptr) {
+            // The lesson stays open to the end: its work folder goes at exit.
+            static const QString folderID = document->documentID();
+            std::atexit([] { QLDocumentFactory::removeFolderOfDocumentID(folderID); });
             document->viewModes().viewEditMode();
             document->canvasView()->repaint();
             QCoreApplication::processEvents();
