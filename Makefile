@@ -36,41 +36,44 @@ bench-smoke: configure
 	@scripts/run-benchmarks $(BUILD_DIR) --smoke
 
 # Every library and test suite under ASan, UBSan and LSan (Qt offscreen); leaks inside
-# system libraries are suppressed by scripts/lsan.supp. Assertions on, -O1 with line tables.
+# system libraries are suppressed by scripts/lsan.supp. Assertions on, line tables; the
+# libraries at -O1, the test programs (most of the build) at -O0.
 sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQL_SANITIZE=ON -DQL_WHOLE_SUITES=ON \
-	    -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+	    -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQL_CHECK_FLAGS=-O0 \
 	    -DQL_BUILD_BENCH=OFF -DQL_BUILD_TOOLS=OFF > /dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	    ctest -j $(JOBS) --output-on-failure --timeout 600
 
-# The suites whose code runs worker threads (the canvas's page image cache, the IWB
-# library's content unpacking and parsing, the IWB import's pages, the effects the cache
-# thread draws, media bank additions from a worker, the concurrent indices, the lesson
-# package's read and write beside its content) under ThreadSanitizer. The picture
-# programs the build runs report nothing. The movie and sound players' and the recorders'
-# tests are left out: they play and record through GStreamer and PulseAudio, whose threads
-# and locks it cannot see; so is the scanner suite, a program of its own not built here. Races
-# inside Debian's Qt, which is not built for the sanitizer, are suppressed by scripts/tsan.supp.
+# The suites whose code starts threads (label "threads" in tests/: the page image cache, the
+# IWB library's content unpacking and parsing, the import's pages, the effects' bands, the
+# concurrent indices and tasks aside, the lesson package's read and write beside its content,
+# picture decoding, thumbnail reads, the colour table, the handwriting reader, the toolbars'
+# workers, the font measuring), each suite as one process, under ThreadSanitizer at -O1 with
+# line tables. The picture programs the build runs report nothing. The movie and sound
+# players' and the recorders' tests are left out: they play and record through GStreamer and
+# PulseAudio, whose threads and locks it cannot see; so is the scanner suite, a program of its
+# own not built here. Races inside Debian's Qt, which is not built for the sanitizer, are
+# suppressed by scripts/tsan.supp.
 tsan: deps
-	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_TSAN=ON \
-	    -DQL_BUILD_BENCH=OFF > /dev/null
-	@TSAN_OPTIONS=report_bugs=0 cmake --build $(TSAN_DIR) -j $(JOBS) \
-	    --target canvas_tests iwb_tests cff_tests effects_tests media_tests model_tests fileformat_tests \
-	    ql_german_locale
+	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_TSAN=ON -DQL_WHOLE_SUITES=ON \
+	    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+	    -DQL_BUILD_BENCH=OFF -DQL_BUILD_TOOLS=OFF > /dev/null
+	@TSAN_OPTIONS=report_bugs=0 cmake --build $(TSAN_DIR) -j $(JOBS) --target thread_suites
 	@cd $(TSAN_DIR) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/scripts/tsan.supp" \
-	    ctest -L '^(canvas|iwb|cff|effects|media|model|fileformat)$$' -E '^(AudioPlayer|MovieDecoder|MoviePlayer|Recorders|media_scanner)' \
+	    ctest -L '^threads$$' -E '^(AudioPlayer|MovieDecoder|MoviePlayer|Recorders|media_scanner)' \
 	    -j $(JOBS) --output-on-failure --timeout 600
 
 # libFuzzer targets over the readers, the path cutter and the page archive (Qt offscreen),
-# each run for FUZZ_SECONDS; only the fuzzers and the libraries they link are built.
+# each run for FUZZ_SECONDS, JOBS of them at a time; only the fuzzers and the libraries they
+# link are built.
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DQL_FUZZ=ON -DQL_BUILD_TESTS=OFF -DQL_BUILD_BENCH=OFF -DQL_BUILD_TOOLS=OFF > /dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
-	@scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+	@scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS) $(JOBS)
 
 # The program under PREFIX (the data folder it reads is fixed when it is built), stripped,
 # staged under DESTDIR when given; without DESTDIR the desktop's file-type and application

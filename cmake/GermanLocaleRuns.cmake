@@ -20,7 +20,7 @@ else()
 endif()
 
 # ql_german_locale_run(<suite target>): the suite as one process under the German locale,
-# labelled with its layer and "locale". The test main reports a locale it cannot take, and
+# labelled with its layer and "locale" (and "threads" as its suite). The test main reports a locale it cannot take, and
 # that report fails the run.
 function(ql_german_locale_run target)
   string(REGEX REPLACE "_tests$" "" folder ${target})
@@ -33,6 +33,11 @@ function(ql_german_locale_run target)
     return()
   endif()
   set(labels ${layer} ${folder} locale)
+  get_property(suite_labels GLOBAL PROPERTY ql_suite_labels_${target})
+  if("threads" IN_LIST suite_labels)
+    list(APPEND labels threads)
+    add_dependencies(thread_suites ql_german_locale)
+  endif()
   list(REMOVE_DUPLICATES labels)
   add_test(NAME ${name} COMMAND ${target})
   set_tests_properties(${name} PROPERTIES

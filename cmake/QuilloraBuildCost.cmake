@@ -32,8 +32,12 @@ elseif(QL_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
-# Flags of the programs that only check or measure, in the optimised build types.
-set(QL_CHECK_PROGRAM_OPTIONS $<$<CONFIG:RelWithDebInfo>:-O1$<SEMICOLON>-g1> $<$<CONFIG:Release>:-O1>)
+# Flags of the programs that only check or measure, in the optimised build types, then
+# QL_CHECK_FLAGS (the sanitizer build compiles them at -O0: they are most of its cost).
+set(QL_CHECK_FLAGS "" CACHE STRING "Compile flags added last to the programs under tests/, bench/ and tools/")
+separate_arguments(ql_check_flags UNIX_COMMAND "${QL_CHECK_FLAGS}")
+set(QL_CHECK_PROGRAM_OPTIONS $<$<CONFIG:RelWithDebInfo>:-O1$<SEMICOLON>-g1> $<$<CONFIG:Release>:-O1>
+    ${ql_check_flags})
 
 # The headers precompiled for a target, by the highest Qt module it uses.
 set(QL_PCH_HEADERS_none

@@ -28,6 +28,8 @@ endfunction()
 # platform_gui is labelled with its layer (platform) as well, and with LABELS.
 # QAPP gives the tests a QApplication (offscreen), QCOREAPP a QCoreApplication, MAIN the
 # main() of the library given. ENVIRONMENT adds to the tests' environment.
+# The label "threads" marks a suite whose code starts threads: the target thread_suites
+# builds those suites and `make tsan` runs them under ThreadSanitizer.
 # Each test runs in a process of its own; with QL_WHOLE_SUITES each suite runs as one process,
 # except an ISOLATED suite (one whose tests drive window activation and timed animations, or
 # set up what Qt looks up once per process).
@@ -68,6 +70,13 @@ function(ql_test_suite folder)
   string(REGEX REPLACE "_.*" "" layer ${folder})
   set(labels ${layer} ${folder} ${ARG_LABELS})
   list(REMOVE_DUPLICATES labels)
+  set_property(GLOBAL PROPERTY ql_suite_labels_${target} "${labels}")
+  if("threads" IN_LIST labels)
+    if(NOT TARGET thread_suites)
+      add_custom_target(thread_suites)
+    endif()
+    add_dependencies(thread_suites ${target})
+  endif()
   set(environment QT_QPA_PLATFORM=offscreen QUILLORA_RESOURCES_DIR=${PROJECT_SOURCE_DIR}/resources ${ARG_ENVIRONMENT})
   if(QL_WHOLE_SUITES AND NOT ARG_ISOLATED)
     add_test(NAME ${target} COMMAND ${target})
