@@ -53,17 +53,17 @@ sanitize: deps
 # picture decoding, thumbnail reads, the colour table, the handwriting reader, the toolbars'
 # workers, the font measuring), each suite as one process, under ThreadSanitizer at -O1 with
 # line tables. The picture programs the build runs report nothing. The movie and sound
-# players' and the recorders' tests are left out: they play and record through GStreamer and
-# PulseAudio, whose threads and locks it cannot see; so is the scanner suite, a program of its
-# own not built here. Races inside Debian's Qt, which is not built for the sanitizer, are
-# suppressed by scripts/tsan.supp.
+# players' tests and the recording tests are left out: they play and record through GStreamer
+# and PulseAudio, whose threads and locks it cannot see; so is the scanner suite, a program of
+# its own not built here. Races inside Debian's Qt and GLib, which are not built for the
+# sanitizer, are suppressed by scripts/tsan.supp.
 tsan: deps
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_TSAN=ON -DQL_WHOLE_SUITES=ON \
 	    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
 	    -DQL_BUILD_BENCH=OFF -DQL_BUILD_TOOLS=OFF > /dev/null
 	@TSAN_OPTIONS=report_bugs=0 cmake --build $(TSAN_DIR) -j $(JOBS) --target thread_suites
 	@cd $(TSAN_DIR) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/scripts/tsan.supp" \
-	    ctest -L '^threads$$' -E '^(AudioPlayer|MovieDecoder|MoviePlayer|Recorders|media_scanner)' \
+	    ctest -L '^threads$$' -E '^(AudioPlayer|MovieDecoder|MoviePlayer|Recorders|MultimediaRecording|media_scanner)' \
 	    -j $(JOBS) --output-on-failure --timeout 600
 
 # libFuzzer targets over the readers, the path cutter and the page archive (Qt offscreen),
