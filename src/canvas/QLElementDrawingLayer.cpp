@@ -3,8 +3,14 @@
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasNotifications.h"
+#include "canvas/QLLayerClipboard.h"
+#include "canvas/QLLayerHitTest.h"
 #include "canvas/QLLayerRenderCache.h"
+#include "canvas/QLLayerTextEditing.h"
 #include "canvas/QLObjectFade.h"
+#include "canvas/QLSelectionAlignment.h"
+#include "canvas/QLSelectionArrangement.h"
+#include "canvas/QLSelectionValidation.h"
 #include "drawables/QLShapeGroup.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
@@ -42,19 +48,32 @@ QList<QLDrawableRef> without(const QLSelectionSet& a, const QLSelectionSet& b)
 
 QLElementDrawingLayer::QLElementDrawingLayer()
     : mStaticSelection(std::make_shared<const QLSelectionSet>())
+    , mHitTest(std::make_unique<QLLayerHitTest>(*this))
+    , mClipboard(std::make_unique<QLLayerClipboard>(*this))
+    , mTextEditing(std::make_unique<QLLayerTextEditing>(*this))
+    , mAlignment(std::make_unique<QLSelectionAlignment>(*this))
+    , mArrangement(std::make_unique<QLSelectionArrangement>(*this))
+    , mValidation(std::make_unique<QLSelectionValidation>(*this))
 {
     addSelectionCommands();
-    addAlignmentCommands();
-    addTextCommands();
+    mClipboard->addCommands();
+    mArrangement->addCommands();
+    mAlignment->addCommands();
+    mTextEditing->addCommands();
     makeRenderingCacheAndFade();
 }
 
+// The cache first: its worker may be drawing.
+QLElementDrawingLayer::~QLElementDrawingLayer()
+{
+    mRenderCache.reset();
+}
 
 void QLElementDrawingLayer::initWithDrawing(QLCanvasDrawing* drawing)
 {
     QLElementOwnerLayer::initWithDrawing(drawing);
     observeDrawing();
-    observeEndOfTextEditing();
+    mTextEditing->observeEndOfTextEditing();
 }
 
 void QLElementDrawingLayer::observeDrawing()
@@ -165,7 +184,7 @@ void QLElementDrawingLayer::addToSelection(const QLDrawableRef& object)
 {
     if (object == nullptr || mSelection.contains(object) || lockedOrHidden())
         return;
-    const QLDrawableRef element = getSoftGroupElementForElement(object);
+    const QLDrawableRef element = mHitTest->getSoftGroupElementForElement(object);
     mSelection.insert(element);
     updateStaticSelections();
     element->objectDidBecomeSelected();
@@ -227,7 +246,7 @@ bool QLElementDrawingLayer::replaceSelection(const QLDrawableRef& object)
 {
     if (object == nullptr)
         return false;
-    return exchangeSelection({getSoftGroupElementForElement(object)});
+    return exchangeSelection({mHitTest->getSoftGroupElementForElement(object)});
 }
 
 bool QLElementDrawingLayer::replaceSelection(QLDrawableElement* object)
@@ -393,4 +412,40 @@ platform::Responder* QLElementDrawingLayer::forwardingTarget() const
     if (single == nullptr || !single->visible() || single->lockState() != kQLLockStateNone)
         return nullptr;
     return single.get();
+}
+
+bool QLElementDrawingLayer::validateMenuItem(platform::MenuItem& item)
+{
+    const bool enabled = mValidation->enablesMenuItem(item);
+    return QLElementOwnerLayer::validateMenuItem(item) || enabled;
+}
+
+QLDrawableRef QLElementDrawingLayer::hitTest(QPointF point, int* partcode) const
+{
+    return mHitTest->hitTest(point, partcode);
+}
+
+void QLElementDrawingLayer::performedTextActionForTag(int tag)
+{
+    mTextEditing->performedTextActionForTag(tag);
+}
+
+void QLElementDrawingLayer::endEditingActiveText()
+{
+    mTextEditing->endEditingActiveText();
+}
+
+QLLessonServices* QLElementDrawingLayer::lessonServices() const
+{
+    return dynamic_cast<QLLessonServices*>(document());
+}
+
+bool QLElementDrawingLayer::concludeDragOperation(const platform::Pasteboard& pasteboard, QPointF point, bool fromThisLayer)
+{
+    return mClipboard->concludeDragOperation(pasteboard, point, fromThisLayer);
+}
+
+void QLElementDrawingLayer::createTextShapeAtPoint(QPointF point, const QVariantMap& info)
+{
+    mClipboard->createTextShapeAtPoint(point, info);
 }

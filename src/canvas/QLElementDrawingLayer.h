@@ -19,8 +19,14 @@
 class QLCanvasDocument;
 class QLElementAction;
 class QLElementEffect;
+class QLLayerClipboard;
+class QLLayerHitTest;
 class QLLayerRenderCache;
+class QLLayerTextEditing;
 class QLObjectFade;
+class QLSelectionAlignment;
+class QLSelectionArrangement;
+class QLSelectionValidation;
 class QLTextShape;
 class QTextEdit;
 
@@ -89,11 +95,6 @@ public:
     void setSelectedObjectsVisible(bool visible);
     void refreshSelectedObjects();
     void makeSelectedAvailableObjectsPerform(const std::function<void(QLDrawableElement&)>& action);
-
-    // Soft grouping: the objects drawn over a widget that handles it, bottom to top, and
-    // the temporary group of the widget with them (the object itself when there is none).
-    QList<QLDrawableRef> getSoftGroupableElementsForElement(const QLDrawableRef& widget) const;
-    QLDrawableRef getSoftGroupElementForElement(const QLDrawableRef& object);
 
     // Undoable selection: record, change, commit.
     bool selectionChangesAreUndoable() const { return mSelectionIsUndoable; }
@@ -164,10 +165,10 @@ public:
     qsizetype countSelectedAvailableObjects() const;
     qsizetype countOfFirstLevelSelectedObjects() const;
 
-    // Hit testing: a knob of the selection first, then the objects from the top down.
-    // Null (part code unchanged) while a pen is the document's tool.
+    // Hit testing (a knob of the selection first, then the objects from the top down), its
+    // last part code and soft grouping.
     QLDrawableRef hitTest(QPointF point, int* partcode = nullptr) const override;
-    int latestPartCode() const { return mCurrentPartCode; }
+    QLLayerHitTest& hitTesting() const { return *mHitTest; }
 
     // Layer hooks.
     void setLocked(bool locked) override;
@@ -216,109 +217,29 @@ public:
     virtual void setSelectionShouldHideDuringDrag(bool) {}
 
     // Selection commands; each is also performed by its command name ("copy:", "paste:",
-    // "bringToFront:" ...). The pasteboard commands use the general pasteboard.
-    // One format, "QL_Graphics_Object": an archive of copies of the selection, bottom first.
-    void copySelectionToPasteboard(platform::Pasteboard& pasteboard);
+    // "bringToFront:" ...).
+    // Copy, cut, paste, duplicate, delete, drags out, pasted content and drops.
+    QLLayerClipboard& clipboard() const { return *mClipboard; }
     // The selected objects (a temporary group's members) drawn unselected into an image of
     // the selection's bounds; null when nothing is selected.
     QImage selectedObjectsImage();
-    // Drags the selection out of the view: a half-transparent image of it over its bounds
-    // and the object pasteboard type.
-    void beginDragOfSelectedObjectsWithEvent(const platform::MouseEvent& event, QLDrawingView* view);
-    void copySelection();
-    void cutSelection();
-    void pasteSelection();
-    void duplicate();
-    // Keeps locked and clone objects; beeps when nothing can go.
-    void deleteSelection();
-    // Whether it moved; locked and clone objects block the whole move.
-    bool moveSelectedObjectsBy(double dx, double dy);
-    // Moves by the page's nudge offset along (dx, dy) in {-1, 0, 1}.
-    void nudge(int dx, int dy, const QString& name);
     void selectAllNamingUndo();
     void selectNoneNamingUndo();
-    using OrderOperation = void (QLElementOwnerLayer::*)(const QLDrawableRef&);
-    // Each selected object through the operation, the list walked backwards when reverse.
-    void changeOrderWithOperation(OrderOperation operation, bool reverse, const QString& name);
-    // The single selection through the operation.
-    void changeOrderOfSingleSelection(OrderOperation operation, const QString& name);
-    // A selected temporary group made permanent.
-    void groupObjects();
-    void groupObjectsTemporarly();
-    void unGroupObject();
-    void unGroupElement(QLShapeGroup& group);
-    void setLockStateOfSelection(int lockState, const QString& name);
-    void hideObject();
-    void showObject();
-    void revealHiddenObjects();
-    // Mirrored copies beside the selected objects: 0 horizontally, 1 vertically.
-    void flipWithType(int type);
-    // Tag 200 makes the joints colinear.
-    void joinPaths(int tag);
+
+    // Moves, stacking order, grouping, lock states, hiding, reflection and joining paths.
+    QLSelectionArrangement& arrangement() const { return *mArrangement; }
 
     // Enabling rules of the toolbars and menus.
-    bool isLockAndCloneButtonEnabled() const;
-    bool isLockButtonEnabled() const;
-    bool isUnLockButtonEnabled() const;
-    bool shouldEnableOrderingOfElements() const;
-    bool shouldEnableGroupingOfElements() const;
-    bool canUnGroupElements() const;
+    const QLSelectionValidation& validation() const { return *mValidation; }
 
-    // Alignment and distribution of the selection. Flags: one of the first six aligns,
-    // any of the last four distribute.
-    static constexpr int kAlignLeftEdges = 1;
-    static constexpr int kAlignTopEdges = 2;
-    static constexpr int kAlignRightEdges = 4;
-    static constexpr int kAlignBottomEdges = 8;
-    static constexpr int kAlignVerticalCentres = 16;
-    static constexpr int kAlignHorizontalCentres = 32;
-    static constexpr int kDistributeVerticalCentres = 64;
-    static constexpr int kDistributeHorizontalCentres = 128;
-    static constexpr int kDistributeVerticalSpace = 256;
-    static constexpr int kDistributeHorizontalSpace = 512;
-    // The visible selection (a temporary group's members) aligned and selected again as
-    // one unit, undoably under the name; nothing while locked or with nothing selected.
-    void alignObjectsWithAlignment(int flag, const QString& actionName);
-    // Each object moved onto the edge or centre of their common visible bounds.
-    static void alignObjects(const QList<QLDrawableRef>& objects, int flag);
-    // False and no move for fewer than 3 objects; the first and last never move.
-    static bool distributeObjects(const QList<QLDrawableRef>& objects, int flags);
-    // The visible selection (a temporary group's members) distributed and selected again as
-    // one unit, undoably under the name; nothing while locked or with fewer than 3.
-    void distributeSelection(int flags, const QString& actionName);
-    static QList<QLDrawableRef> objectsSortedByHorizontalPosition(const QList<QLDrawableRef>& objects);
-    static QList<QLDrawableRef> objectsSortedByVerticalPosition(const QList<QLDrawableRef>& objects);
-    // The room between the first and last objects' logical bounds not taken by the middle
-    // ones; negative when they overlap.
-    static double totalHorizontalSpace(const QList<QLDrawableRef>& sorted);
-    static double totalVerticalSpace(const QList<QLDrawableRef>& sorted);
-    // 2 for an align command, 3 for a distribute command, 0 for any other.
-    static int alignmentMenuItemRequiredObjects(const platform::MenuItem& item);
-
-    // Whether delete, cut and the reflection controls apply to the selection.
-    // Something visible with lock state 0 is selected (a temporary group's members count).
-    bool hasAtleastOneLockedElement() const;
-    bool canDeleteSelectedElements() const;
-    // While a text editor has the focus in the window of the page's view: its own answer.
-    bool canCutSelectedElements() const;
-    // 0 with nothing selected or with a maths widget among the selection (a temporary
-    // group's members looked into), else 1.
-    int reflectionControlStatus() const;
+    // Alignment and distribution of the selection.
+    QLSelectionAlignment& alignment() const { return *mAlignment; }
 
     // Outside content placed on the page: paste, drop, files and media-bank items. The
     // pasteboards, dropped files and media descriptions come from outside.
-    // Paste: objects offset by (dx, dy); else picture data (its listed files when there are
-    // any, else a file of the lesson); else rich or plain text as a growing text box.
-    void addContentFromPasteboard(const platform::Pasteboard& pasteboard, double dx, double dy);
     // The end of a drop at the page point; fromThisLayer: the selection was dragged (a
     // move). False when the drop ended early (a cloze drop that only edited a box).
     bool concludeDragOperation(const platform::Pasteboard& pasteboard, QPointF point, bool fromThisLayer);
-    // Copies of the dropped objects, the first at the snapped point and the others kept
-    // around it, in one undo group.
-    void addObjectsFromPasteboardAtDropLocation(const platform::Pasteboard& pasteboard, QPointF point);
-    // A bank card with its top-left corner at the point, unselected.
-    void addBankObjectFromPasteBoard(const platform::Pasteboard& pasteboard, QPointF point);
-    void createAutoResizeTextBoxWithAttributedString(QLRichText text);
     // A copy of the file in a new folder of the lesson's resources, placed as a picture or
     // a media placeholder at the point (the zero point: the page centre) and selected.
     // False, with an alert and no copy left, when no object comes of it.
@@ -343,41 +264,14 @@ public:
     void changeSettingsOfNativeWidget(const QList<QLDrawableRef>& widgets);
     // 1 fractions, 2 graph, 3 number grid, 4 number line; 0 for any other identifier.
     static int nativeWidgetTypeForIdentifier(const QString& identifier);
-    // The existing local files (no folders) of the pasteboard's URL list.
-    static QStringList localFilesOfPasteboard(const platform::Pasteboard& pasteboard);
 
-    // Text commands; each is also performed by its command name ("performedTextActionForTag:"
-    // with the tag of its sender, "startSpellChecking:", "convertToText:" ...).
-    // The text toolbar's tags 3010-3058; other tags are ignored. The style tags go to the
-    // selected text boxes and labels (a temporary group's members) that answer them.
+    // Text commands, also performed by their command names ("performedTextActionForTag:"
+    // with the tag of its sender, "startSpellChecking:", "convertToText:" ...), text tools,
+    // teaching panels and the text toolbar's questions.
+    QLLayerTextEditing& textEditing() const { return *mTextEditing; }
     void performedTextActionForTag(int tag);
     // Every available text box leaves in-place editing; also on kQLEndTextEditing.
     void endEditingActiveText();
-    // The selected text boxes, or every box of the page when nothing is selected.
-    void startSpellChecking();
-    void readSelectedText();
-    void readSingleWord();
-    void switchOffSpeech();
-    // Nothing while read-with-me is the tool; else it stops and the layer stops listening
-    // for tool changes.
-    void resetReadWithMe();
-    // Opens the panel in its shared window; nothing while that window is on screen.
-    void openTeachingPanel(QLTeachingPanel panel);
-    // Text boxes among the visible selection (a temporary group's members).
-    int countSelectedTextObjects() const;
-    // An available object is a text box.
-    bool containsTextShape() const;
-    // A selected object, or a member of a selected temporary group, is a text box (or label).
-    bool isTextShapeSelected() const;
-    bool isTextOrLabelShapeSelected() const;
-    // Selected growing boxes become fixed boxes with the lesson's previous text border, and
-    // fixed boxes growing ones; other objects stay.
-    void convertToTextBox() { convertTextBoxes(true); }
-    void convertToText() { convertTextBoxes(false); }
-    // Pastes into the text typed in the editor: text through the text readers in the lesson's
-    // font (Arial 24 where it has none) and text colour; a picture goes onto the page.
-    void pasteInTextField(QTextEdit& editor, const platform::Pasteboard& pasteboard);
-    void pasteWithAttributedString(const QLRichText& text, QTextEdit& editor);
 
     // Effects and actions of the selection (a temporary group's members). Copies of the
     // effect go to the objects that take one; null for the action removes the actions, an
@@ -411,10 +305,16 @@ protected:
     QLCanvasDocument* document() const;
     // The topmost object is a temporary group: that group; else null.
     QLShapeGroup* topTemporaryGroup() const;
-    void setLatestPartCode(int partcode) { mCurrentPartCode = partcode; }
     void scrollToSelection();
 
 private:
+    friend class QLLayerClipboard;
+    friend class QLLayerHitTest;
+    friend class QLLayerTextEditing;
+    friend class QLSelectionAlignment;
+    friend class QLSelectionArrangement;
+    friend class QLSelectionValidation;
+
     // Selected objects bottom to top, only the visible ones when asked.
     QList<QLDrawableRef> selectedInStackingOrder(bool visibleOnly) const;
     static void drawObject(const QLDrawableElement& object, bool selected);
@@ -422,41 +322,13 @@ private:
     // A command that does not read its sender.
     void addSenderlessCommand(const char* command, std::function<void()> action);
     void addSelectionCommands();
-    void addAlignmentCommands();
     QLLessonServices* lessonServices() const;
-    // The lesson's current font and size, or the given ones where it has none.
-    std::pair<QString, int> documentFontOr(const QString& name, int size) const;
     // The zero point stands for the page centre.
     QPointF placementPoint(QPointF point) const;
     void placeImportedObject(const QLDrawableRef& object, QPointF point, bool select);
     void addSavedSelection(const QString& path, QPointF point);
-    // False when the drop ends without the finish step.
-    bool dropString(const QString& word, QPointF point);
-    void takeDraggedWordFromWallet(const QString& word);
-    std::shared_ptr<QLTextShape> droppedTextBox(const QString& text, QPointF point) const;
-    void addDroppedTextBox(const QString& text, QPointF point);
-    // The selected text box, or one inside a selected temporary group; null when none.
-    QLTextShape* selectedTextBox() const;
-    // The first selected object of the kind, a selected temporary group's members looked into.
-    QLDrawableElement* firstSelectedObjectOf(bool (*kind)(const QLDrawableElement&)) const;
-    // The lesson's text fill shown: its own, else the previous one, else black (also
-    // without a lesson).
-    platform::Color shownTextFillColour() const;
-    platform::Color pastedTextColour() const;
-    void addTextCommands();
-    void observeEndOfTextEditing();
-    void sendToSelectedTextObjects(const QString& command, const void* argument);
-    void convertTextBoxes(bool toFixed);
-    QLDrawableRef convertedTextBox(const QLTextShape& box, bool toFixed, bool keepOffset) const;
-    void dropSymbol(const QString& symbol, QPointF point);
-    bool insertSymbolIntoShape(QLTextShape& shape, const QString& spaced, QPointF point);
-    void rearrangeSelection(const std::function<void(const QList<QLDrawableRef>&)>& arrange, const QString& actionName);
     // The objects with two or more wrapped into a new temporary group; the topmost selected.
     void selectAsOneUnit(const QList<QLDrawableRef>& objects);
-    void restoreDocumentColours() const;
-    void setGroupTemporary(const QLDrawableRef& group, bool temporary);
-    // Media and widget objects about to be deleted give up their views over the page.
-    void takeOffNativeViews(const QList<QLDrawableRef>& objects) const;
     void updateStaticSelections();
     void postSelectionDidChange() const;
     void observeDrawing();
@@ -467,17 +339,20 @@ private:
     std::optional<QLSelectionSet> mSelectionUndo;
     QString mUndoActionName;
     QRectF mDragExcludeRect;
-    mutable int mCurrentPartCode = 0;
     bool mSelectionIsUndoable = true;
     bool mDrawSelectionOnTop = true;
     bool mSelectionVisible = true;
     std::atomic<bool> mForceRenderText = false;
     std::unique_ptr<QLLayerRenderCache> mRenderCache;
     std::unique_ptr<QLObjectFade> mFade;
+    std::unique_ptr<QLLayerHitTest> mHitTest;
+    std::unique_ptr<QLLayerClipboard> mClipboard;
+    std::unique_ptr<QLLayerTextEditing> mTextEditing;
+    std::unique_ptr<QLSelectionAlignment> mAlignment;
+    std::unique_ptr<QLSelectionArrangement> mArrangement;
+    std::unique_ptr<QLSelectionValidation> mValidation;
     // The owner of the layer's delayed calls, which end with it.
     std::unique_ptr<QObject> mDelayedCalls = std::make_unique<QObject>();
     platform::ObserverToken mSizeObserver;
     platform::ObserverToken mMarginsObserver;
-    platform::ObserverToken mEndTextEditingObserver;
-    platform::ObserverToken mReadWithMeResetObserver;
 };

@@ -18,12 +18,6 @@ void QLElementDrawingLayer::makeRenderingCacheAndFade()
     mFade = std::make_unique<QLObjectFade>(*this);
 }
 
-// The cache first: its worker may be drawing.
-QLElementDrawingLayer::~QLElementDrawingLayer()
-{
-    mRenderCache.reset();
-}
-
 void QLElementDrawingLayer::redrawEntireScene()
 {
     setCanClearCache(true);

@@ -4,6 +4,7 @@
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLLayerHitTest.h"
 #include "canvas/QLLabelledWidget.h"
 #include "canvas/QLSelectionEffectRules.h"
 #include "drawables/QLElementAction.h"
@@ -131,7 +132,7 @@ void QLElementDrawingLayer::computeChilderenIDArray(const QLDrawableRef& widget)
     if (labelled == nullptr || !widget->handlesSoftGrouping() || labelled->childerenIDArray())
         return;
     QStringList ids;
-    for (const QLDrawableRef& object : getSoftGroupableElementsForElement(widget))
+    for (const QLDrawableRef& object : hitTesting().getSoftGroupableElementsForElement(widget))
         if (object->elementType() == kQLElementTypeWidgetLabel)
             ids.append(object->elementID());
     labelled->setChilderenIDArray(ids);

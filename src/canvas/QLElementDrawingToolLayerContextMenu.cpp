@@ -4,6 +4,7 @@
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLContextItem.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLSelectionValidation.h"
 #include "canvas/QLSelectionEffectRules.h"
 #include "drawables/QLAutoResizableTextShape.h"
 #include "drawables/QLElementAction.h"
@@ -159,11 +160,11 @@ bool QLElementDrawingToolLayer::validateItemWithTag(int tag)
 {
     switch (tag) {
     case 1002:
-        return isLockAndCloneButtonEnabled();
+        return validation().isLockAndCloneButtonEnabled();
     case 1003:
-        return isUnLockButtonEnabled();
+        return validation().isUnLockButtonEnabled();
     case 1004:
-        return isLockButtonEnabled();
+        return validation().isLockButtonEnabled();
     case 1006:
     case 1009:
     case 1010:
@@ -173,7 +174,7 @@ bool QLElementDrawingToolLayer::validateItemWithTag(int tag)
     case 1014:
         return countSelectedAvailableObjectsForGrouping() > 1;
     case 1007:
-        return canUnGroupElements();
+        return validation().canUnGroupElements();
     case 1016:
     case 1017:
     case 1018:
@@ -182,7 +183,7 @@ bool QLElementDrawingToolLayer::validateItemWithTag(int tag)
         return countSelectedAvailableObjects() > 0;
     case 1021:
     case 1022:
-        return reflectionControlStatus() != 0;
+        return validation().reflectionControlStatus() != 0;
     case 1027:
         return !selectionIsWidgetsOnly();
     default:

@@ -6,6 +6,7 @@
 #include "canvas/QLCanvasTool.h"
 #include "canvas/QLDrawingView.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLLayerHitTest.h"
 #include "canvas/QLSelectionStyleSync.h"
 #include "canvas/QLShapeTokenNames.h"
 #include "drawables/QLDrawablePage.h"
@@ -68,7 +69,7 @@ int QLElementDrawingToolLayer::draggingModeForPoint(QPointF point, QLDrawableRef
     const QLDrawableRef hit = hitTest(point);
     if (target != nullptr)
         *target = hit;
-    const int part = latestPartCode();
+    const int part = hitTesting().latestPartCode();
     if (drawingTool() != nullptr) {
         const bool makesText = dynamic_cast<const QLTextShape*>(drawingTool()->prototype()) != nullptr;
         const bool typable = dynamic_cast<const QLTextShape*>(hit.get()) != nullptr && hit->lockState() == kQLLockStateNone;
@@ -124,7 +125,7 @@ void QLElementDrawingToolLayer::mouseDown(const platform::MouseEvent& event, QLD
 
     // A click outside a multiple selection lets it go.
     const QLDrawableRef top = objects().isEmpty() ? nullptr : topObject();
-    if (!command && (latestPartCode() == 0 || target != top) && asTemporaryGroup(top) != nullptr) {
+    if (!command && (hitTesting().latestPartCode() == 0 || target != top) && asTemporaryGroup(top) != nullptr) {
         asTemporaryGroup(top)->ungroupObjects();
         deselectAll();
     }
@@ -147,13 +148,13 @@ void QLElementDrawingToolLayer::mouseDown(const platform::MouseEvent& event, QLD
             undoManager()->beginUndoGrouping();
         mUndoGroupOpen = true;
         setSelectionShouldHideDuringDrag(true);
-        setLatestPartCode(drawingTool()->mouseDownAtPoint(mAnchor, target.get(), this, event));
+        hitTesting().setLatestPartCode(drawingTool()->mouseDownAtPoint(mAnchor, target.get(), this, event));
         break;
     case kPressKnob:
         recordSelectionForUndo();
         setSelectionShouldHideDuringDrag(false);
         replaceSelection(target);
-        target->mouseDownAtPoint(mAnchor, latestPartCode(), event);
+        target->mouseDownAtPoint(mAnchor, hitTesting().latestPartCode(), event);
         break;
     case kTypeInText:
         replaceSelection(target);
@@ -169,7 +170,7 @@ void QLElementDrawingToolLayer::pressSelection(QLDrawableRef target, const platf
     target->setIsAcceleratorMenuDispalyed(false);
     setSelectionShouldHideDuringDrag(false);
     if (target->lockState() == kQLLockStateClone && target->handlesSoftGrouping())
-        target = getSoftGroupElementForElement(target);
+        target = hitTesting().getSoftGroupElementForElement(target);
     if (target->lockState() == kQLLockStateClone) {
         mSourceElements = {target};
         changeSelectionWithTarget(target, event);
@@ -326,7 +327,7 @@ void QLElementDrawingToolLayer::mouseDragged(const platform::MouseEvent& event, 
         break;
     case kPressKnob:
         if (const QLDrawableRef single = singleSelection())
-            single->mouseDraggedAtPoint(point, latestPartCode(), event);
+            single->mouseDraggedAtPoint(point, hitTesting().latestPartCode(), event);
         break;
     }
     mUndoGroupOpen = true;
@@ -358,7 +359,7 @@ int QLElementDrawingToolLayer::creationPartcode(QPointF point) const
 {
     const QLDrawableRef single = singleSelection();
     if (single == nullptr || isLineKind(single->elementType()) || single->elementType() < kQLElementTypeLine)
-        return latestPartCode();
+        return hitTesting().latestPartCode();
     constexpr double epsilon = std::numeric_limits<float>::epsilon();
     const double dx = point.x() - mAnchor.x();
     const double dy = point.y() - mAnchor.y();
@@ -404,7 +405,7 @@ void QLElementDrawingToolLayer::mouseUp(const platform::MouseEvent& event, QLDra
     case kPressKnob:
         commitSelectionUndoWithActionName();
         if (const QLDrawableRef single = singleSelection())
-            single->mouseUpAtPoint(point, latestPartCode(), event);
+            single->mouseUpAtPoint(point, hitTesting().latestPartCode(), event);
         markDocumentChanged();
         break;
     case kMarquee:
@@ -435,7 +436,7 @@ void QLElementDrawingToolLayer::finishTool(QPointF point, const platform::MouseE
     const std::shared_ptr<QLCanvasTool> tool = drawingTool();
     if (tool == nullptr)
         return;
-    tool->mouseUpAtPoint(point, created.get(), latestPartCode(), this, event);
+    tool->mouseUpAtPoint(point, created.get(), hitTesting().latestPartCode(), this, event);
     if (undoManager() != nullptr)
         undoManager()->setActionName(tool->actionName());
     markDocumentChanged();
@@ -491,7 +492,7 @@ void QLElementDrawingToolLayer::selectMarquee()
     if (hits.isEmpty())
         return;
     if (hits.size() == 1) {
-        replaceSelection(getSoftGroupElementForElement(hits.first()));
+        replaceSelection(hitTesting().getSoftGroupElementForElement(hits.first()));
         return;
     }
     // The hits themselves until one carries objects; from then on a list of its own.
@@ -503,7 +504,7 @@ void QLElementDrawingToolLayer::selectMarquee()
     QLDrawableRef softGroupHit;
     for (qsizetype i = 0; i < hits.size(); ++i) {
         const QLDrawableRef& hit = hits[i];
-        const QList<QLDrawableRef> carried = getSoftGroupableElementsForElement(hit);
+        const QList<QLDrawableRef> carried = hitTesting().getSoftGroupableElementsForElement(hit);
         if (!carried.isEmpty()) {
             if (!apart) {
                 list.reserve(hits.size());
@@ -524,7 +525,7 @@ void QLElementDrawingToolLayer::selectMarquee()
         }
     }
     if (units == 1 && softGroupHit != nullptr) {
-        replaceSelection(getSoftGroupElementForElement(softGroupHit));
+        replaceSelection(hitTesting().getSoftGroupElementForElement(softGroupHit));
         return;
     }
     if (const QLDrawableRef group = createAndAddTempGroupWithObjects(apart ? list : hits))

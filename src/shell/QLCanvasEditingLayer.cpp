@@ -1,6 +1,9 @@
 #include "shell/QLCanvasEditingLayer.h"
 
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLLayerClipboard.h"
+#include "canvas/QLLayerTextEditing.h"
+#include "canvas/QLSelectionValidation.h"
 #include "platform/gui/Pasteboard.h"
 #include "platform/gui/Responder.h"
 
@@ -52,17 +55,17 @@ bool QLCanvasEditingLayer::hasSelectedObjects() const
 
 bool QLCanvasEditingLayer::isTextOrLabelShapeSelected() const
 {
-    return mLayer != nullptr && mLayer->isTextOrLabelShapeSelected();
+    return mLayer != nullptr && mLayer->textEditing().isTextOrLabelShapeSelected();
 }
 
 bool QLCanvasEditingLayer::isTextShapeSelected() const
 {
-    return mLayer != nullptr && mLayer->isTextShapeSelected();
+    return mLayer != nullptr && mLayer->textEditing().isTextShapeSelected();
 }
 
 bool QLCanvasEditingLayer::containsTextShape() const
 {
-    return mLayer != nullptr && mLayer->containsTextShape();
+    return mLayer != nullptr && mLayer->textEditing().containsTextShape();
 }
 
 qsizetype QLCanvasEditingLayer::countOfFirstLevelSelectedObjects() const
@@ -87,32 +90,32 @@ qsizetype QLCanvasEditingLayer::countSelectedAvailableObjects() const
 
 bool QLCanvasEditingLayer::isLockAndCloneButtonEnabled() const
 {
-    return mLayer != nullptr && mLayer->isLockAndCloneButtonEnabled();
+    return mLayer != nullptr && mLayer->validation().isLockAndCloneButtonEnabled();
 }
 
 bool QLCanvasEditingLayer::isUnLockButtonEnabled() const
 {
-    return mLayer != nullptr && mLayer->isUnLockButtonEnabled();
+    return mLayer != nullptr && mLayer->validation().isUnLockButtonEnabled();
 }
 
 bool QLCanvasEditingLayer::isLockButtonEnabled() const
 {
-    return mLayer != nullptr && mLayer->isLockButtonEnabled();
+    return mLayer != nullptr && mLayer->validation().isLockButtonEnabled();
 }
 
 bool QLCanvasEditingLayer::shouldEnableGroupingOfElements() const
 {
-    return mLayer != nullptr && mLayer->shouldEnableGroupingOfElements();
+    return mLayer != nullptr && mLayer->validation().shouldEnableGroupingOfElements();
 }
 
 bool QLCanvasEditingLayer::canUnGroupElements() const
 {
-    return mLayer != nullptr && mLayer->canUnGroupElements();
+    return mLayer != nullptr && mLayer->validation().canUnGroupElements();
 }
 
 bool QLCanvasEditingLayer::shouldEnableOrderingOfElements() const
 {
-    return mLayer != nullptr && mLayer->shouldEnableOrderingOfElements();
+    return mLayer != nullptr && mLayer->validation().shouldEnableOrderingOfElements();
 }
 
 bool QLCanvasEditingLayer::reflectionControlStatus() const
@@ -139,7 +142,7 @@ void QLCanvasEditingLayer::perform(const QString& command)
 void QLCanvasEditingLayer::pasteInTextField(QWidget* textEditor)
 {
     if (auto* editor = qobject_cast<QTextEdit*>(textEditor); editor != nullptr && mLayer != nullptr)
-        mLayer->pasteInTextField(*editor, platform::Pasteboard::general());
+        mLayer->clipboard().pasteInTextField(*editor, platform::Pasteboard::general());
 }
 
 void QLCanvasEditingLayer::performedTextActionForTag(int tag)

@@ -1,5 +1,7 @@
 #include "SelectionFixture.h"
 
+#include "canvas/QLSelectionAlignment.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,7 +118,7 @@ TEST_F(Alignment, VerticalCentresAt0And10And100PutTheMiddleOneAt50)
     Objects objects = {f.addShape(QRectF(0, -5, 10, 10)), f.addShape(QRectF(40, 5, 10, 10)),
                        f.addShape(QRectF(80, 95, 10, 10))};
     const double y0 = objects[0]->location().y();
-    ASSERT_TRUE(QLElementDrawingLayer::distributeObjects(objects, QLElementDrawingLayer::kDistributeVerticalCentres));
+    ASSERT_TRUE(QLSelectionAlignment::distributeObjects(objects, QLSelectionAlignment::kDistributeVerticalCentres));
     EXPECT_DOUBLE_EQ(objects[1]->location().y(), y0 + 50);
     EXPECT_DOUBLE_EQ(objects[1]->location().x(), 45);
 }
@@ -128,19 +130,19 @@ struct DistributeCase {
 };
 
 const DistributeCase kDistributeCases[] = {
-    {QLElementDrawingLayer::kDistributeVerticalCentres, "distributeVerticalCentres:", "Distribute Vertically"},
-    {QLElementDrawingLayer::kDistributeHorizontalCentres, "distributeHorizontalCentres:", "Distribute Horizontally"},
-    {QLElementDrawingLayer::kDistributeVerticalSpace, "distributeVerticalSpace:", "Distribute Vertical Space"},
-    {QLElementDrawingLayer::kDistributeHorizontalSpace, "distributeHorizontalSpace:", "Distribute Horizontal Space"},
+    {QLSelectionAlignment::kDistributeVerticalCentres, "distributeVerticalCentres:", "Distribute Vertically"},
+    {QLSelectionAlignment::kDistributeHorizontalCentres, "distributeHorizontalCentres:", "Distribute Horizontally"},
+    {QLSelectionAlignment::kDistributeVerticalSpace, "distributeVerticalSpace:", "Distribute Vertical Space"},
+    {QLSelectionAlignment::kDistributeHorizontalSpace, "distributeHorizontalSpace:", "Distribute Horizontal Space"},
 };
 
 TEST_F(Alignment, EachDistributionEvensItsAxisAndKeepsTheEnds)
 {
     for (const DistributeCase& c : kDistributeCases) {
         SCOPED_TRACE(c.command);
-        const bool vertical = c.flag == QLElementDrawingLayer::kDistributeVerticalCentres
-                              || c.flag == QLElementDrawingLayer::kDistributeVerticalSpace;
-        const bool space = c.flag >= QLElementDrawingLayer::kDistributeVerticalSpace;
+        const bool vertical = c.flag == QLSelectionAlignment::kDistributeVerticalCentres
+                              || c.flag == QLSelectionAlignment::kDistributeVerticalSpace;
+        const bool space = c.flag >= QLSelectionAlignment::kDistributeVerticalSpace;
         Objects row;
         for (double at : {0.0, 70.0, 300.0, 310.0}) {
             const QRectF frame = vertical ? QRectF(at, at, 30, 20 + at / 10) : QRectF(at, at, 20 + at / 10, 30);
@@ -185,19 +187,19 @@ TEST_F(Alignment, OverlappingObjectsSpreadTheirCentresButNotTheirSpace)
 {
     Objects overlapping = {f.addShape(QRectF(0, 0, 100, 100)), f.addShape(QRectF(10, 10, 100, 100)),
                            f.addShape(QRectF(50, 50, 100, 100))};
-    EXPECT_LT(QLElementDrawingLayer::totalHorizontalSpace(QLElementDrawingLayer::objectsSortedByHorizontalPosition(overlapping)), 0);
+    EXPECT_LT(QLSelectionAlignment::totalHorizontalSpace(QLSelectionAlignment::objectsSortedByHorizontalPosition(overlapping)), 0);
     const QPointF middle = overlapping[1]->location();
-    QLElementDrawingLayer::distributeObjects(overlapping, QLElementDrawingLayer::kDistributeHorizontalSpace
-                                                              | QLElementDrawingLayer::kDistributeVerticalSpace);
+    QLSelectionAlignment::distributeObjects(overlapping, QLSelectionAlignment::kDistributeHorizontalSpace
+                                                              | QLSelectionAlignment::kDistributeVerticalSpace);
     EXPECT_EQ(overlapping[1]->location(), middle);
-    QLElementDrawingLayer::distributeObjects(overlapping, QLElementDrawingLayer::kDistributeHorizontalCentres);
+    QLSelectionAlignment::distributeObjects(overlapping, QLSelectionAlignment::kDistributeHorizontalCentres);
     EXPECT_DOUBLE_EQ(overlapping[1]->location().x(), (overlapping[0]->location().x() + overlapping[2]->location().x()) / 2);
 }
 
 TEST_F(Alignment, TwoObjectsAreNotDistributed)
 {
     const QPointF at = shapes[1]->location();
-    EXPECT_FALSE(QLElementDrawingLayer::distributeObjects({shapes[0], shapes[1]}, 64 | 128 | 256 | 512));
+    EXPECT_FALSE(QLSelectionAlignment::distributeObjects({shapes[0], shapes[1]}, 64 | 128 | 256 | 512));
     EXPECT_EQ(shapes[1]->location(), at);
 }
 
@@ -210,7 +212,7 @@ TEST(AlignmentMenu, RequiredObjects)
     for (const auto& [command, count] : cases) {
         platform::MenuItem item;
         item.command = QString::fromLatin1(command);
-        EXPECT_EQ(QLElementDrawingLayer::alignmentMenuItemRequiredObjects(item), count) << command;
+        EXPECT_EQ(QLSelectionAlignment::alignmentMenuItemRequiredObjects(item), count) << command;
     }
 }
 

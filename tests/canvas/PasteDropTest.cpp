@@ -1,6 +1,7 @@
 #include "ImportFixture.h"
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLDragPropertyLists.h"
+#include "canvas/QLLayerClipboard.h"
 #include "drawables/QLAutoResizableTextShape.h"
 #include "drawables/QLImageShape.h"
 #include "drawables/QLTextShape.h"
@@ -63,7 +64,7 @@ protected:
 TEST_F(PasteAndDrop, PasteTakesObjectsBeforeText)
 {
     const auto original = shape(QRectF(100, 100, 40, 40));
-    f.layer->addContentFromPasteboard(*board({{platform::kPasteboardTypeString, "words"},
+    f.layer->clipboard().addContentFromPasteboard(*board({{platform::kPasteboardTypeString, "words"},
                                               {kQLDrawableObjectPasteboardType, objectArchive({original})}}),
                                       0, 0);
     ASSERT_EQ(f.layer->countObjects(), 1);
@@ -88,7 +89,7 @@ TEST_F(PasteAndDrop, PastedTextBecomesAGrowingBoxInTheLessonsOrDefaultFont)
     for (const Case& c : cases) {
         f.document.fontName = c.font;
         f.document.fontSize = c.size;
-        f.layer->addContentFromPasteboard(*board({{c.type, c.data}}), 0, 0);
+        f.layer->clipboard().addContentFromPasteboard(*board({{c.type, c.data}}), 0, 0);
         auto* box = dynamic_cast<QLAutoResizableTextShape*>(f.layer->topObject().get());
         ASSERT_NE(box, nullptr) << qPrintable(c.type);
         EXPECT_EQ(box->elementType(), kQLElementTypeTextShape);
@@ -105,7 +106,7 @@ TEST_F(PasteAndDrop, PastedHtmlLoadsNothingItNames)
 {
     const QString secret = f.pngFile(QStringLiteral("secret.png"));
     const QByteArray html = "<p>see <img src=\"" + QUrl::fromLocalFile(secret).toEncoded() + "\"> here</p>";
-    f.layer->addContentFromPasteboard(*board({{platform::kPasteboardTypeRTFD, html}}), 0, 0);
+    f.layer->clipboard().addContentFromPasteboard(*board({{platform::kPasteboardTypeRTFD, html}}), 0, 0);
     auto* box = dynamic_cast<QLTextShape*>(f.layer->topObject().get());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->string().trimmed().remove(QChar::ObjectReplacementCharacter).simplified(), QStringLiteral("see here"));
@@ -113,11 +114,11 @@ TEST_F(PasteAndDrop, PastedHtmlLoadsNothingItNames)
 
 TEST_F(PasteAndDrop, PastedPictureDataGoesToTheLessonOrItsListedFiles)
 {
-    f.layer->addContentFromPasteboard(*board({{QStringLiteral("image/png"), pngData()}}), 0, 0);
+    f.layer->clipboard().addContentFromPasteboard(*board({{QStringLiteral("image/png"), pngData()}}), 0, 0);
     EXPECT_EQ(f.document.insertedImages.size(), 1);
     EXPECT_EQ(f.layer->countObjects(), 0);
     const QString file = f.pngFile(QStringLiteral("listed.png"));
-    f.layer->addContentFromPasteboard(
+    f.layer->clipboard().addContentFromPasteboard(
         *board({{QStringLiteral("image/png"), pngData()}, {platform::kPasteboardTypeFileNames, uriList({file, f.scratch.path()})}}),
         0, 0);
     EXPECT_EQ(f.document.insertedImages.size(), 1);
@@ -128,9 +129,9 @@ TEST_F(PasteAndDrop, PastedPictureDataGoesToTheLessonOrItsListedFiles)
 TEST_F(PasteAndDrop, PasteSkipsFileNamesPdfAndUnreadablePictures)
 {
     const QString file = f.pngFile(QStringLiteral("listed.png"));
-    f.layer->addContentFromPasteboard(*board({{platform::kPasteboardTypeFileNames, uriList({file})}}), 0, 0);
-    f.layer->addContentFromPasteboard(*board({{platform::kPasteboardTypePDF, "%PDF-1.4"}}), 0, 0);
-    f.layer->addContentFromPasteboard(*board({{QStringLiteral("image/png"), "not a picture"}}), 0, 0);
+    f.layer->clipboard().addContentFromPasteboard(*board({{platform::kPasteboardTypeFileNames, uriList({file})}}), 0, 0);
+    f.layer->clipboard().addContentFromPasteboard(*board({{platform::kPasteboardTypePDF, "%PDF-1.4"}}), 0, 0);
+    f.layer->clipboard().addContentFromPasteboard(*board({{QStringLiteral("image/png"), "not a picture"}}), 0, 0);
     EXPECT_EQ(f.layer->countObjects(), 0);
     EXPECT_TRUE(f.document.insertedImages.isEmpty());
 }

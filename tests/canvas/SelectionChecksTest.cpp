@@ -1,5 +1,7 @@
 #include "SelectionFixture.h"
 #include "canvas/QLCanvasView.h"
+#include "canvas/QLSelectionArrangement.h"
+#include "canvas/QLSelectionValidation.h"
 
 #include <QTextEdit>
 
@@ -48,12 +50,12 @@ TEST_F(SelectionChecks, DeleteAndCutNeedOneVisibleUnlockedObject)
         for (const auto& [lock, visible] : c.objects)
             objects.append(shape(lock, visible));
         select(objects);
-        EXPECT_EQ(f.layer->hasAtleastOneLockedElement(), c.deletable);
-        EXPECT_EQ(f.layer->canDeleteSelectedElements(), c.deletable);
-        EXPECT_EQ(f.layer->canCutSelectedElements(), c.deletable);
+        EXPECT_EQ(f.layer->validation().hasAtleastOneLockedElement(), c.deletable);
+        EXPECT_EQ(f.layer->validation().canDeleteSelectedElements(), c.deletable);
+        EXPECT_EQ(f.layer->validation().canCutSelectedElements(), c.deletable);
         f.layer->setLocked(true);
-        EXPECT_FALSE(f.layer->canDeleteSelectedElements());
-        EXPECT_FALSE(f.layer->canCutSelectedElements());
+        EXPECT_FALSE(f.layer->validation().canDeleteSelectedElements());
+        EXPECT_FALSE(f.layer->validation().canCutSelectedElements());
         f.layer->setLocked(false);
         f.layer->deselectAll();
         f.layer->removeAllObjects();
@@ -70,28 +72,28 @@ TEST_F(SelectionChecks, CutWhileEditingFollowsTheTextEditor)
     editor->setFocus();
     ASSERT_EQ(window.focusWidget(), editor);
     select({shape(kQLLockStateNone, true)});
-    EXPECT_FALSE(f.layer->canCutSelectedElements());
+    EXPECT_FALSE(f.layer->validation().canCutSelectedElements());
     editor->selectAll();
     f.layer->deselectAll();
-    EXPECT_TRUE(f.layer->canCutSelectedElements());
+    EXPECT_TRUE(f.layer->validation().canCutSelectedElements());
     f.page->detachView(view);
 }
 
 TEST_F(SelectionChecks, ReflectionIsOffForMathsWidgetsInATemporaryGroupOnly)
 {
-    EXPECT_EQ(f.layer->reflectionControlStatus(), 0);
+    EXPECT_EQ(f.layer->validation().reflectionControlStatus(), 0);
     const auto plain = shape(kQLLockStateNone, true);
     select({plain});
-    EXPECT_EQ(f.layer->reflectionControlStatus(), 1);
+    EXPECT_EQ(f.layer->validation().reflectionControlStatus(), 1);
     const auto numberLine = shape(kQLLockStateNone, true, 31);
     select({numberLine});
-    EXPECT_EQ(f.layer->reflectionControlStatus(), 0);
+    EXPECT_EQ(f.layer->validation().reflectionControlStatus(), 0);
     select({plain, numberLine});
-    EXPECT_EQ(f.layer->reflectionControlStatus(), 0);
-    f.layer->groupObjects();
+    EXPECT_EQ(f.layer->validation().reflectionControlStatus(), 0);
+    f.layer->arrangement().groupObjects();
     ASSERT_NE(f.layer->singleSelection(), nullptr);
     EXPECT_EQ(f.layer->singleSelection()->elementType(), kQLElementTypeGroup);
-    EXPECT_EQ(f.layer->reflectionControlStatus(), 1);
+    EXPECT_EQ(f.layer->validation().reflectionControlStatus(), 1);
 }
 
 }  // namespace

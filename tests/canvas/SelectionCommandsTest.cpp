@@ -1,4 +1,6 @@
 #include "SelectionFixture.h"
+#include "canvas/QLLayerClipboard.h"
+#include "canvas/QLSelectionValidation.h"
 #include "drawables/QLDrawablePath.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
@@ -72,7 +74,7 @@ TEST_F(SelectionCommands, DraggingOutShowsTheSelectionHalfTransparentAndCarriesI
     selectAsGroup({0, 1});
     FakeView view;
     const platform::MouseEvent event{platform::MouseEvent::Kind::Dragged, QPointF(900, 700), 1, {}};
-    f.layer->beginDragOfSelectedObjectsWithEvent(event, &view);
+    f.layer->clipboard().beginDragOfSelectedObjectsWithEvent(event, &view);
     ASSERT_EQ(view.drags.size(), 1);
     const FakeView::Drag& drag = view.drags.first();
     const QRectF bounds = f.layer->selectionBounds();
@@ -97,7 +99,7 @@ TEST_F(SelectionCommands, DraggingOutShowsTheSelectionHalfTransparentAndCarriesI
 TEST_F(SelectionCommands, NothingSelectedDragsNothing)
 {
     FakeView view;
-    f.layer->beginDragOfSelectedObjectsWithEvent({platform::MouseEvent::Kind::Dragged, QPointF(), 1, {}}, &view);
+    f.layer->clipboard().beginDragOfSelectedObjectsWithEvent({platform::MouseEvent::Kind::Dragged, QPointF(), 1, {}}, &view);
     EXPECT_TRUE(view.drags.isEmpty());
 }
 
@@ -156,7 +158,7 @@ TEST_F(SelectionCommands, HostileObjectDataPastesNothing)
         platform::Pasteboard& board = platform::Pasteboard::general();
         board.declareTypes({QStringLiteral("QL_Graphics_Object")});
         board.setData(c.data, QStringLiteral("QL_Graphics_Object"));
-        f.layer->pasteSelection();
+        f.layer->clipboard().pasteSelection();
         EXPECT_EQ(f.layer->countObjects(), 5) << c.name;
     }
 }
@@ -259,7 +261,7 @@ TEST_F(SelectionCommands, GroupingMakesATemporaryGroupPermanent)
     run("groupObjects:");
     EXPECT_FALSE(group->groupedTemporarly());
     EXPECT_EQ(f.undo->undoActionName(), QStringLiteral("Group"));
-    EXPECT_TRUE(f.layer->canUnGroupElements());
+    EXPECT_TRUE(f.layer->validation().canUnGroupElements());
     f.undo->undo();
     EXPECT_TRUE(group->groupedTemporarly());
 }
@@ -317,11 +319,11 @@ TEST_F(SelectionCommands, EnablingRules)
             f.layer->replaceSelection(f.layer->createAndAddTempGroupWithObjects(chosen));
         else
             f.layer->replaceSelection(chosen.first());
-        EXPECT_EQ(f.layer->isLockAndCloneButtonEnabled(), c.lockAndClone) << c.name;
-        EXPECT_EQ(f.layer->isLockButtonEnabled(), c.lock) << c.name;
-        EXPECT_EQ(f.layer->isUnLockButtonEnabled(), c.unlock) << c.name;
-        EXPECT_EQ(f.layer->shouldEnableOrderingOfElements(), c.ordering) << c.name;
-        EXPECT_EQ(f.layer->shouldEnableGroupingOfElements(), c.grouping) << c.name;
+        EXPECT_EQ(f.layer->validation().isLockAndCloneButtonEnabled(), c.lockAndClone) << c.name;
+        EXPECT_EQ(f.layer->validation().isLockButtonEnabled(), c.lock) << c.name;
+        EXPECT_EQ(f.layer->validation().isUnLockButtonEnabled(), c.unlock) << c.name;
+        EXPECT_EQ(f.layer->validation().shouldEnableOrderingOfElements(), c.ordering) << c.name;
+        EXPECT_EQ(f.layer->validation().shouldEnableGroupingOfElements(), c.grouping) << c.name;
         f.layer->deselectAll();
         for (const auto& shape : chosen)
             shape->setLockState(0);

@@ -1,4 +1,5 @@
 #include "SelectionFixture.h"
+#include "canvas/QLLayerHitTest.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST_F(SelectionHits, LongOutlinesAreSampledAtEveryTenthElement)
         every->outline.lineTo(i == 5 ? QPointF(900, 900) : QPointF(200 + i, 150));
     f.layer->addObject(sampled);
     f.layer->addObject(every);
-    EXPECT_EQ(f.layer->getSoftGroupableElementsForElement(widget), Objects{sampled});
+    EXPECT_EQ(f.layer->hitTesting().getSoftGroupableElementsForElement(widget), Objects{sampled});
 }
 
 TEST_F(SelectionHits, ABodyHitWithoutAPathTestYieldsToAHitBelow)

@@ -1,4 +1,6 @@
 #include "ImportFixture.h"
+#include "canvas/QLLayerClipboard.h"
+#include "canvas/QLLayerTextEditing.h"
 #include "drawables/QLAutoResizableTextShape.h"
 #include "drawables/QLTextShape.h"
 #include "drawables/support/FakeElementParts.h"
@@ -33,7 +35,7 @@ TEST_F(TextBoxCommands, AGrowingBoxBecomesAFixedBoxWithTheLessonsPreviousBorder)
     const auto growing = addBox<QLAutoResizableTextShape>(QStringLiteral("cat"), {40, 50});
     growing->setBehavior(std::make_shared<testsupport::FakeAction>());
     f.layer->replaceSelection(growing);
-    f.layer->convertToTextBox();
+    f.layer->textEditing().convertToTextBox();
     ASSERT_EQ(f.layer->countObjects(), 1);
     const QLDrawableRef made = f.layer->topObject();
     EXPECT_NE(made, growing);
@@ -47,7 +49,7 @@ TEST_F(TextBoxCommands, AGrowingBoxBecomesAFixedBoxWithTheLessonsPreviousBorder)
     EXPECT_NE(fixed->behavior(), nullptr);
     EXPECT_TRUE(f.layer->isSelected(made.get()));
 
-    f.layer->convertToText();
+    f.layer->textEditing().convertToText();
     EXPECT_NE(dynamic_cast<QLAutoResizableTextShape*>(f.layer->topObject().get()), nullptr);
 }
 
@@ -60,7 +62,7 @@ TEST_F(TextBoxCommands, AGroupsBoxesAreConvertedAndItsOtherMembersKept)
     rectangle->initWithRect(QRectF(300, 300, 50, 50));
     f.layer->addObject(rectangle);
     f.layer->replaceSelection(f.layer->createAndAddTempGroupWithObjects({first, second, rectangle}));
-    f.layer->convertToText();
+    f.layer->textEditing().convertToText();
     QList<QLDrawableRef> members;
     for (const QLDrawableRef& object : f.layer->selectedAvailableObjectsForGrouping())
         members.append(object);
@@ -102,7 +104,7 @@ TEST_F(PasteIntoEditedText, TextTakesTheLessonsFontAndColour)
         editor.clear();
         pasteboard.declareTypes({c.type});
         pasteboard.setData(c.data, c.type);
-        f.layer->pasteInTextField(editor, pasteboard);
+        f.layer->clipboard().pasteInTextField(editor, pasteboard);
         EXPECT_EQ(editor.toPlainText().remove(QChar::ObjectReplacementCharacter).simplified(),
                   QStringLiteral("plain words"))
             << qPrintable(c.type);
@@ -121,7 +123,7 @@ TEST_F(PasteIntoEditedText, ClearTextTakesBlackAndNoSizeArial24)
     f.document.textFill = Color::clearColor();
     pasteboard.declareTypes({platform::kPasteboardTypeString});
     pasteboard.setData("cat", platform::kPasteboardTypeString);
-    f.layer->pasteInTextField(editor, pasteboard);
+    f.layer->clipboard().pasteInTextField(editor, pasteboard);
     QTextCursor cursor(editor.document());
     cursor.setPosition(1);
     EXPECT_EQ(cursor.charFormat().font().family(), QStringLiteral("Arial"));
@@ -133,14 +135,14 @@ TEST_F(PasteIntoEditedText, APictureGoesOntoThePageAndALockedLayerTakesNothing)
 {
     pasteboard.declareTypes({QStringLiteral("image/png")});
     pasteboard.setData(pngData(), QStringLiteral("image/png"));
-    f.layer->pasteInTextField(editor, pasteboard);
+    f.layer->clipboard().pasteInTextField(editor, pasteboard);
     EXPECT_TRUE(editor.toPlainText().isEmpty());
     EXPECT_EQ(f.document.insertedImages.size(), 1);
 
     f.layer->setLocked(true);
     pasteboard.declareTypes({platform::kPasteboardTypeString});
     pasteboard.setData("cat", platform::kPasteboardTypeString);
-    f.layer->pasteInTextField(editor, pasteboard);
+    f.layer->clipboard().pasteInTextField(editor, pasteboard);
     EXPECT_TRUE(editor.toPlainText().isEmpty());
 }
 

@@ -1,6 +1,8 @@
 #include "SelectionFixture.h"
 #include "canvas/QLCanvasHolderView.h"
 #include "canvas/QLCanvasView.h"
+#include "canvas/QLLayerTextEditing.h"
+#include "canvas/QLSelectionArrangement.h"
 #include "canvas/QLTeachingPanels.h"
 #include "drawables/QLTextShape.h"
 #include "drawables/QLTextToolServices.h"
@@ -242,14 +244,14 @@ TEST_F(TextCommands, ReadWithMeResetsOnceTheToolbarLeavesIt)
 TEST_F(TextCommands, ReadingToolsSetTheLessonsTool)
 {
     struct Case {
-        void (QLElementDrawingLayer::*command)();
+        void (QLLayerTextEditing::*command)();
         quint32 tool;
     };
-    const Case cases[] = {{&QLElementDrawingLayer::readSelectedText, 3026},
-                          {&QLElementDrawingLayer::readSingleWord, 3027},
-                          {&QLElementDrawingLayer::switchOffSpeech, 3028}};
+    const Case cases[] = {{&QLLayerTextEditing::readSelectedText, 3026},
+                          {&QLLayerTextEditing::readSingleWord, 3027},
+                          {&QLLayerTextEditing::switchOffSpeech, 3028}};
     for (const Case& c : cases) {
-        (f.layer.get()->*c.command)();
+        (f.layer->textEditing().*c.command)();
         EXPECT_EQ(f.document.tool, c.tool);
     }
 }
@@ -305,29 +307,29 @@ TEST_F(TextCommands, SpellCheckTakesTheSelectedBoxesOrEveryBoxOfThePage)
     EXPECT_EQ(spelling.starts, 1);
 
     f.layer->replaceSelection(first);
-    f.layer->startSpellChecking();
+    f.layer->textEditing().startSpellChecking();
     EXPECT_EQ(spelling.shapes, QList<std::shared_ptr<QLTextShape>>{first});
     f.layer->replaceSelection(rectangle);
-    f.layer->startSpellChecking();
+    f.layer->textEditing().startSpellChecking();
     EXPECT_TRUE(spelling.shapes.isEmpty());
 }
 
 TEST_F(TextCommands, TextQuestionsLookIntoTemporaryGroupsOnly)
 {
-    EXPECT_FALSE(f.layer->containsTextShape());
+    EXPECT_FALSE(f.layer->textEditing().containsTextShape());
     const auto first = addBox(QStringLiteral("one"));
     const auto second = addBox(QStringLiteral("two"));
     const auto labelObject = addRecorder(33);
-    EXPECT_TRUE(f.layer->containsTextShape());
+    EXPECT_TRUE(f.layer->textEditing().containsTextShape());
     f.layer->replaceSelection(labelObject);
-    EXPECT_FALSE(f.layer->isTextShapeSelected());
-    EXPECT_TRUE(f.layer->isTextOrLabelShapeSelected());
+    EXPECT_FALSE(f.layer->textEditing().isTextShapeSelected());
+    EXPECT_TRUE(f.layer->textEditing().isTextOrLabelShapeSelected());
     f.layer->replaceSelection(f.layer->createAndAddTempGroupWithObjects({first, second}));
-    EXPECT_TRUE(f.layer->isTextShapeSelected());
-    EXPECT_EQ(f.layer->countSelectedTextObjects(), 2);
-    f.layer->groupObjects();
-    EXPECT_FALSE(f.layer->isTextShapeSelected());
-    EXPECT_EQ(f.layer->countSelectedTextObjects(), 0);
+    EXPECT_TRUE(f.layer->textEditing().isTextShapeSelected());
+    EXPECT_EQ(f.layer->textEditing().countSelectedTextObjects(), 2);
+    f.layer->arrangement().groupObjects();
+    EXPECT_FALSE(f.layer->textEditing().isTextShapeSelected());
+    EXPECT_EQ(f.layer->textEditing().countSelectedTextObjects(), 0);
 }
 
 TEST_F(TextCommands, TheEndOfTextEditingIsHeardFromAnySender)

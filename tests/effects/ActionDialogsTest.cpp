@@ -6,6 +6,7 @@
 #include "canvas/QLCanvasHolderView.h"
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLSelectionArrangement.h"
 #include "drawables/QLAlertPresenter.h"
 #include "drawables/QLDrawableShape.h"
 #include "drawables/QLQuestionPresenter.h"
@@ -480,8 +481,8 @@ TEST_F(ActionDialogs, KindZeroRemovesTheActionsAndRevealsHiddenObjects)
 TEST_F(ActionDialogs, AGroupInTheSelectionIsToldOfOncePerOpening)
 {
     layer->addToSelection(b);
-    layer->groupObjectsTemporarly();
-    layer->groupObjects();
+    layer->arrangement().groupObjectsTemporarly();
+    layer->arrangement().groupObjects();
     ASSERT_TRUE(layer->selectionContainsObjectOfClass<QLShapeGroup>());
     open<QLHideRevealObjectVC>(2, [this](QLHideRevealObjectVC&, QWidget*) {
         EXPECT_EQ(presenters.alerts.size(), 1) << "before the dialog";

@@ -3,6 +3,7 @@
 #include "ActionFixtures.h"
 #include "canvas/CanvasFakes.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLSelectionArrangement.h"
 #include "drawables/QLDrawableShape.h"
 #include "drawables/QLShapeGroup.h"
 #include "effects/QLBehaviorController.h"
@@ -121,8 +122,8 @@ TEST_F(EffectsToolbar, TheControlsFollowTheSelection)
          [this] {
              layer->addToSelection(shape());
              layer->addToSelection(shape());
-             layer->groupObjectsTemporarly();
-             layer->groupObjects();
+             layer->arrangement().groupObjectsTemporarly();
+             layer->arrangement().groupObjects();
              layer->singleSelection()->setEffect(QLEffect::effectWithType(4));
          },
          true, false, 0, true, true, 4},

@@ -1,5 +1,7 @@
 // Lining up the selected objects on a common edge or centre, and spreading them evenly.
 
+#include "canvas/QLSelectionAlignment.h"
+
 #include "canvas/QLElementDrawingLayer.h"
 #include "platform/LocalizedString.h"
 #include "platform/UndoManager.h"
@@ -15,19 +17,19 @@ struct AlignmentCommand {
 };
 
 constexpr AlignmentCommand kAlignCommands[] = {
-    {"alignLeftEdges:", QLElementDrawingLayer::kAlignLeftEdges, "Align Left Edges"},
-    {"alignTopEdges:", QLElementDrawingLayer::kAlignTopEdges, "Align Top Edges"},
-    {"alignRightEdges:", QLElementDrawingLayer::kAlignRightEdges, "Align Right Edges"},
-    {"alignBottomEdges:", QLElementDrawingLayer::kAlignBottomEdges, "Align Bottom Edges"},
-    {"alignVerticalCentres:", QLElementDrawingLayer::kAlignVerticalCentres, "Align Vertical Centres"},
-    {"alignHorizontalCentres:", QLElementDrawingLayer::kAlignHorizontalCentres, "Align Horizontal Centres"},
+    {"alignLeftEdges:", QLSelectionAlignment::kAlignLeftEdges, "Align Left Edges"},
+    {"alignTopEdges:", QLSelectionAlignment::kAlignTopEdges, "Align Top Edges"},
+    {"alignRightEdges:", QLSelectionAlignment::kAlignRightEdges, "Align Right Edges"},
+    {"alignBottomEdges:", QLSelectionAlignment::kAlignBottomEdges, "Align Bottom Edges"},
+    {"alignVerticalCentres:", QLSelectionAlignment::kAlignVerticalCentres, "Align Vertical Centres"},
+    {"alignHorizontalCentres:", QLSelectionAlignment::kAlignHorizontalCentres, "Align Horizontal Centres"},
 };
 
 constexpr AlignmentCommand kDistributeCommands[] = {
-    {"distributeVerticalCentres:", QLElementDrawingLayer::kDistributeVerticalCentres, "Distribute Vertically"},
-    {"distributeHorizontalCentres:", QLElementDrawingLayer::kDistributeHorizontalCentres, "Distribute Horizontally"},
-    {"distributeVerticalSpace:", QLElementDrawingLayer::kDistributeVerticalSpace, "Distribute Vertical Space"},
-    {"distributeHorizontalSpace:", QLElementDrawingLayer::kDistributeHorizontalSpace, "Distribute Horizontal Space"},
+    {"distributeVerticalCentres:", QLSelectionAlignment::kDistributeVerticalCentres, "Distribute Vertically"},
+    {"distributeHorizontalCentres:", QLSelectionAlignment::kDistributeHorizontalCentres, "Distribute Horizontally"},
+    {"distributeVerticalSpace:", QLSelectionAlignment::kDistributeVerticalSpace, "Distribute Vertical Space"},
+    {"distributeHorizontalSpace:", QLSelectionAlignment::kDistributeHorizontalSpace, "Distribute Horizontal Space"},
 };
 
 template <std::size_t N>
@@ -40,17 +42,17 @@ bool names(const AlignmentCommand (&commands)[N], const QString& command)
 QPointF moveForAlignment(const QRectF& u, const QRectF& b, int flag)
 {
     switch (flag) {
-    case QLElementDrawingLayer::kAlignLeftEdges:
+    case QLSelectionAlignment::kAlignLeftEdges:
         return {u.x() - b.x(), 0};
-    case QLElementDrawingLayer::kAlignTopEdges:
+    case QLSelectionAlignment::kAlignTopEdges:
         return {0, u.y() - b.y()};
-    case QLElementDrawingLayer::kAlignRightEdges:
+    case QLSelectionAlignment::kAlignRightEdges:
         return {u.right() - b.right(), 0};
-    case QLElementDrawingLayer::kAlignBottomEdges:
+    case QLSelectionAlignment::kAlignBottomEdges:
         return {0, u.bottom() - b.bottom()};
-    case QLElementDrawingLayer::kAlignVerticalCentres:
+    case QLSelectionAlignment::kAlignVerticalCentres:
         return {0, (u.y() + u.height() * 0.5) - (b.y() + b.height() * 0.5)};
-    case QLElementDrawingLayer::kAlignHorizontalCentres:
+    case QLSelectionAlignment::kAlignHorizontalCentres:
         return {(u.x() + u.width() * 0.5) - (b.x() + b.width() * 0.5), 0};
     default:
         return {0, 0};
@@ -109,42 +111,42 @@ QList<QLDrawableRef> sortedAlong(const QList<QLDrawableRef>& objects, Axis axis)
 
 }  // namespace
 
-void QLElementDrawingLayer::addAlignmentCommands()
+void QLSelectionAlignment::addCommands()
 {
     for (const AlignmentCommand& align : kAlignCommands)
-        addCommand(QString::fromLatin1(align.command), [this, align](const void*) {
+        mLayer.addCommand(QString::fromLatin1(align.command), [this, align](const void*) {
             alignObjectsWithAlignment(align.flag, QString::fromLatin1(align.name));
         });
     for (const AlignmentCommand& distribute : kDistributeCommands)
-        addCommand(QString::fromLatin1(distribute.command), [this, distribute](const void*) {
+        mLayer.addCommand(QString::fromLatin1(distribute.command), [this, distribute](const void*) {
             distributeSelection(distribute.flag, QString::fromLatin1(distribute.name));
         });
 }
 
-void QLElementDrawingLayer::alignObjectsWithAlignment(int flag, const QString& actionName)
+void QLSelectionAlignment::alignObjectsWithAlignment(int flag, const QString& actionName)
 {
     rearrangeSelection([flag](const QList<QLDrawableRef>& objects) { alignObjects(objects, flag); }, actionName);
 }
 
 // A multiple selection is one temporary group: its members are the objects arranged, with
 // the group dissolved while they move and made again of them afterwards.
-void QLElementDrawingLayer::rearrangeSelection(const std::function<void(const QList<QLDrawableRef>&)>& arrange,
+void QLSelectionAlignment::rearrangeSelection(const std::function<void(const QList<QLDrawableRef>&)>& arrange,
                                                const QString& actionName)
 {
-    if (locked())
+    if (mLayer.locked())
         return;
-    const QList<QLDrawableRef> objects = selectedAvailableObjectsForGrouping();
+    const QList<QLDrawableRef> objects = mLayer.selectedAvailableObjectsForGrouping();
     if (objects.isEmpty())
         return;
-    recordSelectionForUndo();
-    deselectAll();
+    mLayer.recordSelectionForUndo();
+    mLayer.deselectAll();
     arrange(objects);
-    selectAsOneUnit(objects);
-    scrollToSelection();
-    commitSelectionUndoWithActionName(actionName);
+    mLayer.selectAsOneUnit(objects);
+    mLayer.scrollToSelection();
+    mLayer.commitSelectionUndoWithActionName(actionName);
 }
 
-void QLElementDrawingLayer::alignObjects(const QList<QLDrawableRef>& objects, int flag)
+void QLSelectionAlignment::alignObjects(const QList<QLDrawableRef>& objects, int flag)
 {
     QRectF u;
     for (const QLDrawableRef& object : objects)
@@ -155,7 +157,7 @@ void QLElementDrawingLayer::alignObjects(const QList<QLDrawableRef>& objects, in
     }
 }
 
-bool QLElementDrawingLayer::distributeObjects(const QList<QLDrawableRef>& objects, int flags)
+bool QLSelectionAlignment::distributeObjects(const QList<QLDrawableRef>& objects, int flags)
 {
     if (objects.size() < 3)
         return false;
@@ -176,35 +178,35 @@ bool QLElementDrawingLayer::distributeObjects(const QList<QLDrawableRef>& object
     return true;
 }
 
-void QLElementDrawingLayer::distributeSelection(int flags, const QString& actionName)
+void QLSelectionAlignment::distributeSelection(int flags, const QString& actionName)
 {
-    if (countSelectedAvailableObjectsForGrouping() < 3)
+    if (mLayer.countSelectedAvailableObjectsForGrouping() < 3)
         return;
     rearrangeSelection([flags](const QList<QLDrawableRef>& objects) { distributeObjects(objects, flags); },
                        platform::localizedString(actionName));
 }
 
-QList<QLDrawableRef> QLElementDrawingLayer::objectsSortedByHorizontalPosition(const QList<QLDrawableRef>& objects)
+QList<QLDrawableRef> QLSelectionAlignment::objectsSortedByHorizontalPosition(const QList<QLDrawableRef>& objects)
 {
     return sortedAlong(objects, Axis{false});
 }
 
-QList<QLDrawableRef> QLElementDrawingLayer::objectsSortedByVerticalPosition(const QList<QLDrawableRef>& objects)
+QList<QLDrawableRef> QLSelectionAlignment::objectsSortedByVerticalPosition(const QList<QLDrawableRef>& objects)
 {
     return sortedAlong(objects, Axis{true});
 }
 
-double QLElementDrawingLayer::totalHorizontalSpace(const QList<QLDrawableRef>& sorted)
+double QLSelectionAlignment::totalHorizontalSpace(const QList<QLDrawableRef>& sorted)
 {
     return totalSpace(sorted, Axis{false});
 }
 
-double QLElementDrawingLayer::totalVerticalSpace(const QList<QLDrawableRef>& sorted)
+double QLSelectionAlignment::totalVerticalSpace(const QList<QLDrawableRef>& sorted)
 {
     return totalSpace(sorted, Axis{true});
 }
 
-int QLElementDrawingLayer::alignmentMenuItemRequiredObjects(const platform::MenuItem& item)
+int QLSelectionAlignment::alignmentMenuItemRequiredObjects(const platform::MenuItem& item)
 {
     if (names(kAlignCommands, item.command))
         return 2;

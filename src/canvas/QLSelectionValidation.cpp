@@ -1,5 +1,7 @@
 // When the selection commands may be chosen.
 
+#include "canvas/QLSelectionValidation.h"
+
 #include "canvas/QLElementDrawingLayer.h"
 #include "drawables/QLDrawablePath.h"
 #include "drawables/QLShapeGroup.h"
@@ -69,41 +71,37 @@ const Rule kRules[] = {
 
 }  // namespace
 
-bool QLElementDrawingLayer::validateMenuItem(platform::MenuItem& item)
+bool QLSelectionValidation::enablesMenuItem(const platform::MenuItem& item) const
 {
     const auto rule = std::find_if(std::cbegin(kRules), std::cend(kRules),
                                    [&item](const Rule& candidate) { return item.command == QLatin1String(candidate.command); });
-    bool enabled;
-    if (rule != std::cend(kRules)) {
-        enabled = rule->enabled(*this);
-    } else {
-        // Others go by the single selection; an object that does not know the command
-        // leaves it enabled.
-        const QLDrawableRef single = singleSelection();
-        platform::MenuItem asked = item;
-        enabled = single != nullptr && (!single->respondsTo(item.command) || single->validate(item.command, asked));
-    }
-    return QLElementOwnerLayer::validateMenuItem(item) || enabled;
+    if (rule != std::cend(kRules))
+        return rule->enabled(mLayer);
+    // Others go by the single selection; an object that does not know the command leaves it
+    // enabled.
+    const QLDrawableRef single = mLayer.singleSelection();
+    platform::MenuItem asked = item;
+    return single != nullptr && (!single->respondsTo(item.command) || single->validate(item.command, asked));
 }
 
-bool QLElementDrawingLayer::isLockAndCloneButtonEnabled() const
+bool QLSelectionValidation::isLockAndCloneButtonEnabled() const
 {
-    const qsizetype clones = countSelectedObjectsReturning(kQLLockStateClone, lockStateOf);
-    return clones != countSelectedObjectsForGrouping();
+    const qsizetype clones = mLayer.countSelectedObjectsReturning(kQLLockStateClone, lockStateOf);
+    return clones != mLayer.countSelectedObjectsForGrouping();
 }
 
-bool QLElementDrawingLayer::isLockButtonEnabled() const
+bool QLSelectionValidation::isLockButtonEnabled() const
 {
-    const qsizetype n = countSelectedObjectsForGrouping();
-    return n != countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf)
-           || n == countSelectedObjectsReturning(kQLLockStateClone, lockStateOf);
+    const qsizetype n = mLayer.countSelectedObjectsForGrouping();
+    return n != mLayer.countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf)
+           || n == mLayer.countSelectedObjectsReturning(kQLLockStateClone, lockStateOf);
 }
 
-bool QLElementDrawingLayer::isUnLockButtonEnabled() const
+bool QLSelectionValidation::isUnLockButtonEnabled() const
 {
-    const qsizetype n = countSelectedObjectsForGrouping();
-    const qsizetype locks = countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf);
-    const qsizetype clones = countSelectedObjectsReturning(kQLLockStateClone, lockStateOf);
+    const qsizetype n = mLayer.countSelectedObjectsForGrouping();
+    const qsizetype locks = mLayer.countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf);
+    const qsizetype clones = mLayer.countSelectedObjectsReturning(kQLLockStateClone, lockStateOf);
     if (n <= 1)
         return locks > 0 || clones > 0;
     if (locks > 0)
@@ -111,27 +109,27 @@ bool QLElementDrawingLayer::isUnLockButtonEnabled() const
     return clones > 0 && n == clones;
 }
 
-bool QLElementDrawingLayer::shouldEnableOrderingOfElements() const
+bool QLSelectionValidation::shouldEnableOrderingOfElements() const
 {
-    if (countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf) > 0
-        || countSelectedObjectsReturning(kQLLockStateClone, lockStateOf) > 0)
+    if (mLayer.countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf) > 0
+        || mLayer.countSelectedObjectsReturning(kQLLockStateClone, lockStateOf) > 0)
         return false;
-    const QLShapeGroup* top = topTemporaryGroup();
-    const qsizetype held = countObjects() + (top != nullptr ? top->groupObjects().size() - 1 : 0);
-    return countSelectedObjectsForGrouping() > 0 && held > 1;
+    const QLShapeGroup* top = mLayer.topTemporaryGroup();
+    const qsizetype held = mLayer.countObjects() + (top != nullptr ? top->groupObjects().size() - 1 : 0);
+    return mLayer.countSelectedObjectsForGrouping() > 0 && held > 1;
 }
 
-bool QLElementDrawingLayer::shouldEnableGroupingOfElements() const
+bool QLSelectionValidation::shouldEnableGroupingOfElements() const
 {
-    if (countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf) > 0
-        || countSelectedObjectsReturning(kQLLockStateClone, lockStateOf) > 0)
+    if (mLayer.countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf) > 0
+        || mLayer.countSelectedObjectsReturning(kQLLockStateClone, lockStateOf) > 0)
         return false;
-    return countSelectedObjectsForGrouping() > 1 || canUnGroupElements();
+    return mLayer.countSelectedObjectsForGrouping() > 1 || canUnGroupElements();
 }
 
-bool QLElementDrawingLayer::canUnGroupElements() const
+bool QLSelectionValidation::canUnGroupElements() const
 {
-    const QLDrawableRef single = singleSelection();
+    const QLDrawableRef single = mLayer.singleSelection();
     const auto* group = dynamic_cast<const QLShapeGroup*>(single.get());
     return group != nullptr && !group->groupedTemporarly();
 }

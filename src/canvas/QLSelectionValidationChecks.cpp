@@ -3,6 +3,7 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLDrawingView.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLSelectionValidation.h"
 #include "drawables/QLShapeGroup.h"
 
 #include <QTextEdit>
@@ -34,12 +35,12 @@ QTextEdit* focusedTextEditor(const QLCanvasDrawing* page)
 
 }  // namespace
 
-bool QLElementDrawingLayer::hasAtleastOneLockedElement() const
+bool QLSelectionValidation::hasAtleastOneLockedElement() const
 {
     const auto deletable = [](const QLDrawableRef& object) {
         return object->visible() && object->lockState() == kQLLockStateNone;
     };
-    for (const QLDrawableRef& object : selection()) {
+    for (const QLDrawableRef& object : mLayer.selection()) {
         if (const QLShapeGroup* group = asTemporaryGroup(*object)) {
             const QList<QLDrawableRef>& members = group->groupObjects();
             if (std::any_of(members.cbegin(), members.cend(), deletable))
@@ -51,23 +52,23 @@ bool QLElementDrawingLayer::hasAtleastOneLockedElement() const
     return false;
 }
 
-bool QLElementDrawingLayer::canDeleteSelectedElements() const
+bool QLSelectionValidation::canDeleteSelectedElements() const
 {
-    return !lockedOrHidden() && hasAtleastOneLockedElement();
+    return !mLayer.lockedOrHidden() && hasAtleastOneLockedElement();
 }
 
-bool QLElementDrawingLayer::canCutSelectedElements() const
+bool QLSelectionValidation::canCutSelectedElements() const
 {
-    if (lockedOrHidden())
+    if (mLayer.lockedOrHidden())
         return false;
-    if (const QTextEdit* editor = focusedTextEditor(drawing()))
+    if (const QTextEdit* editor = focusedTextEditor(mLayer.drawing()))
         return !editor->isReadOnly() && editor->textCursor().hasSelection();
     return hasAtleastOneLockedElement();
 }
 
-int QLElementDrawingLayer::reflectionControlStatus() const
+int QLSelectionValidation::reflectionControlStatus() const
 {
-    const QList<QLDrawableRef> selected = selectedObjects();
+    const QList<QLDrawableRef> selected = mLayer.selectedObjects();
     if (selected.isEmpty())
         return 0;
     for (const QLDrawableRef& object : selected) {

@@ -5,6 +5,7 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasNotifications.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLLayerTextEditing.h"
 #include "canvas/QLTeachingPanels.h"
 #include "canvas/QLWordWalletService.h"
 #include "drawables/QLShapeGroup.h"
@@ -99,50 +100,50 @@ void stopSpeaking()
 
 }  // namespace
 
-void QLElementDrawingLayer::addTextCommands()
+void QLLayerTextEditing::addCommands()
 {
-    addCommand(QStringLiteral("performedTextActionForTag:"), [this](const void* sender) {
+    mLayer.addCommand(QStringLiteral("performedTextActionForTag:"), [this](const void* sender) {
         if (sender != nullptr)
             performedTextActionForTag(static_cast<const platform::MenuItem*>(sender)->tag);
     });
-    addSenderlessCommand("startSpellChecking:", [this] { startSpellChecking(); });
-    addSenderlessCommand("readSingleWord:", [this] { readSingleWord(); });
-    addSenderlessCommand("readSelectedText:", [this] { readSelectedText(); });
-    addSenderlessCommand("switchOffSpeech:", [this] { switchOffSpeech(); });
-    addSenderlessCommand("resetReadWithMe:", [this] { resetReadWithMe(); });
-    addSenderlessCommand("convertToTextBox:", [this] { convertToTextBox(); });
-    addSenderlessCommand("convertToText:", [this] { convertToText(); });
+    mLayer.addSenderlessCommand("startSpellChecking:", [this] { startSpellChecking(); });
+    mLayer.addSenderlessCommand("readSingleWord:", [this] { readSingleWord(); });
+    mLayer.addSenderlessCommand("readSelectedText:", [this] { readSelectedText(); });
+    mLayer.addSenderlessCommand("switchOffSpeech:", [this] { switchOffSpeech(); });
+    mLayer.addSenderlessCommand("resetReadWithMe:", [this] { resetReadWithMe(); });
+    mLayer.addSenderlessCommand("convertToTextBox:", [this] { convertToTextBox(); });
+    mLayer.addSenderlessCommand("convertToText:", [this] { convertToText(); });
 }
 
-void QLElementDrawingLayer::observeEndOfTextEditing()
+void QLLayerTextEditing::observeEndOfTextEditing()
 {
     mEndTextEditingObserver = platform::NotificationCenter::defaultCenter().addObserver(
         kQLEndTextEditing, nullptr, [this](const platform::Notification&) { endEditingActiveText(); });
 }
 
-void QLElementDrawingLayer::sendToSelectedTextObjects(const QString& command, const void* argument)
+void QLLayerTextEditing::sendToSelectedTextObjects(const QString& command, const void* argument)
 {
-    for (const QLDrawableRef& object : selectedAvailableObjectsForGrouping())
+    for (const QLDrawableRef& object : mLayer.selectedAvailableObjectsForGrouping())
         if (isTextOrLabel(*object) && object->respondsTo(command))
             object->perform(command, argument);
 }
 
-void QLElementDrawingLayer::performedTextActionForTag(int tag)
+void QLLayerTextEditing::performedTextActionForTag(int tag)
 {
-    QLCanvasDocument* lesson = document();
+    QLCanvasDocument* lesson = mLayer.document();
     if (const StateTag* state = entryForTag(kStateTags, tag)) {
         const QLTextStateNumber wish = std::make_shared<const bool>(lesson != nullptr && (lesson->*state->state)());
         sendToSelectedTextObjects(QString::fromLatin1(state->command), &wish);
     } else if (const AlignmentTag* alignment = entryForTag(kAlignmentTags, tag)) {
         if (lesson != nullptr)
             lesson->setCurrentTextAlignment(alignment->alignment);
-        sendToSelectedTextObjects(QString::fromLatin1(alignment->command), this);
+        sendToSelectedTextObjects(QString::fromLatin1(alignment->command), &mLayer);
     } else if (const BulletTag* bullet = entryForTag(kBulletTags, tag)) {
         if (lesson != nullptr)
             lesson->setSelectedBulletFormat(QString::fromLatin1(bullet->format));
-        sendToSelectedTextObjects(QStringLiteral("applyBulletsToText:"), this);
+        sendToSelectedTextObjects(QStringLiteral("applyBulletsToText:"), &mLayer);
     } else if (const TextCommandTag* command = entryForTag(kCommandTags, tag)) {
-        sendToSelectedTextObjects(QString::fromLatin1(command->command), this);
+        sendToSelectedTextObjects(QString::fromLatin1(command->command), &mLayer);
     } else if (const PanelTag* panel = entryForTag(kPanelTags, tag)) {
         if (panel->panel == QLTeachingPanel::Symbols)
             endEditingActiveText();
@@ -166,14 +167,14 @@ void QLElementDrawingLayer::performedTextActionForTag(int tag)
     }
 }
 
-void QLElementDrawingLayer::openTeachingPanel(QLTeachingPanel panel)
+void QLLayerTextEditing::openTeachingPanel(QLTeachingPanel panel)
 {
     QLPanelWindows* windows = QLPanelWindows::shared();
     QLPanelWindow* window = windows != nullptr ? windows->windowForPanel(panel) : nullptr;
     if (window == nullptr || window->isVisible())
         return;
     QLTeachingPanelControllers* controllers = QLTeachingPanelControllers::shared();
-    QWidget* view = controllers != nullptr ? controllers->preparedPanelView(panel, *this) : nullptr;
+    QWidget* view = controllers != nullptr ? controllers->preparedPanelView(panel, mLayer) : nullptr;
     if (view == nullptr)
         return;
     window->setContent(view);
@@ -182,7 +183,7 @@ void QLElementDrawingLayer::openTeachingPanel(QLTeachingPanel panel)
             window->setTitle(platform::localizedString(QString::fromLatin1(entry.titleKey), QStringLiteral("Localizable"), QString()));
     window->floatCentred();
     QLWordWalletService* wallet = QLWordWalletService::shared();
-    QLCanvasDrawing* page = drawing();
+    QLCanvasDrawing* page = mLayer.drawing();
     if (panel == QLTeachingPanel::WordWallet && wallet != nullptr && page != nullptr) {
         wallet->setWordsArray(page->clozeToolItems());
         wallet->update();
@@ -190,37 +191,37 @@ void QLElementDrawingLayer::openTeachingPanel(QLTeachingPanel panel)
     window->makeKeyAndOrderFront();
 }
 
-void QLElementDrawingLayer::endEditingActiveText()
+void QLLayerTextEditing::endEditingActiveText()
 {
-    for (const QLDrawableRef& object : availableObjects())
+    for (const QLDrawableRef& object : mLayer.availableObjects())
         if (auto* text = dynamic_cast<QLTextShape*>(object.get()))
             text->endEditing();
 }
 
-void QLElementDrawingLayer::readSelectedText()
+void QLLayerTextEditing::readSelectedText()
 {
-    if (QLCanvasDocument* lesson = document())
+    if (QLCanvasDocument* lesson = mLayer.document())
         lesson->setActiveTool(QLTextShape::kToolReadAll);
     endEditingActiveText();
 }
 
-void QLElementDrawingLayer::readSingleWord()
+void QLLayerTextEditing::readSingleWord()
 {
-    if (QLCanvasDocument* lesson = document())
+    if (QLCanvasDocument* lesson = mLayer.document())
         lesson->setActiveTool(QLTextShape::kToolReadWord);
     endEditingActiveText();
 }
 
-void QLElementDrawingLayer::switchOffSpeech()
+void QLLayerTextEditing::switchOffSpeech()
 {
-    if (QLCanvasDocument* lesson = document())
+    if (QLCanvasDocument* lesson = mLayer.document())
         lesson->setActiveTool(3028);
     stopSpeaking();
 }
 
-void QLElementDrawingLayer::resetReadWithMe()
+void QLLayerTextEditing::resetReadWithMe()
 {
-    const QLCanvasDocument* lesson = document();
+    const QLCanvasDocument* lesson = mLayer.document();
     if (lesson != nullptr && lesson->activeTool() == QLTextShape::kToolReadWithMe)
         return;
     if (QLReadWithMeService* reading = QLReadWithMeService::shared())
@@ -228,11 +229,11 @@ void QLElementDrawingLayer::resetReadWithMe()
     mReadWithMeResetObserver.reset();
 }
 
-void QLElementDrawingLayer::startSpellChecking()
+void QLLayerTextEditing::startSpellChecking()
 {
-    const QList<QLDrawableRef> selected = selectedAvailableObjectsForGrouping();
+    const QList<QLDrawableRef> selected = mLayer.selectedAvailableObjectsForGrouping();
     QList<std::shared_ptr<QLTextShape>> boxes;
-    for (const QLDrawableRef& object : selected.isEmpty() ? objects() : selected)
+    for (const QLDrawableRef& object : selected.isEmpty() ? mLayer.objects() : selected)
         if (auto box = std::dynamic_pointer_cast<QLTextShape>(object))
             boxes.append(box);
     if (QLSpellCheckService* spelling = QLSpellCheckService::shared()) {
@@ -241,23 +242,23 @@ void QLElementDrawingLayer::startSpellChecking()
     }
 }
 
-int QLElementDrawingLayer::countSelectedTextObjects() const
+int QLLayerTextEditing::countSelectedTextObjects() const
 {
     int count = 0;
-    for (const QLDrawableRef& object : selectedAvailableObjectsForGrouping())
+    for (const QLDrawableRef& object : mLayer.selectedAvailableObjectsForGrouping())
         count += dynamic_cast<const QLTextShape*>(object.get()) != nullptr ? 1 : 0;
     return count;
 }
 
-bool QLElementDrawingLayer::containsTextShape() const
+bool QLLayerTextEditing::containsTextShape() const
 {
-    const QList<QLDrawableRef> available = availableObjects();
+    const QList<QLDrawableRef> available = mLayer.availableObjects();
     return std::any_of(available.cbegin(), available.cend(), [](const QLDrawableRef& object) { return isTextBox(*object); });
 }
 
-QLDrawableElement* QLElementDrawingLayer::firstSelectedObjectOf(bool (*kind)(const QLDrawableElement&)) const
+QLDrawableElement* QLLayerTextEditing::firstSelectedObjectOf(bool (*kind)(const QLDrawableElement&)) const
 {
-    for (const QLDrawableRef& object : selection()) {
+    for (const QLDrawableRef& object : mLayer.selection()) {
         if (kind(*object))
             return object.get();
         const auto* group = dynamic_cast<const QLShapeGroup*>(object.get());
@@ -272,17 +273,17 @@ QLDrawableElement* QLElementDrawingLayer::firstSelectedObjectOf(bool (*kind)(con
     return nullptr;
 }
 
-QLTextShape* QLElementDrawingLayer::selectedTextBox() const
+QLTextShape* QLLayerTextEditing::selectedTextBox() const
 {
     return dynamic_cast<QLTextShape*>(firstSelectedObjectOf(isTextBox));
 }
 
-bool QLElementDrawingLayer::isTextShapeSelected() const
+bool QLLayerTextEditing::isTextShapeSelected() const
 {
     return firstSelectedObjectOf(isTextBox) != nullptr;
 }
 
-bool QLElementDrawingLayer::isTextOrLabelShapeSelected() const
+bool QLLayerTextEditing::isTextOrLabelShapeSelected() const
 {
     return firstSelectedObjectOf(isTextOrLabel) != nullptr;
 }

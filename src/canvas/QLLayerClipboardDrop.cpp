@@ -7,6 +7,8 @@
 #include "canvas/QLClozeDropRules.h"
 #include "canvas/QLDragPropertyLists.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLLayerClipboard.h"
+#include "canvas/QLLayerTextEditing.h"
 #include "canvas/QLLessonServices.h"
 #include "canvas/QLWordWalletService.h"
 #include "drawables/QLAutoResizableTextShape.h"
@@ -80,10 +82,10 @@ void leavePlayModeForMediaDrop(QLCanvasDocument* document)
 
 }  // namespace
 
-bool QLElementDrawingLayer::concludeDragOperation(const platform::Pasteboard& pasteboard, QPointF point,
+bool QLLayerClipboard::concludeDragOperation(const platform::Pasteboard& pasteboard, QPointF point,
                                                   bool fromThisLayer)
 {
-    const QString type = pasteboard.availableTypeFromArray(pasteboardTypes());
+    const QString type = pasteboard.availableTypeFromArray(mLayer.pasteboardTypes());
     if (type.isNull())
         return false;
     if (type == kQLDrawableObjectPasteboardType) {
@@ -102,32 +104,32 @@ bool QLElementDrawingLayer::concludeDragOperation(const platform::Pasteboard& pa
         const QString identifier = QLDragPropertyLists::mediaIdentifier(pasteboard.dataForType(type));
         if (identifier.isNull())
             return false;
-        leavePlayModeForMediaDrop(document());
-        QLLessonServices* lesson = lessonServices();
-        addWidgetMedia(lesson != nullptr ? lesson->mediaInfoForDraggedItem(identifier) : QVariantMap(), point);
+        leavePlayModeForMediaDrop(mLayer.document());
+        QLLessonServices* lesson = mLayer.lessonServices();
+        mLayer.addWidgetMedia(lesson != nullptr ? lesson->mediaInfoForDraggedItem(identifier) : QVariantMap(), point);
     } else if (type == QLDragPropertyLists::kBankBoardType) {
         addBankObjectFromPasteBoard(pasteboard, point);
     } else if (pasteboard.types().contains(platform::kPasteboardTypeFileNames)) {
         // Each file that makes an object marks the lesson; one that makes none leaves it as it was.
         for (const QString& file : localFilesOfPasteboard(pasteboard))
-            addFile(file, point);
+            mLayer.addFile(file, point);
         return true;
     }
-    markDocumentChanged();
+    mLayer.markDocumentChanged();
     return true;
 }
 
-void QLElementDrawingLayer::addObjectsFromPasteboardAtDropLocation(const platform::Pasteboard& pasteboard, QPointF point)
+void QLLayerClipboard::addObjectsFromPasteboardAtDropLocation(const platform::Pasteboard& pasteboard, QPointF point)
 {
-    QLCanvasDrawing* page = drawing();
-    if (lockedOrHidden() || page == nullptr)
+    QLCanvasDrawing* page = mLayer.drawing();
+    if (mLayer.lockedOrHidden() || page == nullptr)
         return;
     const auto dropped = platform::KeyedUnarchiver::unarchiveObjects<QLDrawableElement>(
-        objectRegistry(), pasteboard.dataForType(kQLDrawableObjectPasteboardType));
+        mLayer.objectRegistry(), pasteboard.dataForType(kQLDrawableObjectPasteboardType));
     if (!dropped || dropped->isEmpty())
         return;
     const QPointF snapped = page->snapToGrid(point);
-    platform::UndoManager* undo = undoManager();
+    platform::UndoManager* undo = mLayer.undoManager();
     if (undo != nullptr)
         undo->beginUndoGrouping();
     QPointF firstLocation;
@@ -141,7 +143,7 @@ void QLElementDrawingLayer::addObjectsFromPasteboardAtDropLocation(const platfor
         } else {
             copy->moveToPoint(copy->location() - firstLocation + snapped);
         }
-        addObject(copy);
+        mLayer.addObject(copy);
     }
     if (undo != nullptr) {
         undo->endUndoGrouping();
@@ -149,9 +151,9 @@ void QLElementDrawingLayer::addObjectsFromPasteboardAtDropLocation(const platfor
     }
 }
 
-bool QLElementDrawingLayer::dropString(const QString& word, QPointF point)
+bool QLLayerClipboard::dropString(const QString& word, QPointF point)
 {
-    QLTextShape* shape = QLClozeDropRules::textShapeAtPoint(availableObjects(), point);
+    QLTextShape* shape = QLClozeDropRules::textShapeAtPoint(mLayer.availableObjects(), point);
     if (shape == nullptr) {
         addDroppedTextBox(word, point);
         takeDraggedWordFromWallet(word);
@@ -181,30 +183,30 @@ bool QLElementDrawingLayer::dropString(const QString& word, QPointF point)
     return !punctuation;
 }
 
-void QLElementDrawingLayer::takeDraggedWordFromWallet(const QString& word)
+void QLLayerClipboard::takeDraggedWordFromWallet(const QString& word)
 {
     QLWordWalletService* wallet = QLWordWalletService::shared();
-    QLCanvasDrawing* page = drawing();
+    QLCanvasDrawing* page = mLayer.drawing();
     const qsizetype index = wallet != nullptr ? wallet->draggedWordIndex() : -1;
     // Only the wallet's own drag of that very word takes it off the list.
     if (page == nullptr || index < 0 || index >= page->clozeToolItems()->size()
         || page->clozeToolItems()->at(index) != word)
         return;
     page->removeStringFromClozeToolAtIndex(index);
-    registerUndo<QLElementDrawingLayer>([word](QLElementDrawingLayer& self) {
+    mLayer.registerUndo<QLElementDrawingLayer>([word](QLElementDrawingLayer& self) {
         if (QLCanvasDrawing* owner = self.drawing())
             owner->addToClozeList(word);
     });
 }
 
-platform::Color QLElementDrawingLayer::shownTextFillColour() const
+platform::Color QLLayerClipboard::shownTextFillColour() const
 {
-    const QLCanvasDocument* lesson = document();
+    const QLCanvasDocument* lesson = mLayer.document();
     return lesson != nullptr ? shownColorOrBlack(lesson->textFillColor(), lesson->previousTextFillColor())
                              : platform::Color::blackColor();
 }
 
-std::shared_ptr<QLTextShape> QLElementDrawingLayer::droppedTextBox(const QString& text, QPointF point) const
+std::shared_ptr<QLTextShape> QLLayerClipboard::droppedTextBox(const QString& text, QPointF point) const
 {
     const auto [fontName, fontSize] = documentFontOr(QStringLiteral("Helvetica"), 20);
     const QSizeF measured = sizeOfText(text, fontName, fontSize);
@@ -216,11 +218,11 @@ std::shared_ptr<QLTextShape> QLElementDrawingLayer::droppedTextBox(const QString
     return box;
 }
 
-void QLElementDrawingLayer::addDroppedTextBox(const QString& text, QPointF point)
+void QLLayerClipboard::addDroppedTextBox(const QString& text, QPointF point)
 {
     const std::shared_ptr<QLTextShape> box = droppedTextBox(text, point);
-    addObject(box);
-    const QLCanvasDocument* lesson = document();
+    mLayer.addObject(box);
+    const QLCanvasDocument* lesson = mLayer.document();
     if (lesson == nullptr)
         return;
     box->setStrokeColor(withAlpha(shownColorOrBlack(lesson->textStrokeColor(), lesson->previousTextStrokeColor()),
@@ -228,10 +230,10 @@ void QLElementDrawingLayer::addDroppedTextBox(const QString& text, QPointF point
     box->setFillColor(withAlpha(shownTextFillColour(), lesson->opacity()));
 }
 
-void QLElementDrawingLayer::createTextShapeAtPoint(QPointF point, const QVariantMap& info)
+void QLLayerClipboard::createTextShapeAtPoint(QPointF point, const QVariantMap& info)
 {
-    const QString text = info.value(kTextShapeStringValueKey).toString();
-    if (QLTextShape* selected = selectedTextBox()) {
+    const QString text = info.value(QLElementDrawingLayer::kTextShapeStringValueKey).toString();
+    if (QLTextShape* selected = mLayer.textEditing().selectedTextBox()) {
         selected->appendString(text);
         return;
     }
@@ -240,21 +242,21 @@ void QLElementDrawingLayer::createTextShapeAtPoint(QPointF point, const QVariant
     auto box = std::make_shared<QLAutoResizableTextShape>();
     box->initWithRect(QRectF(point, measured + QSizeF(kInkTextPadding, kInkTextPadding)));
     box->setElementType(kQLElementTypeTextShape);
-    const QLCanvasDocument* lesson = document();
+    const QLCanvasDocument* lesson = mLayer.document();
     const platform::Color colour = withAlpha(shownTextFillColour(), lesson != nullptr ? lesson->opacity() : 1.0);
-    if (info.value(kTextShapeStringValueKey).typeId() == QMetaType::QString)
+    if (info.value(QLElementDrawingLayer::kTextShapeStringValueKey).typeId() == QMetaType::QString)
         box->setText(text);
     box->setCurrentFontName(fontName);
     box->setCurrentFontSize(fontSize);
-    addObject(box);
+    mLayer.addObject(box);
     box->setFillColor(colour);
 }
 
-void QLElementDrawingLayer::dropSymbol(const QString& symbol, QPointF point)
+void QLLayerClipboard::dropSymbol(const QString& symbol, QPointF point)
 {
     const QString spaced = QStringLiteral("%1%2%3").arg(QStringLiteral(" "), symbol, QStringLiteral(" "));
     bool taken = false;
-    for (const QLDrawableRef& object : availableObjects()) {
+    for (const QLDrawableRef& object : mLayer.availableObjects()) {
         auto* shape = dynamic_cast<QLTextShape*>(object.get());
         if (shape == nullptr || shape->hitPart(point) >= 0)
             continue;
@@ -263,12 +265,12 @@ void QLElementDrawingLayer::dropSymbol(const QString& symbol, QPointF point)
     if (taken)
         return;
     const std::shared_ptr<QLTextShape> box = droppedTextBox(symbol, point);
-    addObject(box);
+    mLayer.addObject(box);
     box->setStrokeColor(std::nullopt);
     box->setFillColor(shownTextFillColour());
 }
 
-bool QLElementDrawingLayer::insertSymbolIntoShape(QLTextShape& shape, const QString& spaced, QPointF point)
+bool QLLayerClipboard::insertSymbolIntoShape(QLTextShape& shape, const QString& spaced, QPointF point)
 {
     const QLRichText inserted = QLRichText::fromPlainText(spaced);
     const int character = shape.characterAtPoint(point);
@@ -296,7 +298,7 @@ bool QLElementDrawingLayer::insertSymbolIntoShape(QLTextShape& shape, const QStr
         return true;
     }
     shape.replaceStringInRange({0, 0}, inserted);
-    const QLCanvasDocument* lesson = document();
+    const QLCanvasDocument* lesson = mLayer.document();
     QTextCursor all(&shape.text());
     all.select(QTextCursor::Document);
     QTextCharFormat format;
@@ -313,7 +315,7 @@ bool QLElementDrawingLayer::insertSymbolIntoShape(QLTextShape& shape, const QStr
     return true;
 }
 
-void QLElementDrawingLayer::addBankObjectFromPasteBoard(const platform::Pasteboard& pasteboard, QPointF point)
+void QLLayerClipboard::addBankObjectFromPasteBoard(const platform::Pasteboard& pasteboard, QPointF point)
 {
     const std::optional<QLDragPropertyLists::BankCard> card =
         QLDragPropertyLists::bankCard(pasteboard.dataForType(QLDragPropertyLists::kBankBoardType));
@@ -323,12 +325,12 @@ void QLElementDrawingLayer::addBankObjectFromPasteBoard(const platform::Pasteboa
     const QLDrawableRef shape = maker->cardWithString(card->data, card->bankType, card->bankSubType);
     if (shape == nullptr)
         return;
-    deselectAll();
-    platform::UndoManager* undo = undoManager();
+    mLayer.deselectAll();
+    platform::UndoManager* undo = mLayer.undoManager();
     if (undo != nullptr)
         undo->beginUndoGrouping();
     shape->moveToPoint(point + QPointF(shape->size().width() / 2, shape->size().height() / 2));
-    addObject(shape);
+    mLayer.addObject(shape);
     if (undo != nullptr)
         undo->endUndoGrouping();
 }

@@ -1,5 +1,7 @@
 // Hit testing and soft grouping of the selection layer.
 
+#include "canvas/QLLayerHitTest.h"
+
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLElementDrawingLayer.h"
 #include "drawables/QLDrawablePath.h"
@@ -42,19 +44,19 @@ bool liesInside(const QLDrawableElement& object, const platform::BezierPath& are
 
 }  // namespace
 
-QLDrawableRef QLElementDrawingLayer::hitTest(QPointF point, int* partcode) const
+QLDrawableRef QLLayerHitTest::hitTest(QPointF point, int* partcode) const
 {
-    QLCanvasDocument* doc = document();
+    QLCanvasDocument* doc = mLayer.document();
     if (doc != nullptr && doc->isActiveToolFreehand())
         return nullptr;
-    const QLViewScalePin pin(*this);
+    const QLViewScalePin pin(mLayer);
     const auto answer = [this, partcode](const QLDrawableRef& object) {
         if (partcode != nullptr)
             *partcode = mCurrentPartCode;
         return object;
     };
-    if (mDrawSelectionOnTop) {
-        const QList<QLDrawableRef> selected = selectedObjectsPreservingStackingOrder(false);
+    if (mLayer.drawsSelectionHighlightsOnTop()) {
+        const QList<QLDrawableRef> selected = mLayer.selectedObjectsPreservingStackingOrder(false);
         for (auto it = selected.crbegin(); it != selected.crend(); ++it) {
             mCurrentPartCode = (*it)->hitPart(point);
             if (mCurrentPartCode != 0 && mCurrentPartCode != -1)
@@ -65,8 +67,8 @@ QLDrawableRef QLElementDrawingLayer::hitTest(QPointF point, int* partcode) const
     QLDrawableRef pathHit;
     QLDrawableRef groupHit;
     int memberPart = 0;
-    const QList<QLDrawableRef> list = objects();
-    const QLHitReachIndex& reaches = objectReaches();
+    const QList<QLDrawableRef> list = mLayer.objects();
+    const QLHitReachIndex& reaches = mLayer.objectReaches();
     for (qsizetype index = list.size() - 1; index >= 0; --index) {
         const QLDrawableRef& object = list[index];
         if (reaches.missesPoint(index, point)) {
@@ -109,36 +111,36 @@ QLDrawableRef QLElementDrawingLayer::hitTest(QPointF point, int* partcode) const
     return answer(found);
 }
 
-QList<QLDrawableRef> QLElementDrawingLayer::getSoftGroupableElementsForElement(const QLDrawableRef& widget) const
+QList<QLDrawableRef> QLLayerHitTest::getSoftGroupableElementsForElement(const QLDrawableRef& widget) const
 {
     QList<QLDrawableRef> result;
     if (widget == nullptr || !widget->handlesSoftGrouping())
         return result;
     const platform::BezierPath area = widget->renderingPath();
-    const QList<QLDrawableRef> list = objects();
+    const QList<QLDrawableRef> list = mLayer.objects();
     for (auto it = list.crbegin(); it != list.crend() && *it != widget; ++it)
         if (liesInside(**it, area))
             result.prepend(*it);
     return result;
 }
 
-QLDrawableRef QLElementDrawingLayer::getSoftGroupElementForElement(const QLDrawableRef& object)
+QLDrawableRef QLLayerHitTest::getSoftGroupElementForElement(const QLDrawableRef& object)
 {
     const QList<QLDrawableRef> carried = getSoftGroupableElementsForElement(object);
     if (carried.isEmpty())
         return object;
     QList<QLDrawableRef> members = carried;
     members.prepend(object);
-    QLDrawableRef group = createAndAddTempGroupWithObjects(members);
+    QLDrawableRef group = mLayer.createAndAddTempGroupWithObjects(members);
     const double turn = object->angle();
     if (group == nullptr || turn == 0.0)
         return group != nullptr ? group : object;
     // Turned back so that the group's frame lies along the widget, then turned with it.
     auto* first = static_cast<QLShapeGroup*>(group.get());
     first->rotateByAngle(-turn);
-    first->ungroupToLayer(*this);
-    removeObject(group);
-    group = createAndAddTempGroupWithObjects(members);
+    first->ungroupToLayer(mLayer);
+    mLayer.removeObject(group);
+    group = mLayer.createAndAddTempGroupWithObjects(members);
     if (group != nullptr)
         static_cast<QLShapeGroup*>(group.get())->rotateByAngle(turn);
     return group != nullptr ? group : object;

@@ -2,6 +2,7 @@
 
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLLayerTextEditing.h"
 #include "drawables/QLAutoResizableTextShape.h"
 #include "drawables/QLShapeGroup.h"
 
@@ -19,7 +20,7 @@ bool isFixedBox(const QLDrawableElement& object)
 
 }  // namespace
 
-QLDrawableRef QLElementDrawingLayer::convertedTextBox(const QLTextShape& box, bool toFixed, bool keepOffset) const
+QLDrawableRef QLLayerTextEditing::convertedTextBox(const QLTextShape& box, bool toFixed, bool keepOffset) const
 {
     std::shared_ptr<QLTextShape> made =
         toFixed ? std::make_shared<QLTextShape>() : std::make_shared<QLAutoResizableTextShape>();
@@ -33,24 +34,24 @@ QLDrawableRef QLElementDrawingLayer::convertedTextBox(const QLTextShape& box, bo
     made->setSize(box.size());
     if (keepOffset)
         made->setOffset(box.offset());
-    const QLCanvasDocument* lesson = document();
+    const QLCanvasDocument* lesson = mLayer.document();
     if (toFixed && lesson != nullptr)
         made->setStrokeColor(lesson->previousTextStrokeColor());
     made->refresh();
     return made;
 }
 
-void QLElementDrawingLayer::convertTextBoxes(bool toFixed)
+void QLLayerTextEditing::convertTextBoxes(bool toFixed)
 {
     const auto converts = toFixed ? isGrowingBox : isFixedBox;
-    for (const QLDrawableRef& object : selectedAvailableObjects()) {
+    for (const QLDrawableRef& object : mLayer.selectedAvailableObjects()) {
         auto* group = dynamic_cast<QLShapeGroup*>(object.get());
         if (group != nullptr && group->groupedTemporarly()) {
             const QList<QLDrawableRef> members = group->groupObjects();
             group->ungroupObjects();
             QList<QLDrawableRef> old, made, regrouped;
             for (const QLDrawableRef& member : members) {
-                if (!containsObject(member.get()) || !converts(*member)) {
+                if (!mLayer.containsObject(member.get()) || !converts(*member)) {
                     regrouped.append(member);
                     continue;
                 }
@@ -58,15 +59,15 @@ void QLElementDrawingLayer::convertTextBoxes(bool toFixed)
                 made.append(convertedTextBox(static_cast<const QLTextShape&>(*member), toFixed, true));
                 regrouped.append(made.last());
             }
-            removeObjects(old);
-            addObjects(made);
-            if (const QLDrawableRef wrapped = createAndAddTempGroupWithObjects(regrouped))
-                replaceSelection(wrapped);
+            mLayer.removeObjects(old);
+            mLayer.addObjects(made);
+            if (const QLDrawableRef wrapped = mLayer.createAndAddTempGroupWithObjects(regrouped))
+                mLayer.replaceSelection(wrapped);
         } else if (converts(*object)) {
             const QLDrawableRef made = convertedTextBox(static_cast<const QLTextShape&>(*object), toFixed, false);
-            removeObject(object);
-            addObject(made);
-            replaceSelection(made);
+            mLayer.removeObject(object);
+            mLayer.addObject(made);
+            mLayer.replaceSelection(made);
         }
     }
 }

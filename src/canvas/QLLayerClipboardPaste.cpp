@@ -5,6 +5,7 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasNotifications.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLLayerClipboard.h"
 #include "canvas/QLLessonServices.h"
 #include "drawables/QLAutoResizableTextShape.h"
 #include "drawables/QLImageShape.h"
@@ -31,12 +32,7 @@ bool isTextType(const QString& type)
 
 }  // namespace
 
-QLLessonServices* QLElementDrawingLayer::lessonServices() const
-{
-    return dynamic_cast<QLLessonServices*>(document());
-}
-
-QStringList QLElementDrawingLayer::localFilesOfPasteboard(const platform::Pasteboard& pasteboard)
+QStringList QLLayerClipboard::localFilesOfPasteboard(const platform::Pasteboard& pasteboard)
 {
     QStringList files;
     const QList<QByteArray> lines = pasteboard.dataForType(platform::kPasteboardTypeFileNames).split('\n');
@@ -54,30 +50,30 @@ QStringList QLElementDrawingLayer::localFilesOfPasteboard(const platform::Pasteb
     return files;
 }
 
-std::pair<QString, int> QLElementDrawingLayer::documentFontOr(const QString& name, int size) const
+std::pair<QString, int> QLLayerClipboard::documentFontOr(const QString& name, int size) const
 {
-    const QLCanvasDocument* lesson = document();
+    const QLCanvasDocument* lesson = mLayer.document();
     const QString current = lesson != nullptr ? lesson->currentFontName() : QString();
     const int currentSize = lesson != nullptr ? lesson->currentFontSize() : -1;
     // A fresh lesson has no size (0); mixed sizes are -1.
     return {current.isEmpty() ? name : current, currentSize <= 0 ? size : currentSize};
 }
 
-platform::Color QLElementDrawingLayer::pastedTextColour() const
+platform::Color QLLayerClipboard::pastedTextColour() const
 {
     // Clear text would not show: the text takes black then.
-    const QLCanvasDocument* lesson = document();
+    const QLCanvasDocument* lesson = mLayer.document();
     return shownColorOrBlack(lesson != nullptr ? lesson->textFillColor() : std::nullopt, std::nullopt);
 }
 
-void QLElementDrawingLayer::addContentFromPasteboard(const platform::Pasteboard& pasteboard, double dx, double dy)
+void QLLayerClipboard::addContentFromPasteboard(const platform::Pasteboard& pasteboard, double dx, double dy)
 {
-    if (lockedOrHidden())
+    if (mLayer.lockedOrHidden())
         return;
     // Picture data of any readable format stands where the types name TIFF.
-    const QString type = pasteboard.availableTypeFromArray(pasteTypes());
+    const QString type = pasteboard.availableTypeFromArray(mLayer.pasteTypes());
     if (type == kQLDrawableObjectPasteboardType) {
-        addObjectsFromPasteboard(pasteboard, dx, dy);
+        mLayer.addObjectsFromPasteboard(pasteboard, dx, dy);
         return;
     }
     if (isTextType(type)) {
@@ -90,10 +86,10 @@ void QLElementDrawingLayer::addContentFromPasteboard(const platform::Pasteboard&
         return;
     if (pasteboard.types().contains(platform::kPasteboardTypeFileNames)) {
         for (const QString& file : localFilesOfPasteboard(pasteboard))
-            addFile(file);
+            mLayer.addFile(file);
         return;
     }
-    QLLessonServices* lesson = lessonServices();
+    QLLessonServices* lesson = mLayer.lessonServices();
     if (lesson == nullptr)
         return;
     QByteArray png;
@@ -103,9 +99,9 @@ void QLElementDrawingLayer::addContentFromPasteboard(const platform::Pasteboard&
     lesson->insertImageWithData(png);
 }
 
-void QLElementDrawingLayer::createAutoResizeTextBoxWithAttributedString(QLRichText text)
+void QLLayerClipboard::createAutoResizeTextBoxWithAttributedString(QLRichText text)
 {
-    QLCanvasDrawing* page = drawing();
+    QLCanvasDrawing* page = mLayer.drawing();
     if (page == nullptr)
         return;
     const auto [fontName, fontSize] = documentFontOr(QStringLiteral("Arial"), 24);
@@ -121,16 +117,16 @@ void QLElementDrawingLayer::createAutoResizeTextBoxWithAttributedString(QLRichTe
     box->setCurrentFontSize(fontSize);
     box->setFillColor(colour);
     box->resetAutoResizeTextWithCanvasView(page->textEditorHost());
-    addObject(box);
-    refreshAllObjects();
+    mLayer.addObject(box);
+    mLayer.refreshAllObjects();
 }
 
-void QLElementDrawingLayer::pasteInTextField(QTextEdit& editor, const platform::Pasteboard& pasteboard)
+void QLLayerClipboard::pasteInTextField(QTextEdit& editor, const platform::Pasteboard& pasteboard)
 {
-    if (lockedOrHidden())
+    if (mLayer.lockedOrHidden())
         return;
     // Text boxes keep no pictures: a picture goes onto the page instead.
-    if (!isTextType(pasteboard.availableTypeFromArray(pasteTypes()))
+    if (!isTextType(pasteboard.availableTypeFromArray(mLayer.pasteTypes()))
         && QLImageShape::imageShapeWithPasteboard(pasteboard) != nullptr) {
         addContentFromPasteboard(pasteboard, 0, 0);
         return;
@@ -141,7 +137,7 @@ void QLElementDrawingLayer::pasteInTextField(QTextEdit& editor, const platform::
         editor.paste();
 }
 
-void QLElementDrawingLayer::pasteWithAttributedString(const QLRichText& text, QTextEdit& editor)
+void QLLayerClipboard::pasteWithAttributedString(const QLRichText& text, QTextEdit& editor)
 {
     const auto [fontName, fontSize] = documentFontOr(QStringLiteral("Arial"), 24);
     QTextDocument styled;
