@@ -5,7 +5,7 @@
 #include "QtFuzzStartUp.h"
 
 #include "canvas/QLDragPropertyLists.h"
-#include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLLayerClipboard.h"
 #include "drawables/QLTextImport.h"
 #include "platform/gui/Pasteboard.h"
 
@@ -30,6 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::Pasteboard pasteboard;
     pasteboard.declareTypes({platform::kPasteboardTypeFileNames});
     pasteboard.setData(bytes, platform::kPasteboardTypeFileNames);
-    QLElementDrawingLayer::localFilesOfPasteboard(pasteboard);
+    QLLayerClipboard::localFilesOfPasteboard(pasteboard);
     return 0;
 }
