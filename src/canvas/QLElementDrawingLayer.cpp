@@ -4,6 +4,7 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasNotifications.h"
 #include "canvas/QLLayerClipboard.h"
+#include "canvas/QLLayerFileImport.h"
 #include "canvas/QLLayerHitTest.h"
 #include "canvas/QLLayerRenderCache.h"
 #include "canvas/QLLayerTextEditing.h"
@@ -50,6 +51,7 @@ QLElementDrawingLayer::QLElementDrawingLayer()
     : mStaticSelection(std::make_shared<const QLSelectionSet>())
     , mHitTest(std::make_unique<QLLayerHitTest>(*this))
     , mClipboard(std::make_unique<QLLayerClipboard>(*this))
+    , mFileImport(std::make_unique<QLLayerFileImport>(*this))
     , mTextEditing(std::make_unique<QLLayerTextEditing>(*this))
     , mAlignment(std::make_unique<QLSelectionAlignment>(*this))
     , mArrangement(std::make_unique<QLSelectionArrangement>(*this))
@@ -448,4 +450,14 @@ bool QLElementDrawingLayer::concludeDragOperation(const platform::Pasteboard& pa
 void QLElementDrawingLayer::createTextShapeAtPoint(QPointF point, const QVariantMap& info)
 {
     mClipboard->createTextShapeAtPoint(point, info);
+}
+
+bool QLElementDrawingLayer::addFile(const QString& path, QPointF point)
+{
+    return mFileImport->addFile(path, point);
+}
+
+void QLElementDrawingLayer::addWidgetMedia(const QVariantMap& info, QPointF point)
+{
+    mFileImport->addWidgetMedia(info, point);
 }

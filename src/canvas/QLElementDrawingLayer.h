@@ -20,6 +20,7 @@ class QLCanvasDocument;
 class QLElementAction;
 class QLElementEffect;
 class QLLayerClipboard;
+class QLLayerFileImport;
 class QLLayerHitTest;
 class QLLayerRenderCache;
 class QLLayerTextEditing;
@@ -251,19 +252,8 @@ public:
     void createTextShapeAtPoint(QPointF point, const QVariantMap& info);
     // A media-bank item ("MediaPath", "MediaTypeValue", "Id") at the point.
     void addWidgetMedia(const QVariantMap& info, QPointF point);
-    // The maths widget of a bank identifier through its wizard; nothing for another one.
-    void addNativeWidgetWithInfo(const QString& identifier, QPointF point);
-    // The widget centred on the point with its labels just above it, at the index (any
-    // index outside the list appends).
-    void addNativeWidget(const QLNativeWidgetWizards::Widget& widget, QPointF point, qsizetype index);
-    // The widget's wizard on a copy of it: the changed widget laid out around the widget's
-    // location with new labels; an empty widget when the user cancels.
-    QLNativeWidgetWizards::Widget editNativeWidget(const QLDrawableRef& widget);
-    // Each widget of the layer through its wizard in turn: a changed one and its new labels
-    // take its place in the stacking order, its old labels going; one undo step.
-    void changeSettingsOfNativeWidget(const QList<QLDrawableRef>& widgets);
-    // 1 fractions, 2 graph, 3 number grid, 4 number line; 0 for any other identifier.
-    static int nativeWidgetTypeForIdentifier(const QString& identifier);
+    // Files, media-bank items and maths widgets placed on the page and changed.
+    QLLayerFileImport& fileImport() const { return *mFileImport; }
 
     // Text commands, also performed by their command names ("performedTextActionForTag:"
     // with the tag of its sender, "startSpellChecking:", "convertToText:" ...), text tools,
@@ -309,6 +299,7 @@ protected:
 
 private:
     friend class QLLayerClipboard;
+    friend class QLLayerFileImport;
     friend class QLLayerHitTest;
     friend class QLLayerTextEditing;
     friend class QLSelectionAlignment;
@@ -323,10 +314,6 @@ private:
     void addSenderlessCommand(const char* command, std::function<void()> action);
     void addSelectionCommands();
     QLLessonServices* lessonServices() const;
-    // The zero point stands for the page centre.
-    QPointF placementPoint(QPointF point) const;
-    void placeImportedObject(const QLDrawableRef& object, QPointF point, bool select);
-    void addSavedSelection(const QString& path, QPointF point);
     // The objects with two or more wrapped into a new temporary group; the topmost selected.
     void selectAsOneUnit(const QList<QLDrawableRef>& objects);
     void updateStaticSelections();
@@ -347,12 +334,11 @@ private:
     std::unique_ptr<QLObjectFade> mFade;
     std::unique_ptr<QLLayerHitTest> mHitTest;
     std::unique_ptr<QLLayerClipboard> mClipboard;
+    std::unique_ptr<QLLayerFileImport> mFileImport;
     std::unique_ptr<QLLayerTextEditing> mTextEditing;
     std::unique_ptr<QLSelectionAlignment> mAlignment;
     std::unique_ptr<QLSelectionArrangement> mArrangement;
     std::unique_ptr<QLSelectionValidation> mValidation;
-    // The owner of the layer's delayed calls, which end with it.
-    std::unique_ptr<QObject> mDelayedCalls = std::make_unique<QObject>();
     platform::ObserverToken mSizeObserver;
     platform::ObserverToken mMarginsObserver;
 };

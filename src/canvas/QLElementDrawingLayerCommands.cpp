@@ -2,6 +2,7 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLLayerFileImport.h"
 
 void QLElementDrawingLayer::addSenderlessCommand(const char* command, std::function<void()> action)
 {
@@ -16,7 +17,7 @@ void QLElementDrawingLayer::addSelectionCommands()
     // The accelerator sends the widgets concerned (const QList<QLDrawableRef>*).
     addCommand(QStringLiteral("changeSettingsOfNativeWidget:"), [this](const void* sender) {
         if (sender != nullptr)
-            changeSettingsOfNativeWidget(*static_cast<const QList<QLDrawableRef>*>(sender));
+            mFileImport->changeSettingsOfNativeWidget(*static_cast<const QList<QLDrawableRef>*>(sender));
     });
 }
 

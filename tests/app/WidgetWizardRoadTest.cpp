@@ -1,5 +1,6 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLLayerFileImport.h"
 #include "factory/QLDocumentRenderer.h"
 #include "fileformat/QLPackageWriter.h"
 #include "platform/UndoManager.h"
@@ -68,7 +69,7 @@ TEST(WidgetWizardRoad, ChangeSettingsOnTheFixturesNumberLinePicksAPresetThatTheS
         QTest::mouseClick(presets->viewport(), Qt::LeftButton, {}, presets->visualRect(presets->model()->index(2, 0)).center());
         QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("ok:")), Qt::LeftButton);
     });
-    layer->changeSettingsOfNativeWidget({old});
+    layer->fileImport().changeSettingsOfNativeWidget({old});
     EXPECT_EQ(shown, 1);
     int newIndex = -1;
     const auto changed = numberLineOf(*layer, &newIndex);
@@ -116,7 +117,7 @@ TEST(WidgetWizardRoad, AFractionChosenInItsWizardIsDrawnOnThePageAtOnce)
         QTest::mouseClick(presets->viewport(), Qt::LeftButton, {}, presets->visualRect(presets->model()->index(1, 0)).center());
         QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("ok:")), Qt::LeftButton);
     });
-    layer->addNativeWidgetWithInfo(QStringLiteral("ae8b7941-4198-43f4-a7ef-81c81a4a5847"), QPointF(500, 400));
+    layer->fileImport().addNativeWidgetWithInfo(QStringLiteral("ae8b7941-4198-43f4-a7ef-81c81a4a5847"), QPointF(500, 400));
     ASSERT_GE(layer->countObjects(), 1);
     const QLDrawableRef widget = layer->singleSelection();
     ASSERT_NE(widget, nullptr);

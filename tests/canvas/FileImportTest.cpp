@@ -1,4 +1,5 @@
 #include "ImportFixture.h"
+#include "canvas/QLLayerFileImport.h"
 #include "drawables/QLImageShape.h"
 #include "drawables/QLInteractiveShape.h"
 #include "platform/LocalizedString.h"
@@ -168,12 +169,12 @@ TEST_F(MediaItems, AWizardCancelledLeavesTheLessonUnchanged)
 
 TEST_F(MediaItems, WidgetIdentifiersAreComparedExactly)
 {
-    EXPECT_EQ(QLElementDrawingLayer::nativeWidgetTypeForIdentifier(QStringLiteral("ae8b7941-4198-43f4-a7ef-81c81a4a5847")), 1);
-    EXPECT_EQ(QLElementDrawingLayer::nativeWidgetTypeForIdentifier(QStringLiteral("AE8B7941-4198-43F4-A7EF-81C81A4A5847")), 0);
-    f.layer->addNativeWidgetWithInfo(QStringLiteral("AE8B7941-4198-43F4-A7EF-81C81A4A5847"), QPointF(10, 10));
+    EXPECT_EQ(QLLayerFileImport::nativeWidgetTypeForIdentifier(QStringLiteral("ae8b7941-4198-43f4-a7ef-81c81a4a5847")), 1);
+    EXPECT_EQ(QLLayerFileImport::nativeWidgetTypeForIdentifier(QStringLiteral("AE8B7941-4198-43F4-A7EF-81C81A4A5847")), 0);
+    f.layer->fileImport().addNativeWidgetWithInfo(QStringLiteral("AE8B7941-4198-43F4-A7EF-81C81A4A5847"), QPointF(10, 10));
     EXPECT_TRUE(f.wizards.asked.isEmpty());
     f.wizards.cancels = true;
-    f.layer->addNativeWidgetWithInfo(QStringLiteral("32FC27AB-55EC-434D-B997-6097CBAA4E9C"), QPointF(10, 10));
+    f.layer->fileImport().addNativeWidgetWithInfo(QStringLiteral("32FC27AB-55EC-434D-B997-6097CBAA4E9C"), QPointF(10, 10));
     EXPECT_EQ(f.wizards.asked, QList<int>{2});
     EXPECT_EQ(f.layer->countObjects(), 0);
 }
@@ -182,7 +183,7 @@ TEST_F(MediaItems, ANativeWidgetAtAnIndexBeyondTheListIsAppended)
 {
     f.layer->addObject(std::make_shared<QLDrawableElement>());
     QLNativeWidgetWizards::Widget made = f.wizards.nativeWidgetOfType(1, QPointF(50, 50), QSizeF(1024, 768));
-    f.layer->addNativeWidget(made, QPointF(50, 50), 99);
+    f.layer->fileImport().addNativeWidget(made, QPointF(50, 50), 99);
     EXPECT_EQ(f.layer->objectAtIndex(1), made.widget);
     EXPECT_EQ(f.layer->topObject(), made.labels.last());
 }

@@ -1,5 +1,6 @@
 #include "ImportFixture.h"
 #include "canvas/QLAcceleratorItem.h"
+#include "canvas/QLLayerFileImport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ protected:
     {
         bottom = shape(QRectF(0, 0, 50, 50));
         made = f.wizards.nativeWidgetOfType(4, QPointF(400, 300), f.page->drawingSize());
-        f.layer->addNativeWidget(made, QPointF(400, 300), -1);
+        f.layer->fileImport().addNativeWidget(made, QPointF(400, 300), -1);
         top = shape(QRectF(600, 600, 50, 50));
         f.layer->deselectAll();
         f.endEvent();
@@ -43,7 +44,7 @@ protected:
 
 TEST_F(WidgetSettings, AChangedWidgetTakesTheOldOnesPlaceWithNewLabelsAndOneUndoRestoresIt)
 {
-    f.layer->changeSettingsOfNativeWidget({made.widget});
+    f.layer->fileImport().changeSettingsOfNativeWidget({made.widget});
     EXPECT_EQ(f.wizards.edited, QList<const QLDrawableElement*>{made.widget.get()});
     const QList<QLDrawableRef> after = f.layer->objects();
     ASSERT_EQ(after.size(), 5);
@@ -88,7 +89,7 @@ TEST_F(WidgetSettings, LabelsNotNamedYetAreTheOnesOverTheWidgetAndNamedLabelsBel
         f.layer->addObjectAtIndex(below, 0);
         f.layer->addObjectAtIndex(widget, 1);
         f.layer->addObjectAtIndex(over, 2);
-        f.layer->changeSettingsOfNativeWidget({widget});
+        f.layer->fileImport().changeSettingsOfNativeWidget({widget});
         if (!c.namesBelow)
             EXPECT_EQ(widget->ids, QStringList{over->elementID()}) << c.name;
         const QList<QLDrawableRef> after = f.layer->objects();
@@ -114,7 +115,7 @@ TEST_F(WidgetSettings, CancelOrAWidgetNoWizardKnowsChangesNothing)
     for (const Case& c : {Case{"cancel", true, false}, Case{"no known type", false, true}}) {
         f.wizards.cancels = c.cancels;
         const QLDrawableRef subject = c.unknown ? bottom : made.widget;
-        f.layer->changeSettingsOfNativeWidget({subject});
+        f.layer->fileImport().changeSettingsOfNativeWidget({subject});
         EXPECT_EQ(f.wizards.edited.last(), subject.get()) << c.name;
         EXPECT_EQ(f.layer->objects(), before) << c.name;
         EXPECT_FALSE(f.undo->canUndo()) << c.name;

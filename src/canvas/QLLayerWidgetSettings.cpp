@@ -3,6 +3,7 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLLayerFileImport.h"
 #include "canvas/QLLabelledWidget.h"
 #include "platform/UndoManager.h"
 
@@ -24,38 +25,38 @@ QList<QLDrawableRef> labelsOfWidget(const QLDrawableElement& widget, const QList
 
 }  // namespace
 
-QLNativeWidgetWizards::Widget QLElementDrawingLayer::editNativeWidget(const QLDrawableRef& widget)
+QLNativeWidgetWizards::Widget QLLayerFileImport::editNativeWidget(const QLDrawableRef& widget)
 {
     QLNativeWidgetWizards* wizards = QLNativeWidgetWizards::shared();
-    const QLCanvasDrawing* page = drawing();
+    const QLCanvasDrawing* page = mLayer.drawing();
     if (widget == nullptr || wizards == nullptr || page == nullptr)
         return {};
     return wizards->editNativeWidget(*widget, widget->location(), page->drawingSize());
 }
 
-void QLElementDrawingLayer::changeSettingsOfNativeWidget(const QList<QLDrawableRef>& widgets)
+void QLLayerFileImport::changeSettingsOfNativeWidget(const QList<QLDrawableRef>& widgets)
 {
-    if (lockedOrHidden())
+    if (mLayer.lockedOrHidden())
         return;
-    deselectAll();
-    platform::UndoManager* undo = undoManager();
+    mLayer.deselectAll();
+    platform::UndoManager* undo = mLayer.undoManager();
     bool changed = false;
     for (const QLDrawableRef& old : widgets) {
         const QLNativeWidgetWizards::Widget made = editNativeWidget(old);
         // The widget may have gone while its wizard was open.
-        if (made.widget == nullptr || indexOfObject(old.get()) < 0)
+        if (made.widget == nullptr || mLayer.indexOfObject(old.get()) < 0)
             continue;
         if (!changed && undo != nullptr)
             undo->beginUndoGrouping();
         changed = true;
         const QPointF location = old->location();
         if (old->handlesSoftGrouping()) {
-            computeChilderenIDArray(old);
-            removeObjects(labelsOfWidget(*old, objects()));
+            mLayer.computeChilderenIDArray(old);
+            mLayer.removeObjects(labelsOfWidget(*old, mLayer.objects()));
         }
         // Taken after the labels went, so that labels below the widget keep its place.
-        const qsizetype index = indexOfObject(old.get());
-        removeObject(old);
+        const qsizetype index = mLayer.indexOfObject(old.get());
+        mLayer.removeObject(old);
         addNativeWidget(made, location, index);
     }
     if (changed && undo != nullptr)

@@ -4,6 +4,7 @@
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLLayerFileImport.h"
 #include "canvas/QLLessonServices.h"
 #include "drawables/QLAlertPresenter.h"
 #include "drawables/QLImageShape.h"
@@ -84,35 +85,35 @@ bool isPlainFileName(const QString& name)
 
 }  // namespace
 
-QPointF QLElementDrawingLayer::placementPoint(QPointF point) const
+QPointF QLLayerFileImport::placementPoint(QPointF point) const
 {
-    const QLCanvasDrawing* page = drawing();
+    const QLCanvasDrawing* page = mLayer.drawing();
     if (point != QPointF() || page == nullptr)
         return point;
     return QPointF(page->drawingSize().width() / 2, page->drawingSize().height() / 2);
 }
 
-void QLElementDrawingLayer::placeImportedObject(const QLDrawableRef& object, QPointF point, bool select)
+void QLLayerFileImport::placeImportedObject(const QLDrawableRef& object, QPointF point, bool select)
 {
     object->setCanFillPath(true);
     object->setFillColor(std::nullopt);
     object->setStrokeColor(std::nullopt);
     object->moveToPoint(point);
-    deselectAll();
-    addObject(object);
+    mLayer.deselectAll();
+    mLayer.addObject(object);
     if (select)
-        addToSelection(object);
-    if (undoManager() != nullptr)
-        undoManager()->setActionName(platform::localizedString(kImportUndoName));
+        mLayer.addToSelection(object);
+    if (mLayer.undoManager() != nullptr)
+        mLayer.undoManager()->setActionName(platform::localizedString(kImportUndoName));
 }
 
-bool QLElementDrawingLayer::addFile(const QString& path, QPointF point)
+bool QLLayerFileImport::addFile(const QString& path, QPointF point)
 {
-    QLCanvasDrawing* page = drawing();
-    QLLessonServices* lesson = lessonServices();
+    QLCanvasDrawing* page = mLayer.drawing();
+    QLLessonServices* lesson = mLayer.lessonServices();
     const QString resources = lesson != nullptr ? lesson->resourceFolderPath() : QString();
     const QFileInfo source(path);
-    if (page == nullptr || lockedOrHidden())
+    if (page == nullptr || mLayer.lockedOrHidden())
         return false;
     if (resources.isEmpty() || !source.isFile() || !isPlainFileName(source.fileName())) {
         qWarning("Not importing %s: %s", qUtf8Printable(path),
@@ -149,13 +150,13 @@ bool QLElementDrawingLayer::addFile(const QString& path, QPointF point)
     }
     object->setElementID(identifier);
     placeImportedObject(object, placementPoint(point), true);
-    markDocumentChanged();
+    mLayer.markDocumentChanged();
     return true;
 }
 
-void QLElementDrawingLayer::addWidgetMedia(const QVariantMap& info, QPointF point)
+void QLLayerFileImport::addWidgetMedia(const QVariantMap& info, QPointF point)
 {
-    QLCanvasDrawing* page = drawing();
+    QLCanvasDrawing* page = mLayer.drawing();
     const QString path = info.value(QStringLiteral("MediaPath")).toString();
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         showErrorAlert();
@@ -190,7 +191,7 @@ void QLElementDrawingLayer::addWidgetMedia(const QVariantMap& info, QPointF poin
         const std::shared_ptr<QLInteractiveShape> placeholder = placeholderOfKind(kind, size, path);
         placeholder->setResourceInfo(info);
         placeholder->setLoadData(QStringLiteral("data"));
-        const QLCanvasDocument* lesson = document();
+        const QLCanvasDocument* lesson = mLayer.document();
         const bool playing = lesson != nullptr && lesson->currentDocumentMode() != 0;
         placeImportedObject(placeholder, point, !(kind == kMediaTypeWidgets && playing));
         break;
@@ -208,13 +209,13 @@ void QLElementDrawingLayer::addWidgetMedia(const QVariantMap& info, QPointF poin
     default:
         return;
     }
-    markDocumentChanged();
+    mLayer.markDocumentChanged();
 }
 
-void QLElementDrawingLayer::addSavedSelection(const QString& path, QPointF point)
+void QLLayerFileImport::addSavedSelection(const QString& path, QPointF point)
 {
     QLSavedSelectionReader* reader = QLSavedSelectionReader::shared();
-    QLLessonServices* lesson = lessonServices();
+    QLLessonServices* lesson = mLayer.lessonServices();
     const QList<QLDrawableRef> objects = reader != nullptr && lesson != nullptr
                                              ? reader->objectsOfSavedSelection(path, lesson->documentFolderPath())
                                              : QList<QLDrawableRef>();
@@ -231,21 +232,21 @@ void QLElementDrawingLayer::addSavedSelection(const QString& path, QPointF point
     }
     for (const QLDrawableRef& object : objects) {
         object->renewElementReferences(renewedIds);
-        addObject(object);
+        mLayer.addObject(object);
     }
-    recordSelectionForUndo();
-    deselectAll();
+    mLayer.recordSelectionForUndo();
+    mLayer.deselectAll();
     QLDrawableRef target = objects.first();
     if (objects.size() >= 2) {
-        createAndAddTempGroupWithObjects(objects);
-        target = topObject();
+        mLayer.createAndAddTempGroupWithObjects(objects);
+        target = mLayer.topObject();
     }
-    addToSelection(target);
+    mLayer.addToSelection(target);
     target->moveToPoint(point);
-    scrollToSelection();
+    mLayer.scrollToSelection();
 }
 
-int QLElementDrawingLayer::nativeWidgetTypeForIdentifier(const QString& identifier)
+int QLLayerFileImport::nativeWidgetTypeForIdentifier(const QString& identifier)
 {
     for (const NativeWidgetIdentifier& known : kNativeWidgetIdentifiers)
         if (identifier == QLatin1String(known.identifier))
@@ -253,17 +254,17 @@ int QLElementDrawingLayer::nativeWidgetTypeForIdentifier(const QString& identifi
     return 0;
 }
 
-void QLElementDrawingLayer::addNativeWidgetWithInfo(const QString& identifier, QPointF point)
+void QLLayerFileImport::addNativeWidgetWithInfo(const QString& identifier, QPointF point)
 {
     const int type = nativeWidgetTypeForIdentifier(identifier);
     QLNativeWidgetWizards* wizards = QLNativeWidgetWizards::shared();
-    const QLCanvasDrawing* page = drawing();
+    const QLCanvasDrawing* page = mLayer.drawing();
     if (type == 0 || wizards == nullptr || page == nullptr)
         return;
     addNativeWidget(wizards->nativeWidgetOfType(type, point, page->drawingSize()), point, -1);
 }
 
-void QLElementDrawingLayer::addNativeWidget(const QLNativeWidgetWizards::Widget& made, QPointF point, qsizetype index)
+void QLLayerFileImport::addNativeWidget(const QLNativeWidgetWizards::Widget& made, QPointF point, qsizetype index)
 {
     const QLDrawableRef& widget = made.widget;
     if (widget == nullptr)
@@ -272,19 +273,19 @@ void QLElementDrawingLayer::addNativeWidget(const QLNativeWidgetWizards::Widget&
     widget->setFillColor(std::nullopt);
     widget->setStrokeColor(std::nullopt);
     widget->moveToPoint(point);
-    deselectAll();
-    const qsizetype at = index >= 0 && index <= countObjects() ? index : countObjects();
+    mLayer.deselectAll();
+    const qsizetype at = index >= 0 && index <= mLayer.countObjects() ? index : mLayer.countObjects();
     if (made.labels.isEmpty()) {
-        addObjectAtIndex(widget, at);
+        mLayer.addObjectAtIndex(widget, at);
     } else {
         QList<QLDrawableRef> all = {widget};
         all.append(made.labels);
         QLIndexSet indexes;
         for (qsizetype i = 0; i < all.size(); ++i)
             indexes.insert(at + i);
-        addObjectsAtIndexesInSet(all, indexes);
+        mLayer.addObjectsAtIndexesInSet(all, indexes);
     }
-    addToSelection(widget);
-    if (undoManager() != nullptr)
-        undoManager()->setActionName(platform::localizedString(kImportUndoName));
+    mLayer.addToSelection(widget);
+    if (mLayer.undoManager() != nullptr)
+        mLayer.undoManager()->setActionName(platform::localizedString(kImportUndoName));
 }
