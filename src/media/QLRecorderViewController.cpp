@@ -20,7 +20,11 @@
 #include <QtEndian>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QVideoSink>
+#include <QVideoFrame>
 #include <QVideoWidget>
+
+#include <utility>
 
 namespace {
 
@@ -231,11 +235,6 @@ bool QLRecorderViewController::initializeRecorder(std::optional<QLCaptureError>&
     if (mKind == Kind::Video) {
         mCamera = std::make_unique<QCamera>(camera);
         mCaptureSession->setCamera(mCamera.get());
-        mCamera->start();
-        if (std::optional<QLCaptureError> failure = cameraFailure()) {
-            error = failure;
-            return false;
-        }
     }
     // A video without a microphone records no sound.
     if (!microphone.isNull()) {
@@ -247,7 +246,7 @@ bool QLRecorderViewController::initializeRecorder(std::optional<QLCaptureError>&
     QMediaFormat format(mKind == Kind::Video ? QMediaFormat::QuickTime : QMediaFormat::Mpeg4Audio);
     format.setAudioCodec(QMediaFormat::AudioCodec::AAC);
     if (mKind == Kind::Video) {
-        format.setVideoCodec(QMediaFormat::VideoCodec::MPEG4);
+        format.setVideoCodec(QMediaFormat::VideoCodec::VP8);
         mRecorder->setVideoResolution(kPreviewSize);
     }
     mRecorder->setMediaFormat(format);
@@ -256,7 +255,36 @@ bool QLRecorderViewController::initializeRecorder(std::optional<QLCaptureError>&
             [this](QMediaRecorder::Error, const QString& text) { recorderFailed(text); });
     if (mCaptureView != nullptr)
         mCaptureSession->setVideoOutput(mCaptureView);
+    // The camera starts once the session is complete: no part is swapped while it delivers.
+    if (mCamera != nullptr) {
+        mCamera->start();
+        if (std::optional<QLCaptureError> failure = cameraFailure()) {
+            error = failure;
+            return false;
+        }
+        // Every picture puts the watch off.
+        mPictureWatch.setSingleShot(true);
+        mPictureWatch.setInterval(kPictureWaitMs);
+        connect(&mPictureWatch, &QTimer::timeout, this, &QLRecorderViewController::restartSilentCamera,
+                Qt::UniqueConnection);
+        connect(mCaptureView->videoSink(), &QVideoSink::videoFrameChanged, &mPictureWatch,
+                qOverload<>(&QTimer::start), Qt::UniqueConnection);
+        mPictureWatch.start();
+    }
     return true;
+}
+
+void QLRecorderViewController::restartSilentCamera()
+{
+    // While a file is written the framework cannot swap its camera (it locks up).
+    if (mCamera == nullptr || !mCamera->isActive() || mRecorder->recorderState() != QMediaRecorder::StoppedState)
+        return;
+    // The framework's camera stops for good when a picture meets a part of the session that
+    // is being swapped (the microphone's, as the session starts); a new camera delivers.
+    mCamera = std::make_unique<QCamera>(mCamera->cameraDevice());
+    mCaptureSession->setCamera(mCamera.get());
+    mCamera->start();
+    mPictureWatch.start();
 }
 
 std::optional<QLCaptureError> QLRecorderViewController::cameraFailure()
@@ -291,12 +319,29 @@ void QLRecorderViewController::startRecording()
     mRecordingError.reset();
     mFileOpen = true;
     mRecorder->setOutputLocation(QUrl::fromLocalFile(mCaptureFilePath));
-    mRecorder->record();
+    // The movie takes the format of the camera's pictures: started before the first one,
+    // it would get no pictures at all.
+    if (mCaptureView != nullptr && !mCaptureView->videoSink()->videoFrame().isValid())
+        mAwaitedPicture = connect(mCaptureView->videoSink(), &QVideoSink::videoFrameChanged, this, [this] {
+            disconnect(std::exchange(mAwaitedPicture, {}));
+            mRecorder->record();
+        });
+    else
+        mRecorder->record();
 }
 
 void QLRecorderViewController::stopRecording()
 {
     mCapture->setEnabled(false);
+    mPictureWatch.stop();
+    if (mAwaitedPicture) {
+        // The camera never showed a picture: nothing was recorded.
+        disconnect(std::exchange(mAwaitedPicture, {}));
+        mFileOpen = false;
+        stopRecorder();
+        finishRecording(captureError(kDeviceFailureCode, localized("UNKNOWN_ERROR_WITH_DEVICE")));
+        return;
+    }
     // The devices stop once the file is finished: stopped earlier, the file would stay open.
     if (mRecorder != nullptr && mFileOpen)
         mRecorder->stop();
@@ -306,6 +351,7 @@ void QLRecorderViewController::stopRecording()
 
 void QLRecorderViewController::stopRecorder()
 {
+    mPictureWatch.stop();
     if (mCamera != nullptr)
         mCamera->stop();
     if (mCaptureView != nullptr && mCaptureSession != nullptr)
@@ -316,8 +362,14 @@ void QLRecorderViewController::stopRecorder()
 void QLRecorderViewController::recorderFailed(const QString& text)
 {
     mRecordingError = captureError(kDeviceFailureCode, text.isEmpty() ? localized("UNKNOWN_ERROR_WITH_DEVICE") : text);
-    if (mRecorder->recorderState() == QMediaRecorder::StoppedState)
+    // A device that fails before any recording (the framework tells only then, not when the
+    // camera starts) ends the recorder too.
+    if (!mFileOpen) {
+        stopRecorder();
+        finishRecording(mRecordingError);
+    } else if (mRecorder->recorderState() == QMediaRecorder::StoppedState) {
         recorderStateChanged();
+    }
 }
 
 void QLRecorderViewController::recorderStateChanged()
@@ -325,6 +377,7 @@ void QLRecorderViewController::recorderStateChanged()
     if (mRecorder->recorderState() != QMediaRecorder::StoppedState || !mFileOpen)
         return;
     mFileOpen = false;
+    disconnect(std::exchange(mAwaitedPicture, {}));
     mFinishing.start();
     awaitFinishedFile();
 }
@@ -350,6 +403,8 @@ void QLRecorderViewController::awaitFinishedFile()
 
 void QLRecorderViewController::finishRecording(const std::optional<QLCaptureError>& error)
 {
+    // One end per recorder: later errors of the framework are not heard.
+    mRecorder->disconnect(this);
     if (mCancelRecording) {
         QFile::remove(mCaptureFilePath);
         return;

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -49,6 +50,8 @@ public:
     static constexpr int kButtonSize = 64;
     static constexpr int kFinishPollMs = 50;
     static constexpr int kFinishLimitMs = 10000;
+    // How long the camera may show no new picture before it is started anew.
+    static constexpr int kPictureWaitMs = 2000;
 
     ~QLRecorderViewController() override;
 
@@ -107,6 +110,7 @@ private:
     // Waits for the file's end (kFinishLimitMs at most), then finishes.
     void awaitFinishedFile();
     void recorderFailed(const QString& text);
+    void restartSilentCamera();
     // Tells the delegate (or deletes the file when cancelled).
     void finishRecording(const std::optional<QLCaptureError>& error);
     std::optional<QLCaptureError> cameraFailure();
@@ -128,6 +132,9 @@ private:
     bool mIsRecording = false;
     bool mCancelRecording = false;
     bool mFileOpen = false;
+    // A video recording waits for the camera's first picture.
+    QMetaObject::Connection mAwaitedPicture;
+    QTimer mPictureWatch;
     std::optional<QLCaptureError> mRecordingError;
     QElapsedTimer mFinishing;
 };

@@ -40,18 +40,23 @@ public:
     QList<Capture> captures;
 };
 
-// ffprobe's entries of the file, one "key=value" a line.
-QStringList probe(const QString& path, const QString& entries)
+// ffprobe's entries of the file (of its streams of one kind: "v", "a"), one "key=value" a line.
+QStringList probe(const QString& path, const QString& entries, const QString& streams = {})
 {
+    QStringList arguments{"-v", "error", "-show_entries", entries, "-of", "default=nw=1", path};
+    if (!streams.isEmpty())
+        arguments << "-select_streams" << streams;
     QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", entries, "-of", "default=nw=1", path});
+    ffprobe.start("ffprobe", arguments);
     ffprobe.waitForFinished(-1);
     return QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
 class Recorders : public ::testing::Test {
 protected:
-    explicit Recorders(const std::string& cameras = "camera") : devices(cameras)
+    explicit Recorders(const std::string& listed = "camera",
+                       TestCaptureDevices::Microphone microphone = TestCaptureDevices::Microphone::Tone)
+        : devices(listed, microphone)
     {
         QLRecorderViewController::rankAacEncoder();
     }
@@ -64,6 +69,13 @@ protected:
         ASSERT_TRUE(waitFor([&] { return recorder.captureMovieFileOutput()->duration() >= 2000; }, 30000));
         recorder.stopRecording();
         ASSERT_TRUE(waitFor([&] { return !delegate.captures.isEmpty(); }, 30000));
+    }
+
+    static void expectCaptureError(const std::optional<QLCaptureError>& error, int code)
+    {
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->domain, QStringLiteral("QLVideoCaptureDomain"));
+        EXPECT_EQ(error->code, code);
     }
 
     TestCaptureDevices devices;
@@ -171,10 +183,42 @@ TEST(RecorderButton, TheImagesAreTheGlyphsOnTheRoundPlate)
     EXPECT_EQ(recorder.captureButton()->size(), QSize(64, 64));
 }
 
-class RecordersWithoutCamera : public Recorders {
+// The recorders with other devices (the kinds listed as QL_TEST_DEVICES takes them).
+template <const char* kListed, TestCaptureDevices::Microphone kMicrophone = TestCaptureDevices::Microphone::Tone>
+class RecordersListing : public Recorders {
 protected:
-    RecordersWithoutCamera() : Recorders("microphone") {}
+    RecordersListing() : Recorders(kListed, kMicrophone) {}
 };
+constexpr char kCameraOnly[] = "camera";
+constexpr char kMicrophoneOnly[] = "microphone";
+constexpr char kBrokenCameraOnly[] = "broken-camera";
+using MovieRecorders = RecordersListing<kCameraOnly, TestCaptureDevices::Microphone::Steady>;
+using RecordersWithoutCamera = RecordersListing<kMicrophoneOnly>;
+using RecordersWithBrokenCamera = RecordersListing<kBrokenCameraOnly>;
+
+TEST_F(MovieRecorders, TwoSecondsOfVideoGiveAQuickTimeMovieOf240LinesWithSound)
+{
+    ASSERT_TRUE(devices.isReady());
+    QLVideoRecorderViewController recorder;
+    recorder.setDeviceName(TestCaptureDevices::kCamera);
+    recorder.setDelegate(&delegate);
+    std::optional<QLCaptureError> error;
+    ASSERT_TRUE(recorder.initializeRecorder(error));
+    ASSERT_NE(recorder.audioDeviceInput(), nullptr);
+    recordTwoSeconds(recorder);
+
+    ASSERT_EQ(delegate.captures.size(), 1);
+    const Capture& capture = delegate.captures.first();
+    EXPECT_TRUE(capture.video);
+    ASSERT_FALSE(capture.error.has_value()) << capture.error->localizedDescription.toStdString();
+    EXPECT_EQ(QFileInfo(capture.path).suffix(), "mov");
+    EXPECT_EQ(probe(capture.path, "stream=height", "v"), QStringList{"height=240"});
+    EXPECT_EQ(probe(capture.path, "stream=codec_type", "a"), QStringList{"codec_type=audio"});
+    const QStringList duration = probe(capture.path, "format=duration");
+    ASSERT_EQ(duration.size(), 1);
+    EXPECT_NEAR(duration.first().section('=', 1).toDouble(), 2.0, 0.3);
+    QFile::remove(capture.path);
+}
 
 TEST_F(RecordersWithoutCamera, NoDeviceGivesCodeOneHundredWithItsText)
 {
@@ -182,11 +226,32 @@ TEST_F(RecordersWithoutCamera, NoDeviceGivesCodeOneHundredWithItsText)
     recorder.setDelegate(&delegate);
     std::optional<QLCaptureError> error;
     EXPECT_FALSE(recorder.initializeRecorder(error));
+    expectCaptureError(error, 100);
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->domain, QStringLiteral("QLVideoCaptureDomain"));
-    EXPECT_EQ(error->code, 100);
     EXPECT_EQ(error->localizedDescription, platform::localizedString("FAILED_TO_DETECT_DEVICE_ALERT"));
     EXPECT_NE(recorder.captureSession(), nullptr);
+}
+
+TEST_F(RecordersWithBrokenCamera, ACameraThatFailsToOpenGivesCodeOneHundredAndOneOnce)
+{
+    QLVideoRecorderViewController recorder;
+    recorder.setDelegate(&delegate);
+    recorder.setSoundDisabled(true);
+    std::optional<QLCaptureError> error;
+    // The framework tells of the failure only after the camera has started.
+    ASSERT_TRUE(recorder.initializeRecorder(error));
+    recorder.startRecording();
+    ASSERT_TRUE(waitFor([&] { return !delegate.captures.isEmpty(); }));
+    recorder.stopRecording();
+    QTest::qWait(0);
+
+    ASSERT_EQ(delegate.captures.size(), 1);
+    const Capture& capture = delegate.captures.first();
+    EXPECT_TRUE(capture.video);
+    expectCaptureError(capture.error, 101);
+    ASSERT_TRUE(capture.error.has_value());
+    EXPECT_FALSE(capture.error->localizedDescription.isEmpty());
+    EXPECT_FALSE(recorder.isRecording());
 }
 
 }  // namespace

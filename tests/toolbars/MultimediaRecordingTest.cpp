@@ -91,8 +91,10 @@ protected:
             ASSERT_NE(recorder, nullptr);
             QTest::mouseClick(recorder->captureButton(), Qt::LeftButton);
             ASSERT_TRUE(recorder->isRecording());
-            ASSERT_TRUE(waitFor([&] { return recorder->captureMovieFileOutput()->duration() >= 1000; }, 30000));
+            const bool recorded = waitFor([&] { return recorder->captureMovieFileOutput()->duration() >= 1000; }, 30000);
+            // Stopped in any case: the dialog's modal run ends.
             stop(dialog);
+            ASSERT_TRUE(recorded);
         };
     }
     void pressRecordButton(QWidget*) { QTest::mouseClick(toolbar.recordingViewController()->captureButton(), Qt::LeftButton); }
@@ -114,7 +116,7 @@ protected:
         return targets;
     }
 
-    TestCaptureDevices devices;
+    TestCaptureDevices devices{"camera,broken-camera"};
 };
 
 TEST_F(MultimediaRecording, ASoundRecordedIsConvertedAddedAndPlacedAndLeavesNoFile)
@@ -148,10 +150,16 @@ TEST_F(MultimediaRecording, ClosingTheDialogWhileRecordingImportsAndBeforeRecord
     ASSERT_TRUE(devices.isReady());
     {
         RoadScript road(recordASecondThen(pressCloseBox));
-        QTest::mouseClick(toolbar.audioButton(), Qt::LeftButton);
+        QTest::mouseClick(toolbar.videoButton(), Qt::LeftButton);
         ASSERT_TRUE(waitFor([&] { return !toolbar.isImporting() && road.shown.size() >= 2; }, 60000));
         EXPECT_EQ(road.layouts(), (QStringList{"recorder", "QLTaggingAssetsView"}));
-        EXPECT_EQ(customTargets().size(), 1);
+        EXPECT_EQ(road.shown.first().title, text("VIDEO_RECORDER"));
+        const QStringList targets = customTargets();
+        ASSERT_EQ(targets.size(), 1);
+        EXPECT_TRUE(targets.first().endsWith(".ogv")) << targets.first().toStdString();
+        ASSERT_EQ(document.addedWidgets.size(), 1);
+        EXPECT_EQ(document.addedWidgets.first().value(keyTypeValue).toInt(), int(kMediaTypeVideo));
+        EXPECT_TRUE(leftRecordings().isEmpty()) << leftRecordings().join(' ').toStdString();
     }
     // The video dialog, closed before anything is recorded.
     RoadScript road(pressCloseBox);
@@ -162,6 +170,23 @@ TEST_F(MultimediaRecording, ClosingTheDialogWhileRecordingImportsAndBeforeRecord
     EXPECT_FALSE(toolbar.isImporting());
     EXPECT_EQ(customTargets().size(), 1);
     ASSERT_TRUE(waitFor([&] { return toolbar.recordingViewController() == nullptr; }));
+}
+
+TEST_F(MultimediaRecording, ARecordingThatEndsWithAnErrorImportsNothingAndLeavesTheLessonUsable)
+{
+    QLMultimediaSettingsManager::sharedManager().setVideoDevice(TestCaptureDevices::kBrokenCamera);
+    RoadScript road([this](QWidget* dialog) { pressRecordButton(dialog); });
+    QTest::mouseClick(toolbar.videoButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return toolbar.recordingViewController() == nullptr; }));
+
+    EXPECT_EQ(road.layouts(), QStringList{"recorder"});
+    EXPECT_FALSE(toolbar.videoDialogController()->window()->isVisible());
+    EXPECT_FALSE(toolbar.isImporting());
+    EXPECT_FALSE(toolbar.isProgressBarShown());
+    EXPECT_TRUE(document.canCloseDocument());
+    EXPECT_TRUE(document.addedWidgets.isEmpty());
+    EXPECT_TRUE(customTargets().isEmpty());
+    EXPECT_TRUE(toolbar.videoButton()->isEnabled());
 }
 
 TEST_F(MultimediaRecording, TheSwitchedOffDeviceGivesItsAlertAndNoDialog)

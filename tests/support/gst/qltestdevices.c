@@ -1,13 +1,15 @@
 /* A GStreamer device provider for the tests: a live camera over videotestsrc named
- * "Quillora Test Camera" (and, for frameworks that list sound sources through GStreamer, a
- * microphone over audiotestsrc, "Quillora Test Microphone"). QL_TEST_DEVICES chooses which
- * are listed: a comma-separated list of "camera" and "microphone"; unset lists both. */
+ * "Quillora Test Camera", a camera that fails to open, "Quillora Broken Camera" (and, for
+ * frameworks that list sound sources through GStreamer, a microphone over audiotestsrc,
+ * "Quillora Test Microphone"). QL_TEST_DEVICES chooses which are listed: a comma-separated
+ * list of "camera", "broken-camera" and "microphone"; unset lists them all. */
 
 #include <gst/gst.h>
 
 typedef struct {
     GstDevice parent;
-    const gchar* factory;
+    const gchar* source;
+    const gchar* caps;
 } QlTestDevice;
 
 typedef struct {
@@ -19,11 +21,12 @@ G_DEFINE_TYPE(QlTestDevice, ql_test_device, GST_TYPE_DEVICE)
 static GstElement* ql_test_device_create_element(GstDevice* device, const gchar* name)
 {
     QlTestDevice* self = (QlTestDevice*)device;
-    GstElement* element = gst_element_factory_make(self->factory, name);
-    if (element == NULL)
-        return NULL;
-    if (g_object_class_find_property(G_OBJECT_GET_CLASS(element), "is-live") != NULL)
-        g_object_set(element, "is-live", TRUE, NULL);
+    // The source at the device's own rate (a camera's 10 pictures a second).
+    gchar* description = g_strdup_printf("%s ! capsfilter caps=\"%s\"", self->source, self->caps);
+    GstElement* element = gst_parse_bin_from_description(description, TRUE, NULL);
+    g_free(description);
+    if (element != NULL && name != NULL)
+        gst_element_set_name(element, name);
     return element;
 }
 
@@ -34,11 +37,12 @@ static void ql_test_device_class_init(QlTestDeviceClass* klass)
 
 static void ql_test_device_init(QlTestDevice* self)
 {
-    self->factory = NULL;
+    self->source = NULL;
+    self->caps = NULL;
 }
 
 static GstDevice* ql_test_device_new(const gchar* name, const gchar* device_class, const gchar* caps_text,
-                                     const gchar* factory, const gchar* path)
+                                     const gchar* source, const gchar* path)
 {
     GstCaps* caps = gst_caps_from_string(caps_text);
     GstStructure* properties = gst_structure_new("properties", "device.path", G_TYPE_STRING, path, NULL);
@@ -46,7 +50,8 @@ static GstDevice* ql_test_device_new(const gchar* name, const gchar* device_clas
                                         device_class, "caps", caps, "properties", properties, NULL);
     gst_caps_unref(caps);
     gst_structure_free(properties);
-    device->factory = factory;
+    device->source = source;
+    device->caps = caps_text;
     return GST_DEVICE(device);
 }
 
@@ -75,16 +80,19 @@ static GList* ql_test_provider_probe(GstDeviceProvider* provider)
 {
     (void)provider;
     GList* devices = NULL;
+    static const gchar* camera_caps = "video/x-raw, format=I420, width=320, height=240, framerate=10/1";
     if (listed("camera"))
-        devices = g_list_append(devices, ql_test_device_new("Quillora Test Camera", "Video/Source",
-                                                            "video/x-raw, format=I420, width=320, height=240, "
-                                                            "framerate=15/1",
-                                                            "videotestsrc", "/dev/ql-test-camera"));
+        devices = g_list_append(devices, ql_test_device_new("Quillora Test Camera", "Video/Source", camera_caps,
+                                                            "videotestsrc is-live=true", "/dev/ql-test-camera"));
+    if (listed("broken-camera"))
+        devices = g_list_append(devices, ql_test_device_new("Quillora Broken Camera", "Video/Source", camera_caps,
+                                                            "filesrc location=/nonexistent/ql-broken-camera",
+                                                            "/dev/ql-broken-camera"));
     if (listed("microphone"))
         devices = g_list_append(devices, ql_test_device_new("Quillora Test Microphone", "Audio/Source",
                                                             "audio/x-raw, format=S16LE, rate=44100, channels=1, "
                                                             "layout=interleaved",
-                                                            "audiotestsrc", "ql-test-microphone"));
+                                                            "audiotestsrc is-live=true", "ql-test-microphone"));
     return devices;
 }
 
