@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace testsupport {
@@ -32,7 +33,8 @@ public:
         : mPluginPath("GST_PLUGIN_PATH", std::string(QL_GST_TEST_PLUGINS_DIR)),
           mScanInProcess("GST_REGISTRY_FORK", "no"),
           mDevices("QL_TEST_DEVICES", cameras),
-          mSoundBlocks("PULSE_LATENCY_MSEC", "200"),
+          mSoundBlocks("PULSE_LATENCY_MSEC",
+                       microphone == Microphone::Steady ? std::optional<std::string>("200") : std::nullopt),
           mSound({microphone == Microphone::Tone
                       ? QStringLiteral("module-sine-source source_name=ql_test_microphone frequency=440 "
                                        "source_properties=\"device.description='Quillora Test Microphone'\"")
@@ -49,9 +51,9 @@ private:
     // address sanitizer: the test's own process scans the test camera's plug-in.
     ScopedEnvironment mScanInProcess;
     ScopedEnvironment mDevices;
-    // Sound comes in blocks of 0.2 s instead of 10 ms. The framework links a recording's file
-    // into the running session, and a block that meets it half linked stops the microphone
-    // for good: fewer blocks, fewer such meetings.
+    // The steady microphone's sound comes in blocks of 0.2 s instead of 10 ms. The framework
+    // links a recording's file into the running session, and a block that meets it half
+    // linked stops the microphone for good: fewer blocks, fewer such meetings.
     ScopedEnvironment mSoundBlocks;
     PrivateSoundServer mSound;
 };

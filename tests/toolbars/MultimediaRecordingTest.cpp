@@ -74,7 +74,8 @@ private:
 
 class MultimediaRecording : public MultimediaToolbarInWindow {
 protected:
-    MultimediaRecording()
+    explicit MultimediaRecording(TestCaptureDevices::Microphone microphone = TestCaptureDevices::Microphone::Tone)
+        : devices("camera,broken-camera", microphone)
     {
         QLRecorderViewController::rankAacEncoder();
         QLMultimediaSettingsManager::sharedManager().setAudioDevice(TestCaptureDevices::kMicrophone);
@@ -116,7 +117,13 @@ protected:
         return targets;
     }
 
-    TestCaptureDevices devices{"camera,broken-camera"};
+    TestCaptureDevices devices;
+};
+
+// A movie's file needs sound that comes steadily.
+class MultimediaMovieRecording : public MultimediaRecording {
+protected:
+    MultimediaMovieRecording() : MultimediaRecording(TestCaptureDevices::Microphone::Steady) {}
 };
 
 TEST_F(MultimediaRecording, ASoundRecordedIsConvertedAddedAndPlacedAndLeavesNoFile)
@@ -145,7 +152,7 @@ TEST_F(MultimediaRecording, ASoundRecordedIsConvertedAddedAndPlacedAndLeavesNoFi
     EXPECT_FALSE(toolbar.isProgressBarShown());
 }
 
-TEST_F(MultimediaRecording, ClosingTheDialogWhileRecordingImportsAndBeforeRecordingJustCloses)
+TEST_F(MultimediaMovieRecording, ClosingTheVideoDialogWhileRecordingImportsAndBeforeRecordingJustCloses)
 {
     ASSERT_TRUE(devices.isReady());
     {
