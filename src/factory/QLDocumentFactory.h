@@ -29,6 +29,12 @@ struct QLOpenedFile {
     std::optional<QLPackageReadOutcome> failure;
 };
 
+// A file read into its model, or null and, where the reader says, why not.
+struct QLReadModel {
+    std::unique_ptr<QLDocument> document;
+    std::optional<QLPackageReadOutcome> failure;
+};
+
 // The bridge between a lesson's files and its canvas pages, one per open lesson: the
 // lesson's temporary folder, page thumbnails on disk, the page list of a new lesson, the
 // open road (lesson, template or IWB file into pages) and the save road (pages into a
@@ -97,10 +103,18 @@ public:
     std::unique_ptr<QLDocumentRenderer> rendererForFileAtFilepath(const QString& path, int fileType) const;
     // The same road, with the reason of a failure.
     QLOpenedFile openFileAtFilepath(const QString& path, int fileType) const;
+    // Its two halves: the file into its model (file work that touches no canvas page, on
+    // any one thread at a time), then the model into canvas pages (on the main thread).
+    QLReadModel readFileModel(const QString& path, int fileType) const;
+    QLOpenedFile pagesOfModel(QLReadModel read, int fileType) const;
 
     // The save road for types 0 to 2; the pages on screen are not changed. The writer's
     // result: false for any other type or when the file could not be written whole.
     bool saveDocument(const QLDocumentRenderer& renderer, const QString& path, int fileType) const;
+    // Its two halves: the pages into a model (on the main thread; null when a page could
+    // not be converted), then the model into the file (file work, on any one thread).
+    std::unique_ptr<QLDocument> modelOfPages(const QLDocumentRenderer& renderer, int fileType) const;
+    bool writeModel(QLDocument& model, const QString& path, int fileType) const;
     // Appends a model page for the canvas page and converts its objects.
     void parseDocument(QLDocument& document, const QLCanvasDrawing& page, QLPointPlacement placement) const;
     // A saved selection of objects of one page, converted from copies: the page and its

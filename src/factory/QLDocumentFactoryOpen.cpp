@@ -18,13 +18,7 @@
 
 namespace {
 
-// The model of the file, or null and, where the reader says, why not.
-struct ReadModel {
-    std::unique_ptr<QLDocument> document;
-    std::optional<QLPackageReadOutcome> failure;
-};
-
-ReadModel readModel(const QLDocumentFactory& factory, const QString& path, int fileType)
+QLReadModel readModel(const QLDocumentFactory& factory, const QString& path, int fileType)
 {
     const QString folder = factory.pathForCurrentDocument();
     if (folder.isEmpty())
@@ -62,7 +56,16 @@ std::unique_ptr<QLDocumentRenderer> QLDocumentFactory::rendererForFileAtFilepath
 
 QLOpenedFile QLDocumentFactory::openFileAtFilepath(const QString& path, int fileType) const
 {
-    ReadModel read = readModel(*this, path, fileType);
+    return pagesOfModel(readFileModel(path, fileType), fileType);
+}
+
+QLReadModel QLDocumentFactory::readFileModel(const QString& path, int fileType) const
+{
+    return readModel(*this, path, fileType);
+}
+
+QLOpenedFile QLDocumentFactory::pagesOfModel(QLReadModel read, int fileType) const
+{
     const std::unique_ptr<QLDocument> model = std::move(read.document);
     if (!model || !model->getQuillora())
         return {nullptr, read.failure};

@@ -105,12 +105,19 @@ void openModelPage(QLDocument& document, std::unique_ptr<QLPage> page, int index
 
 bool QLDocumentFactory::saveDocument(const QLDocumentRenderer& renderer, const QString& path, int fileType) const
 {
+    const std::unique_ptr<QLDocument> model = modelOfPages(renderer, fileType);
+    return model != nullptr && writeModel(*model, path, fileType);
+}
+
+std::unique_ptr<QLDocument> QLDocumentFactory::modelOfPages(const QLDocumentRenderer& renderer, int fileType) const
+{
     if (fileType != kLesson && fileType != kTemplate && fileType != kIWBFile)
-        return false;
+        return nullptr;
     const QString folder = pathForCurrentDocument();
     if (folder.isEmpty())
-        return false;
-    QLDocument model;
+        return nullptr;
+    auto held = std::make_unique<QLDocument>();
+    QLDocument& model = *held;
     if (mCurrentDocument->isDocumentBackgroundSet()) {
         const QLDocumentSettings& settings = mCurrentDocument->documentSettings();
         QLBackgroundImage background;
@@ -129,13 +136,13 @@ bool QLDocumentFactory::saveDocument(const QLDocumentRenderer& renderer, const Q
         const QLCanvasDrawing& page = *renderer.pageAtIndex(index);
         const QLElementOwnerLayer* liveLayer = objectLayer(page);
         if (liveLayer == nullptr)
-            return false;
+            return nullptr;
         QLCanvasPageRef copy;
         if (convertsFromCopy(*liveLayer, iwb)) {
             copy = QLDocumentRenderer::archivedCopyOfPage(page);
             QLElementOwnerLayer* layer = copy ? objectLayer(*copy) : nullptr;
             if (layer == nullptr)
-                return false;
+                return nullptr;
             dissolveTemporaryGroups(*layer);
             if (iwb)
                 flattenNestedGroups(*layer);
@@ -144,10 +151,17 @@ bool QLDocumentFactory::saveDocument(const QLDocumentRenderer& renderer, const Q
             saveThumbNailImageToDiskforDrawing(page);
         parseDocument(model, copy ? *copy : page, pointPlacementFor(fileType));
     }
+    return held;
+}
+
+bool QLDocumentFactory::writeModel(QLDocument& model, const QString& path, int fileType) const
+{
     if (fileType == kIWBFile)
         return QLCFFFileHandler::saveCFFFile(&model, platform::toStdString(pathForCurrentDocumentTempIWBFolder()),
                                              platform::toStdString(path));
-    return QLXMLManager::saveQLNXFile(&model, platform::toStdString(path), platform::toStdString(folder));
+    const QString folder = pathForCurrentDocument();
+    return !folder.isEmpty()
+           && QLXMLManager::saveQLNXFile(&model, platform::toStdString(path), platform::toStdString(folder));
 }
 
 void QLDocumentFactory::parseDocument(QLDocument& document, const QLCanvasDrawing& page,

@@ -31,6 +31,14 @@ bool startPage(QPainter& painter, QPagedPaintDevice& device)
     return painter.isActive() ? device.newPage() : painter.begin(&device);
 }
 
+bool drawEvery(QLPDFCreator::Drawing& drawing)
+{
+    while (drawing.pagesLeft() > 0)
+        if (!drawing.drawNextPage())
+            return false;
+    return true;
+}
+
 }  // namespace
 
 QImage opaquePageImage(const QImage& image)
@@ -77,72 +85,134 @@ void QLPDFCreator::removeAllPages()
 
 bool QLPDFCreator::savePDFToLocation(const QString& location)
 {
+    const std::unique_ptr<Drawing> drawing = startPDFAtLocation(location);
+    return drawEvery(*drawing) && drawing->finish();
+}
+
+std::unique_ptr<QLPDFCreator::Drawing> QLPDFCreator::startPDFAtLocation(const QString& location) const
+{
     QL_PRECONDITION(!location.isEmpty());
-    QSaveFile file(location);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    bool painted = true;
-    {
-        // The writer keeps its own resolution; the painter works in points.
-        QPdfWriter writer(&file);
-        writer.setCreator(QStringLiteral("Quillora"));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        const double scale = writer.resolution() / kPointsPerInch;
-        QPainter painter;
-        for (const Page& page : mPages) {
-            if (!drawable(page.size))
-                continue;
-            writer.setPageSize(QPageSize(page.size, QPageSize::Point, QString(), QPageSize::ExactMatch));
-            writer.setPageOrientation(QPageLayout::Portrait);
-            if (!startPage(painter, writer)) {
-                painted = false;
-                break;
-            }
-            painter.save();
-            painter.scale(scale, scale);
-            page.paint(painter);
-            painter.restore();
-        }
-        // No page at all still gives a valid, empty document.
-        if (painted && !painter.isActive())
-            painted = painter.begin(&writer);
-        if (painter.isActive())
-            painted = painter.end() && painted;
-    }
-    if (!painted) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return std::unique_ptr<Drawing>(new Drawing(mPages, std::make_unique<QSaveFile>(location)));
 }
 
 bool QLPDFCreator::drawPagesOnto(QPagedPaintDevice& device)
 {
-    const double pointSize = device.logicalDpiX() / kPointsPerInch;
-    QPainter painter;
-    for (const Page& page : mPages) {
+    const std::unique_ptr<Drawing> drawing = startDrawingOnto(device);
+    return drawEvery(*drawing) && drawing->finish();
+}
+
+std::unique_ptr<QLPDFCreator::Drawing> QLPDFCreator::startDrawingOnto(QPagedPaintDevice& device) const
+{
+    return std::unique_ptr<Drawing>(new Drawing(mPages, device));
+}
+
+QLPDFCreator::Drawing::Drawing(QList<Page> pages, std::unique_ptr<QSaveFile> file)
+    : mPages(std::move(pages)), mFile(std::move(file)), mDevice(nullptr), mPainter(std::make_unique<QPainter>())
+{
+    if (!mFile->open(QIODevice::WriteOnly)) {
+        mFailed = true;
+        return;
+    }
+    // The writer keeps its own resolution; the painter works in points.
+    mWriter = std::make_unique<QPdfWriter>(mFile.get());
+    mDevice = mWriter.get();
+    mWriter->setCreator(QStringLiteral("Quillora"));
+    mWriter->setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+QLPDFCreator::Drawing::Drawing(QList<Page> pages, QPagedPaintDevice& device)
+    : mPages(std::move(pages)), mDevice(&device), mPainter(std::make_unique<QPainter>())
+{
+}
+
+QLPDFCreator::Drawing::~Drawing()
+{
+    // Unfinished: the painter ends before its device goes, and an unfinished file is dropped.
+    if (mPainter->isActive())
+        mPainter->end();
+    mPainter.reset();
+    mWriter.reset();
+    if (mFile != nullptr && mFile->isOpen())
+        mFile->cancelWriting();
+}
+
+bool QLPDFCreator::Drawing::drawNextPage()
+{
+    if (mFailed)
+        return false;
+    while (pagesLeft() > 0) {
+        const Page& page = mPages[mNext++];
         if (!drawable(page.size))
             continue;
-        if (!startPage(painter, device))
+        if (mWriter != nullptr) {
+            mWriter->setPageSize(QPageSize(page.size, QPageSize::Point, QString(), QPageSize::ExactMatch));
+            mWriter->setPageOrientation(QPageLayout::Portrait);
+        }
+        if (!startPage(*mPainter, *mDevice)) {
+            mFailed = true;
             return false;
-        const QRectF sheet = device.pageLayout().paintRectPixels(device.logicalDpiX());
-        const QRectF area(QPointF(0, 0), sheet.size());
-        const bool turned = (page.size.width() > page.size.height()) != (area.width() > area.height());
-        const QSizeF upright = (turned ? page.size.transposed() : page.size) * pointSize;
-        const QSizeF fitted = upright.width() <= area.width() && upright.height() <= area.height()
-                                  ? upright
-                                  : upright.scaled(area.size(), Qt::KeepAspectRatio);
-        const double scale = fitted.width() / upright.width() * pointSize;
-        painter.save();
-        painter.translate(area.center());
-        if (turned)
-            painter.rotate(90);
-        painter.scale(scale, scale);
-        painter.translate(-page.size.width() / 2, -page.size.height() / 2);
-        page.paint(painter);
-        painter.restore();
+        }
+        if (mWriter != nullptr) {
+            const double scale = mWriter->resolution() / kPointsPerInch;
+            mPainter->save();
+            mPainter->scale(scale, scale);
+            page.paint(*mPainter);
+            mPainter->restore();
+        } else {
+            drawOnSheet(page);
+        }
+        return true;
     }
-    return !painter.isActive() || painter.end();
+    return true;
+}
+
+void QLPDFCreator::Drawing::drawOnSheet(const Page& page)
+{
+    const double pointSize = mDevice->logicalDpiX() / kPointsPerInch;
+    const QRectF sheet = mDevice->pageLayout().paintRectPixels(mDevice->logicalDpiX());
+    const QRectF area(QPointF(0, 0), sheet.size());
+    const bool turned = (page.size.width() > page.size.height()) != (area.width() > area.height());
+    const QSizeF upright = (turned ? page.size.transposed() : page.size) * pointSize;
+    const QSizeF fitted = upright.width() <= area.width() && upright.height() <= area.height()
+                              ? upright
+                              : upright.scaled(area.size(), Qt::KeepAspectRatio);
+    const double scale = fitted.width() / upright.width() * pointSize;
+    QPainter& painter = *mPainter;
+    painter.save();
+    painter.translate(area.center());
+    if (turned)
+        painter.rotate(90);
+    painter.scale(scale, scale);
+    painter.translate(-page.size.width() / 2, -page.size.height() / 2);
+    page.paint(painter);
+    painter.restore();
+}
+
+bool QLPDFCreator::Drawing::finish()
+{
+    if (mFile == nullptr)
+        return !mFailed && (!mPainter->isActive() || mPainter->end());
+    if (mWriter == nullptr)
+        return false;
+    bool painted = !mFailed;
+    // No page at all still gives a valid, empty document.
+    if (painted && !mPainter->isActive())
+        painted = mPainter->begin(mWriter.get());
+    if (mPainter->isActive())
+        painted = mPainter->end() && painted;
+    mWriter.reset();
+    if (!painted) {
+        mFailed = true;
+        return false;
+    }
+    const bool committed = mFile->commit();
+    mFailed = !committed;
+    return committed;
+}
+
+QString QLPDFCreator::Drawing::errorString() const
+{
+    return mFile != nullptr ? mFile->errorString() : QString();
 }
 
 QLPDFCreator pdfCreatorOfPages(const QList<std::shared_ptr<QLCanvasDrawing>>& pages, platform::DrawingDevice device,

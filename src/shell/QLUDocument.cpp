@@ -14,6 +14,7 @@
 #include "platform/UndoManager.h"
 #include "platform/gui/DocumentController.h"
 #include "shell/QLBaseState.h"
+#include "shell/QLFileJobs.h"
 #include "shell/QLStateMachine.h"
 #include "shell/QLInsertSource.h"
 #include "shell/QLOpenFailure.h"
@@ -34,6 +35,7 @@ QLUDocument::QLUDocument()
       mMainWindowController(std::make_unique<QLMainWindowController>()),
       mProgressBarController(std::make_unique<QLProgressBarViewController>()),
       mFilePanels(std::make_unique<QLDocumentFilePanels>()),
+      mFileJobs(std::make_unique<QLFileJobs>()),
       mHandwriting(std::make_unique<QLLessonHandwriting>(*this)),
       mHubMenu(std::make_unique<QLLessonHubMenu>(*this)),
       mToolbars(std::make_unique<QLLessonToolbars>(*this)),
@@ -97,7 +99,8 @@ QLUDocument* QLUDocument::openDocumentWithContentsOfFile(const QString& path)
     if (!made->readFromFile(path, failure)) {
         // Nothing was shown: the lesson goes before the alert runs, so no window or timer meets it.
         controller.removeDocument(made);
-        QLOpenFailures::showAlert(path, *failure);
+        if (failure)
+            QLOpenFailures::showAlert(path, *failure);
         return nullptr;
     }
     made->makeWindowControllers();

@@ -34,6 +34,7 @@ class QLCanvasView;
 class QLDialogController;
 class QLDrawableElement;
 class QLDocumentFactory;
+class QLFileJobs;
 class QLDocumentRenderer;
 class QLElementDrawingLayer;
 class QLInsertSource;
@@ -132,6 +133,8 @@ public:
 
     // Opening: the panels and the roads that replace or extend the lesson's pages.
     QLDocumentFilePanels& filePanels() { return *mFilePanels; }
+    // Opening, saving, export and printing run as its jobs.
+    QLFileJobs& fileJobs() { return *mFileJobs; }
     void openDocument();
     void activites();
     void insert();
@@ -358,6 +361,7 @@ private:
     std::deque<std::weak_ptr<QLCanvasDrawing>> mPendingThumbnails;
     platform::ObserverToken mWindowBecameKey;
     std::unique_ptr<QLDocumentFilePanels> mFilePanels;
+    std::unique_ptr<QLFileJobs> mFileJobs;
     // The work folders that inserted pages were read into, kept while their pages live.
     std::vector<std::unique_ptr<QLInsertSource>> mInsertSources;
     std::unique_ptr<QLStateMachine> mStateMachine;

@@ -7,6 +7,7 @@
 #include "factory/QLDocumentRenderer.h"
 #include "platform/LocalizedString.h"
 #include "platform/gui/Modal.h"
+#include "shell/QLFileJobs.h"
 #include "shell/QLPDFCreator.h"
 #include "shell/QLPrintInfo.h"
 #include "toolbars/QLConfirmAlertViewController.h"
@@ -57,8 +58,12 @@ bool QLUDocument::saveAllPagesAsPDF(const QString& path)
 {
     if (mCanvasRenderer == nullptr)
         return false;
-    return pdfCreatorOfPages(mCanvasRenderer->canvasList(), platform::DrawingDevice::Pdf, [](const QLCanvasDrawing&) { return 1.0; })
-        .savePDFToLocation(path);
+    mFileJobs->setOwnerWindow(documentWindow());
+    const platform::JobResult exported = mFileJobs->exportPDF(
+        pdfCreatorOfPages(mCanvasRenderer->canvasList(), platform::DrawingDevice::Pdf, [](const QLCanvasDrawing&) { return 1.0; }),
+        path);
+    QLFileJobs::showFailure(exported);
+    return exported.done();
 }
 
 const QPrinter* QLUDocument::printInfo() const
@@ -85,7 +90,10 @@ bool QLUDocument::printShowingPrintPanel(bool)
     QLPDFCreator creator =
         pdfCreatorOfPages(mCanvasRenderer->canvasList(), platform::DrawingDevice::Print,
                        [paper](const QLCanvasDrawing& page) { return page.calculateNewScaleForPaperSize(paper); });
-    if (!creator.drawPagesOnto(printer))
+    mFileJobs->setOwnerWindow(documentWindow());
+    const platform::JobResult printed = mFileJobs->print(creator, printer);
+    QLFileJobs::showFailure(printed);
+    if (!printed.done())
         return false;
     QLPrintInfo::copyPrintSettings(printer, shared);
     return true;

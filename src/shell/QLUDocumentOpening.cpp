@@ -14,6 +14,7 @@
 #include "platform/LocalizedString.h"
 #include "platform/UndoManager.h"
 #include "shell/QLApplicationDelegate.h"
+#include "shell/QLFileJobs.h"
 #include "shell/QLInsertSource.h"
 #include "shell/QLOpenFailure.h"
 #include "shell/QLSidePanelState.h"
@@ -137,14 +138,22 @@ std::unique_ptr<QLDocumentRenderer> QLUDocument::readLessonFile(const QString& p
     const bool shownBackground = mIsDocumentBackgroundSet;
     // The file unpacks into a fresh work folder; the shown lesson's folder stays until the file has read.
     mDocumentID = QString::fromStdString(QLUtility::CreateNewUUID());
-    QLOpenedFile opened = mDocumentFactory->openFileAtFilepath(path, GetFileTypeFromFilePath(path.toStdString()));
+    mFileJobs->setOwnerWindow(documentWindow());
+    platform::JobResult job;
+    QLOpenedFile opened =
+        mFileJobs->open(*mDocumentFactory, path, GetFileTypeFromFilePath(path.toStdString()), job);
     std::unique_ptr<QLDocumentRenderer> renderer = std::move(opened.renderer);
     if (renderer == nullptr || renderer->activeCanvasPage() == nullptr) {
         mDocumentFactory->removeTemporaryFiles();
         mDocumentID = shownID;
         mDocumentSettings = shownSettings;
         mIsDocumentBackgroundSet = shownBackground;
-        failure = QLOpenFailures::afterReading(path, opened.failure);
+        // A read that stopped with an error of its own says the file is damaged; a cancelled
+        // one says nothing.
+        if (job.failed())
+            failure = QLOpenFailure::Damaged;
+        else if (job.done())
+            failure = QLOpenFailures::afterReading(path, opened.failure);
         return nullptr;
     }
     QLDocumentFactory::removeFolderOfDocumentID(shownID);
@@ -170,7 +179,8 @@ bool QLUDocument::openDocumentAtPath(const QString& path)
     std::unique_ptr<QLDocumentRenderer> renderer = readLessonFile(path, failure);
     platform::performAfter(this, kHideProgressBarKey, kHideProgressBarDelay, [this] { hideProgressBar(); });
     if (renderer == nullptr) {
-        QLOpenFailures::showAlert(path, *failure);
+        if (failure)
+            QLOpenFailures::showAlert(path, *failure);
         return false;
     }
     showReadLesson(std::move(renderer), path);

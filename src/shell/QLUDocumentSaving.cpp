@@ -12,6 +12,7 @@
 #include "platform/gui/MenuBar.h"
 #include "shell/QLApplication.h"
 #include "shell/QLApplicationDelegate.h"
+#include "shell/QLFileJobs.h"
 #include "toolbars/QLModalDialog.h"
 #include "toolbars/QLPermissionDeniedAlert.h"
 #include "uicontrols/QLControlsNotifications.h"
@@ -55,9 +56,16 @@ bool QLUDocument::saveDocumentAtPath(const QString& path)
         type = kDocumentFileLesson;
     const QString previous = filePath();
     setFilePath(path);
-    if (mCanvasRenderer == nullptr || !mDocumentFactory->saveDocument(*mCanvasRenderer, path, type)) {
+    if (mCanvasRenderer == nullptr) {
         setFilePath(previous);
         showGeneralAlert(QString::fromLatin1(kOpenFailedMessageKey));
+        return false;
+    }
+    mFileJobs->setOwnerWindow(documentWindow());
+    const platform::JobResult saved = mFileJobs->save(*mDocumentFactory, *mCanvasRenderer, path, type);
+    if (!saved.done()) {
+        setFilePath(previous);
+        QLFileJobs::showFailure(saved);
         return false;
     }
     updateChangeCount(platform::Document::kChangeCleared);

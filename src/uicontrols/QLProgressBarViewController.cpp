@@ -1,10 +1,14 @@
 #include "uicontrols/QLProgressBarViewController.h"
 
+#include "platform/LocalizedString.h"
 #include "uicontrols/QLDialogWindow.h"
 
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,9 +37,34 @@ QWidget* QLProgressBarViewController::view()
         mProgress->setTextVisible(false);
         layout->addStretch();
         layout->addWidget(mProgress, 0, Qt::AlignHCenter);
+        mCancel = new QPushButton(platform::localizedString(QStringLiteral("CANCEL_LABEL")), mView);
+        mCancel->setVisible(bool(mCancelAction));
+        QObject::connect(mCancel, &QPushButton::clicked, this, [this] {
+            if (mCancelAction)
+                mCancelAction();
+        });
+        layout->addWidget(mCancel, 0, Qt::AlignHCenter);
         layout->addStretch();
     }
     return mView;
+}
+
+QPushButton* QLProgressBarViewController::cancelButton()
+{
+    view();
+    return mCancel;
+}
+
+void QLProgressBarViewController::setCancelAction(std::function<void()> cancel)
+{
+    mCancelAction = std::move(cancel);
+    cancelButton()->setVisible(bool(mCancelAction));
+}
+
+void QLProgressBarViewController::setProgress(int done, int total)
+{
+    progressIndicator()->setRange(0, std::max(total, 0));
+    mProgress->setValue(total > 0 ? std::clamp(done, 0, total) : 0);
 }
 
 QProgressBar* QLProgressBarViewController::progressIndicator()
@@ -44,10 +73,10 @@ QProgressBar* QLProgressBarViewController::progressIndicator()
     return mProgress;
 }
 
-QLProgressbarController::QLProgressbarController() : mWindow(new QLDialogWindow)
+QLProgressbarController::QLProgressbarController()
+    : mWindow(new QLDialogWindow), mContent(new QLProgressBarViewController(this))
 {
-    auto* content = new QLProgressBarViewController(this);
-    QWidget* sheet = content->view();
+    QWidget* sheet = mContent->view();
     sheet->setParent(mWindow);
     auto* layout = new QVBoxLayout(mWindow);
     layout->setContentsMargins(0, 0, 0, 0);

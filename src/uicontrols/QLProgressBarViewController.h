@@ -4,11 +4,15 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QLDialogWindow;
 class QProgressBar;
+class QPushButton;
 
 // The progress overlay ("QLProgressBarView") laid over the main window during long work:
-// a dimmed sheet with a busy bar in its middle.
+// a dimmed sheet with a busy bar in its middle and, for work that can stop, a Cancel
+// button under it.
 class QLProgressBarViewController : public QLViewController {
     Q_OBJECT
 public:
@@ -17,10 +21,17 @@ public:
 
     QWidget* view() override;
     QProgressBar* progressIndicator();
+    // Shown with an action; hidden without one.
+    QPushButton* cancelButton();
+    void setCancelAction(std::function<void()> cancel);
+    // The bar shows done of total; a total of 0 makes it busy again.
+    void setProgress(int done, int total);
 
 private:
     QPointer<QWidget> mView;
     QProgressBar* mProgress = nullptr;
+    QPushButton* mCancel = nullptr;
+    std::function<void()> mCancelAction;
 };
 
 // The same overlay in a dialog window of its own.
@@ -30,7 +41,9 @@ public:
     QLProgressbarController();
     ~QLProgressbarController() override;
     QLDialogWindow* window() const { return mWindow; }
+    QLProgressBarViewController* content() const { return mContent; }
 
 private:
     QLDialogWindow* mWindow;
+    QLProgressBarViewController* mContent;
 };

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+class QEventLoop;
+class QThread;
+
+namespace platform {
+
+// Thrown by a step to end its job with a reason the user can read.
+class JobFailure : public std::runtime_error {
+public:
+    explicit JobFailure(const QString& reason);
+    const QString& reason() const { return mReason; }
+
+private:
+    QString mReason;
+};
+
+// How a job ended; a failed one says why.
+struct JobResult {
+    enum class Ending { Done, Failed, Cancelled };
+    Ending ending = Ending::Done;
+    QString reason;
+
+    bool done() const { return ending == Ending::Done; }
+    bool failed() const { return ending == Ending::Failed; }
+    bool cancelled() const { return ending == Ending::Cancelled; }
+};
+
+// A piece of file work as steps run one after another: file and model work on the worker
+// thread, what touches widgets or canvas pages on the main thread. The main thread serves
+// its events between two steps.
+class Job {
+public:
+    using Step = std::function<void()>;
+    enum class Thread { Worker, Main };
+
+    Job& onWorker(Step step);
+    Job& onMain(Step step);
+    int stepCount() const { return int(mSteps.size()); }
+
+private:
+    friend class JobRunner;
+    struct Entry {
+        Thread thread;
+        Step step;
+    };
+    std::vector<Entry> mSteps;
+};
+
+// Runs one job at a time on one worker thread (started with the first job) and the main
+// thread. A step that throws fails the job: a JobFailure with its reason, anything else
+// with what it says. Cancelling stops the job before its next step (a job whose last step
+// has run is done); the step running goes to its end. Lives on the main thread.
+class JobRunner : public QObject {
+    Q_OBJECT
+public:
+    using Finished = std::function<void(const JobResult&)>;
+
+    explicit JobRunner(QObject* parent = nullptr);
+    // Cancels the job, waits for the worker's step and ends the thread; `finished` is not called.
+    ~JobRunner() override;
+
+    // Starts the job; `finished` gets its result on the main thread. False, and nothing
+    // runs, while another job runs.
+    bool start(Job job, Finished finished);
+    // Starts the job and serves the main thread's events until it ends (cancelled when the
+    // runner is destroyed meanwhile).
+    JobResult run(Job job);
+    void cancel();
+    bool isRunning() const { return mRunning; }
+    // For a long step: whether the job was cancelled meanwhile. Any thread.
+    bool isCancelled() const { return mCancelled.load(); }
+
+signals:
+    // After each step of a job that goes on: steps done of all.
+    void progressed(int done, int total);
+
+private:
+    void runStep();
+    void stepEnded(const QString& failure, bool failed);
+    void end(JobResult result);
+
+    QThread* mWorker = nullptr;
+    QObject* mWorkerContext = nullptr;
+    Job mJob;
+    Finished mFinished;
+    std::size_t mNext = 0;
+    bool mRunning = false;
+    QEventLoop* mWaiting = nullptr;
+    std::atomic<bool> mCancelled = false;
+};
+
+}  // namespace platform

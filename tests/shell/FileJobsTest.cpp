@@ -1,0 +1,150 @@
+// A lesson's file roads as jobs: the main thread keeps ticking under the progress window,
+// Cancel stops the job and leaves everything as it was, a failure tells why.
+
+#include "LessonTestFixture.h"
+
+#include "canvas/QLCanvasView.h"
+#include "platform/LocalizedString.h"
+#include "shell/QLFileJobs.h"
+#include "support/WaitFor.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+constexpr int kPages = 200;
+
+class FileJobs : public LessonTestFixture {
+protected:
+    void SetUp() override
+    {
+        LessonTestFixture::SetUp();
+        readSettings({});
+        mLesson = QLUDocument::newDocument();
+        mTimer.setInterval(10);
+        QObject::connect(&mTimer, &QTimer::timeout, [this] {
+            if (!mLesson->fileJobs().isBusy())
+                return;
+            ++mTicksInJobs;
+            const QWidget* progress = mLesson->fileJobs().progressWindow();
+            if (progress != nullptr && progress->isVisible())
+                ++mTicksUnderProgress;
+        });
+        mTimer.start();
+    }
+
+    // Clicks the progress window's Cancel once the job has done that many steps.
+    void cancelAfterStep(int step)
+    {
+        QObject::connect(&mLesson->fileJobs().runner(), &platform::JobRunner::progressed, &mTimer,
+                         [this, step](int done, int) {
+                             if (done != step)
+                                 return;
+                             auto* cancel = mLesson->fileJobs().progressWindow()->findChild<QPushButton*>();
+                             ASSERT_NE(cancel, nullptr);
+                             ASSERT_TRUE(cancel->isVisible());
+                             QTest::mouseClick(cancel, Qt::LeftButton);
+                         });
+    }
+
+    QStringList folderEntries() const
+    {
+        return QDir(QString::fromStdString(mFolder.path().string())).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    }
+
+    QLUDocument* mLesson = nullptr;
+    QTimer mTimer;
+    int mTicksInJobs = 0;
+    int mTicksUnderProgress = 0;
+};
+
+TEST_F(FileJobs, ALessonOfTwoHundredPagesOpensAndSavesWhileTheMainThreadTicksUnderTheProgressWindow)
+{
+    const QString file = writeLesson(kPages, "big.qlbk");
+    ASSERT_TRUE(mLesson->openDocumentAtPath(file));
+    EXPECT_EQ(mLesson->pagesInDocument(), kPages);
+    EXPECT_GT(mTicksInJobs, 0);
+    EXPECT_EQ(mTicksUnderProgress, mTicksInJobs);
+    EXPECT_EQ(mLesson->fileJobs().progressWindow(), nullptr);
+
+    mTicksInJobs = mTicksUnderProgress = 0;
+    const QString saved = path("saved.qlbk");
+    ASSERT_TRUE(mLesson->saveDocumentAtPath(saved));
+    EXPECT_GT(mTicksInJobs, 0);
+    EXPECT_EQ(mTicksUnderProgress, mTicksInJobs);
+    EXPECT_FALSE(mLesson->isDocumentEdited());
+    EXPECT_EQ(mLesson->filePath(), saved);
+
+    QLUDocument* reopened = QLUDocument::openDocumentWithContentsOfFile(saved);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->pagesInDocument(), kPages);
+    EXPECT_TRUE(mAlerts.shown().isEmpty());
+}
+
+TEST_F(FileJobs, AFailingJobsReasonReachesTheOneAlert)
+{
+    const QString file = path("no folder/lesson.pdf");
+    QSaveFile probe(file);
+    ASSERT_FALSE(probe.open(QIODevice::WriteOnly));
+    EXPECT_FALSE(mLesson->saveAllPagesAsPDF(file));
+    ASSERT_EQ(mAlerts.shown().size(), 1);
+    EXPECT_EQ(mAlerts.shown()[0].texts,
+              QStringList{platform::localizedString("ERROR_OCCURRED_IN_QUILLORA_ALERT") + "\n" + probe.errorString()});
+    EXPECT_EQ(mLesson->fileJobs().progressWindow(), nullptr);
+}
+
+TEST_F(FileJobs, ACancelledExportOfTwoHundredPagesLeavesNoFileAndTheLessonUnchanged)
+{
+    ASSERT_TRUE(mLesson->openDocumentAtPath(writeLesson(kPages, "big.qlbk")));
+    mLesson->updateChangeCount(platform::Document::kChangeDone);
+    const QString shownPath = mLesson->filePath();
+    const QStringList before = folderEntries();
+    cancelAfterStep(10);
+    EXPECT_FALSE(mLesson->saveDocumentAtPath(path("lesson.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(path("lesson.pdf")));
+    EXPECT_EQ(folderEntries(), before);
+    EXPECT_EQ(mLesson->pagesInDocument(), kPages);
+    EXPECT_TRUE(mLesson->isDocumentEdited());
+    EXPECT_EQ(mLesson->filePath(), shownPath);
+    EXPECT_TRUE(mAlerts.shown().isEmpty());
+}
+
+TEST_F(FileJobs, ACancelledSaveOrOpenLeavesTheLessonAndTheFileAsTheyWere)
+{
+    const QString file = writeLesson(kPages, "big.qlbk");
+    ASSERT_TRUE(mLesson->openDocumentAtPath(file));
+    const QLDocumentRenderer* pages = mLesson->canvasRenderer();
+    const QLCanvasDrawing* shown = mLesson->canvasView()->drawing();
+    mLesson->updateChangeCount(platform::Document::kChangeDone);
+    const QByteArray onDisk = [&] {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(onDisk.isEmpty());
+    const QString id = mLesson->documentID();
+
+    // After the pages were converted, before the file is written.
+    cancelAfterStep(1);
+    EXPECT_FALSE(mLesson->saveDocumentAtPath(file));
+    QFile read(file);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.readAll(), onDisk);
+    EXPECT_TRUE(mLesson->isDocumentEdited());
+    EXPECT_EQ(mLesson->filePath(), file);
+
+    // After the file was read, before its pages are made.
+    EXPECT_FALSE(mLesson->openDocumentAtPath(file));
+    EXPECT_EQ(mLesson->canvasRenderer(), pages);
+    EXPECT_EQ(mLesson->canvasView()->drawing(), shown);
+    EXPECT_EQ(mLesson->pagesInDocument(), kPages);
+    EXPECT_EQ(mLesson->documentID(), id);
+    EXPECT_TRUE(mLesson->isDocumentEdited());
+    EXPECT_TRUE(mAlerts.shown().isEmpty());
+}
+
+}  // namespace
