@@ -9,7 +9,7 @@
 #include "uicontrols/QLDialogWindow.h"
 #include "uicontrols/QLProgressBarViewController.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPrinter>
 #include <QScreen>
 #include <QWidget>
@@ -18,23 +18,14 @@ namespace {
 
 constexpr QSize kProgressWindowSize(360, 140);
 
-// Input reaches the progress window only (and anything that is no widget, as the window
+// Input reaches the progress view only (and anything that is no widget, as the window
 // system's own objects, which hand it on to widgets).
 bool admitsWhileBusy(QObject* receiver, const QWidget* progress)
 {
-    return !receiver->isWidgetType() || static_cast<QWidget*>(receiver)->window() == progress;
-}
-
-QRect centredOver(const QWidget* owner, QSize size)
-{
-    QRect area;
-    if (owner != nullptr && owner->isVisible())
-        area = owner->window()->frameGeometry();
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    QRect frame(QPoint(), size);
-    frame.moveCenter(area.center());
-    return frame;
+    if (!receiver->isWidgetType())
+        return true;
+    const auto* widget = static_cast<QWidget*>(receiver);
+    return progress != nullptr && (widget == progress || progress->isAncestorOf(widget));
 }
 
 }  // namespace
@@ -45,31 +36,54 @@ QLFileJobs::~QLFileJobs() = default;
 
 QWidget* QLFileJobs::progressWindow() const
 {
-    return mProgress != nullptr ? mProgress->window() : nullptr;
+    return mShown;
+}
+
+QLProgressBarViewController& QLFileJobs::showProgress()
+{
+    // Over the lesson's window, or in a window of its own before the lesson has one.
+    QLProgressBarViewController* content = nullptr;
+    if (QWidget* owner = mOwner != nullptr ? mOwner->window() : nullptr; owner != nullptr && owner->isVisible()) {
+        mOverlay = std::make_unique<QLProgressBarViewController>();
+        content = mOverlay.get();
+        mShown = content->view();
+        mShown->setParent(owner);
+        mShown->setGeometry(owner->rect());
+    } else {
+        mWindow = std::make_unique<QLProgressbarController>();
+        content = mWindow->content();
+        mShown = mWindow->window();
+        QRect frame(QPoint(), kProgressWindowSize);
+        if (const QScreen* screen = QApplication::primaryScreen())
+            frame.moveCenter(screen->availableGeometry().center());
+        mShown->setGeometry(frame);
+    }
+    mShown->setObjectName(QString::fromLatin1(kProgressWindowName));
+    mShown->show();
+    mShown->raise();
+    return *content;
 }
 
 platform::JobResult QLFileJobs::runShowingProgress(platform::Job job)
 {
     if (isBusy())
         return mRunner.run(std::move(job));
-    mProgress = std::make_unique<QLProgressbarController>();
-    QWidget* window = mProgress->window();
-    QLProgressBarViewController& content = *mProgress->content();
+    QLProgressBarViewController& content = showProgress();
     content.setProgress(0, job.stepCount());
     content.setCancelAction([this] { mRunner.cancel(); });
-    window->setGeometry(centredOver(mOwner, kProgressWindowSize));
-    window->show();
-    window->raise();
     const QMetaObject::Connection progressing =
-        QObject::connect(&mRunner, &platform::JobRunner::progressed, window,
+        QObject::connect(&mRunner, &platform::JobRunner::progressed, mShown,
                          [&content](int done, int total) { content.setProgress(done, total); });
     platform::JobResult result;
     {
-        const platform::UserInputBlocker blocker([window](QObject* receiver) { return admitsWhileBusy(receiver, window); });
+        const QWidget* shown = mShown;
+        const platform::UserInputBlocker blocker([shown](QObject* receiver) { return admitsWhileBusy(receiver, shown); });
         result = mRunner.run(std::move(job));
     }
     QObject::disconnect(progressing);
-    mProgress.reset();
+    mOverlay.reset();
+    mWindow.reset();
+    mLastResult = result;
     return result;
 }
 

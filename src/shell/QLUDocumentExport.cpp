@@ -62,7 +62,6 @@ bool QLUDocument::saveAllPagesAsPDF(const QString& path)
     const platform::JobResult exported = mFileJobs->exportPDF(
         pdfCreatorOfPages(mCanvasRenderer->canvasList(), platform::DrawingDevice::Pdf, [](const QLCanvasDrawing&) { return 1.0; }),
         path);
-    QLFileJobs::showFailure(exported);
     return exported.done();
 }
 

@@ -50,8 +50,12 @@ bool QLUDocument::saveDocumentAtPath(const QString& path)
     // Exports leave the lesson's file, edited state and the recent documents alone.
     if (type == kDocumentFileJPEG)
         return saveActivePageAsJPEG(path);
-    if (type == kDocumentFilePDF)
-        return saveAllPagesAsPDF(path);
+    if (type == kDocumentFilePDF) {
+        if (saveAllPagesAsPDF(path))
+            return true;
+        QLFileJobs::showFailure(mFileJobs->lastResult());
+        return false;
+    }
     if (type != kDocumentFileLessonTemplate && type != kDocumentFileIWB)
         type = kDocumentFileLesson;
     const QString previous = filePath();

@@ -3,20 +3,37 @@
 #include "canvas/QLCanvasView.h"
 #include "factory/QLDocumentRenderer.h"
 #include "shell/QLApplicationDelegate.h"
+#include "shell/QLFileJobs.h"
 #include "shell/QLUDocument.h"
 #include "support/AppHarness.h"
 #include "support/TempDir.h"
 #include "support/ZipBuilder.h"
 
+#include <QApplication>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
 constexpr int kPages = 200;
+
+// The file jobs' progress view (over a lesson's window or in one of its own), with its bar
+// and Cancel button.
+bool progressWindowShown()
+{
+    const QWidgetList widgets = QApplication::allWidgets();
+    return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* widget) {
+        return widget->isVisible() && widget->objectName() == QLatin1String(QLFileJobs::kProgressWindowName)
+               && widget->findChild<QProgressBar*>() != nullptr && widget->findChild<QPushButton*>() != nullptr;
+    });
+}
 
 void writeLessonOfPages(const std::string& path, int count)
 {
@@ -52,6 +69,40 @@ TEST(BigLessonPageKeys, PageDownMovesOnePageAndEndAndHomeGoToTheLastAndTheFirst)
     }
     EXPECT_EQ(lesson.pagesInDocument(), kPages);
     EXPECT_FALSE(lesson.isDocumentEdited());
+}
+
+TEST(BigLessonPageKeys, OpeningShowsTheProgressWindowBeforeTheFirstPageAndClosesItAfter)
+{
+    testsupport::TempDir folder;
+    const std::string file = (folder / "Two hundred pages.qlbk").string();
+    writeLessonOfPages(file, kPages);
+    const QString path = QString::fromStdString(file);
+    testsupport::AppHarness app;
+    app.launch();
+    ASSERT_FALSE(progressWindowShown());
+    int ticksUnderProgress = 0;
+    int ticksWithTheLessonShown = 0;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!progressWindowShown())
+            return;
+        ++ticksUnderProgress;
+        for (QLUDocument* lesson : app.lessons())
+            if (lesson->filePath() == path)
+                ++ticksWithTheLessonShown;
+    });
+    watch.start();
+    app.delegate().applicationOpenFiles({path});
+    watch.stop();
+    EXPECT_GT(ticksUnderProgress, 0);
+    EXPECT_EQ(ticksWithTheLessonShown, 0);
+    EXPECT_FALSE(progressWindowShown());
+    ASSERT_EQ(app.lessons().size(), 1);
+    QLUDocument& lesson = *app.lessons().first();
+    EXPECT_EQ(lesson.filePath(), path);
+    EXPECT_EQ(lesson.pagesInDocument(), kPages);
+    EXPECT_EQ(lesson.canvasView()->drawing(), lesson.canvasRenderer()->pageAtIndex(0).get());
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(FileJobs, AFailingJobsReasonReachesTheOneAlert)
     const QString file = path("no folder/lesson.pdf");
     QSaveFile probe(file);
     ASSERT_FALSE(probe.open(QIODevice::WriteOnly));
-    EXPECT_FALSE(mLesson->saveAllPagesAsPDF(file));
+    EXPECT_FALSE(mLesson->saveDocumentAtPath(file));
     ASSERT_EQ(mAlerts.shown().size(), 1);
     EXPECT_EQ(mAlerts.shown()[0].texts,
               QStringList{platform::localizedString("ERROR_OCCURRED_IN_QUILLORA_ALERT") + "\n" + probe.errorString()});
