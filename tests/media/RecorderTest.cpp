@@ -192,11 +192,11 @@ protected:
 constexpr char kCameraOnly[] = "camera";
 constexpr char kMicrophoneOnly[] = "microphone";
 constexpr char kBrokenCameraOnly[] = "broken-camera";
-using MovieRecorders = RecordersListing<kCameraOnly, TestCaptureDevices::Microphone::Steady>;
+using RecordersOfMovies = RecordersListing<kCameraOnly, TestCaptureDevices::Microphone::Steady>;
 using RecordersWithoutCamera = RecordersListing<kMicrophoneOnly>;
 using RecordersWithBrokenCamera = RecordersListing<kBrokenCameraOnly>;
 
-TEST_F(MovieRecorders, TwoSecondsOfVideoGiveAQuickTimeMovieOf240LinesWithSound)
+TEST_F(RecordersOfMovies, TwoSecondsOfVideoGiveAQuickTimeMovieOf240LinesWithSound)
 {
     ASSERT_TRUE(devices.isReady());
     QLVideoRecorderViewController recorder;

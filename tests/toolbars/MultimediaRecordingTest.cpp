@@ -121,9 +121,9 @@ protected:
 };
 
 // A movie's file needs sound that comes steadily.
-class MultimediaMovieRecording : public MultimediaRecording {
+class MultimediaRecordingOfMovies : public MultimediaRecording {
 protected:
-    MultimediaMovieRecording() : MultimediaRecording(TestCaptureDevices::Microphone::Steady) {}
+    MultimediaRecordingOfMovies() : MultimediaRecording(TestCaptureDevices::Microphone::Steady) {}
 };
 
 TEST_F(MultimediaRecording, ASoundRecordedIsConvertedAddedAndPlacedAndLeavesNoFile)
@@ -152,7 +152,7 @@ TEST_F(MultimediaRecording, ASoundRecordedIsConvertedAddedAndPlacedAndLeavesNoFi
     EXPECT_FALSE(toolbar.isProgressBarShown());
 }
 
-TEST_F(MultimediaMovieRecording, ClosingTheVideoDialogWhileRecordingImportsAndBeforeRecordingJustCloses)
+TEST_F(MultimediaRecordingOfMovies, ClosingTheVideoDialogWhileRecordingImportsAndBeforeRecordingJustCloses)
 {
     ASSERT_TRUE(devices.isReady());
     {
