@@ -61,6 +61,8 @@ QLProgressBarViewController& QLFileJobs::showProgress()
     mShown->setObjectName(QString::fromLatin1(kProgressWindowName));
     mShown->show();
     mShown->raise();
+    // Drawn now: the job's first step may keep the main thread a while.
+    mShown->repaint();
     return *content;
 }
 
