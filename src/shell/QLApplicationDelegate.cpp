@@ -154,7 +154,10 @@ void QLApplicationDelegate::applicationWillFinishLaunching()
         QLUDocument* lesson = currentLesson();
         return lesson != nullptr ? &lesson->toolbars() : nullptr;
     });
-    QLActionDocument::setCurrentDocumentProvider([]() -> QLActionDocument* { return currentLesson(); });
+    QLActionDocument::setCurrentDocumentProvider([]() -> QLActionDocument* {
+        QLUDocument* lesson = currentLesson();
+        return lesson != nullptr ? &lesson->actions() : nullptr;
+    });
     showSplashScreen();
     InkServer::sharedInkServer().startInkServer();
     setIsInkInitiated(true);

@@ -26,6 +26,11 @@ QLCanvasDocument& QLLessonToolbars::canvasDocument()
     return mLesson;
 }
 
+QLActionDocument* QLLessonToolbars::actionDocument()
+{
+    return &mLesson.actions();
+}
+
 bool QLLessonToolbars::validateMainToolbarItemWithTag(int tag)
 {
     // A toolbar tick may come before the windows have a view mode: nothing is enabled then.

@@ -18,6 +18,7 @@ public:
 
     // QLToolbarDocument
     QLCanvasDocument& canvasDocument() override;
+    QLActionDocument* actionDocument() override;
     bool validateMainToolbarItemWithTag(int tag) override;
     void performMainToolbarActionForTag(int tag) override;
     bool validatePageControl(QAbstractButton* control) override;

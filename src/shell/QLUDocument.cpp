@@ -40,13 +40,12 @@ QLUDocument::QLUDocument()
       mHubMenu(std::make_unique<QLLessonHubMenu>(*this)),
       mToolbars(std::make_unique<QLLessonToolbars>(*this)),
       mViewModes(std::make_unique<QLLessonViewModes>(*this)),
-      mMedia(std::make_unique<QLLessonMediaServices>(*this))
+      mMedia(std::make_unique<QLLessonMediaServices>(*this)),
+      mActions(std::make_unique<QLLessonActions>(*this))
 {
     mDocumentFactory->setCurrentDocument(this);
     mDocUndoManager->setLevelsOfUndo(kUndoLevels);
     mStateMachine = std::make_unique<QLStateMachine>(this);
-    mActionsController = std::make_unique<QLBehaviorController>(this);
-    mEffectsController = std::make_unique<QLEffectsController>(this);
 }
 
 namespace {

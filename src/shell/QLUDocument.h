@@ -1,7 +1,6 @@
 #pragma once
 
 #include "canvas/QLLessonServices.h"
-#include "effects/QLActionDocument.h"
 #include "factory/QLDocumentSettings.h"
 #include "platform/NotificationCenter.h"
 #include "shell/QLDocumentFilePanels.h"
@@ -10,6 +9,7 @@
 #include "shell/QLLessonMediaServices.h"
 #include "shell/QLLessonToolbars.h"
 #include "shell/QLLessonViewModes.h"
+#include "shell/QLLessonActions.h"
 #include "shell/QLLessonAttributes.h"
 #include "shell/QLOpenFailure.h"
 #include "shell/QLSavingDocument.h"
@@ -57,8 +57,7 @@ class QLUDocument : public QObject,
                     public QLLessonAttributes,
                     public QLLessonServices,
                     public QLSettingsDocument,
-                    public QLMainWindowDelegate,
-                    public QLActionDocument {
+                    public QLMainWindowDelegate {
     Q_OBJECT
 public:
     static constexpr int kUndoLevels = 32;
@@ -233,29 +232,13 @@ public:
     // The layer of the active canvas view's page that holds the selection; null when none.
     QLElementDrawingLayer* activeElementLayer() const;
 
-    // QLActionDocument (QLUDocumentActions.cpp): what the objects' actions run.
-    QLDocumentRenderer* actionRenderer() const override;
-    QString actionFilePath() const override { return filePath(); }
-    void didSwitchToLinkedPage() override;
-    bool openLinkedLesson(const QString& path) override;
-    void selectTextToolOfState(int tag) override;
-    void sendTextToolButtonAction(int tag) override { mToolbars->didSelectTextTool(nullptr, tag); }
-    // The tool presses of actions, as the toolbars send them.
-    void performMainToolbarActionForTag(int tag) override { mToolbars->performMainToolbarActionForTag(tag); }
-    void sendPenToolActionWithPenType(int penTag) override { mToolbars->sendPenToolActionWithPenType(penTag); }
-    void setTextAsActiveTool() override { mToolbars->setTextAsActiveTool(); }
-    void performDrawingToolbarActionForTag(int tag) override { mToolbars->performDrawingToolbarActionForTag(tag); }
-    void updateCanvasCursor() override;
-    void setActionForSelectedObjects(const QLBehavior* action) override;
-    // A failed run tells why; the context menu's action kinds, the dialog of a kind for the
-    // selection and the question before objects with actions are grouped or ungrouped.
-    void actionErrorMessage(int actionType, int result) override;
-    QList<QVariantMap> getBehaviors() const override;
-    void applyActionToSelectedObjectsWithType(int type) override;
-    bool isApplyActionsToGroupedObjects(bool grouping) override;
-    QLBehaviorController* actionsController() const override { return mActionsController.get(); }
-    void setEffectsForSelectedObjects(const QLElementEffect* effect) override;
-    QLEffectsController* effectsController() const override { return mEffectsController.get(); }
+    // What the objects' actions and the effects and actions dialogs reach (QLLessonActions),
+    // and the pages' questions about actions, answered by it.
+    QLLessonActions& actions() { return *mActions; }
+    void actionErrorMessage(int actionType, int result) override { mActions->actionErrorMessage(actionType, result); }
+    QList<QVariantMap> getBehaviors() const override { return QLLessonActions::getBehaviors(); }
+    void applyActionToSelectedObjectsWithType(int type) override { mActions->applyActionToSelectedObjectsWithType(type); }
+    bool isApplyActionsToGroupedObjects(bool grouping) override { return mActions->isApplyActionsToGroupedObjects(grouping); }
 
     // QLMainWindowDelegate
     bool windowShouldClose(QLMainWindowController*) override { return mCanCloseDocument; }
@@ -354,10 +337,6 @@ private:
     QLDocumentSettings mDocumentSettings;
     std::unique_ptr<QLSettingsViewController> mSettingsViewController;
     std::unique_ptr<QLDialogController> mSettingsDialogController;
-    // The action dialogs' window, then their controller, which shows its dialog in it.
-    std::unique_ptr<QLDialogController> mActionsDialogController;
-    std::unique_ptr<QLBehaviorController> mActionsController;
-    std::unique_ptr<QLEffectsController> mEffectsController;
     std::deque<std::weak_ptr<QLCanvasDrawing>> mPendingThumbnails;
     platform::ObserverToken mWindowBecameKey;
     std::unique_ptr<QLDocumentFilePanels> mFilePanels;
@@ -374,4 +353,5 @@ private:
     std::unique_ptr<QLLessonToolbars> mToolbars;
     std::unique_ptr<QLLessonViewModes> mViewModes;
     std::unique_ptr<QLLessonMediaServices> mMedia;
+    std::unique_ptr<QLLessonActions> mActions;
 };

@@ -2,7 +2,6 @@
 
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLCanvasNotifications.h"
-#include "effects/QLActionDocument.h"
 #include "hubmenu/QLHubMenuViewController.h"
 #include "platform/Delayed.h"
 #include "platform/Precondition.h"
@@ -200,7 +199,7 @@ void QLToolbarController::showToolbarFor(QLToolbarButton* button)
         break;
     case kEffectsModeTag:
         if (mEffectsToolbar == nullptr)
-            mEffectsToolbar = std::make_unique<QLEffectsToolbar>(dynamic_cast<QLActionDocument*>(&mDocument->canvasDocument()));
+            mEffectsToolbar = std::make_unique<QLEffectsToolbar>(mDocument->actionDocument());
         mDocument->setIsDrawingState(false);
         showToolbar(mEffectsToolbar.get());
         mEffectsToolbar->didBecomeActive();

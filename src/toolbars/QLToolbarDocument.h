@@ -10,6 +10,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QLActionDocument;
 class QLCanvasDocument;
 class QLMediaServiceAdopter;
 class QWidget;
@@ -43,6 +44,8 @@ public:
     // The lesson's active tool, mode and drawing and text attributes. Its address is the
     // sender of the lesson's pages' notifications.
     virtual QLCanvasDocument& canvasDocument() = 0;
+    // What the effects toolbar's dialogs work on; null when the lesson has no actions.
+    virtual QLActionDocument* actionDocument() { return nullptr; }
 
     // Main toolbar: tool and edit buttons (tags 50-62) and page controls (63-65).
     virtual bool validateMainToolbarItemWithTag(int tag) = 0;

@@ -58,7 +58,7 @@ void openActionDialog(QLUDocument& lesson, const QString& step)
     // The dialog runs modally: the step returns first.
     if (step.startsWith(QLatin1String("effect"))) {
         const int type = step.mid(6).toInt();
-        QTimer::singleShot(0, &lesson, [&lesson, type] { lesson.effectsController()->createEffectForSelectecedObjectWithType(type); });
+        QTimer::singleShot(0, &lesson, [&lesson, type] { lesson.actions().effectsController()->createEffectForSelectecedObjectWithType(type); });
         return;
     }
     const bool pick = step == QLatin1String("actionpick");
