@@ -26,6 +26,15 @@ bool isValidRange(double start, double end, double step)
     return false;
 }
 
+// Values with more grid lines than the graph draws are refused, with a beep.
+bool isShown(const QLGraphValues& values)
+{
+    if (QLWidgetLayouts::isDrawable(values))
+        return true;
+    platform::beep();
+    return false;
+}
+
 QPainterPath roundedRect(const QRectF& rect, double radius)
 {
     QPainterPath path;
@@ -75,25 +84,37 @@ int QLDrawableGraph::axisColumn() const
     return int(std::abs(mValues.startX / mValues.stepX)) * int(mValues.divisionsX) + 1;
 }
 
+double QLDrawableGraph::validated(bool xAxis, double QLGraphValues::*part, double proposed) const
+{
+    QLGraphValues candidate = mValues;
+    candidate.*part = proposed;
+    const double start = xAxis ? candidate.startX : candidate.startY, end = xAxis ? candidate.endX : candidate.endY;
+    const double step = xAxis ? candidate.stepX : candidate.stepY;
+    return isValidRange(start, end, step) && isShown(candidate) ? proposed : mValues.*part;
+}
+
 double QLDrawableGraph::validateStart(bool xAxis, double proposed) const
 {
-    const double end = xAxis ? mValues.endX : mValues.endY, step = xAxis ? mValues.stepX : mValues.stepY;
-    return isValidRange(proposed, end, step) ? proposed : xAxis ? mValues.startX : mValues.startY;
+    return validated(xAxis, xAxis ? &QLGraphValues::startX : &QLGraphValues::startY, proposed);
 }
 
 double QLDrawableGraph::validateEnd(bool xAxis, double proposed) const
 {
-    const double start = xAxis ? mValues.startX : mValues.startY, step = xAxis ? mValues.stepX : mValues.stepY;
-    return isValidRange(start, proposed, step) ? proposed : xAxis ? mValues.endX : mValues.endY;
+    return validated(xAxis, xAxis ? &QLGraphValues::endX : &QLGraphValues::endY, proposed);
 }
 
 double QLDrawableGraph::validateStep(bool xAxis, double proposed) const
 {
-    const double current = xAxis ? mValues.stepX : mValues.stepY;
     if (proposed <= 0)
-        return current;
-    const double start = xAxis ? mValues.startX : mValues.startY, end = xAxis ? mValues.endX : mValues.endY;
-    return isValidRange(start, end, proposed) ? proposed : current;
+        return xAxis ? mValues.stepX : mValues.stepY;
+    return validated(xAxis, xAxis ? &QLGraphValues::stepX : &QLGraphValues::stepY, proposed);
+}
+
+unsigned QLDrawableGraph::validateDivisions(bool xAxis, unsigned proposed) const
+{
+    QLGraphValues candidate = mValues;
+    (xAxis ? candidate.divisionsX : candidate.divisionsY) = proposed;
+    return isShown(candidate) ? proposed : xAxis ? mValues.divisionsX : mValues.divisionsY;
 }
 
 std::shared_ptr<QLDrawableMathsWidget> QLDrawableGraph::copyWidget() const

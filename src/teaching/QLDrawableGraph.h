@@ -17,11 +17,12 @@ public:
     int axisRow() const;
     int axisColumn() const;
 
-    // For either axis: a refused value (a step <= 0, or (end - start) <= step) answers the
-    // current one, with a beep for a range that is too small.
+    // For either axis: a refused value (a step <= 0, (end - start) <= step, or more grid lines
+    // than a graph draws) answers the current one, with a beep unless it was a step <= 0.
     double validateStart(bool xAxis, double proposed) const;
     double validateEnd(bool xAxis, double proposed) const;
     double validateStep(bool xAxis, double proposed) const;
+    unsigned validateDivisions(bool xAxis, unsigned proposed) const;
 
     int type() const override { return kQLWidgetTypeGraph; }
     std::shared_ptr<QLDrawableMathsWidget> copyWidget() const override;
@@ -41,5 +42,7 @@ protected:
     void copyInto(QLDrawableElement& copy) const override;
 
 private:
+    double validated(bool xAxis, double QLGraphValues::*part, double proposed) const;
+
     QLGraphValues mValues;
 };

@@ -37,21 +37,34 @@ void QLDrawableNumberLine::setValues(const QLNumberLineValues& values)
     componentsDidChange();
 }
 
+double QLDrawableNumberLine::validated(double QLNumberLineValues::*part, double proposed) const
+{
+    QLNumberLineValues candidate = mValues;
+    candidate.*part = proposed;
+    if (!isValidRange(candidate.startNumber, candidate.endNumber, candidate.stepCount))
+        return mValues.*part;
+    if (QLWidgetLayouts::isDrawable(candidate))
+        return proposed;
+    // More ticks than a number line draws.
+    platform::beep();
+    return mValues.*part;
+}
+
 double QLDrawableNumberLine::validateStartNumber(double proposed) const
 {
-    return isValidRange(proposed, mValues.endNumber, mValues.stepCount) ? proposed : mValues.startNumber;
+    return validated(&QLNumberLineValues::startNumber, proposed);
 }
 
 double QLDrawableNumberLine::validateEndNumber(double proposed) const
 {
-    return isValidRange(mValues.startNumber, proposed, mValues.stepCount) ? proposed : mValues.endNumber;
+    return validated(&QLNumberLineValues::endNumber, proposed);
 }
 
 double QLDrawableNumberLine::validateStepCount(double proposed) const
 {
     if (proposed <= 0)
         return mValues.stepCount;
-    return isValidRange(mValues.startNumber, mValues.endNumber, proposed) ? proposed : mValues.stepCount;
+    return validated(&QLNumberLineValues::stepCount, proposed);
 }
 
 std::shared_ptr<QLDrawableMathsWidget> QLDrawableNumberLine::copyWidget() const

@@ -17,8 +17,9 @@ public:
     double stepCount() const { return mValues.stepCount; }
     bool hideNumbers() const { return mValues.hideNumbers; }
 
-    // A proposed value that would leave (end - start) <= step, or a step <= 0, is refused:
-    // the current value is answered (with a beep for a range that is too small).
+    // A proposed value that would leave (end - start) <= step, a step <= 0, or more ticks than
+    // a number line draws is refused: the current value is answered (with a beep unless it was
+    // a step <= 0).
     double validateStartNumber(double proposed) const;
     double validateEndNumber(double proposed) const;
     double validateStepCount(double proposed) const;
@@ -59,5 +60,7 @@ protected:
     void copyInto(QLDrawableElement& copy) const override;
 
 private:
+    double validated(double QLNumberLineValues::*part, double proposed) const;
+
     QLNumberLineValues mValues;
 };

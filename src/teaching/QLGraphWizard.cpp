@@ -83,7 +83,7 @@ QLWidgetCustomPane::Field axisField(const char* key, const char* label, double Q
             }};
 }
 
-QLWidgetCustomPane::Field divisionsField(const char* key, const char* label, unsigned QLGraphValues::*part)
+QLWidgetCustomPane::Field divisionsField(const char* key, const char* label, unsigned QLGraphValues::*part, bool xAxis)
 {
     return {QString::fromLatin1(key), QLNativeWidgetWizard::localizedFormat(label),
             [] {
@@ -93,10 +93,11 @@ QLWidgetCustomPane::Field divisionsField(const char* key, const char* label, uns
                 return formatter;
             },
             [part](const QLDrawableMathsWidget& widget) { return double(valuesOf(widget).*part); },
-            [part](QLDrawableMathsWidget& widget, double value) {
-                QLGraphValues values = asGraph(widget).values();
-                values.*part = unsigned(value);
-                asGraph(widget).setValues(values);
+            [part, xAxis](QLDrawableMathsWidget& widget, double value) {
+                QLDrawableGraph& target = asGraph(widget);
+                QLGraphValues values = target.values();
+                values.*part = target.validateDivisions(xAxis, unsigned(value));
+                target.setValues(values);
             }};
 }
 
@@ -131,11 +132,11 @@ std::unique_ptr<QLWidgetCustomPane> QLGraphWizardWindowController::customWidgetV
             axisField("startNumberX", "X from", &QLGraphValues::startX, &QLDrawableGraph::validateStart, true, -1e6),
             axisField("endNumberX", "X to", &QLGraphValues::endX, &QLDrawableGraph::validateEnd, true, -1e6),
             axisField("stepCountX", "X step", &QLGraphValues::stepX, &QLDrawableGraph::validateStep, true, 0),
-            divisionsField("divisionsNumberX", "X divisions", &QLGraphValues::divisionsX),
+            divisionsField("divisionsNumberX", "X divisions", &QLGraphValues::divisionsX, true),
             axisField("startNumberY", "Y from", &QLGraphValues::startY, &QLDrawableGraph::validateStart, false, -1e6),
             axisField("endNumberY", "Y to", &QLGraphValues::endY, &QLDrawableGraph::validateEnd, false, -1e6),
             axisField("stepCountY", "Y step", &QLGraphValues::stepY, &QLDrawableGraph::validateStep, false, 0),
-            divisionsField("divisionsNumberY", "Y divisions", &QLGraphValues::divisionsY)},
+            divisionsField("divisionsNumberY", "Y divisions", &QLGraphValues::divisionsY, false)},
         std::vector<QLWidgetCustomPane::Switch>{hiding("hideNumbers", "Hide numbers", &QLGraphValues::hideNumbers),
                                                 hiding("hideLabels", "Hide labels", &QLGraphValues::hideLabels)});
 }

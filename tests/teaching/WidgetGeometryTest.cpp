@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 std::shared_ptr<QLDrawableNumberLine> numberLine(double start, double end, double step)
@@ -222,6 +224,42 @@ TEST(WidgetValidators, RefuseStepsAndRangesTheWidgetsCannotShow)
     EXPECT_EQ(graph.validateEnd(true, 3), 10);
     EXPECT_EQ(beeps, 2);
     EXPECT_EQ(numberGrid(2, 2)->validateStepNumber(0), -1);
+    platform::setBeepHook(nullptr);
+}
+
+// A range, step or division count with more ticks or grid lines than the widget draws would make
+// an empty, invisible widget: the fields keep their value and beep instead.
+TEST(WidgetValidators, RefuseValuesWithMoreTicksOrLinesThanAWidgetDraws)
+{
+    int beeps = 0;
+    platform::setBeepHook([&] { ++beeps; });
+    auto line = numberLine(0, 10, 1);
+    QLDrawableGraph graph;
+    graph.setValues(graphValues(0, 10));
+    QLDrawableGraph wide;
+    wide.setValues(graphValues(0, 2000));
+    const struct {
+        const char* what;
+        std::function<double()> validate;
+        double answer;
+    } cases[] = {
+        {"line end", [&] { return line->validateEndNumber(1e6); }, 10},
+        {"line start", [&] { return line->validateStartNumber(-1e6); }, 0},
+        {"line step", [&] { return line->validateStepCount(1e-4); }, 1},
+        {"graph x end", [&] { return graph.validateEnd(true, 1e6); }, 10},
+        {"graph y start", [&] { return graph.validateStart(false, -1e6); }, 0},
+        {"graph y step", [&] { return graph.validateStep(false, 1e-3); }, 1},
+        {"graph x divisions", [&] { return double(wide.validateDivisions(true, 10)); }, 1},
+    };
+    for (const auto& refused : cases) {
+        const int before = beeps;
+        EXPECT_EQ(refused.validate(), refused.answer) << refused.what;
+        EXPECT_EQ(beeps, before + 1) << refused.what;
+    }
+    EXPECT_EQ(line->validateEndNumber(5000), 5000);
+    EXPECT_EQ(graph.validateEnd(true, 5000), 5000);
+    EXPECT_EQ(graph.validateDivisions(false, 10), 10u);
+    EXPECT_EQ(beeps, int(std::size(cases)));
     platform::setBeepHook(nullptr);
 }
 
