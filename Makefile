@@ -30,10 +30,10 @@ bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@scripts/run-benchmarks $(BUILD_DIR)
 
-# Each benchmark once, briefly: a crash or a failed check fails (CI).
+# Each benchmark once, briefly, JOBS at a time: a crash or a failed check fails (CI).
 bench-smoke: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
-	@scripts/run-benchmarks $(BUILD_DIR) --smoke
+	@scripts/run-benchmarks $(BUILD_DIR) --smoke $(JOBS)
 
 # Every library and test suite under ASan, UBSan and LSan (Qt offscreen); leaks inside
 # system libraries are suppressed by scripts/lsan.supp. Assertions on, line tables; the
