@@ -28,7 +28,7 @@ void applyAndWait(QLUDocument& document, bool portrait)
     QLDocumentSettings& settings = document.documentSettings();
     settings.setDocumentPageOrientation(portrait ? 1 : 0);
     settings.setDocumentPageSize(portrait ? QSizeF(724, 1024) : QSizeF(1024, 768));
-    document.applyDocumentSettings(nullptr);
+    document.settings().applyDocumentSettings(nullptr);
     while (document.isProgressBarShown())
         QCoreApplication::processEvents();
 }

@@ -41,7 +41,8 @@ QLUDocument::QLUDocument()
       mToolbars(std::make_unique<QLLessonToolbars>(*this)),
       mViewModes(std::make_unique<QLLessonViewModes>(*this)),
       mMedia(std::make_unique<QLLessonMediaServices>(*this)),
-      mActions(std::make_unique<QLLessonActions>(*this))
+      mActions(std::make_unique<QLLessonActions>(*this)),
+      mSettings(std::make_unique<QLLessonSettings>(*this))
 {
     mDocumentFactory->setCurrentDocument(this);
     mDocUndoManager->setLevelsOfUndo(kUndoLevels);

@@ -7,13 +7,13 @@
 #include "shell/QLLessonHandwriting.h"
 #include "shell/QLLessonHubMenu.h"
 #include "shell/QLLessonMediaServices.h"
+#include "shell/QLLessonSettings.h"
 #include "shell/QLLessonToolbars.h"
 #include "shell/QLLessonViewModes.h"
 #include "shell/QLLessonActions.h"
 #include "shell/QLLessonAttributes.h"
 #include "shell/QLOpenFailure.h"
 #include "shell/QLSavingDocument.h"
-#include "toolbars/QLSettingsDocument.h"
 #include "uicontrols/QLMainWindowController.h"
 
 #include <QAbstractButton>
@@ -56,7 +56,6 @@ class QLUDocument : public QObject,
                     public QLSavingDocument,
                     public QLLessonAttributes,
                     public QLLessonServices,
-                    public QLSettingsDocument,
                     public QLMainWindowDelegate {
     Q_OBJECT
 public:
@@ -114,17 +113,10 @@ public:
     bool saveAllPagesAsPDF(const QString& path);
     bool printShowingPrintPanel(bool showPanel);
 
-    // The lesson's settings window, opened on its document tab; made on first use.
-    void displaySettingsView();
-    QLSettingsViewController* settingsViewController();
-    // QLSettingsDocument: every page takes the lesson's page size and orientation, and
-    // each page without a background of its own the lesson's background; the thumbnails
-    // are then made on the following turns of the event loop, under the progress bar.
-    void applyDocumentSettings(QWidget* sender) override;
-    // QLSettingsDocument: the active page takes the page tab's background where it differs;
-    // a page with an image path has a background of its own.
-    QLCanvasDrawing* activeSettingsPage() override;
-    void applyPageSettings(QWidget* sender) override;
+    // The settings window and its tabs' side of the lesson (QLLessonSettings).
+    QLLessonSettings& settings() { return *mSettings; }
+    QLSettingsViewController* settingsViewController() { return mSettings->settingsViewController(); }
+    void displaySettingsView() { mSettings->displaySettingsView(); }
 
     void showProgressBar();
     void hideProgressBar();
@@ -293,9 +285,6 @@ private:
     // The lesson-wide page settings of a new lesson: the general settings' page size and
     // orientation, white, no image, stretch 1, the centre.
     void resetDocumentSettings();
-    // The thumbnails due after a document-settings apply, each made once, for up to a
-    // frame's time a turn; after the last the progress bar goes.
-    void makeNextPendingThumbnail();
     // The save of the save question, closing and quitting: to the lesson's file, or one a
     // save panel gives (an untitled lesson, a template); false when nothing was saved.
     bool saveToOwnOrChosenFile();
@@ -335,9 +324,6 @@ private:
     bool mIsSidePanelFR = false;
     bool mIsDocumentBackgroundSet = false;
     QLDocumentSettings mDocumentSettings;
-    std::unique_ptr<QLSettingsViewController> mSettingsViewController;
-    std::unique_ptr<QLDialogController> mSettingsDialogController;
-    std::deque<std::weak_ptr<QLCanvasDrawing>> mPendingThumbnails;
     platform::ObserverToken mWindowBecameKey;
     std::unique_ptr<QLDocumentFilePanels> mFilePanels;
     std::unique_ptr<QLFileJobs> mFileJobs;
@@ -354,4 +340,5 @@ private:
     std::unique_ptr<QLLessonViewModes> mViewModes;
     std::unique_ptr<QLLessonMediaServices> mMedia;
     std::unique_ptr<QLLessonActions> mActions;
+    std::unique_ptr<QLLessonSettings> mSettings;
 };

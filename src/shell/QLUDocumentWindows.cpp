@@ -244,3 +244,14 @@ void QLUDocument::createNewDocument()
     zoomCanvasViewsToFit();
     showReplacedPages();
 }
+
+void QLUDocument::resetDocumentSettings()
+{
+    const QLGeneralSettingsManager& settings = QLGeneralSettingsManager::sharedManager();
+    mDocumentSettings.setDocumentPageSize(settings.pageSize());
+    mDocumentSettings.setDocumentPageOrientation(settings.pageOrientation());
+    mDocumentSettings.setDocumentBackgroundImagePath(QString());
+    mDocumentSettings.setDocumentImageStretchOptions(1);
+    mDocumentSettings.setDocumentBackgroundImagePosition(4);
+    mDocumentSettings.setDocumentBackgroundColor(platform::Color::whiteColor());
+}

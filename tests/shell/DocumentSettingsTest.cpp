@@ -88,7 +88,7 @@ TEST(NewLessonSettings, AreTheGeneralPageSizeAndOrientationWhiteWithoutImageStre
 
 TEST_F(DocumentSettings, EveryPageTakesTheSizeAndPagesWithoutTheirOwnTakeTheBackground)
 {
-    mDocument->applyDocumentSettings(nullptr);
+    mDocument->settings().applyDocumentSettings(nullptr);
     for (int index = 0; index < 5; ++index) {
         EXPECT_EQ(page(index).drawingSize(), QSizeF(724, 1024)) << index;
         EXPECT_EQ(page(index).pageOrientation(), 1) << index;
@@ -111,7 +111,7 @@ TEST_F(DocumentSettings, WithoutAnImageTheLastPageClearsTheLessonBackgroundFlag)
 {
     mDocument->setIsDocumentBackgroundSet(true);
     mDocument->documentSettings().setDocumentBackgroundImagePath(QString());
-    mDocument->applyDocumentSettings(nullptr);
+    mDocument->settings().applyDocumentSettings(nullptr);
     EXPECT_FALSE(mDocument->isDocumentBackgroundSet());
     EXPECT_TRUE(page(0).backgroundImagePath().isEmpty());
     EXPECT_EQ(page(2).backgroundImagePath(), mOwnImage);
@@ -123,7 +123,7 @@ TEST_F(DocumentSettings, EachThumbnailIsMadeOnceAndTheProgressBarGoesAfterTheLas
     QList<int> renders(5, 0);
     for (int index = 0; index < 5; ++index)
         keys << page(index).thumbNailImage().cacheKey();
-    mDocument->applyDocumentSettings(nullptr);
+    mDocument->settings().applyDocumentSettings(nullptr);
     EXPECT_TRUE(mDocument->isProgressBarShown());
     EXPECT_EQ(page(0).thumbNailImage().cacheKey(), keys[0]);
     const auto look = [&] {

@@ -1,12 +1,11 @@
-// The lesson's settings window and the lesson-wide page settings applied to its pages.
-
-#include "shell/QLUDocument.h"
+#include "shell/QLLessonSettings.h"
 
 #include "canvas/QLCanvasDrawing.h"
 #include "factory/QLDocumentRenderer.h"
 #include "platform/Delayed.h"
 #include "platform/gui/Color.h"
 #include "platform/gui/Modal.h"
+#include "shell/QLUDocument.h"
 #include "toolbars/QLDialogGeneralSettingsViewController.h"
 #include "toolbars/QLDocumentSettingsViewController.h"
 #include "toolbars/QLGeneralSettingsManager.h"
@@ -28,25 +27,26 @@ constexpr qint64 kThumbnailMillisecondsPerTurn = 16;
 
 }  // namespace
 
-void QLUDocument::resetDocumentSettings()
+QLLessonSettings::QLLessonSettings(QLUDocument& lesson) : mLesson(lesson) {}
+
+QLLessonSettings::~QLLessonSettings()
 {
-    const QLGeneralSettingsManager& settings = QLGeneralSettingsManager::sharedManager();
-    mDocumentSettings.setDocumentPageSize(settings.pageSize());
-    mDocumentSettings.setDocumentPageOrientation(settings.pageOrientation());
-    mDocumentSettings.setDocumentBackgroundImagePath(QString());
-    mDocumentSettings.setDocumentImageStretchOptions(1);
-    mDocumentSettings.setDocumentBackgroundImagePosition(4);
-    mDocumentSettings.setDocumentBackgroundColor(platform::Color::whiteColor());
+    platform::cancelDelayed(this);
 }
 
-QLSettingsViewController* QLUDocument::settingsViewController()
+QLDocumentSettings& QLLessonSettings::documentSettings()
+{
+    return mLesson.documentSettings();
+}
+
+QLSettingsViewController* QLLessonSettings::settingsViewController()
 {
     if (mSettingsViewController == nullptr)
         mSettingsViewController = std::make_unique<QLSettingsViewController>(this);
     return mSettingsViewController.get();
 }
 
-void QLUDocument::displaySettingsView()
+void QLLessonSettings::displaySettingsView()
 {
     QLSettingsViewController& settings = *settingsViewController();
     if (mSettingsDialogController == nullptr)
@@ -62,14 +62,15 @@ void QLUDocument::displaySettingsView()
     platform::runModal(mSettingsDialogController->window());
 }
 
-void QLUDocument::applyDocumentSettings(QWidget*)
+void QLLessonSettings::applyDocumentSettings(QWidget*)
 {
-    if (mCanvasRenderer == nullptr)
+    QLDocumentRenderer* renderer = mLesson.canvasRenderer();
+    if (renderer == nullptr)
         return;
-    showProgressBar();
-    const QLDocumentSettings& lesson = mDocumentSettings;
+    mLesson.showProgressBar();
+    const QLDocumentSettings& lesson = mLesson.documentSettings();
     std::deque<std::weak_ptr<QLCanvasDrawing>> pending;
-    for (const QLCanvasPageRef& page : mCanvasRenderer->canvasList()) {
+    for (const QLCanvasPageRef& page : renderer->canvasList()) {
         if (page->drawingSize() != lesson.documentPageSize())
             page->setDrawingSize(lesson.documentPageSize());
         if (page->pageOrientation() != lesson.documentPageOrientation())
@@ -85,7 +86,7 @@ void QLUDocument::applyDocumentSettings(QWidget*)
                 page->setBackgroundImagePath(lesson.documentBackgroundImagePath());
         }
         // The last page decides.
-        setIsDocumentBackgroundSet(!page->backgroundImagePath().isEmpty());
+        mLesson.setIsDocumentBackgroundSet(!page->backgroundImagePath().isEmpty());
         page->setNeedsDisplay(true);
         pending.push_back(page);
     }
@@ -93,15 +94,16 @@ void QLUDocument::applyDocumentSettings(QWidget*)
     mPendingThumbnails = std::move(pending);
     platform::cancelDelayed(this, kDocumentThumbnails);
     platform::performAfter(this, kDocumentThumbnails, 0, [this] { makeNextPendingThumbnail(); });
-    updateChangeCount(platform::Document::kChangeDone);
+    mLesson.updateChangeCount(platform::Document::kChangeDone);
 }
 
-QLCanvasDrawing* QLUDocument::activeSettingsPage()
+QLCanvasDrawing* QLLessonSettings::activeSettingsPage()
 {
-    return mCanvasRenderer != nullptr ? mCanvasRenderer->activeCanvasPage().get() : nullptr;
+    QLDocumentRenderer* renderer = mLesson.canvasRenderer();
+    return renderer != nullptr ? renderer->activeCanvasPage().get() : nullptr;
 }
 
-void QLUDocument::applyPageSettings(QWidget*)
+void QLLessonSettings::applyPageSettings(QWidget*)
 {
     QLCanvasDrawing* page = activeSettingsPage();
     if (page == nullptr)
@@ -118,12 +120,12 @@ void QLUDocument::applyPageSettings(QWidget*)
     if (!(page->paperColour() == tab.backgroundColor()))
         page->setPaperColour(tab.backgroundColor());
     page->createThumbNailImage();
-    platform::performAfter(this, kPageSettingsProgressBar, kPageSettingsProgressBarDelay, [this] { hideProgressBar(); });
-    updateChangeCount(platform::Document::kChangeDone);
+    platform::performAfter(this, kPageSettingsProgressBar, kPageSettingsProgressBarDelay, [this] { mLesson.hideProgressBar(); });
+    mLesson.updateChangeCount(platform::Document::kChangeDone);
     page->setNeedsDisplay(true);
 }
 
-void QLUDocument::makeNextPendingThumbnail()
+void QLLessonSettings::makeNextPendingThumbnail()
 {
     // Thumbnails for up to one frame's time a turn, so that the window keeps drawing.
     QElapsedTimer turn;
@@ -134,7 +136,7 @@ void QLUDocument::makeNextPendingThumbnail()
         mPendingThumbnails.pop_front();
     }
     if (mPendingThumbnails.empty())
-        hideProgressBar();
+        mLesson.hideProgressBar();
     else
         platform::performAfter(this, kDocumentThumbnails, 0, [this] { makeNextPendingThumbnail(); });
 }
