@@ -22,8 +22,8 @@ function(ql_subsystem folder)
   target_link_libraries(ql_${folder} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# ql_test_suite(<folder> [QAPP|QCOREAPP|MAIN <library>] [ISOLATED] [DEPENDS <targets>...]
-#               [LABELS <labels>...] [ENVIRONMENT <variable=value>...])
+# ql_test_suite(<folder> [QAPP|QCOREAPP|MAIN <library>] [ISOLATED] [SERIAL <regex>]
+#               [DEPENDS <targets>...] [LABELS <labels>...] [ENVIRONMENT <variable=value>...])
 # One GoogleTest executable per subsystem, labelled with the folder name; a sub-suite such as
 # platform_gui is labelled with its layer (platform) as well, and with LABELS.
 # QAPP gives the tests a QApplication (offscreen), QCOREAPP a QCoreApplication, MAIN the
@@ -32,11 +32,12 @@ endfunction()
 # builds those suites and `make tsan` runs them under ThreadSanitizer.
 # Each test runs in a process of its own; with QL_WHOLE_SUITES each suite runs as one process,
 # except an ISOLATED suite (one whose tests drive window activation and timed animations, or
-# set up what Qt looks up once per process).
+# set up what Qt looks up once per process). Tests of an ISOLATED suite whose names match
+# SERIAL run with no other test beside them (real-time capture that a loaded machine starves).
 # A sub-folder with a CMakeLists.txt of its own is built by that file (a suite of its own, or
 # a helper library the suite links): its sources are left out here and the sub-folder is added.
 function(ql_test_suite folder)
-  cmake_parse_arguments(ARG "QLAPP;QAPP;QCOREAPP;ISOLATED" "MAIN" "DEPENDS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "QLAPP;QAPP;QCOREAPP;ISOLATED" "MAIN;SERIAL" "DEPENDS;LABELS;ENVIRONMENT" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB suite_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   set(suite_dirs)
@@ -90,6 +91,14 @@ function(ql_test_suite folder)
          "if(${target}_TESTS)\n"
          "  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS \"${labels}\" ENVIRONMENT \"${environment}\")\n"
          "endif()\n")
+    if(ARG_SERIAL)
+      file(APPEND ${properties_file}
+           "foreach(test IN LISTS ${target}_TESTS)\n"
+           "  if(test MATCHES \"${ARG_SERIAL}\")\n"
+           "    set_tests_properties(\${test} PROPERTIES RUN_SERIAL TRUE)\n"
+           "  endif()\n"
+           "endforeach()\n")
+    endif()
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
   endif()
   foreach(suite_dir ${suite_dirs})
