@@ -185,8 +185,8 @@ public:
     // Where the background image goes: stretch option 0 none, 1 fill, 2 uniform, 3 uniform
     // to fill; position 0-8 is row * 3 + column. Other options give the zero rectangle.
     static QRectF displayRectWithPageSize(QSizeF pageSize, QSizeF imageSize, int stretchOptions, int imagePosition);
-    // The view a page is drawing into; null otherwise.
-    static QLDrawingView* currentlyRenderingView();
+    // The view the page is drawing into; null otherwise.
+    QLDrawingView* currentlyRenderingView() const;
     // On screen, low quality until 0.2 s after the last update, then one more full redraw.
     void checkIfLowQualityRequired();
     void qualityTimerCallback();
@@ -305,6 +305,8 @@ private:
     QLCanvasDocument* mDocument = nullptr;
     QString mPageID;
     QLDrawingView* mCurrentView = nullptr;
+    // Set while drawRectInView() draws the layers.
+    QLDrawingView* mRenderingView = nullptr;
     int mOrientation = 0;
     QString mBackgroundImagePath;
     int mBackgroundImageStretchOptions = 0;

@@ -27,8 +27,6 @@ constexpr double kPrintMargin = 120.0;
 // The largest image side a page is drawn into.
 constexpr double kMaxImageSide = 32767.0;
 
-QLDrawingView* sRenderingView = nullptr;
-
 // A clear paper is shown as a dark grey board.
 QColor paintedPaper(const platform::Color& colour)
 {
@@ -79,14 +77,14 @@ void drawThumbnail(QLCanvasDrawing& page, QPainter& painter, QSize size)
 
 }  // namespace
 
-QLDrawingView* QLCanvasDrawing::currentlyRenderingView()
+QLDrawingView* QLCanvasDrawing::currentlyRenderingView() const
 {
-    return sRenderingView;
+    return mRenderingView;
 }
 
 double QLCanvasDrawing::viewScale() const
 {
-    const QLDrawingView* view = sRenderingView != nullptr ? sRenderingView : mCurrentView;
+    const QLDrawingView* view = mRenderingView != nullptr ? mRenderingView : mCurrentView;
     return view != nullptr ? view->zoomScale() * view->superviewZoomScale() : 0.0;
 }
 
@@ -121,7 +119,7 @@ void QLCanvasDrawing::drawRectInView(const QRectF& rect, QLDrawingView* view)
         checkIfLowQualityRequired();
         mLastRectUpdated = platform::unionRect(mLastRectUpdated, rect);
     }
-    sRenderingView = view;
+    mRenderingView = view;
     if (mKnobsAdjustToScale && view != nullptr)
         mKnobs->setControlKnobSizeForViewScale(view->zoomScale());
     const bool toScreen = platform::GraphicsContext::currentContextDrawingToScreen();
@@ -137,7 +135,7 @@ void QLCanvasDrawing::drawRectInView(const QRectF& rect, QLDrawingView* view)
                 layer.drawRect(rect);
         }
     }
-    sRenderingView = nullptr;
+    mRenderingView = nullptr;
     mIsForcedHQUpdate = false;
 }
 

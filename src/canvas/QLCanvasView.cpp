@@ -14,8 +14,6 @@
 
 namespace {
 
-QLCanvasView* gDrawingView = nullptr;
-
 // The veil over an inactive page: half-transparent mid-grey.
 const QColor kInactiveVeil = QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.5f);
 
@@ -51,11 +49,6 @@ QLCanvasView::~QLCanvasView()
     if (mToolCursorPushed)
         platform::popCursor();
     delete mContainerView;
-}
-
-QLCanvasView* QLCanvasView::currentlyDrawingView()
-{
-    return gDrawingView;
 }
 
 QLDrawingLayer* QLCanvasView::activeLayer() const
@@ -186,9 +179,7 @@ void QLCanvasView::paintEvent(QPaintEvent* event)
     const QRectF dirty = boundsTransform().inverted().mapRect(QRectF(event->rect()));
     {
         platform::GraphicsContext context(painter, platform::DrawingDevice::Screen);
-        QLCanvasView* previous = std::exchange(gDrawingView, this);
         mDrawing->drawRectInView(dirty, this);
-        gDrawingView = previous;
     }
     if (!mIsPageActive) {
         painter.resetTransform();

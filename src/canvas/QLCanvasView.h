@@ -42,8 +42,6 @@ public:
     QLCanvasDrawing* drawing() const { return mDrawing; }
     QLDrawingLayer* activeLayer() const;
     QLContainerView* containerViewWidget() const { return mContainerView; }
-    // The view inside its paint event; null otherwise.
-    static QLCanvasView* currentlyDrawingView();
 
     bool isPageActive() const { return mIsPageActive; }
     // An inactive page lets its selection go.

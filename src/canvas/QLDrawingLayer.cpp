@@ -79,7 +79,7 @@ QLDrawingView* QLDrawingLayer::currentView() const
     QLCanvasDrawing* page = drawing();
     if (mEventView != nullptr && page != nullptr && page->views().contains(mEventView))
         return mEventView;
-    return QLCanvasDrawing::currentlyRenderingView();
+    return page != nullptr ? page->currentlyRenderingView() : nullptr;
 }
 
 void QLDrawingLayer::initWithDrawing(QLCanvasDrawing* drawing)

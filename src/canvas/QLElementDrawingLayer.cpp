@@ -11,6 +11,7 @@
 #include "canvas/QLObjectFade.h"
 #include "canvas/QLSelectionAlignment.h"
 #include "canvas/QLSelectionArrangement.h"
+#include "canvas/QLSelectionEffects.h"
 #include "canvas/QLSelectionValidation.h"
 #include "drawables/QLShapeGroup.h"
 #include "platform/KeyedArchiver.h"
@@ -55,6 +56,7 @@ QLElementDrawingLayer::QLElementDrawingLayer()
     , mTextEditing(std::make_unique<QLLayerTextEditing>(*this))
     , mAlignment(std::make_unique<QLSelectionAlignment>(*this))
     , mArrangement(std::make_unique<QLSelectionArrangement>(*this))
+    , mEffects(std::make_unique<QLSelectionEffects>(*this))
     , mValidation(std::make_unique<QLSelectionValidation>(*this))
 {
     addSelectionCommands();

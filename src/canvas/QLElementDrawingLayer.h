@@ -27,6 +27,7 @@ class QLLayerTextEditing;
 class QLObjectFade;
 class QLSelectionAlignment;
 class QLSelectionArrangement;
+class QLSelectionEffects;
 class QLSelectionValidation;
 class QLTextShape;
 class QTextEdit;
@@ -263,26 +264,11 @@ public:
     // Every available text box leaves in-place editing; also on kQLEndTextEditing.
     void endEditingActiveText();
 
-    // Effects and actions of the selection (a temporary group's members). Copies of the
-    // effect go to the objects that take one; null for the action removes the actions, an
-    // action that hid an object bringing it back first.
-    void applyEffectToSelectedObjects(const QLElementEffect& effect) { applyEffectToSelectedObjects(&effect); }
-    // Null removes the effects of the objects that take effects.
-    void applyEffectToSelectedObjects(const QLElementEffect* effect);
-    void applyBehaviorToSelectedObjects(const QLElementAction* action);
-    // The first object's effect (action) when all share it; null otherwise.
-    QLElementEffect* getEffectOfSelectedObjects() const;
-    QLElementAction* getActionOfSelectedObjects() const;
-    // A selected object, or a member of a selected group, has an effect or an action.
-    bool isObjectsHasEffect() const;
-    bool selectionContainsObjectsWithBehavior() const;
-    // The picture of the topmost selected object that takes effects; null when none.
-    QImage getPreviewImageForEffect() const;
+    // Effects and actions of the selection.
+    QLSelectionEffects& effects() const { return *mEffects; }
     // The toolbars the selected objects (a temporary group's members) ask for, as bits.
     int toolBarItemType() const;
     void addToMediaBankButtonAction();
-    // A widget's label identifiers, once: the labels over the widget, bottom to top.
-    void computeChilderenIDArray(const QLDrawableRef& widget);
 
     // The shared form of an object held by this layer or one of its groups; null when none.
     static QLDrawableRef refFor(QLDrawableElement* object);
@@ -304,6 +290,7 @@ private:
     friend class QLLayerTextEditing;
     friend class QLSelectionAlignment;
     friend class QLSelectionArrangement;
+    friend class QLSelectionEffects;
     friend class QLSelectionValidation;
 
     // Selected objects bottom to top, only the visible ones when asked.
@@ -338,6 +325,7 @@ private:
     std::unique_ptr<QLLayerTextEditing> mTextEditing;
     std::unique_ptr<QLSelectionAlignment> mAlignment;
     std::unique_ptr<QLSelectionArrangement> mArrangement;
+    std::unique_ptr<QLSelectionEffects> mEffects;
     std::unique_ptr<QLSelectionValidation> mValidation;
     platform::ObserverToken mSizeObserver;
     platform::ObserverToken mMarginsObserver;

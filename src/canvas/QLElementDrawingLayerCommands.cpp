@@ -1,5 +1,7 @@
-// The selection layer's own commands: select all and none, and the selection brought into view.
+// The selection layer's own commands: select all and none, the selection brought into view,
+// the toolbars it asks for and the media bank.
 
+#include "canvas/QLCanvasDocument.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingLayer.h"
 #include "canvas/QLLayerFileImport.h"
@@ -50,4 +52,19 @@ void QLElementDrawingLayer::selectNoneNamingUndo()
     recordSelectionForUndo();
     deselectAll();
     commitSelectionUndoWithActionName(QStringLiteral("Deselect All"));
+}
+
+int QLElementDrawingLayer::toolBarItemType() const
+{
+    // A temporary group's members: the group itself asks for no toolbar.
+    int type = 0;
+    for (const QLDrawableRef& object : selectedAvailableObjectsForGrouping())
+        type |= object->toolBarItemType();
+    return type;
+}
+
+void QLElementDrawingLayer::addToMediaBankButtonAction()
+{
+    if (QLCanvasDocument* lesson = document())
+        lesson->addSelectedObjectsToMediaBank(selectedAvailableObjectsForGrouping());
 }

@@ -36,6 +36,8 @@ public:
     // Each widget of the layer through its wizard in turn: a changed one and its new labels
     // take its place in the stacking order, its old labels going; one undo step.
     void changeSettingsOfNativeWidget(const QList<QLDrawableRef>& widgets);
+    // A widget's label identifiers, once: the labels over the widget, bottom to top.
+    void computeChilderenIDArray(const QLDrawableRef& widget);
     // 1 fractions, 2 graph, 3 number grid, 4 number line; 0 for any other identifier.
     static int nativeWidgetTypeForIdentifier(const QString& identifier);
 

@@ -1,10 +1,11 @@
 // A change of settings of maths widgets: each through its wizard, put back in its place
-// with new labels.
+// with new labels; the labels a widget carries.
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingLayer.h"
-#include "canvas/QLLayerFileImport.h"
 #include "canvas/QLLabelledWidget.h"
+#include "canvas/QLLayerFileImport.h"
+#include "canvas/QLLayerHitTest.h"
 #include "platform/UndoManager.h"
 
 namespace {
@@ -51,7 +52,7 @@ void QLLayerFileImport::changeSettingsOfNativeWidget(const QList<QLDrawableRef>&
         changed = true;
         const QPointF location = old->location();
         if (old->handlesSoftGrouping()) {
-            mLayer.computeChilderenIDArray(old);
+            computeChilderenIDArray(old);
             mLayer.removeObjects(labelsOfWidget(*old, mLayer.objects()));
         }
         // Taken after the labels went, so that labels below the widget keep its place.
@@ -61,4 +62,16 @@ void QLLayerFileImport::changeSettingsOfNativeWidget(const QList<QLDrawableRef>&
     }
     if (changed && undo != nullptr)
         undo->endUndoGrouping();
+}
+
+void QLLayerFileImport::computeChilderenIDArray(const QLDrawableRef& widget)
+{
+    auto* labelled = dynamic_cast<QLLabelledWidget*>(widget.get());
+    if (labelled == nullptr || !widget->handlesSoftGrouping() || labelled->childerenIDArray())
+        return;
+    QStringList ids;
+    for (const QLDrawableRef& object : mLayer.hitTesting().getSoftGroupableElementsForElement(widget))
+        if (object->elementType() == kQLElementTypeWidgetLabel)
+            ids.append(object->elementID());
+    labelled->setChilderenIDArray(ids);
 }

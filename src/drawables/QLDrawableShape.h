@@ -217,8 +217,8 @@ public:
     virtual int knobMask() const { return -1; }
     virtual bool allowSizeKnobsToRotateShape() const { return false; }
     // The rotation step of the drags that start from now on.
-    static void setAngularConstraintAngle(float radians);
-    static float angularConstraintAngle();
+    void setAngularConstraintAngle(float radians) { mAngleStep = radians; }
+    float angularConstraintAngle() const { return mAngleStep; }
     // The selection frame in unrotated page coordinates.
     QRectF boundsWithRespectToInitialPosition() const;
     // [0] the dashed frame, [1] the bar above it, both rotated with the shape.
@@ -436,6 +436,8 @@ private:
     QSizeF mSavedOffset = QSizeF(0, 0);
     float mDx = 0.0f;
     float mDy = 0.0f;
+    // The rotation step of the knob drags that start from now on.
+    float mAngleStep = kDefaultAngleStep;
     // What a knob drag keeps from its mouse-down: the height over the width for the aspect
     // lock, and the rotation step.
     struct KnobDrag {

@@ -26,9 +26,6 @@ using platform::BezierPath;
 
 namespace {
 
-// The rotation step a drag starts with.
-float s_angleConstraint = QLDrawableShape::kDefaultAngleStep;
-
 constexpr double kBarLength = 25.0;
 constexpr double kContextKnobSide = 32.0;
 constexpr double kContextKnobDistance = 25.0;
@@ -125,16 +122,6 @@ void nameUndoStep(platform::UndoManager* undo, const QString& name)
 }
 
 }  // namespace
-
-void QLDrawableShape::setAngularConstraintAngle(float radians)
-{
-    s_angleConstraint = radians;
-}
-
-float QLDrawableShape::angularConstraintAngle()
-{
-    return s_angleConstraint;
-}
 
 QRectF QLDrawableShape::boundsWithRespectToInitialPosition() const
 {
@@ -473,7 +460,7 @@ void QLDrawableShape::mouseDownAtPoint(QPointF point, int partcode, const platfo
     QLDrawableElement::mouseDownAtPoint(point, partcode, event);
     mInMouseOp = true;
     setMouseEverMoved(false);
-    mKnobDrag = KnobDrag{float(mScale.height() / mScale.width()), s_angleConstraint};
+    mKnobDrag = KnobDrag{float(mScale.height() / mScale.width()), mAngleStep};
     if (partcode == kPartRotation) {
         prepareRotation();
     } else if (partcode == kPartSelectHandle) {

@@ -3,6 +3,7 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLDrawingView.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLSelectionEffects.h"
 #include "drawables/QLShapeGroup.h"
 #include "effects/QLActionDocument.h"
 #include "effects/QLActionTypes.h"
@@ -140,7 +141,7 @@ void QLBehaviorController::showViewControllerForBehaviorType(int type, QLDialogC
     // The selection's shared action is edited as a copy, so that Cancel and the copies
     // put on the selection never touch the object's own.
     std::shared_ptr<QLBehavior> action;
-    if (const QLElementAction* shared = layer->getActionOfSelectedObjects(); shared != nullptr
+    if (const QLElementAction* shared = layer->effects().getActionOfSelectedObjects(); shared != nullptr
         && shared->actionType() == type)
         action = std::dynamic_pointer_cast<QLBehavior>(shared->copy());
     if (action == nullptr)

@@ -2,6 +2,7 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLSelectionEffects.h"
 #include "effects/QLActionDocument.h"
 #include "effects/QLEffect.h"
 #include "effects/QLEffectDialogs.h"
@@ -81,7 +82,7 @@ void QLEffectsController::createEffectForSelectecedObjectWithType(int code)
     }
     // The dialog edits a copy: the selection's own effects stay as they were until OK.
     std::shared_ptr<QLEffect> edited;
-    if (const QLElementEffect* shared = layer->getEffectOfSelectedObjects(); shared != nullptr && shared->effectType() == code)
+    if (const QLElementEffect* shared = layer->effects().getEffectOfSelectedObjects(); shared != nullptr && shared->effectType() == code)
         edited = std::dynamic_pointer_cast<QLEffect>(shared->copy());
     if (edited == nullptr)
         edited = createEffectForType(code);

@@ -2,6 +2,7 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLSelectionEffects.h"
 #include "effects/QLActionDocument.h"
 #include "effects/QLDialogButtons.h"
 #include "effects/QLEffect.h"
@@ -30,7 +31,7 @@ QImage selectedObjectPicture(const QLActionDocument* document)
     const QLDocumentRenderer* renderer = document != nullptr ? document->actionRenderer() : nullptr;
     const QLCanvasPageRef page = renderer != nullptr ? renderer->activeCanvasPage() : nullptr;
     const auto* layer = page != nullptr ? page->activeLayerOfClass<QLElementDrawingLayer>() : nullptr;
-    return layer != nullptr ? layer->getPreviewImageForEffect() : QImage();
+    return layer != nullptr ? layer->effects().getPreviewImageForEffect() : QImage();
 }
 
 }  // namespace

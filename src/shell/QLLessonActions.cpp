@@ -2,6 +2,7 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLSelectionEffects.h"
 #include "effects/QLBehavior.h"
 #include "effects/QLBehaviorController.h"
 #include "effects/QLEffectsController.h"
@@ -119,13 +120,13 @@ QLElementDrawingLayer* activePageLayer(const QLDocumentRenderer* renderer)
 void QLLessonActions::setActionForSelectedObjects(const QLBehavior* action)
 {
     if (QLElementDrawingLayer* layer = activePageLayer(mLesson.canvasRenderer()))
-        layer->applyBehaviorToSelectedObjects(action);
+        layer->effects().applyBehaviorToSelectedObjects(action);
 }
 
 void QLLessonActions::setEffectsForSelectedObjects(const QLElementEffect* effect)
 {
     if (QLElementDrawingLayer* layer = activePageLayer(mLesson.canvasRenderer()))
-        layer->applyEffectToSelectedObjects(effect);
+        layer->effects().applyEffectToSelectedObjects(effect);
 }
 
 void QLLessonActions::actionErrorMessage(int actionType, int result)

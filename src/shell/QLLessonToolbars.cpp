@@ -2,6 +2,7 @@
 
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLSelectionEffects.h"
 #include "drawables/QLDrawableElement.h"
 #include "factory/QLDocumentRenderer.h"
 #include "shell/QLBaseState.h"
@@ -363,5 +364,5 @@ int QLLessonToolbars::selectionColourKind() const
 bool QLLessonToolbars::isObjectsHasEffect() const
 {
     const QLElementDrawingLayer* layer = mLesson.activeElementLayer();
-    return layer != nullptr && layer->isObjectsHasEffect();
+    return layer != nullptr && layer->effects().isObjectsHasEffect();
 }

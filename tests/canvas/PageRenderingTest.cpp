@@ -57,7 +57,7 @@ public:
     void drawRect(const QRectF&) override
     {
         ++draws;
-        seenView = QLCanvasDrawing::currentlyRenderingView();
+        seenView = drawing()->currentlyRenderingView();
     }
     bool isOpaque() const override { return opaque; }
     bool shouldDrawToPrinter() const override { return printable; }
@@ -91,7 +91,7 @@ TEST_F(PageRendering, LayersBelowTheTopmostOpaqueOneAreSkipped)
     EXPECT_EQ(middle->draws, 1);
     EXPECT_EQ(top->draws, 1);
     EXPECT_EQ(top->seenView, &view);
-    EXPECT_EQ(QLCanvasDrawing::currentlyRenderingView(), nullptr);
+    EXPECT_EQ(page->currentlyRenderingView(), nullptr);
 }
 
 TEST_F(PageRendering, HiddenLayersAndLayersThatDoNotPrint)

@@ -1,6 +1,7 @@
 #include "SelectionFixture.h"
 #include "canvas/QLCanvasHolderView.h"
 #include "canvas/QLCanvasView.h"
+#include "canvas/QLLayerFileImport.h"
 #include "canvas/QLLayerTextEditing.h"
 #include "canvas/QLSelectionArrangement.h"
 #include "canvas/QLTeachingPanels.h"
@@ -359,10 +360,10 @@ TEST_F(TextCommands, AWidgetCollectsItsLabelsIdsOnce)
         expected << labelObject->elementID();
     }
     f.addShape({150, 150, 20, 20});
-    f.layer->computeChilderenIDArray(widget);
+    f.layer->fileImport().computeChilderenIDArray(widget);
     EXPECT_EQ(widget->ids, expected);
     widget->ids = QStringList{QStringLiteral("kept")};
-    f.layer->computeChilderenIDArray(widget);
+    f.layer->fileImport().computeChilderenIDArray(widget);
     EXPECT_EQ(widget->ids, QStringList{QStringLiteral("kept")});
 }
 

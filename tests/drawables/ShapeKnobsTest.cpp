@@ -175,7 +175,7 @@ TEST_F(ShapeKnobs, RotationWithoutShiftFollowsTheMouse)
     drag(Shape::kPartRotation, shape->rotationKnobPoint(), QPointF(200, 100));
     EXPECT_NEAR(shape->angle(), std::numbers::pi / 2, 1e-6);
     EXPECT_EQ(page.undo.undoActionName(), QStringLiteral("Rotate"));
-    EXPECT_FLOAT_EQ(Shape::angularConstraintAngle(), 0.2617994f);
+    EXPECT_FLOAT_EQ(shape->angularConstraintAngle(), 0.2617994f);
 }
 
 TEST_F(ShapeKnobs, LockedAndCloneShapesIgnoreDrags)

@@ -8,6 +8,7 @@
 #include "factory/QLDocumentRenderer.h"
 
 #include "canvas/QLSelectionEffectRules.h"
+#include "canvas/QLSelectionEffects.h"
 #include "platform/gui/Modal.h"
 
 #include <QAbstractButton>
@@ -53,7 +54,7 @@ public:
         ++actionsSet;
         const QLCanvasPageRef page = renderer != nullptr ? renderer->activeCanvasPage() : nullptr;
         if (auto* layer = page != nullptr ? page->activeLayerOfClass<QLElementDrawingLayer>() : nullptr)
-            layer->applyBehaviorToSelectedObjects(action);
+            layer->effects().applyBehaviorToSelectedObjects(action);
     }
     QLBehaviorController* actionsController() const override { return behaviors; }
     QLEffectsController* effectsController() const override { return effects; }
@@ -63,7 +64,7 @@ public:
     {
         const QLCanvasPageRef page = renderer != nullptr ? renderer->activeCanvasPage() : nullptr;
         if (auto* layer = page != nullptr ? page->activeLayerOfClass<QLElementDrawingLayer>() : nullptr)
-            layer->applyEffectToSelectedObjects(effect);
+            layer->effects().applyEffectToSelectedObjects(effect);
     }
 };
 

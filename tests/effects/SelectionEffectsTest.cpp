@@ -1,6 +1,7 @@
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLSelectionEffects.h"
 #include "drawables/QLDrawableShape.h"
 #include "effects/QLEffect.h"
 #include "effects/QLEffectsSelectionRules.h"
@@ -72,7 +73,7 @@ TEST_F(SelectionEffects, RemovingAHideActionBringsTheHiddenObjectBackFirst)
     hideSelf->setCurrentElement(self);
     self->setBehavior(hideSelf);
     select({carrier, self});
-    layer->applyBehaviorToSelectedObjects(nullptr);
+    layer->effects().applyBehaviorToSelectedObjects(nullptr);
     EXPECT_EQ(hidden->opacity(), 1.0);
     EXPECT_EQ(self->opacity(), 1.0);
     EXPECT_EQ(carrier->behavior(), nullptr);
@@ -95,8 +96,8 @@ TEST_F(SelectionEffects, ActionsAndEffectsGoToTheObjectsThatTakeThem)
     auto link = std::make_shared<QLLinkAction>();
     link->setActionType(4);
     link->setActionTarget(QStringLiteral("https://example.org"));
-    layer->applyBehaviorToSelectedObjects(link.get());
-    layer->applyEffectToSelectedObjects(*effect(3));
+    layer->effects().applyBehaviorToSelectedObjects(link.get());
+    layer->effects().applyEffectToSelectedObjects(*effect(3));
     for (qsizetype i = 0; i < objects.size(); ++i) {
         const QLDrawableElement& object = *objects.at(i);
         EXPECT_EQ(object.behavior() != nullptr, cases[i].takesAction) << cases[i].type;
@@ -112,10 +113,10 @@ TEST_F(SelectionEffects, DifferingEffectsGiveNone)
     first->setEffect(effect(3));
     second->setEffect(effect(5));
     select({first, second});
-    EXPECT_EQ(layer->getEffectOfSelectedObjects(), nullptr);
+    EXPECT_EQ(layer->effects().getEffectOfSelectedObjects(), nullptr);
     second->setEffect(effect(3));
-    EXPECT_EQ(layer->getEffectOfSelectedObjects(), first->effect());
-    EXPECT_TRUE(layer->isObjectsHasEffect());
+    EXPECT_EQ(layer->effects().getEffectOfSelectedObjects(), first->effect());
+    EXPECT_TRUE(layer->effects().isObjectsHasEffect());
 }
 
 TEST_F(SelectionEffects, WidgetsOnlyOrNoEffectGiveNone)
@@ -123,11 +124,11 @@ TEST_F(SelectionEffects, WidgetsOnlyOrNoEffectGiveNone)
     const auto label = addShape(33);
     label->setEffect(effect(3));
     select({label});
-    EXPECT_EQ(layer->getEffectOfSelectedObjects(), nullptr);
+    EXPECT_EQ(layer->effects().getEffectOfSelectedObjects(), nullptr);
     const auto plain = addShape();
     select({plain});
-    EXPECT_EQ(layer->getEffectOfSelectedObjects(), nullptr);
-    EXPECT_FALSE(layer->isObjectsHasEffect());
+    EXPECT_EQ(layer->effects().getEffectOfSelectedObjects(), nullptr);
+    EXPECT_FALSE(layer->effects().isObjectsHasEffect());
 }
 
 TEST_F(SelectionEffects, TheSharedActionNeedsTheSameKindAndTarget)
@@ -147,8 +148,8 @@ TEST_F(SelectionEffects, TheSharedActionNeedsTheSameKindAndTarget)
             object->setBehavior(order);
         }
         select({a, b});
-        EXPECT_EQ(layer->getActionOfSelectedObjects() != nullptr, c.shared) << c.second;
-        EXPECT_TRUE(layer->selectionContainsObjectsWithBehavior());
+        EXPECT_EQ(layer->effects().getActionOfSelectedObjects() != nullptr, c.shared) << c.second;
+        EXPECT_TRUE(layer->effects().selectionContainsObjectsWithBehavior());
     }
     const auto a = addShape();
     const auto b = addShape();
@@ -158,9 +159,9 @@ TEST_F(SelectionEffects, TheSharedActionNeedsTheSameKindAndTarget)
     a->setBehavior(tool);
     b->setBehavior(tool->copy());
     select({a, b});
-    EXPECT_EQ(layer->getActionOfSelectedObjects(), a->behavior());
+    EXPECT_EQ(layer->effects().getActionOfSelectedObjects(), a->behavior());
     select({a, addShape()});
-    EXPECT_EQ(layer->getActionOfSelectedObjects(), nullptr);
+    EXPECT_EQ(layer->effects().getActionOfSelectedObjects(), nullptr);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@
 // the maths-widget wizard of that type on its ready-made or custom tab; tagging: that dialog
 // with sample contents; ink: the handwriting tool, and the capitals "LIFE" written on its overlay
 // half a second later; wait: nothing for a turn; drop: a picture file, a sound file, a
-// word and a bank card dropped onto the page; mediadrop: a media-bank item dropped onto the
+// word and a bank card dropped onto the page; arrange: every object selected, top edges
+// aligned, copied and pasted; mediadrop: a media-bank item dropped onto the
 // middle of the page (after 51 5, play mode and the multimedia toolbar, the lesson returns to
 // authoring with the select tool); textbox: a text box typed, bulleted and
 // turned (TextBoxStep.cpp); accelerator, accelerator-text: a rectangle, or a bordered text
@@ -47,6 +48,7 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLDragPropertyLists.h"
+#include "canvas/QLDrawingLayer.h"
 #include "canvas/QLElementOwnerLayer.h"
 #include "drawables/QLDrawableShape.h"
 #include "drawables/QLTextShape.h"
@@ -152,6 +154,16 @@ void dropFile(QWidget* view, const QString& path, QPoint at)
 }
 
 // A picture, a sound, a word and a card dropped across the page.
+// Every object selected, their top edges lined up, and the selection copied and pasted.
+void arrangeSelection(QLCanvasView* view)
+{
+    QLDrawingLayer* layer = view != nullptr ? view->activeLayer() : nullptr;
+    if (layer == nullptr)
+        return;
+    for (const char* command : {"selectAll:", "alignTopEdges:", "copy:", "paste:"})
+        layer->perform(QString::fromLatin1(command));
+}
+
 void dropContent(QLCanvasView* view)
 {
     static QTemporaryDir folder;
@@ -403,6 +415,8 @@ int main(int argc, char** argv)
             }
             if (step == QLatin1String("drop"))
                 return dropContent(lesson->canvasView());
+            if (step == QLatin1String("arrange"))
+                return arrangeSelection(lesson->canvasView());
             if (step == QLatin1String("mediadrop"))
                 return dropMediaItem(lesson->canvasView());
             if (step == QLatin1String("wallet") || step == QLatin1String("readwithme"))

@@ -1,11 +1,9 @@
-// The selection layer's effect and action commands and questions, the media bank and the
-// labels of a widget.
+// The effects and actions of the selection: applied, removed and read.
 
-#include "canvas/QLCanvasDocument.h"
+#include "canvas/QLSelectionEffects.h"
+
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingLayer.h"
-#include "canvas/QLLayerHitTest.h"
-#include "canvas/QLLabelledWidget.h"
 #include "canvas/QLSelectionEffectRules.h"
 #include "drawables/QLElementAction.h"
 #include "drawables/QLInteractiveShape.h"
@@ -34,18 +32,18 @@ bool hasAction(const QLDrawableElement& object)
 
 }  // namespace
 
-void QLElementDrawingLayer::applyEffectToSelectedObjects(const QLElementEffect* effect)
+void QLSelectionEffects::applyEffectToSelectedObjects(const QLElementEffect* effect)
 {
-    for (const QLDrawableRef& object : selectedAvailableObjectsForGrouping())
+    for (const QLDrawableRef& object : mLayer.selectedAvailableObjectsForGrouping())
         if (object->canApplyEffect() && !takesNoEffect(object->elementType()))
             object->setEffect(effect != nullptr ? effect->copy() : nullptr);
-    if (QLCanvasDrawing* page = drawing())
+    if (QLCanvasDrawing* page = mLayer.drawing())
         page->setNeedsDisplay(true);
 }
 
-void QLElementDrawingLayer::applyBehaviorToSelectedObjects(const QLElementAction* action)
+void QLSelectionEffects::applyBehaviorToSelectedObjects(const QLElementAction* action)
 {
-    for (const QLDrawableRef& object : selectedAvailableObjectsForGrouping()) {
+    for (const QLDrawableRef& object : mLayer.selectedAvailableObjectsForGrouping()) {
         if (takesNoAction(object->elementType()))
             continue;
         QLElementAction* current = object->behavior();
@@ -58,9 +56,9 @@ void QLElementDrawingLayer::applyBehaviorToSelectedObjects(const QLElementAction
     }
 }
 
-QLElementEffect* QLElementDrawingLayer::getEffectOfSelectedObjects() const
+QLElementEffect* QLSelectionEffects::getEffectOfSelectedObjects() const
 {
-    const QList<QLDrawableRef> objects = selectedAvailableObjectsForGrouping();
+    const QList<QLDrawableRef> objects = mLayer.selectedAvailableObjectsForGrouping();
     const QLSelectionEffectRules* rules = QLSelectionEffectRules::shared();
     if (objects.isEmpty() || rules == nullptr || rules->isWidgetElementsOnly(objects)
         || !rules->isSelectedObjectsHaveSameEffect(objects))
@@ -69,9 +67,9 @@ QLElementEffect* QLElementDrawingLayer::getEffectOfSelectedObjects() const
     return effect != nullptr && effect->effectType() != 0 ? effect : nullptr;
 }
 
-QLElementAction* QLElementDrawingLayer::getActionOfSelectedObjects() const
+QLElementAction* QLSelectionEffects::getActionOfSelectedObjects() const
 {
-    const QList<QLDrawableRef> objects = selectedAvailableObjectsForGrouping();
+    const QList<QLDrawableRef> objects = mLayer.selectedAvailableObjectsForGrouping();
     const QLSelectionEffectRules* rules = QLSelectionEffectRules::shared();
     if (objects.isEmpty() || rules == nullptr || rules->isWidgetElementsOnly(objects)
         || !rules->isAllObjectsHaveSameAction(objects) || !rules->isObjectsWithSameTarget(objects))
@@ -80,10 +78,10 @@ QLElementAction* QLElementDrawingLayer::getActionOfSelectedObjects() const
     return action != nullptr && action->actionType() != 0 ? action : nullptr;
 }
 
-bool QLElementDrawingLayer::isObjectsHasEffect() const
+bool QLSelectionEffects::isObjectsHasEffect() const
 {
     const auto carries = [](const QLDrawableElement& object) { return object.hasEffect() || object.behavior() != nullptr; };
-    for (const QLDrawableRef& object : selectedAvailableObjects()) {
+    for (const QLDrawableRef& object : mLayer.selectedAvailableObjects()) {
         if (carries(*object))
             return true;
         if (const auto* group = dynamic_cast<const QLShapeGroup*>(object.get()))
@@ -94,46 +92,19 @@ bool QLElementDrawingLayer::isObjectsHasEffect() const
     return false;
 }
 
-bool QLElementDrawingLayer::selectionContainsObjectsWithBehavior() const
+bool QLSelectionEffects::selectionContainsObjectsWithBehavior() const
 {
-    for (const QLDrawableRef& object : selectedAvailableObjectsForGrouping())
+    for (const QLDrawableRef& object : mLayer.selectedAvailableObjectsForGrouping())
         if (dynamic_cast<const QLShapeGroup*>(object.get()) == nullptr && hasAction(*object))
             return true;
     return false;
 }
 
-QImage QLElementDrawingLayer::getPreviewImageForEffect() const
+QImage QLSelectionEffects::getPreviewImageForEffect() const
 {
-    const QList<QLDrawableRef> objects = selectedAvailableObjectsForGrouping();
+    const QList<QLDrawableRef> objects = mLayer.selectedAvailableObjectsForGrouping();
     for (auto object = objects.crbegin(); object != objects.crend(); ++object)
         if (!takesNoEffect((*object)->elementType()))
             return (*object)->imageRepresentation();
     return QImage();
-}
-
-int QLElementDrawingLayer::toolBarItemType() const
-{
-    // A temporary group's members: the group itself asks for no toolbar.
-    int type = 0;
-    for (const QLDrawableRef& object : selectedAvailableObjectsForGrouping())
-        type |= object->toolBarItemType();
-    return type;
-}
-
-void QLElementDrawingLayer::addToMediaBankButtonAction()
-{
-    if (QLCanvasDocument* lesson = document())
-        lesson->addSelectedObjectsToMediaBank(selectedAvailableObjectsForGrouping());
-}
-
-void QLElementDrawingLayer::computeChilderenIDArray(const QLDrawableRef& widget)
-{
-    auto* labelled = dynamic_cast<QLLabelledWidget*>(widget.get());
-    if (labelled == nullptr || !widget->handlesSoftGrouping() || labelled->childerenIDArray())
-        return;
-    QStringList ids;
-    for (const QLDrawableRef& object : hitTesting().getSoftGroupableElementsForElement(widget))
-        if (object->elementType() == kQLElementTypeWidgetLabel)
-            ids.append(object->elementID());
-    labelled->setChilderenIDArray(ids);
 }
