@@ -31,6 +31,10 @@ QLNativeWidgetWizards::Widget QLNativeWidgetPlacement::layOut(const std::shared_
     Widget made{widget, {}};
     if (widget == nullptr || !widget->handlesSoftGrouping())
         return made;
+    // A widget made from its values alone has no outline yet; without one it is neither drawn
+    // nor hit.
+    if (widget->canonicalPath().isEmpty())
+        widget->initWithRect(QRectF());
     const QSizeF size = widget->defaultSizeForPageSize(pageSize);
     widget->setOriginalSize(size);
     widget->setSize(size);

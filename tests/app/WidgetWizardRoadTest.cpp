@@ -26,6 +26,15 @@ QLElementOwnerLayer* objectLayer(const QLCanvasDrawing& page)
     return page.activeLayerOfClass<QLElementOwnerLayer>();
 }
 
+// The first page's object layer of the lesson the program starts with.
+QLElementDrawingLayer* firstPageLayer(testsupport::AppHarness& app)
+{
+    app.launch();
+    if (!app.waitForLessons(1))
+        return nullptr;
+    return app.lessons().first()->canvasRenderer()->pageAtIndex(0)->activeLayerOfClass<QLElementDrawingLayer>();
+}
+
 std::shared_ptr<QLDrawableNumberLine> numberLineOf(const QLElementOwnerLayer& layer, int* index = nullptr)
 {
     for (int at = 0; at < layer.countObjects(); ++at)
@@ -71,6 +80,8 @@ TEST(WidgetWizardRoad, ChangeSettingsOnTheFixturesNumberLinePicksAPresetThatTheS
     });
     layer->fileImport().changeSettingsOfNativeWidget({old});
     EXPECT_EQ(shown, 1);
+    // The new line is selected with its labels as one unit; apart again, they stand on the page.
+    layer->deselectAll();
     int newIndex = -1;
     const auto changed = numberLineOf(*layer, &newIndex);
     ASSERT_NE(changed, nullptr);
@@ -94,8 +105,11 @@ TEST(WidgetWizardRoad, ChangeSettingsOnTheFixturesNumberLinePicksAPresetThatTheS
     ASSERT_TRUE(reopened->childerenIDArray().has_value());
     EXPECT_EQ(*reopened->childerenIDArray(), *changed->childerenIDArray());
 
-    // The change was one undo step.
-    lesson->canvasRenderer()->pageAtIndex(0)->undoManager()->undo();
+    // The change was one undo step, after the one that takes the selection apart.
+    platform::UndoManager* undo = lesson->canvasRenderer()->pageAtIndex(0)->undoManager();
+    undo->undo();
+    undo->undo();
+    layer->deselectAll();
     EXPECT_EQ(numberLineOf(*layer), old);
     EXPECT_EQ(layer->countObjects(), objectsBefore);
 }
@@ -103,10 +117,7 @@ TEST(WidgetWizardRoad, ChangeSettingsOnTheFixturesNumberLinePicksAPresetThatTheS
 TEST(WidgetWizardRoad, AFractionChosenInItsWizardIsDrawnOnThePageAtOnce)
 {
     testsupport::AppHarness app;
-    app.launch();
-    ASSERT_TRUE(app.waitForLessons(1));
-    QLUDocument* lesson = app.lessons().first();
-    auto* layer = lesson->canvasRenderer()->pageAtIndex(0)->activeLayerOfClass<QLElementDrawingLayer>();
+    QLElementDrawingLayer* layer = firstPageLayer(app);
     ASSERT_NE(layer, nullptr);
     app.answerModalWindowsWith([&](QWidget* window) {
         auto* presets = window->findChild<QListView*>(QStringLiteral("readyMadeWidgetsCollection"));
@@ -126,6 +137,44 @@ TEST(WidgetWizardRoad, AFractionChosenInItsWizardIsDrawnOnThePageAtOnce)
     EXPECT_FALSE(fraction->size().isEmpty());
     EXPECT_TRUE(widget->bounds().contains(QPointF(500, 400)));
     EXPECT_FALSE(fraction->image().isNull());
+}
+
+// The widgets whose numbers are labels of their own: the grid or line itself is drawn and has an
+// outline at once, from a preset as from the custom pane.
+TEST(WidgetWizardRoad, AGraphGridOrLineChosenInItsWizardIsDrawnOnThePageAtOnce)
+{
+    testsupport::AppHarness app;
+    QLElementDrawingLayer* layer = firstPageLayer(app);
+    ASSERT_NE(layer, nullptr);
+    const char* const identifiers[] = {"32FC27AB-55EC-434D-B997-6097CBAA4E9C", "e37d9a09-a72a-4c83-8e4c-9bf0993bd335",
+                                       "D093AC3C-F155-4946-846D-0B9DD01C3BFA"};
+    for (const bool custom : {false, true})
+        for (const char* identifier : identifiers) {
+            app.answerModalWindowsWith([&](QWidget* window) {
+                auto* presets = window->findChild<QListView*>(QStringLiteral("readyMadeWidgetsCollection"));
+                if (presets == nullptr) {
+                    platform::stopModal(window);
+                    return;
+                }
+                if (custom)
+                    QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("setCustomTab:")), Qt::LeftButton);
+                else
+                    QTest::mouseClick(presets->viewport(), Qt::LeftButton, {},
+                                      presets->visualRect(presets->model()->index(1, 0)).center());
+                QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("ok:")), Qt::LeftButton);
+            });
+            const int before = layer->countObjects();
+            layer->fileImport().addNativeWidgetWithInfo(QString::fromLatin1(identifier), QPointF(500, 400));
+            layer->deselectAll();
+            const QLDrawableMathsWidget* widget = nullptr;
+            for (int at = before; at < layer->countObjects(); ++at)
+                if (auto* maths = dynamic_cast<QLDrawableMathsWidget*>(layer->objectAtIndex(at).get()))
+                    widget = maths;
+            ASSERT_NE(widget, nullptr) << identifier << (custom ? " custom" : " preset");
+            EXPECT_FALSE(widget->size().isEmpty()) << identifier << (custom ? " custom" : " preset");
+            EXPECT_TRUE(widget->bounds().contains(QPointF(500, 400))) << identifier << (custom ? " custom" : " preset");
+            EXPECT_FALSE(widget->image().isNull()) << identifier << (custom ? " custom" : " preset");
+        }
 }
 
 }  // namespace
