@@ -17,6 +17,7 @@ class QLCanvasDrawing;
 class QLDocument;
 class QLDrawableElement;
 class QLFactoryDocument;
+class QLParseStateChain;
 
 // Posted before each page is copied for saving; the sender is the page's active layer.
 inline const QString kFileWillSaveNotification = QStringLiteral("FileWillSaveNotification");
@@ -107,6 +108,30 @@ public:
     // any one thread at a time), then the model into canvas pages (on the main thread).
     QLReadModel readFileModel(const QString& path, int fileType) const;
     QLOpenedFile pagesOfModel(QLReadModel read, int fileType) const;
+    // The second half a page at a time (on the main thread), as `pagesOfModel` makes them.
+    class PageMaking {
+    public:
+        ~PageMaking();
+        PageMaking(const PageMaking&) = delete;
+        PageMaking& operator=(const PageMaking&) = delete;
+        qsizetype pagesLeft() const;
+        void makeNextPage();
+        // The pages made, or the read's failure.
+        QLOpenedFile finish();
+
+    private:
+        friend class QLDocumentFactory;
+        PageMaking(const QLDocumentFactory& factory, QLReadModel read, int fileType);
+        const QLDocumentFactory& mFactory;
+        std::unique_ptr<QLDocument> mModel;
+        std::optional<QLPackageReadOutcome> mFailure;
+        int mFileType;
+        bool mDocumentBackground = false;
+        QString mThumbnails;
+        std::unique_ptr<QLDocumentRenderer> mRenderer;
+        int mNext = 0;
+    };
+    std::unique_ptr<PageMaking> startPagesOfModel(QLReadModel read, int fileType) const;
 
     // The save road for types 0 to 2; the pages on screen are not changed. The writer's
     // result: false for any other type or when the file could not be written whole.
@@ -114,6 +139,30 @@ public:
     // Its two halves: the pages into a model (on the main thread; null when a page could
     // not be converted), then the model into the file (file work, on any one thread).
     std::unique_ptr<QLDocument> modelOfPages(const QLDocumentRenderer& renderer, int fileType) const;
+    // The first half a page at a time (on the main thread), as `modelOfPages` converts them.
+    class PageConversion {
+    public:
+        ~PageConversion();
+        PageConversion(const PageConversion&) = delete;
+        PageConversion& operator=(const PageConversion&) = delete;
+        qsizetype pagesLeft() const;
+        // False when the page could not be converted.
+        bool convertNextPage();
+        // The model of the pages converted.
+        std::unique_ptr<QLDocument> finish();
+
+    private:
+        friend class QLDocumentFactory;
+        PageConversion(const QLDocumentFactory& factory, const QLDocumentRenderer& renderer, int fileType);
+        const QLDocumentFactory& mFactory;
+        const QLDocumentRenderer& mRenderer;
+        int mFileType;
+        std::unique_ptr<QLDocument> mModel;
+        std::unique_ptr<QLParseStateChain> mStates;
+        qsizetype mNext = 0;
+    };
+    // Null where `modelOfPages` gives null before any page.
+    std::unique_ptr<PageConversion> startModelOfPages(const QLDocumentRenderer& renderer, int fileType) const;
     bool writeModel(QLDocument& model, const QString& path, int fileType) const;
     // Appends a model page for the canvas page and converts its objects.
     void parseDocument(QLDocument& document, const QLCanvasDrawing& page, QLPointPlacement placement) const;

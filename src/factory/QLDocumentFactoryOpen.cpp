@@ -66,45 +66,81 @@ QLReadModel QLDocumentFactory::readFileModel(const QString& path, int fileType) 
 
 QLOpenedFile QLDocumentFactory::pagesOfModel(QLReadModel read, int fileType) const
 {
-    const std::unique_ptr<QLDocument> model = std::move(read.document);
-    if (!model || !model->getQuillora())
-        return {nullptr, read.failure};
-    const QLQuillora& root = *model->getQuillora();
-    QLDocumentSettings& settings = mCurrentDocument->documentSettings();
-    const QLBackgroundImage* documentBackground = root.documentBackgroundImage();
-    if (documentBackground != nullptr)
-        readDocumentBackground(*documentBackground, settings);
-    mCurrentDocument->setIsDocumentBackgroundSet(documentBackground != nullptr);
+    const std::unique_ptr<PageMaking> making = startPagesOfModel(std::move(read), fileType);
+    while (making->pagesLeft() > 0)
+        making->makeNextPage();
+    return making->finish();
+}
 
+std::unique_ptr<QLDocumentFactory::PageMaking> QLDocumentFactory::startPagesOfModel(QLReadModel read,
+                                                                                    int fileType) const
+{
+    return std::unique_ptr<PageMaking>(new PageMaking(*this, std::move(read), fileType));
+}
+
+QLDocumentFactory::PageMaking::PageMaking(const QLDocumentFactory& factory, QLReadModel read, int fileType)
+    : mFactory(factory), mModel(std::move(read.document)), mFailure(read.failure), mFileType(fileType)
+{
+    if (!mModel || !mModel->getQuillora()) {
+        mModel.reset();
+        return;
+    }
+    QLFactoryDocument& document = *factory.mCurrentDocument;
+    const QLBackgroundImage* documentBackground = mModel->getQuillora()->documentBackgroundImage();
+    if (documentBackground != nullptr)
+        readDocumentBackground(*documentBackground, document.documentSettings());
+    mDocumentBackground = documentBackground != nullptr;
+    document.setIsDocumentBackgroundSet(mDocumentBackground);
     // A page of an IWB file, or one whose thumbnail did not come with the package, shows
     // a rendered one. The package's files are decoded when first shown.
-    const bool thumbnailsInPackage = fileType != kIWBFile;
-    const QString thumbnails = thumbnailsInPackage ? pathForCurrentDocumentThumbnails() : QString();
-    auto renderer = std::make_unique<QLDocumentRenderer>();
-    for (QLPage* modelPage : *root.pageset()->getPageList()) {
-        if (modelPage == nullptr)
-            continue;
-        const QLCanvasPageRef page = QLPageFactory::canvasDrawingForPage(*modelPage, pointPlacementFor(fileType));
-        if (documentBackground != nullptr) {
-            page->setBackgroundImagePath(settings.documentBackgroundImagePath());
-            page->setImageStretchOptions(settings.documentImageStretchOptions());
-            page->setBackgroundImagePosition(settings.documentBackgroundImagePosition());
-        }
-        QLPageFactory::applyPageProperties(*modelPage, *page);
-        // Converted: the page's objects leave the model now, so that the lesson is not
-        // held twice whole while it opens.
-        deleteListedObjects(*modelPage->elementContainer());
-        modelPage->deleteAllElements();
-        page->setDocument(mCurrentDocument);
-        settings.setDocumentPageSize(page->drawingSize());
-        settings.setDocumentPageOrientation(page->pageOrientation());
-        // Only the first page is activated, once they are all in.
-        renderer->insertPages({page}, {renderer->pageCount()});
-        page->setUndoManager(QLDocumentRenderer::newPageUndoManager());
-        if (!thumbnailsInPackage || !takeThumbnailFile(*page, thumbnails))
-            page->createThumbNailImage();
+    if (fileType != kIWBFile)
+        mThumbnails = factory.pathForCurrentDocumentThumbnails();
+    mRenderer = std::make_unique<QLDocumentRenderer>();
+}
+
+QLDocumentFactory::PageMaking::~PageMaking() = default;
+
+qsizetype QLDocumentFactory::PageMaking::pagesLeft() const
+{
+    return mModel ? mModel->getQuillora()->pageset()->getPageList()->Count() - mNext : 0;
+}
+
+void QLDocumentFactory::PageMaking::makeNextPage()
+{
+    if (pagesLeft() == 0)
+        return;
+    QLPage* modelPage = mModel->getQuillora()->pageset()->getPageList()->ElementAtIndex(mNext++);
+    if (modelPage == nullptr)
+        return;
+    QLFactoryDocument* document = mFactory.mCurrentDocument;
+    QLDocumentSettings& settings = document->documentSettings();
+    const QLCanvasPageRef page = QLPageFactory::canvasDrawingForPage(*modelPage, pointPlacementFor(mFileType));
+    if (mDocumentBackground) {
+        page->setBackgroundImagePath(settings.documentBackgroundImagePath());
+        page->setImageStretchOptions(settings.documentImageStretchOptions());
+        page->setBackgroundImagePosition(settings.documentBackgroundImagePosition());
     }
-    if (renderer->pageCount() > 0)
-        renderer->setActiveCanvasPage(renderer->pageAtIndex(0));
-    return {std::move(renderer), std::nullopt};
+    QLPageFactory::applyPageProperties(*modelPage, *page);
+    // Converted: the page's objects leave the model now, so that the lesson is not
+    // held twice whole while it opens.
+    deleteListedObjects(*modelPage->elementContainer());
+    modelPage->deleteAllElements();
+    page->setDocument(document);
+    settings.setDocumentPageSize(page->drawingSize());
+    settings.setDocumentPageOrientation(page->pageOrientation());
+    // Only the first page is activated, once they are all in.
+    mRenderer->insertPages({page}, {mRenderer->pageCount()});
+    page->setUndoManager(QLDocumentRenderer::newPageUndoManager());
+    if (mFileType == kIWBFile || !mFactory.takeThumbnailFile(*page, mThumbnails))
+        page->createThumbNailImage();
+}
+
+QLOpenedFile QLDocumentFactory::PageMaking::finish()
+{
+    if (!mRenderer)
+        return {nullptr, mFailure};
+    if (mRenderer->pageCount() > 0)
+        mRenderer->setActiveCanvasPage(mRenderer->pageAtIndex(0));
+    mModel.reset();
+    return {std::move(mRenderer), std::nullopt};
 }

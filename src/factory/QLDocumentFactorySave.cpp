@@ -111,47 +111,82 @@ bool QLDocumentFactory::saveDocument(const QLDocumentRenderer& renderer, const Q
 
 std::unique_ptr<QLDocument> QLDocumentFactory::modelOfPages(const QLDocumentRenderer& renderer, int fileType) const
 {
+    const std::unique_ptr<PageConversion> conversion = startModelOfPages(renderer, fileType);
+    if (conversion == nullptr)
+        return nullptr;
+    while (conversion->pagesLeft() > 0)
+        if (!conversion->convertNextPage())
+            return nullptr;
+    return conversion->finish();
+}
+
+std::unique_ptr<QLDocumentFactory::PageConversion>
+QLDocumentFactory::startModelOfPages(const QLDocumentRenderer& renderer, int fileType) const
+{
     if (fileType != kLesson && fileType != kTemplate && fileType != kIWBFile)
         return nullptr;
-    const QString folder = pathForCurrentDocument();
-    if (folder.isEmpty())
+    if (pathForCurrentDocument().isEmpty())
         return nullptr;
-    auto held = std::make_unique<QLDocument>();
-    QLDocument& model = *held;
-    if (mCurrentDocument->isDocumentBackgroundSet()) {
-        const QLDocumentSettings& settings = mCurrentDocument->documentSettings();
+    return std::unique_ptr<PageConversion>(new PageConversion(*this, renderer, fileType));
+}
+
+QLDocumentFactory::PageConversion::PageConversion(const QLDocumentFactory& factory,
+                                                  const QLDocumentRenderer& renderer, int fileType)
+    : mFactory(factory), mRenderer(renderer), mFileType(fileType), mModel(std::make_unique<QLDocument>())
+{
+    QLDocument& model = *mModel;
+    if (factory.mCurrentDocument->isDocumentBackgroundSet()) {
+        const QLDocumentSettings& settings = factory.mCurrentDocument->documentSettings();
         QLBackgroundImage background;
         setModelBackground({settings.documentBackgroundImagePath(), settings.documentImageStretchOptions(),
                             settings.documentBackgroundImagePosition()},
                            background);
         model.getQuillora()->setDocumentBackgroundImage(&background);
     }
-    QLParseStateChain states(model);
+    mStates = std::make_unique<QLParseStateChain>(model);
     // Made a real folder once; the pages' unchanged thumbnails are then only looked for.
-    pathForCurrentDocumentThumbnails();
+    factory.pathForCurrentDocumentThumbnails();
     for (qsizetype index = 0; index < renderer.pageCount(); ++index)
         postFileWillSave(*renderer.pageAtIndex(index));
-    const bool iwb = fileType == kIWBFile;
-    for (qsizetype index = 0; index < renderer.pageCount(); ++index) {
-        const QLCanvasDrawing& page = *renderer.pageAtIndex(index);
-        const QLElementOwnerLayer* liveLayer = objectLayer(page);
-        if (liveLayer == nullptr)
-            return nullptr;
-        QLCanvasPageRef copy;
-        if (convertsFromCopy(*liveLayer, iwb)) {
-            copy = QLDocumentRenderer::archivedCopyOfPage(page);
-            QLElementOwnerLayer* layer = copy ? objectLayer(*copy) : nullptr;
-            if (layer == nullptr)
-                return nullptr;
-            dissolveTemporaryGroups(*layer);
-            if (iwb)
-                flattenNestedGroups(*layer);
-        }
-        if (!iwb || index == 0)
-            saveThumbNailImageToDiskforDrawing(page);
-        parseDocument(model, copy ? *copy : page, pointPlacementFor(fileType));
+}
+
+QLDocumentFactory::PageConversion::~PageConversion() = default;
+
+qsizetype QLDocumentFactory::PageConversion::pagesLeft() const
+{
+    return std::max<qsizetype>(mRenderer.pageCount() - mNext, 0);
+}
+
+bool QLDocumentFactory::PageConversion::convertNextPage()
+{
+    if (pagesLeft() == 0)
+        return true;
+    const qsizetype index = mNext++;
+    const bool iwb = mFileType == kIWBFile;
+    const QLCanvasDrawing& page = *mRenderer.pageAtIndex(index);
+    const QLElementOwnerLayer* liveLayer = objectLayer(page);
+    if (liveLayer == nullptr)
+        return false;
+    QLCanvasPageRef copy;
+    if (convertsFromCopy(*liveLayer, iwb)) {
+        copy = QLDocumentRenderer::archivedCopyOfPage(page);
+        QLElementOwnerLayer* layer = copy ? objectLayer(*copy) : nullptr;
+        if (layer == nullptr)
+            return false;
+        dissolveTemporaryGroups(*layer);
+        if (iwb)
+            flattenNestedGroups(*layer);
     }
-    return held;
+    if (!iwb || index == 0)
+        mFactory.saveThumbNailImageToDiskforDrawing(page);
+    mFactory.parseDocument(*mModel, copy ? *copy : page, pointPlacementFor(mFileType));
+    return true;
+}
+
+std::unique_ptr<QLDocument> QLDocumentFactory::PageConversion::finish()
+{
+    mStates.reset();
+    return std::move(mModel);
 }
 
 bool QLDocumentFactory::writeModel(QLDocument& model, const QString& path, int fileType) const

@@ -3,7 +3,9 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <cstddef>
 #include <exception>
+#include <iterator>
 
 namespace platform {
 
@@ -31,13 +33,19 @@ JobFailure::JobFailure(const QString& reason) : std::runtime_error(reason.toStdS
 
 Job& Job::onWorker(Step step)
 {
-    mSteps.push_back({Thread::Worker, std::move(step)});
+    mSteps.push_back({Thread::Worker, std::move(step), {}});
     return *this;
 }
 
 Job& Job::onMain(Step step)
 {
-    mSteps.push_back({Thread::Main, std::move(step)});
+    mSteps.push_back({Thread::Main, std::move(step), {}});
+    return *this;
+}
+
+Job& Job::onMainMaking(Maker make)
+{
+    mSteps.push_back({Thread::Main, {}, std::move(make)});
     return *this;
 }
 
@@ -108,7 +116,17 @@ void JobRunner::runStep()
         end({JobResult::Ending::Cancelled, QString()});
         return;
     }
-    const Job::Entry& entry = mJob.mSteps[mNext++];
+    Job::Entry& entry = mJob.mSteps[mNext++];
+    if (entry.make) {
+        const Job::Maker make = std::move(entry.make);
+        Job made;
+        QString reason;
+        const bool ran = runStepCaught([&] { made = make(); }, reason);
+        mJob.mSteps.insert(mJob.mSteps.begin() + std::ptrdiff_t(mNext), std::make_move_iterator(made.mSteps.begin()),
+                           std::make_move_iterator(made.mSteps.end()));
+        stepEnded(reason, !ran);
+        return;
+    }
     if (entry.thread == Job::Thread::Main) {
         QString reason;
         const bool ran = runStepCaught(entry.step, reason);

@@ -40,10 +40,15 @@ struct JobResult {
 class Job {
 public:
     using Step = std::function<void()>;
+    // Gives the steps that follow it.
+    using Maker = std::function<Job()>;
     enum class Thread { Worker, Main };
 
     Job& onWorker(Step step);
     Job& onMain(Step step);
+    // A main-thread step that gives the steps run next, for work whose steps are known
+    // only then (the pages of a file just read); the job's step count grows by theirs.
+    Job& onMainMaking(Maker make);
     int stepCount() const { return int(mSteps.size()); }
 
 private:
@@ -51,6 +56,7 @@ private:
     struct Entry {
         Thread thread;
         Step step;
+        Maker make;
     };
     std::vector<Entry> mSteps;
 };

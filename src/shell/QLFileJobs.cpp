@@ -93,10 +93,17 @@ QLOpenedFile QLFileJobs::open(const QLDocumentFactory& factory, const QString& p
                               platform::JobResult& result)
 {
     QLReadModel read;
+    std::unique_ptr<QLDocumentFactory::PageMaking> making;
     QLOpenedFile opened;
     platform::Job job;
-    job.onWorker([&] { read = factory.readFileModel(path, fileType); }).onMain([&] {
-        opened = factory.pagesOfModel(std::move(read), fileType);
+    // A step a page.
+    job.onWorker([&] { read = factory.readFileModel(path, fileType); }).onMainMaking([&] {
+        making = factory.startPagesOfModel(std::move(read), fileType);
+        platform::Job pages;
+        for (qsizetype left = making->pagesLeft(); left > 0; --left)
+            pages.onMain([&] { making->makeNextPage(); });
+        pages.onMain([&] { opened = making->finish(); });
+        return pages;
     });
     result = runShowingProgress(std::move(job));
     if (!result.done())
@@ -107,13 +114,22 @@ QLOpenedFile QLFileJobs::open(const QLDocumentFactory& factory, const QString& p
 platform::JobResult QLFileJobs::save(const QLDocumentFactory& factory, const QLDocumentRenderer& renderer,
                                      const QString& path, int fileType)
 {
+    std::unique_ptr<QLDocumentFactory::PageConversion> conversion;
     std::unique_ptr<QLDocument> model;
     platform::Job job;
-    // A failing converter or writer gives no reason of its own.
-    job.onMain([&] {
-           model = factory.modelOfPages(renderer, fileType);
-           if (model == nullptr)
+    // A step a page. A failing converter or writer gives no reason of its own.
+    job.onMainMaking([&] {
+           conversion = factory.startModelOfPages(renderer, fileType);
+           if (conversion == nullptr)
                throw platform::JobFailure(QString());
+           platform::Job pages;
+           for (qsizetype left = conversion->pagesLeft(); left > 0; --left)
+               pages.onMain([&] {
+                   if (!conversion->convertNextPage())
+                       throw platform::JobFailure(QString());
+               });
+           pages.onMain([&] { model = conversion->finish(); });
+           return pages;
        }).onWorker([&] {
         if (!factory.writeModel(*model, path, fileType))
             throw platform::JobFailure(QString());

@@ -34,6 +34,31 @@ TEST(JobRunner, StepsRunInOrderEachOnItsThread)
     EXPECT_FALSE(runner.isRunning());
 }
 
+TEST(JobRunner, TheStepsAStepMakesRunNextAndTheTotalGrowsByThem)
+{
+    JobRunner runner;
+    std::vector<int> ran;
+    std::vector<std::pair<int, int>> progress;
+    QObject::connect(&runner, &JobRunner::progressed, [&](int done, int total) { progress.push_back({done, total}); });
+    Job job;
+    job.onMainMaking([&] {
+           ran.push_back(0);
+           Job made;
+           made.onWorker([&] { ran.push_back(1); }).onMain([&] { ran.push_back(2); });
+           return made;
+       }).onMain([&] { ran.push_back(3); });
+    EXPECT_TRUE(runner.run(std::move(job)).done());
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}}));
+
+    Job failing;
+    failing.onMainMaking([]() -> Job { throw JobFailure(QStringLiteral("no pages")); }).onMain([&] { ran.push_back(4); });
+    const JobResult result = runner.run(std::move(failing));
+    EXPECT_TRUE(result.failed());
+    EXPECT_EQ(result.reason, QStringLiteral("no pages"));
+    EXPECT_EQ(ran.size(), 4U);
+}
+
 TEST(JobRunner, AStepThatThrowsEndsTheJobWithItsReason)
 {
     struct Row {

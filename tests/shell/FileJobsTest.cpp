@@ -10,10 +10,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTest>
 #include <QTimer>
+
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -34,6 +38,8 @@ protected:
             const QWidget* progress = mLesson->fileJobs().progressWindow();
             if (progress != nullptr && progress->isVisible())
                 ++mTicksUnderProgress;
+            if (const auto* bar = progress != nullptr ? progress->findChild<QProgressBar*>() : nullptr)
+                mBarAtTicks.push_back(bar->value());
         });
         mTimer.start();
     }
@@ -57,8 +63,20 @@ protected:
         return QDir(QString::fromStdString(mFolder.path().string())).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
     }
 
+    // The bar's values the timer saw between two of the job's page steps, which follow
+    // `before` steps.
+    std::set<int> valuesBetweenPageSteps(int before) const
+    {
+        std::set<int> values;
+        for (const int value : mBarAtTicks)
+            if (value > before && value < before + kPages)
+                values.insert(value);
+        return values;
+    }
+
     QLUDocument* mLesson = nullptr;
     QTimer mTimer;
+    std::vector<int> mBarAtTicks;
     int mTicksInJobs = 0;
     int mTicksUnderProgress = 0;
 };
@@ -83,6 +101,20 @@ TEST_F(FileJobs, ALessonOfTwoHundredPagesOpensAndSavesWhileTheMainThreadTicksUnd
     QLUDocument* reopened = QLUDocument::openDocumentWithContentsOfFile(saved);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->pagesInDocument(), kPages);
+    EXPECT_TRUE(mAlerts.shown().isEmpty());
+}
+
+TEST_F(FileJobs, TheBarAdvancesPageByPageAndTheMainThreadTicksBetweenPagesWhenOpeningAndSaving)
+{
+    // Open: the read and the start of the pages come before them; save: the start.
+    const QString file = writeLesson(kPages, "big.qlbk");
+    ASSERT_TRUE(mLesson->openDocumentAtPath(file));
+    EXPECT_GT(valuesBetweenPageSteps(2).size(), 2U);
+
+    mBarAtTicks.clear();
+    ASSERT_TRUE(mLesson->saveDocumentAtPath(path("saved.qlbk")));
+    EXPECT_GT(valuesBetweenPageSteps(1).size(), 2U);
+    EXPECT_EQ(mLesson->pagesInDocument(), kPages);
     EXPECT_TRUE(mAlerts.shown().isEmpty());
 }
 
@@ -128,7 +160,7 @@ TEST_F(FileJobs, ACancelledSaveOrOpenLeavesTheLessonAndTheFileAsTheyWere)
     ASSERT_FALSE(onDisk.isEmpty());
     const QString id = mLesson->documentID();
 
-    // After the pages were converted, before the file is written.
+    // Before the file is written.
     cancelAfterStep(1);
     EXPECT_FALSE(mLesson->saveDocumentAtPath(file));
     QFile read(file);
