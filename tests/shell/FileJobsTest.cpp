@@ -38,8 +38,6 @@ protected:
             const QWidget* progress = mLesson->fileJobs().progressWindow();
             if (progress != nullptr && progress->isVisible())
                 ++mTicksUnderProgress;
-            if (const auto* bar = progress != nullptr ? progress->findChild<QProgressBar*>() : nullptr)
-                mBarAtTicks.push_back(bar->value());
         });
         mTimer.start();
     }
@@ -63,8 +61,19 @@ protected:
         return QDir(QString::fromStdString(mFolder.path().string())).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
     }
 
-    // The bar's values the timer saw between two of the job's page steps, which follow
-    // `before` steps.
+    // The progress bar's value at each turn of the main thread's event loop during a job.
+    void recordTheBarAtEachTurn()
+    {
+        mEachTurn.setInterval(0);
+        QObject::connect(&mEachTurn, &QTimer::timeout, [this] {
+            const QWidget* progress = mLesson->fileJobs().progressWindow();
+            if (const auto* bar = progress != nullptr ? progress->findChild<QProgressBar*>() : nullptr)
+                mBarAtTicks.push_back(bar->value());
+        });
+        mEachTurn.start();
+    }
+
+    // The bar's values seen between two of the job's page steps, which follow `before` steps.
     std::set<int> valuesBetweenPageSteps(int before) const
     {
         std::set<int> values;
@@ -76,6 +85,7 @@ protected:
 
     QLUDocument* mLesson = nullptr;
     QTimer mTimer;
+    QTimer mEachTurn;
     std::vector<int> mBarAtTicks;
     int mTicksInJobs = 0;
     int mTicksUnderProgress = 0;
@@ -106,14 +116,19 @@ TEST_F(FileJobs, ALessonOfTwoHundredPagesOpensAndSavesWhileTheMainThreadTicksUnd
 
 TEST_F(FileJobs, TheBarAdvancesPageByPageAndTheMainThreadTicksBetweenPagesWhenOpeningAndSaving)
 {
-    // Open: the read and the start of the pages come before them; save: the start.
+    // Open: the read and the start of the pages come before them; save: the start. A
+    // timer due at each turn of the event loop fires between every two page steps.
     const QString file = writeLesson(kPages, "big.qlbk");
+    recordTheBarAtEachTurn();
     ASSERT_TRUE(mLesson->openDocumentAtPath(file));
-    EXPECT_GT(valuesBetweenPageSteps(2).size(), 2U);
+    EXPECT_EQ(valuesBetweenPageSteps(2).size(), std::size_t(kPages - 1));
+    EXPECT_GT(mTicksInJobs, 0);
 
     mBarAtTicks.clear();
+    mTicksInJobs = 0;
     ASSERT_TRUE(mLesson->saveDocumentAtPath(path("saved.qlbk")));
-    EXPECT_GT(valuesBetweenPageSteps(1).size(), 2U);
+    EXPECT_EQ(valuesBetweenPageSteps(1).size(), std::size_t(kPages - 1));
+    EXPECT_GT(mTicksInJobs, 0);
     EXPECT_EQ(mLesson->pagesInDocument(), kPages);
     EXPECT_TRUE(mAlerts.shown().isEmpty());
 }
