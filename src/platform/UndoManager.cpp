@@ -1,11 +1,19 @@
 #include "platform/UndoManager.h"
 
 #include "platform/Precondition.h"
+#include "platform/UndoEventTurn.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace platform {
+
+UndoManager::UndoManager()
+    : mEventTurn(std::make_unique<UndoEventTurn>(*this))
+{
+}
+
+UndoManager::~UndoManager() = default;
 
 void UndoManager::registerUndo(const void* target, Action action)
 {
@@ -15,6 +23,7 @@ void UndoManager::registerUndo(const void* target, Action action)
     if (mOpenGroups.empty()) {
         beginUndoGrouping();
         mAutoGroupOpen = true;
+        mEventTurn->groupOpened();
     }
     if (!mUndoing && !mRedoing)
         mRedoStack.clear();
@@ -32,7 +41,8 @@ void UndoManager::endUndoGrouping()
     Group closed = std::move(mOpenGroups.back());
     mOpenGroups.pop_back();
     if (mOpenGroups.empty()) {
-        mAutoGroupOpen = false;
+        if (std::exchange(mAutoGroupOpen, false))
+            mEventTurn->groupClosed();
         closeOuterGroup(std::move(closed));
         return;
     }

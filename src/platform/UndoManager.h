@@ -4,19 +4,24 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
 
+class UndoEventTurn;
+
 // Undo manager with closures.
 //
 // Every registration belongs to a group; undo and redo work on whole top-level groups.
-// A registration made while no group is open opens an automatic group that stays open
-// until closeEventGroup() (the canvas calls it after each input event it has handled),
-// an explicit endUndoGrouping(), or undo()/redo(), so everything registered while one
-// event is handled is undone as one step. Callers outside the canvas that register
-// several actions for one command should wrap them in beginUndoGrouping()/endUndoGrouping()
-// or call closeEventGroup() when the command is done.
+// A registration made while no group is open opens an automatic group, so that everything
+// registered while one event is handled is undone as one step, whatever the event came
+// from (mouse, keyboard, a toolbar). The group closes once that event has been handled:
+// at the next turn of the event loop that ran when it opened, or when the next input event
+// from the user reaches that loop, whichever comes first; a nested loop (a modal run, a
+// mouse tracking loop) keeps it open. closeEventGroup(), an explicit endUndoGrouping() and
+// undo()/redo() close it at once. Callers that register several actions for one command
+// across events wrap them in beginUndoGrouping()/endUndoGrouping().
 //
 // What is registered while undoing becomes the redo step; what is registered while redoing
 // becomes the undo step. A registration made while neither undoing nor redoing clears the
@@ -25,7 +30,8 @@ class UndoManager {
 public:
     using Action = std::function<void()>;
 
-    UndoManager() = default;
+    UndoManager();
+    ~UndoManager();
     UndoManager(const UndoManager&) = delete;
     UndoManager& operator=(const UndoManager&) = delete;
 
@@ -66,6 +72,8 @@ public:
     bool isRedoing() const { return mRedoing; }
 
 private:
+    friend class UndoEventTurn;
+
     struct Step {
         const void* target;
         Action action;
@@ -84,6 +92,7 @@ private:
     Stack mRedoStack;
     std::vector<Group> mOpenGroups;
     bool mAutoGroupOpen = false;
+    std::unique_ptr<UndoEventTurn> mEventTurn;
     int mLevels = 0;
     int mDisableCount = 0;
     bool mUndoing = false;

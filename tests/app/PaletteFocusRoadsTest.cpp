@@ -5,18 +5,13 @@
 #include "canvas/QLElementDrawingLayer.h"
 #include "drawables/QLDrawableElement.h"
 #include "shell/QLUDocument.h"
-#include "support/AppHarness.h"
 #include "support/LessonDriving.h"
+#include "support/ToolbarDriving.h"
 #include "support/WaitFor.h"
 #include "toolbars/QLToolTags.h"
-#include "toolbars/QLToolbarController.h"
 #include "uicontrols/QLColorPickerButton.h"
 #include "uicontrols/QLFloatingPanel.h"
 #include "uicontrols/QLFloatingWC.h"
-#include "uicontrols/QLPopUpButton.h"
-#include "uicontrols/QLPopUpTableView.h"
-#include "uicontrols/QLPopUpTableViewController.h"
-#include "uicontrols/QLPopUpWC.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +22,9 @@
 
 namespace {
 
-using testsupport::AppHarness;
+using testsupport::lineWidthTable;
+using testsupport::openLineWidths;
+using testsupport::visibleChild;
 
 // Opens a palette from the lesson window and closes it again as a teacher does.
 struct PaletteRoad {
@@ -35,35 +32,6 @@ struct PaletteRoad {
     std::function<QWidget*(QWidget& window)> open;
     std::function<void(QWidget& panel)> close;
 };
-
-template <class Button>
-Button* visibleChild(QWidget& window, const std::function<bool(const Button&)>& fits = {})
-{
-    for (Button* button : window.findChildren<Button*>())
-        if (button->isVisible() && button->isEnabled() && (!fits || fits(*button)))
-            return button;
-    return nullptr;
-}
-
-QLPopUpButton* lineWidthButton(QWidget& window)
-{
-    return visibleChild<QLPopUpButton>(
-        window, [](const QLPopUpButton& button) { return button.dataSourceType() == QLPopUpButton::kLineWidthList; });
-}
-
-QWidget* openLineWidths(QWidget& window)
-{
-    QLPopUpButton* button = lineWidthButton(window);
-    if (button == nullptr)
-        return nullptr;
-    QTest::mouseClick(button, Qt::LeftButton);
-    return button->windowController() != nullptr ? button->windowController()->window() : nullptr;
-}
-
-QLPopUpTableView* lineWidthTable(QWidget& window)
-{
-    return lineWidthButton(window)->associatedTVC()->tableView();
-}
 
 QLColorPickerButton* colourButton(QWidget& window)
 {
@@ -88,23 +56,8 @@ QWidget* openColours(QWidget& window)
     return button->dropWindow();
 }
 
-class PaletteFocusRoads : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        mLesson = mApp.launchToActiveLesson();
-        ASSERT_NE(mLesson, nullptr);
-        // The drawing strip, with its line widths and colours.
-        QTest::mouseClick(toolbarButton(kDrawingToolsModeTag), Qt::LeftButton);
-    }
-    QWidget* toolbarButton(int tag) const
-    {
-        return mLesson->toolbarController()->mainToolbarController().toolbarButtonWithTag(tag);
-    }
-
-    AppHarness mApp;
-    QLUDocument* mLesson = nullptr;
-};
+// The drawing strip, with its line widths and colours.
+class PaletteFocusRoads : public testsupport::DrawingStripFixture {};
 
 TEST_F(PaletteFocusRoads, AfterAPaletteClosesTheArrowsDeleteAndUndoActOnThePage)
 {

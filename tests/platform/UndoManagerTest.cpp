@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
 using platform::UndoManager;
 
 namespace {
@@ -20,7 +26,83 @@ struct Counter {
     }
 };
 
+// Handles the events one loop turn after another, as the event loop hands them out.
+void runEvents(const std::vector<std::function<void()>>& events)
+{
+    QEventLoop loop;
+    std::function<void(size_t)> handle = [&](size_t next) {
+        if (next == events.size()) {
+            loop.quit();
+            return;
+        }
+        events[next]();
+        QTimer::singleShot(0, &loop, [&handle, next] { handle(next + 1); });
+    };
+    QTimer::singleShot(0, &loop, [&handle] { handle(0); });
+    loop.exec();
+}
+
+int undoSteps(UndoManager& undo)
+{
+    int steps = 0;
+    for (; undo.canUndo(); ++steps)
+        undo.undo();
+    return steps;
+}
+
 }  // namespace
+
+TEST(UndoManager, EachEventOfTheLoopIsOneStepWithoutBeingClosed)
+{
+    struct Case {
+        const char* name;
+        std::function<std::vector<std::function<void()>>(Counter&, UndoManager&)> events;
+        int steps;
+    };
+    const std::vector<Case> cases = {
+        {"two events", [](Counter& c, UndoManager&) -> std::vector<std::function<void()>> {
+             return {[&c] { c.set(1); }, [&c] { c.set(2); }};
+         }, 2},
+        {"two changes in one event", [](Counter& c, UndoManager&) -> std::vector<std::function<void()>> {
+             return {[&c] {
+                 c.set(1);
+                 c.set(2);
+             }};
+         }, 1},
+        {"an event that changes nothing between two", [](Counter& c, UndoManager&) -> std::vector<std::function<void()>> {
+             return {[&c] { c.set(1); }, [] {}, [&c] { c.set(2); }};
+         }, 2},
+        {"an event running a nested loop between its changes",
+         [](Counter& c, UndoManager&) -> std::vector<std::function<void()>> {
+             return {[&c] {
+                 c.set(1);
+                 QEventLoop nested;
+                 QTimer::singleShot(0, &nested, [&] { nested.quit(); });
+                 nested.exec();
+                 c.set(2);
+             }};
+         }, 1},
+        {"an explicit group across three events", [](Counter& c, UndoManager& undo) -> std::vector<std::function<void()>> {
+             return {[&] {
+                         undo.beginUndoGrouping();
+                         c.set(1);
+                     },
+                     [&c] { c.set(2); }, [&] {
+                         c.set(3);
+                         undo.endUndoGrouping();
+                     }};
+         }, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        UndoManager undo;
+        Counter counter{undo};
+        runEvents(test.events(counter, undo));
+        EXPECT_EQ(undo.groupingLevel(), 0);
+        EXPECT_EQ(undoSteps(undo), test.steps);
+        EXPECT_EQ(counter.value, 0);
+    }
+}
 
 TEST(UndoManager, EventGroupUndoesEverythingRegisteredForOneEvent)
 {

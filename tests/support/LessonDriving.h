@@ -17,14 +17,20 @@
 
 namespace testsupport {
 
+// Makes the tool the lesson's and its page's current one, as the tool's button does.
+inline void chooseTool(QLUDocument& lesson, int tool)
+{
+    lesson.setActiveTool(quint32(tool));
+    lesson.canvasRenderer()->activeCanvasPage()->setActiveTool(tool);
+}
+
 // Draws with the tool through the pointer: a press, moves through the points, a release.
 // A pen tracks the press in an event loop of its own, so a timer armed before the press
 // sends the moves and the release once that loop runs, and ends the loop should it still
 // run after a while; a tool without a loop gets them after the press.
 inline void drawWith(QLUDocument& lesson, int tool, const QList<QPoint>& points)
 {
-    lesson.setActiveTool(quint32(tool));
-    lesson.canvasRenderer()->activeCanvasPage()->setActiveTool(tool);
+    chooseTool(lesson, tool);
     QLCanvasView* view = lesson.canvasView();
     bool dragged = false;
     const auto drag = [&] {
