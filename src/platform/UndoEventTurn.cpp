@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -97,6 +98,8 @@ void UndoEventTurn::groupOpened()
 {
     if (!onApplicationThread())
         return;
+    if (mReceiver == nullptr)
+        mReceiver = std::make_unique<QObject>();
     mOpen = true;
     mLoopLevel = QThread::currentThread()->loopLevel();
     UserInputWatch::shared().open.push_back(this);
@@ -105,7 +108,7 @@ void UndoEventTurn::groupOpened()
     // A queued call runs once the event being handled has been handled.
     mTurnEndPosted = true;
     QMetaObject::invokeMethod(
-        this,
+        mReceiver.get(),
         [this] {
             mTurnEndPosted = false;
             closeIfBackInOwnLoop();
@@ -118,7 +121,7 @@ void UndoEventTurn::groupClosed()
     if (!mOpen)
         return;
     mOpen = false;
-    disconnect(mWaitForOwnLoop);
+    QObject::disconnect(std::exchange(mWaitForOwnLoop, {}));
     if (UserInputWatch* watch = UserInputWatch::existing())
         std::erase(watch->open, this);
 }
@@ -141,10 +144,8 @@ void UndoEventTurn::waitForOwnLoop()
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     if (mWaitForOwnLoop || dispatcher == nullptr)
         return;
-    mWaitForOwnLoop = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-        if (QThread::currentThread()->loopLevel() <= mLoopLevel && mManager.mOpenGroups.size() == 1)
-            mManager.closeEventGroup();
-    });
+    mWaitForOwnLoop = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, mReceiver.get(),
+                                       [this] { closeIfBackInOwnLoop(); });
 }
 
 }  // namespace platform

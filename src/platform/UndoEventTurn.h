@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QMetaObject>
-#include <QObject>
+
+#include <memory>
+
+class QObject;
 
 namespace platform {
 
@@ -9,12 +12,13 @@ class UndoManager;
 
 // Closes an undo manager's automatic group once the event that opened it has been handled:
 // at the next turn of the event loop that ran when the group opened, or when the next input
-// event from the user reaches that loop. Main thread only; does nothing without an
-// application object.
-class UndoEventTurn : public QObject {
+// event from the user reaches that loop. Acts only on the application's thread.
+class UndoEventTurn {
 public:
     explicit UndoEventTurn(UndoManager& manager);
-    ~UndoEventTurn() override;
+    ~UndoEventTurn();
+    UndoEventTurn(const UndoEventTurn&) = delete;
+    UndoEventTurn& operator=(const UndoEventTurn&) = delete;
 
     void groupOpened();
     void groupClosed();
@@ -25,6 +29,8 @@ private:
     void waitForOwnLoop();
 
     UndoManager& mManager;
+    // Receives the queued call and the dispatcher's signal; made on the application's thread.
+    std::unique_ptr<QObject> mReceiver;
     int mLoopLevel = 0;
     bool mOpen = false;
     bool mTurnEndPosted = false;
