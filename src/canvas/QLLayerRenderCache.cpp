@@ -20,11 +20,12 @@ constexpr int kPassIntervalMs = 200;
 // Stopped caches that keep their layer's image: the pages last shown, for a page change back.
 constexpr std::size_t kKeptStoppedImages = 2;
 
-// Stopped caches whose layer still holds its image, the latest first.
+// Stopped caches whose layer still holds its image, the latest first. Never destroyed: a cache
+// that is itself a static leaves it from its destructor at exit.
 std::deque<QLLayerRenderCache*>& stoppedWithImage()
 {
-    static std::deque<QLLayerRenderCache*> caches;
-    return caches;
+    static auto* const caches = new std::deque<QLLayerRenderCache*>;
+    return *caches;
 }
 // The largest image side a page is drawn into.
 constexpr double kMaxImageSide = 32767.0;
