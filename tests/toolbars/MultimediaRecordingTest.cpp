@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QMediaRecorder>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -88,11 +89,14 @@ protected:
     std::function<void(QWidget*)> recordASecondThen(std::function<void(QWidget*)> stop)
     {
         return [this, stop](QWidget* dialog) {
-            QLRecorderViewController* recorder = toolbar.recordingViewController();
+            // A recording that fails ends its controller: the wait must not outlive it.
+            QPointer<QLRecorderViewController> recorder = toolbar.recordingViewController();
             ASSERT_NE(recorder, nullptr);
             QTest::mouseClick(recorder->captureButton(), Qt::LeftButton);
             ASSERT_TRUE(recorder->isRecording());
-            const bool recorded = waitFor([&] { return recorder->captureMovieFileOutput()->duration() >= 1000; }, 30000);
+            const bool recorded = waitFor(
+                [&] { return recorder == nullptr || recorder->captureMovieFileOutput()->duration() >= 1000; }, 30000)
+                                  && recorder != nullptr;
             // Stopped in any case: the dialog's modal run ends.
             stop(dialog);
             ASSERT_TRUE(recorded);

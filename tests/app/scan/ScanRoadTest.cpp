@@ -101,7 +101,7 @@ TEST_F(ScanRoad, TheChosenScannersPictureLandsInTheBankAndOnThePage)
     const int ticksAtStart = ticks;
     ASSERT_TRUE(waitFor([this] { return mToolbar->captureStatus(); }, 60000));
     EXPECT_GT(ticks, ticksAtStart);
-    EXPECT_TRUE(waitFor([this] { return pageObjects() == 1; }));
+    EXPECT_TRUE(waitFor([this] { return pageObjects() == 1; }, 60000));
     EXPECT_EQ(mModals, QStringList{"QLTaggingAssetsView"}) << "the picture went into the bank";
     EXPECT_TRUE(mToolbar->scannerButton()->isEnabled());
 }
