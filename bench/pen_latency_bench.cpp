@@ -12,6 +12,7 @@
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLElementCreationTool.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLLayerRendering.h"
 #include "drawables/QLDrawablePath.h"
 #include "drawables/QLDrawableShape.h"
 #include "platform/UndoManager.h"
@@ -131,7 +132,7 @@ struct PenScene {
         page->becomeActiveDrawingLayer();
         QElapsedTimer waited;
         waited.start();
-        while (layer->renderToTexture().isNull() && waited.elapsed() < 60000)
+        while (layer->rendering().renderToTexture().isNull() && waited.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         view->clock.start();
         QCoreApplication::processEvents();

@@ -5,6 +5,7 @@
 #include "canvas/QLContainerView.h"
 #include "canvas/QLCursorManager.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLLayerRendering.h"
 #include "drawables/QLShapeGroup.h"
 #include "platform/Delayed.h"
 #include "platform/KeyCodes.h"
@@ -167,7 +168,7 @@ void QLCanvasView::mouseDown(const platform::MouseEvent& event)
     if (!layerTakesInput())
         return;
     const QLElementDrawingLayer* fading = elementLayer();
-    if (fading != nullptr && fading->timerActive()) {
+    if (fading != nullptr && fading->rendering().timerActive()) {
         platform::performAfter(this, kClickRetryKey, kClickRetryAfterFade, [this, event] { mouseEventAfterFade(event); });
         return;
     }
@@ -178,7 +179,7 @@ void QLCanvasView::mouseEventAfterFade(const platform::MouseEvent& event)
 {
     QLDrawingLayer* layer = activeLayer();
     const QLElementDrawingLayer* fading = elementLayer();
-    if (layer == nullptr || (fading != nullptr && fading->timerActive()))
+    if (layer == nullptr || (fading != nullptr && fading->rendering().timerActive()))
         return;
     layer->mouseDown(event, this);
 }

@@ -2,54 +2,26 @@
 
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLCanvasDrawing.h"
-#include "canvas/QLCanvasNotifications.h"
 #include "canvas/QLLayerClipboard.h"
 #include "canvas/QLLayerFileImport.h"
 #include "canvas/QLLayerHitTest.h"
-#include "canvas/QLLayerRenderCache.h"
+#include "canvas/QLLayerRendering.h"
+#include "canvas/QLLayerSelection.h"
 #include "canvas/QLLayerTextEditing.h"
-#include "canvas/QLObjectFade.h"
+#include "canvas/QLLessonServices.h"
 #include "canvas/QLSelectionAlignment.h"
 #include "canvas/QLSelectionArrangement.h"
 #include "canvas/QLSelectionEffects.h"
+#include "canvas/QLSelectionLists.h"
 #include "canvas/QLSelectionValidation.h"
-#include "drawables/QLShapeGroup.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
-#include "platform/LocalizedString.h"
-#include "platform/UndoManager.h"
-#include "platform/gui/RectRules.h"
 
-#include <algorithm>
 #include <utility>
 
-namespace {
-
-const QLSelectionSet& emptySelection()
-{
-    static const QLSelectionSet none;
-    return none;
-}
-
-QLSelectionSet setOf(const QList<QLDrawableRef>& objects)
-{
-    return QLSelectionSet(objects.cbegin(), objects.cend());
-}
-
-// The members of a that are not in b.
-QList<QLDrawableRef> without(const QLSelectionSet& a, const QLSelectionSet& b)
-{
-    QList<QLDrawableRef> result;
-    for (const QLDrawableRef& object : a)
-        if (!b.contains(object))
-            result.append(object);
-    return result;
-}
-
-}  // namespace
-
 QLElementDrawingLayer::QLElementDrawingLayer()
-    : mStaticSelection(std::make_shared<const QLSelectionSet>())
+    : mSelection(std::make_unique<QLLayerSelection>(*this))
+    , mRendering(std::make_unique<QLLayerRendering>(*this))
     , mHitTest(std::make_unique<QLLayerHitTest>(*this))
     , mClipboard(std::make_unique<QLLayerClipboard>(*this))
     , mFileImport(std::make_unique<QLLayerFileImport>(*this))
@@ -59,40 +31,25 @@ QLElementDrawingLayer::QLElementDrawingLayer()
     , mEffects(std::make_unique<QLSelectionEffects>(*this))
     , mValidation(std::make_unique<QLSelectionValidation>(*this))
 {
-    addSelectionCommands();
+    mSelection->addCommands();
+    mFileImport->addCommands();
     mClipboard->addCommands();
     mArrangement->addCommands();
     mAlignment->addCommands();
     mTextEditing->addCommands();
-    makeRenderingCacheAndFade();
 }
 
-// The cache first: its worker may be drawing.
+// The drawing first: its cache's worker may be drawing.
 QLElementDrawingLayer::~QLElementDrawingLayer()
 {
-    mRenderCache.reset();
+    mRendering.reset();
 }
 
 void QLElementDrawingLayer::initWithDrawing(QLCanvasDrawing* drawing)
 {
     QLElementOwnerLayer::initWithDrawing(drawing);
-    observeDrawing();
+    mRendering->observeDrawing();
     mTextEditing->observeEndOfTextEditing();
-}
-
-void QLElementDrawingLayer::observeDrawing()
-{
-    QLCanvasDrawing* page = drawing();
-    auto& centre = platform::NotificationCenter::defaultCenter();
-    mSizeObserver = centre.addObserver(kQLDrawingDidChangeSize, page, [this](const platform::Notification&) { drawingSizeChanged(); });
-    mMarginsObserver = centre.addObserver(kQLDrawingDidChangeMargins, page, [this](const platform::Notification&) { drawingSizeChanged(); });
-    drawingSizeChanged();
-}
-
-void QLElementDrawingLayer::drawingSizeChanged()
-{
-    QLCanvasDrawing* page = drawing();
-    setDragExclusionRect(page != nullptr ? page->interior() : QRectF());
 }
 
 std::shared_ptr<QLDrawingLayer> QLElementDrawingLayer::copy() const
@@ -104,9 +61,9 @@ void QLElementDrawingLayer::copyInto(QLDrawingLayer& copy) const
 {
     QLElementOwnerLayer::copyInto(copy);
     auto& layer = static_cast<QLElementDrawingLayer&>(copy);
-    layer.setSelectionChangesAreUndoable(mSelectionIsUndoable);
-    layer.setDrawsSelectionHighlightsOnTop(mDrawSelectionOnTop);
-    layer.observeDrawing();
+    layer.layerSelection().setSelectionChangesAreUndoable(mSelection->selectionChangesAreUndoable());
+    layer.rendering().setDrawsSelectionHighlightsOnTop(mRendering->drawsSelectionHighlightsOnTop());
+    layer.rendering().observeDrawing();
 }
 
 QString QLElementDrawingLayer::archiveClassName() const
@@ -117,16 +74,16 @@ QString QLElementDrawingLayer::archiveClassName() const
 void QLElementDrawingLayer::encodeWithCoder(platform::KeyedArchiver& coder) const
 {
     QLElementOwnerLayer::encodeWithCoder(coder);
-    coder.encodeBool("selundo", mSelectionIsUndoable);
-    coder.encodeBool("selOnTop", mDrawSelectionOnTop);
+    coder.encodeBool("selundo", mSelection->selectionChangesAreUndoable());
+    coder.encodeBool("selOnTop", mRendering->drawsSelectionHighlightsOnTop());
 }
 
 void QLElementDrawingLayer::initWithCoder(platform::KeyedUnarchiver& coder)
 {
     QLElementOwnerLayer::initWithCoder(coder);
-    mSelectionIsUndoable = coder.decodeBool("selundo");
-    mDrawSelectionOnTop = coder.decodeBool("selOnTop");
-    observeDrawing();
+    mSelection->setSelectionChangesAreUndoable(coder.decodeBool("selundo"));
+    mRendering->setDrawsSelectionHighlightsOnTop(coder.decodeBool("selOnTop"));
+    mRendering->observeDrawing();
 }
 
 QLCanvasDocument* QLElementDrawingLayer::document() const
@@ -135,244 +92,99 @@ QLCanvasDocument* QLElementDrawingLayer::document() const
     return page != nullptr ? page->document() : nullptr;
 }
 
-QLDrawableRef QLElementDrawingLayer::refFor(QLDrawableElement* object)
+QLLessonServices* QLElementDrawingLayer::lessonServices() const
 {
-    if (object == nullptr)
-        return nullptr;
-    return std::dynamic_pointer_cast<QLDrawableElement>(object->weak_from_this().lock());
+    return dynamic_cast<QLLessonServices*>(document());
 }
 
-QLShapeGroup* QLElementDrawingLayer::topTemporaryGroup() const
+void QLElementDrawingLayer::addSenderlessCommand(const char* command, std::function<void()> action)
 {
-    if (objects().isEmpty())
-        return nullptr;
-    QLShapeGroup* group = objects().last()->asShapeGroup();
-    return group != nullptr && group->groupedTemporarly() ? group : nullptr;
+    addCommand(QString::fromLatin1(command), [action = std::move(action)](const void*) { action(); });
+}
+
+QLSelectionLists QLElementDrawingLayer::selectionLists() const
+{
+    return QLSelectionLists(*this);
 }
 
 const QLSelectionSet& QLElementDrawingLayer::selection() const
 {
-    return lockedOrHidden() ? emptySelection() : mSelection;
+    return mSelection->selection();
 }
 
 bool QLElementDrawingLayer::isSelected(const QLDrawableElement* object) const
 {
-    const std::shared_ptr<const QLSelectionSet> snapshot = mStaticSelection.load();
-    return snapshot->contains(object);
+    return mSelection->isSelected(object);
 }
 
 QLDrawableRef QLElementDrawingLayer::singleSelection() const
 {
-    return singleObjectSelected() ? *selection().begin() : nullptr;
+    return mSelection->singleSelection();
+}
+
+bool QLElementDrawingLayer::selectionNotEmpty() const
+{
+    return mSelection->selectionNotEmpty();
 }
 
 QRectF QLElementDrawingLayer::selectionBounds() const
 {
-    QRectF bounds;
-    for (const QLDrawableRef& object : selection())
-        bounds = platform::unionRect(bounds, object->apparentBounds());
-    return bounds;
-}
-
-void QLElementDrawingLayer::updateStaticSelections()
-{
-    mStaticSelection.store(std::make_shared<const QLSelectionSet>(mSelection));
-}
-
-void QLElementDrawingLayer::postSelectionDidChange() const
-{
-    platform::NotificationCenter::defaultCenter().post(kQLLayerSelectionDidChange, document());
+    return mSelection->selectionBounds();
 }
 
 void QLElementDrawingLayer::addToSelection(const QLDrawableRef& object)
 {
-    if (object == nullptr || mSelection.contains(object) || lockedOrHidden())
-        return;
-    const QLDrawableRef element = mHitTest->getSoftGroupElementForElement(object);
-    mSelection.insert(element);
-    updateStaticSelections();
-    element->objectDidBecomeSelected();
-    element->refresh();
-    postSelectionDidChange();
+    mSelection->addToSelection(object);
 }
 
 void QLElementDrawingLayer::addToSelection(QLDrawableElement* object)
 {
-    addToSelection(refFor(object));
-}
-
-void QLElementDrawingLayer::addObjectsToSelection(const QList<QLDrawableRef>& objects)
-{
-    for (const QLDrawableRef& object : objects)
-        addToSelection(object);
-}
-
-void QLElementDrawingLayer::removeFromSelection(const QLDrawableRef& object)
-{
-    if (object == nullptr || !mSelection.contains(object) || lockedOrHidden())
-        return;
-    object->refresh();
-    object->objectIsNoLongerSelected();
-    mSelection.erase(object);
-    updateStaticSelections();
-    postSelectionDidChange();
+    mSelection->addToSelection(QLLayerSelection::refFor(object));
 }
 
 void QLElementDrawingLayer::removeFromSelection(QLDrawableElement* object)
 {
-    removeFromSelection(refFor(object));
-}
-
-bool QLElementDrawingLayer::exchangeSelection(const QList<QLDrawableRef>& objects)
-{
-    if (lockedOrHidden())
-        return false;
-    const QLSelectionSet next = setOf(objects);
-    if (next == mSelection)
-        return false;
-    const QList<QLDrawableRef> leaving = without(mSelection, next);
-    const QList<QLDrawableRef> entering = without(next, mSelection);
-    for (const QLDrawableRef& object : leaving)
-        object->objectIsNoLongerSelected();
-    for (const QLDrawableRef& object : leaving)
-        object->refresh();
-    mSelection = next;
-    updateStaticSelections();
-    for (const QLDrawableRef& object : entering)
-        object->objectDidBecomeSelected();
-    for (const QLDrawableRef& object : entering)
-        object->refresh();
-    postSelectionDidChange();
-    return true;
+    mSelection->removeFromSelection(QLLayerSelection::refFor(object));
 }
 
 bool QLElementDrawingLayer::replaceSelection(const QLDrawableRef& object)
 {
-    if (object == nullptr)
-        return false;
-    return exchangeSelection({mHitTest->getSoftGroupElementForElement(object)});
+    return mSelection->replaceSelection(object);
 }
 
 bool QLElementDrawingLayer::replaceSelection(QLDrawableElement* object)
 {
-    return replaceSelection(refFor(object));
-}
-
-void QLElementDrawingLayer::setSelection(const QLSelectionSet& selection)
-{
-    if (lockedOrHidden() || selection == mSelection)
-        return;
-    if (mSelectionIsUndoable)
-        registerUndo<QLElementDrawingLayer>([previous = mSelection](QLElementDrawingLayer& self) { self.setSelection(previous); });
-    refreshSelectedObjects();
-    // A box that ends its editing may remove itself: the leaving set is walked apart from the selection.
-    const QLSelectionSet leaving = std::exchange(mSelection, selection);
-    updateStaticSelections();
-    for (const QLDrawableRef& object : leaving)
-        object->objectIsNoLongerSelected();
-    for (const QLDrawableRef& object : mSelection)
-        object->objectDidBecomeSelected();
-    refreshSelectedObjects();
-    postSelectionDidChange();
+    return mSelection->replaceSelection(QLLayerSelection::refFor(object));
 }
 
 void QLElementDrawingLayer::deselectAll()
 {
-    if (selectionNotEmpty()) {
-        const auto temporary = std::find_if(objects().cbegin(), objects().cend(), [](const QLDrawableRef& object) {
-            return object->groupedTemporarly() && object->asShapeGroup() != nullptr;
-        });
-        if (temporary != objects().cend())
-            (*temporary)->asShapeGroup()->ungroupObjects();
-        refreshSelectedObjects();
-        const QLSelectionSet leaving = std::exchange(mSelection, {});
-        updateStaticSelections();
-        for (const QLDrawableRef& object : leaving)
-            object->objectIsNoLongerSelected();
-        postSelectionDidChange();
-    }
-    QLCanvasDocument* doc = document();
-    if (doc == nullptr)
-        return;
-    if (doc->currentFontName().isEmpty())
-        doc->setCurrentFontName(doc->fontNameBeforeEmpty());
-    if (doc->currentFontSize() == -1)
-        doc->setCurrentFontSize(doc->fontSizeBeforeEmpty());
+    mSelection->deselectAll();
 }
 
 void QLElementDrawingLayer::selectAll()
 {
-    QLCanvasDocument* doc = document();
-    if (doc != nullptr && doc->isDrawingState())
-        return;
-    setSelectionShouldHideDuringDrag(false);
-    createAndAddTempGroupWithObjects(objects());
-    if (!objects().isEmpty())
-        replaceSelection(topObject());
-}
-
-bool QLElementDrawingLayer::setHiddenObjectsVisible()
-{
-    QLSelectionSet revealed;
-    for (const QLDrawableRef& object : objects()) {
-        if (object->visible())
-            continue;
-        object->setVisible(true);
-        revealed.insert(object);
-    }
-    if (revealed.empty())
-        return false;
-    setSelection(revealed);
-    return true;
-}
-
-void QLElementDrawingLayer::setSelectedObjectsVisible(bool visible)
-{
-    for (const QLDrawableRef& object : QLSelectionSet(selection()))
-        object->setVisible(visible);
-}
-
-void QLElementDrawingLayer::refreshSelectedObjects()
-{
-    for (const QLDrawableRef& object : QLSelectionSet(selection()))
-        object->refresh();
-}
-
-void QLElementDrawingLayer::makeSelectedAvailableObjectsPerform(const std::function<void(QLDrawableElement&)>& action)
-{
-    for (const QLDrawableRef& object : selectedAvailableObjects())
-        action(*object);
+    mSelection->selectAll();
 }
 
 void QLElementDrawingLayer::recordSelectionForUndo()
 {
-    mSelectionUndo.reset();
-    if (mSelectionIsUndoable)
-        mSelectionUndo = selection();
+    mSelection->recordSelectionForUndo();
 }
 
 void QLElementDrawingLayer::commitSelectionUndoWithActionName(const QString& name)
 {
-    platform::UndoManager* undo = undoManager();
-    if (mSelectionIsUndoable && mSelectionUndo.has_value()) {
-        if (selection() != *mSelectionUndo) {
-            registerUndo<QLElementDrawingLayer>([recorded = *mSelectionUndo](QLElementDrawingLayer& self) { self.setSelection(recorded); });
-            if (undo != nullptr)
-                undo->setActionName(name.isNull() ? mUndoActionName : name);
-        } else if (!name.isNull() && undo != nullptr) {
-            undo->setActionName(name);
-        }
-        mSelectionUndo.reset();
-        return;
-    }
-    if (!name.isNull() && undo != nullptr)
-        undo->setActionName(name);
+    mSelection->commitSelectionUndoWithActionName(name);
 }
 
-void QLElementDrawingLayer::setUndoActionNameForSelectionOp(const QString& key)
+QList<QLDrawableRef> QLElementDrawingLayer::selectedAvailableObjects() const
 {
-    if (mSelectionIsUndoable)
-        mUndoActionName = platform::localizedString(key);
+    return selectionLists().selectedAvailableObjects();
+}
+
+QList<QLDrawableRef> QLElementDrawingLayer::selectedAvailableObjectsForGrouping() const
+{
+    return selectionLists().selectedAvailableObjectsForGrouping();
 }
 
 void QLElementDrawingLayer::setLocked(bool locked)
@@ -380,8 +192,8 @@ void QLElementDrawingLayer::setLocked(bool locked)
     if (locked == this->locked())
         return;
     QLElementOwnerLayer::setLocked(locked);
-    refreshSelectedObjects();
-    postSelectionDidChange();
+    mSelection->refreshSelectedObjects();
+    mSelection->postSelectionDidChange();
 }
 
 void QLElementDrawingLayer::removeObject(const QLDrawableRef& object)
@@ -389,7 +201,7 @@ void QLElementDrawingLayer::removeObject(const QLDrawableRef& object)
     if (!containsObject(object.get()))
         return;
     QLElementOwnerLayer::removeObject(object);
-    removeFromSelection(object);
+    mSelection->removeFromSelection(object);
 }
 
 void QLElementDrawingLayer::removeAllObjects()
@@ -401,13 +213,43 @@ void QLElementDrawingLayer::removeAllObjects()
 void QLElementDrawingLayer::layerDidBecomeActiveLayer()
 {
     QLElementOwnerLayer::layerDidBecomeActiveLayer();
-    refreshSelectedObjects();
+    mSelection->refreshSelectedObjects();
 }
 
 void QLElementDrawingLayer::layerDidResignActiveLayer()
 {
     QLElementOwnerLayer::layerDidResignActiveLayer();
-    refreshSelectedObjects();
+    mSelection->refreshSelectedObjects();
+}
+
+void QLElementDrawingLayer::drawRect(const QRectF& rect)
+{
+    mRendering->drawRect(rect);
+}
+
+void QLElementDrawingLayer::drawObjectsForCreatingImage()
+{
+    mRendering->drawObjectsForCreatingImage();
+}
+
+void QLElementDrawingLayer::drawSelectedObjectsForCreatingImage()
+{
+    mRendering->drawSelectedObjectsForCreatingImage();
+}
+
+void QLElementDrawingLayer::redrawEntireScene()
+{
+    mRendering->redrawEntireScene();
+}
+
+void QLElementDrawingLayer::becomeActiveDrawingLayer()
+{
+    mRendering->startCreatingRenderingCache();
+}
+
+void QLElementDrawingLayer::resignActiveDrawingLayer()
+{
+    mRendering->stopCreatingRenderingCache();
 }
 
 platform::Responder* QLElementDrawingLayer::forwardingTarget() const
@@ -437,11 +279,6 @@ void QLElementDrawingLayer::performedTextActionForTag(int tag)
 void QLElementDrawingLayer::endEditingActiveText()
 {
     mTextEditing->endEditingActiveText();
-}
-
-QLLessonServices* QLElementDrawingLayer::lessonServices() const
-{
-    return dynamic_cast<QLLessonServices*>(document());
 }
 
 bool QLElementDrawingLayer::concludeDragOperation(const platform::Pasteboard& pasteboard, QPointF point, bool fromThisLayer)

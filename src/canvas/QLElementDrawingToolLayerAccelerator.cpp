@@ -4,6 +4,7 @@
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLDrawingView.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLLayerSelection.h"
 #include "drawables/QLImageShape.h"
 #include "drawables/QLInteractiveShape.h"
 #include "drawables/QLShapeGroup.h"
@@ -74,7 +75,7 @@ QLAcceleratorPalette* QLElementDrawingToolLayer::paletteOfKind(QLAcceleratorPale
 void QLElementDrawingToolLayer::showContextualMenuForElement(QLDrawableElement* object)
 {
     QLCanvasDocument* doc = document();
-    const QLDrawableRef shown = refFor(object);
+    const QLDrawableRef shown = QLLayerSelection::refFor(object);
     QLAcceleratorMaker* maker = QLAcceleratorMaker::shared();
     if ((doc != nullptr && doc->currentDocumentMode() == kPlayMode) || shown == nullptr || maker == nullptr)
         return;

@@ -4,6 +4,7 @@
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLContextItem.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLSelectionLists.h"
 #include "canvas/QLSelectionValidation.h"
 #include "canvas/QLSelectionEffectRules.h"
 #include "drawables/QLAutoResizableTextShape.h"
@@ -172,7 +173,7 @@ bool QLElementDrawingToolLayer::validateItemWithTag(int tag)
     case 1012:
     case 1013:
     case 1014:
-        return countSelectedAvailableObjectsForGrouping() > 1;
+        return selectionLists().countSelectedAvailableObjectsForGrouping() > 1;
     case 1007:
         return validation().canUnGroupElements();
     case 1016:
@@ -180,7 +181,7 @@ bool QLElementDrawingToolLayer::validateItemWithTag(int tag)
     case 1018:
     case 1019:
     case 1023:
-        return countSelectedAvailableObjects() > 0;
+        return selectionLists().countSelectedAvailableObjects() > 0;
     case 1021:
     case 1022:
         return validation().reflectionControlStatus() != 0;

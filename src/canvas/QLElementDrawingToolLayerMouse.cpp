@@ -7,6 +7,9 @@
 #include "canvas/QLDrawingView.h"
 #include "canvas/QLElementDrawingToolLayer.h"
 #include "canvas/QLLayerHitTest.h"
+#include "canvas/QLLayerRendering.h"
+#include "canvas/QLLayerSelection.h"
+#include "canvas/QLSelectionLists.h"
 #include "canvas/QLSelectionStyleSync.h"
 #include "canvas/QLShapeTokenNames.h"
 #include "drawables/QLDrawablePage.h"
@@ -136,7 +139,7 @@ void QLElementDrawingToolLayer::mouseDown(const platform::MouseEvent& event, QLD
         setSelectionShouldHideDuringDrag(false);
         if (!command && !event.has(Modifier::Shift)) {
             deselectAll();
-            setUndoActionNameForSelectionOp(QStringLiteral("Deselect All"));
+            layerSelection().setUndoActionNameForSelectionOp(QStringLiteral("Deselect All"));
         }
         break;
     case kMoveSelection:
@@ -215,7 +218,7 @@ void QLElementDrawingToolLayer::changeSelectionWithTarget(const QLDrawableRef& t
             const QPointF point = drawingPoint(event, view);
             if (group->hitPart(point) == kBodyPart) {
                 const QList<QLDrawableRef> members = group->groupObjects();
-                removeFromSelection(target);
+                layerSelection().removeFromSelection(target);
                 group->ungroupToLayer(*this);
                 removeObject(target);
                 for (const QLDrawableRef& member : members)
@@ -223,7 +226,7 @@ void QLElementDrawingToolLayer::changeSelectionWithTarget(const QLDrawableRef& t
                         addToSelection(member);
             }
         } else {
-            removeFromSelection(target);
+            layerSelection().removeFromSelection(target);
         }
         name = QStringLiteral("Remove Selection");
     } else if (command) {
@@ -246,7 +249,7 @@ void QLElementDrawingToolLayer::changeSelectionWithTarget(const QLDrawableRef& t
             view->setPreviousPartCode(0);
         }
     }
-    setUndoActionNameForSelectionOp(name);
+    layerSelection().setUndoActionNameForSelectionOp(name);
 }
 
 void QLElementDrawingToolLayer::dragObjectsAsGroup(const QList<QLDrawableRef>& objects, QPointF point,
@@ -337,10 +340,10 @@ void QLElementDrawingToolLayer::mouseDragged(const platform::MouseEvent& event, 
 void QLElementDrawingToolLayer::dragSelection(QPointF point, const platform::MouseEvent& event)
 {
     recordSelectionForUndo();
-    if (!dragExclusionRect().contains(point))
+    if (!rendering().dragExclusionRect().contains(point))
         return;
     if (selectionShouldHideDuringDrag())
-        setSelectionVisible(false);
+        rendering().setSelectionVisible(false);
     const QList<QLDrawableRef> moving = selectedAvailableObjects();
     bool veto = false;
     for (const QLDrawableRef& object : moving) {
@@ -413,7 +416,7 @@ void QLElementDrawingToolLayer::mouseUp(const platform::MouseEvent& event, QLDra
             break;
         selectMarquee();
         setMarquee(QRectF());
-        if (countAllSelectedObjects() > 1 && mUndoGroupOpen && undoManager() != nullptr)
+        if (selectionLists().countAllSelectedObjects() > 1 && mUndoGroupOpen && undoManager() != nullptr)
             undoManager()->setActionName(platform::localizedString(QStringLiteral("Select Objects")));
         break;
     }
@@ -465,14 +468,14 @@ void QLElementDrawingToolLayer::finishMove(QPointF point, const platform::MouseE
     if (mMouseEverMoved)
         commitSelectionUndoWithActionName();
     if (selectionShouldHideDuringDrag()) {
-        setSelectionVisible(true);
-        refreshSelectedObjects();
+        rendering().setSelectionVisible(true);
+        layerSelection().refreshSelectedObjects();
     }
     dragObjectsAsGroup(selectedAvailableObjects(), point, event, 3);
-    if (countAllSelectedObjects() > 1 && mUndoGroupOpen && undoManager() != nullptr)
+    if (selectionLists().countAllSelectedObjects() > 1 && mUndoGroupOpen && undoManager() != nullptr)
         undoManager()->setActionName(platform::localizedString(QStringLiteral("Move Multiple Objects")));
     if (recordsPasteOffset()) {
-        const QList<QLDrawableRef> moved = selectedObjects();
+        const QList<QLDrawableRef> moved = selectionLists().selectedObjects();
         if (!moved.isEmpty()) {
             const QPointF offset = moved.first()->location() - pasteAnchor();
             setPasteOffsetXY(offset.x(), offset.y());

@@ -8,6 +8,9 @@
 #include "canvas/QLCanvasNotifications.h"
 #include "canvas/QLDrawingView.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLLayerRendering.h"
+#include "canvas/QLLayerSelection.h"
+#include "canvas/QLSelectionLists.h"
 #include "drawables/QLElementViewContainer.h"
 #include "drawables/QLShapeGroup.h"
 #include "platform/KeyedArchiver.h"
@@ -39,7 +42,7 @@ void QLLayerClipboard::addCommands()
 
 void QLLayerClipboard::copySelectionToPasteboard(platform::Pasteboard& pasteboard)
 {
-    const QList<QLDrawableRef> copies = mLayer.selectedObjectsPreservingStackingOrder(true);
+    const QList<QLDrawableRef> copies = mLayer.selectionLists().selectedObjectsPreservingStackingOrder(true);
     QList<const platform::Archivable*> roots;
     for (const QLDrawableRef& object : copies)
         roots.append(object.get());
@@ -49,7 +52,7 @@ void QLLayerClipboard::copySelectionToPasteboard(platform::Pasteboard& pasteboar
 
 void QLLayerClipboard::beginDragOfSelectedObjectsWithEvent(const platform::MouseEvent& event, QLDrawingView* view)
 {
-    QImage image = mLayer.selectedObjectsImage();
+    QImage image = mLayer.rendering().selectedObjectsImage();
     if (view == nullptr || image.isNull())
         return;
     {
@@ -91,7 +94,7 @@ void QLLayerClipboard::duplicate()
 {
     if (mLayer.locked())
         return;
-    const QList<QLDrawableRef> duplicated = mLayer.duplicatedSelection();
+    const QList<QLDrawableRef> duplicated = mLayer.selectionLists().duplicatedSelection();
     if (duplicated.isEmpty())
         return;
     mLayer.setRecordsPasteOffset(true);
@@ -113,13 +116,31 @@ void QLLayerClipboard::duplicate()
     }
     if (!mLayer.objects().isEmpty())
         mLayer.addToSelection(mLayer.topObject());
-    mLayer.scrollToSelection();
+    mLayer.layerSelection().scrollToSelection();
     mLayer.commitSelectionUndoWithActionName(QStringLiteral("Duplicate"));
+}
+
+QList<QLDrawableRef> QLLayerClipboard::selectedAvailableObjectsForDeletion()
+{
+    QList<QLDrawableRef> result;
+    for (const QLDrawableRef& object : mLayer.selectionLists().selectedObjectsPreservingStackingOrder(false)) {
+        if (auto* group = dynamic_cast<QLShapeGroup*>(object.get()); group != nullptr && group->groupedTemporarly()) {
+            const QList<QLDrawableRef> members = group->groupObjects();
+            group->ungroupObjects();
+            for (const QLDrawableRef& member : members)
+                if (QLSelectionLists::available(*member))
+                    result.append(member);
+            break;
+        }
+        if (QLSelectionLists::available(*object))
+            result.append(object);
+    }
+    return result;
 }
 
 void QLLayerClipboard::deleteSelection()
 {
-    const QList<QLDrawableRef> doomed = mLayer.selectedAvailableObjectsForDeletion();
+    const QList<QLDrawableRef> doomed = selectedAvailableObjectsForDeletion();
     if (doomed.isEmpty() || mLayer.locked()) {
         platform::beep();
         return;

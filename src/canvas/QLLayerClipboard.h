@@ -71,6 +71,8 @@ public:
     void createTextShapeAtPoint(QPointF point, const QVariantMap& info);
 
 private:
+    // Dissolves a selected temporary group and keeps the visible objects with lock state 0.
+    QList<QLDrawableRef> selectedAvailableObjectsForDeletion();
     // Media and widget objects about to be deleted give up their views over the page.
     void takeOffNativeViews(const QList<QLDrawableRef>& objects) const;
     void restoreDocumentColours() const;

@@ -5,6 +5,7 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingLayer.h"
 #include "canvas/QLLayerFileImport.h"
+#include "canvas/QLLayerSelection.h"
 #include "canvas/QLLessonServices.h"
 #include "drawables/QLAlertPresenter.h"
 #include "drawables/QLImageShape.h"
@@ -84,6 +85,22 @@ bool isPlainFileName(const QString& name)
 }
 
 }  // namespace
+
+void QLLayerFileImport::addCommands()
+{
+    mLayer.addSenderlessCommand("addToMediaBankButtonAction:", [this] { addToMediaBankButtonAction(); });
+    // The accelerator sends the widgets concerned (const QList<QLDrawableRef>*).
+    mLayer.addCommand(QStringLiteral("changeSettingsOfNativeWidget:"), [this](const void* sender) {
+        if (sender != nullptr)
+            changeSettingsOfNativeWidget(*static_cast<const QList<QLDrawableRef>*>(sender));
+    });
+}
+
+void QLLayerFileImport::addToMediaBankButtonAction()
+{
+    if (QLCanvasDocument* lesson = mLayer.document())
+        lesson->addSelectedObjectsToMediaBank(mLayer.selectedAvailableObjectsForGrouping());
+}
 
 QPointF QLLayerFileImport::placementPoint(QPointF point) const
 {
@@ -243,7 +260,7 @@ void QLLayerFileImport::addSavedSelection(const QString& path, QPointF point)
     }
     mLayer.addToSelection(target);
     target->moveToPoint(point);
-    mLayer.scrollToSelection();
+    mLayer.layerSelection().scrollToSelection();
 }
 
 int QLLayerFileImport::nativeWidgetTypeForIdentifier(const QString& identifier)

@@ -19,6 +19,11 @@ class QLLayerFileImport {
 public:
     explicit QLLayerFileImport(QLElementDrawingLayer& layer) : mLayer(layer) {}
 
+    // "addToMediaBankButtonAction:" and "changeSettingsOfNativeWidget:", added to the layer.
+    void addCommands();
+    // The selected objects (a temporary group's members) go to the lesson's media bank.
+    void addToMediaBankButtonAction();
+
     // A copy of the file in a new folder of the lesson's resources, placed as a picture or
     // a media placeholder at the point (the zero point: the page centre) and selected.
     // False, with an alert and no copy left, when no object comes of it.

@@ -4,6 +4,8 @@
 
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLLayerRendering.h"
+#include "canvas/QLSelectionLists.h"
 #include "drawables/QLDrawablePath.h"
 #include "drawables/QLShapeGroup.h"
 #include "drawables/QLViewScalePin.h"
@@ -55,8 +57,8 @@ QLDrawableRef QLLayerHitTest::hitTest(QPointF point, int* partcode) const
             *partcode = mCurrentPartCode;
         return object;
     };
-    if (mLayer.drawsSelectionHighlightsOnTop()) {
-        const QList<QLDrawableRef> selected = mLayer.selectedObjectsPreservingStackingOrder(false);
+    if (mLayer.rendering().drawsSelectionHighlightsOnTop()) {
+        const QList<QLDrawableRef> selected = mLayer.selectionLists().selectedObjectsPreservingStackingOrder(false);
         for (auto it = selected.crbegin(); it != selected.crend(); ++it) {
             mCurrentPartCode = (*it)->hitPart(point);
             if (mCurrentPartCode != 0 && mCurrentPartCode != -1)

@@ -3,6 +3,8 @@
 #include "canvas/QLSelectionAlignment.h"
 
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLLayerSelection.h"
+#include "canvas/QLSelectionLists.h"
 #include "platform/LocalizedString.h"
 #include "platform/UndoManager.h"
 
@@ -141,8 +143,8 @@ void QLSelectionAlignment::rearrangeSelection(const std::function<void(const QLi
     mLayer.recordSelectionForUndo();
     mLayer.deselectAll();
     arrange(objects);
-    mLayer.selectAsOneUnit(objects);
-    mLayer.scrollToSelection();
+    mLayer.layerSelection().selectAsOneUnit(objects);
+    mLayer.layerSelection().scrollToSelection();
     mLayer.commitSelectionUndoWithActionName(actionName);
 }
 
@@ -180,7 +182,7 @@ bool QLSelectionAlignment::distributeObjects(const QList<QLDrawableRef>& objects
 
 void QLSelectionAlignment::distributeSelection(int flags, const QString& actionName)
 {
-    if (mLayer.countSelectedAvailableObjectsForGrouping() < 3)
+    if (mLayer.selectionLists().countSelectedAvailableObjectsForGrouping() < 3)
         return;
     rearrangeSelection([flags](const QList<QLDrawableRef>& objects) { distributeObjects(objects, flags); },
                        platform::localizedString(actionName));

@@ -6,6 +6,8 @@
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLLayerSelection.h"
+#include "canvas/QLSelectionLists.h"
 #include "drawables/QLDrawablePath.h"
 #include "drawables/QLShapeGroup.h"
 #include "platform/LocalizedString.h"
@@ -172,8 +174,8 @@ bool QLSelectionArrangement::moveSelectedObjectsBy(double dx, double dy)
     mLayer.deselectAll();
     for (const QLDrawableRef& object : moving)
         object->moveByX(dx, dy);
-    mLayer.selectAsOneUnit(moving);
-    mLayer.scrollToSelection();
+    mLayer.layerSelection().selectAsOneUnit(moving);
+    mLayer.layerSelection().scrollToSelection();
     mLayer.commitSelectionUndoWithActionName(QStringLiteral("Move Objects"));
     return true;
 }
@@ -203,8 +205,8 @@ void QLSelectionArrangement::changeOrderWithOperation(OrderOperation operation, 
         (mLayer.*operation)(object);
     if (reverse)
         std::reverse(list.begin(), list.end());
-    mLayer.selectAsOneUnit(list);
-    mLayer.scrollToSelection();
+    mLayer.layerSelection().selectAsOneUnit(list);
+    mLayer.layerSelection().scrollToSelection();
     mLayer.commitSelectionUndoWithActionName(name);
 }
 
@@ -297,7 +299,7 @@ void QLSelectionArrangement::hideObject()
     if (mLayer.locked())
         return;
     mLayer.recordSelectionForUndo();
-    mLayer.setSelectedObjectsVisible(false);
+    mLayer.layerSelection().setSelectedObjectsVisible(false);
     mLayer.deselectAll();
     mLayer.commitSelectionUndoWithActionName(QStringLiteral("Hide Objects"));
 }
@@ -306,7 +308,7 @@ void QLSelectionArrangement::showObject()
 {
     if (mLayer.locked())
         return;
-    mLayer.setSelectedObjectsVisible(true);
+    mLayer.layerSelection().setSelectedObjectsVisible(true);
     if (mLayer.undoManager() != nullptr)
         mLayer.undoManager()->setActionName(platform::localizedString(QStringLiteral("Show Objects")));
 }
@@ -316,7 +318,7 @@ void QLSelectionArrangement::revealHiddenObjects()
     if (mLayer.locked())
         return;
     mLayer.recordSelectionForUndo();
-    if (mLayer.setHiddenObjectsVisible())
+    if (mLayer.layerSelection().setHiddenObjectsVisible())
         mLayer.commitSelectionUndoWithActionName(QStringLiteral("Reveal Hidden Objects"));
     else
         platform::beep();
@@ -361,14 +363,14 @@ void QLSelectionArrangement::flipWithType(int type)
         at += flip.horizontal ? QPointF(extent.width() + kFlipGap, 0) : QPointF(0, extent.height() + kFlipGap);
         copy->moveToPoint(at);
     }
-    mLayer.selectAsOneUnit(copies);
-    mLayer.scrollToSelection();
+    mLayer.layerSelection().selectAsOneUnit(copies);
+    mLayer.layerSelection().scrollToSelection();
     mLayer.commitSelectionUndoWithActionName(QString::fromLatin1(flip.undoName));
 }
 
 void QLSelectionArrangement::joinPaths(int tag)
 {
-    const QList<QLDrawableRef> paths = mLayer.selectedAvailableObjectsOfClass<QLDrawablePath>();
+    const QList<QLDrawableRef> paths = mLayer.selectionLists().selectedAvailableObjectsOfClass<QLDrawablePath>();
     QLCanvasDrawing* page = mLayer.drawing();
     if (paths.size() < 2 || page == nullptr)
         return;

@@ -3,6 +3,8 @@
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLDocumentStyleNotifications.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLLayerSelection.h"
+#include "canvas/QLSelectionLists.h"
 #include "drawables/QLDrawableShape.h"
 #include "drawables/QLShapeGroup.h"
 #include "drawables/QLTextShape.h"
@@ -288,7 +290,7 @@ void QLSelectionStyleSync::strokeColorChanged(const platform::Notification& note
         return;
     for (const QLDrawableRef& object : mLayer.selectedAvailableObjects())
         object->setStrokeColor(mLayer.document()->strokeColor());
-    mLayer.refreshSelectedObjects();
+    mLayer.layerSelection().refreshSelectedObjects();
 }
 
 void QLSelectionStyleSync::fillColorChanged(const platform::Notification& note)
@@ -297,7 +299,7 @@ void QLSelectionStyleSync::fillColorChanged(const platform::Notification& note)
         return;
     for (const QLDrawableRef& object : mLayer.selectedAvailableObjects())
         object->setFillColor(mLayer.document()->fillColor());
-    mLayer.refreshSelectedObjects();
+    mLayer.layerSelection().refreshSelectedObjects();
 }
 
 void QLSelectionStyleSync::textStrokeColorChanged(const platform::Notification& note)
@@ -306,7 +308,7 @@ void QLSelectionStyleSync::textStrokeColorChanged(const platform::Notification& 
         return;
     for (const QLDrawableRef& object : mLayer.selectedAvailableObjects())
         object->setStrokeColor(mLayer.document()->textStrokeColor());
-    mLayer.refreshSelectedObjects();
+    mLayer.layerSelection().refreshSelectedObjects();
 }
 
 void QLSelectionStyleSync::textFillColorChanged(const platform::Notification& note)
@@ -315,7 +317,7 @@ void QLSelectionStyleSync::textFillColorChanged(const platform::Notification& no
         return;
     for (const QLDrawableRef& object : mLayer.selectedAvailableObjects())
         object->setFillColor(mLayer.document()->textFillColor());
-    mLayer.refreshSelectedObjects();
+    mLayer.layerSelection().refreshSelectedObjects();
 }
 
 void QLSelectionStyleSync::opacityChanged(const platform::Notification& note)
@@ -324,7 +326,7 @@ void QLSelectionStyleSync::opacityChanged(const platform::Notification& note)
         return;
     for (const QLDrawableRef& object : mLayer.selectedAvailableObjectsForGrouping())
         object->setOpacityValue(mLayer.document()->opacity());
-    mLayer.refreshSelectedObjects();
+    mLayer.layerSelection().refreshSelectedObjects();
 }
 
 void QLSelectionStyleSync::fontNameChanged(const platform::Notification& note)
@@ -334,7 +336,7 @@ void QLSelectionStyleSync::fontNameChanged(const platform::Notification& note)
     for (const QLDrawableRef& object : mLayer.selectedAvailableObjectsForGrouping())
         if (QLTextShape* text = asTextObject(object))
             text->setCurrentFontName(mLayer.document()->currentFontName());
-    mLayer.refreshSelectedObjects();
+    mLayer.layerSelection().refreshSelectedObjects();
 }
 
 void QLSelectionStyleSync::fontSizeChanged(const platform::Notification& note)
@@ -344,7 +346,7 @@ void QLSelectionStyleSync::fontSizeChanged(const platform::Notification& note)
     for (const QLDrawableRef& object : mLayer.selectedAvailableObjectsForGrouping())
         if (auto* text = dynamic_cast<QLTextShape*>(object.get()))
             text->setCurrentFontSize(mLayer.document()->currentFontSize());
-    mLayer.refreshSelectedObjects();
+    mLayer.layerSelection().refreshSelectedObjects();
 }
 
 void QLSelectionStyleSync::strokeWidthChanged(const platform::Notification& note)
@@ -363,7 +365,7 @@ void QLSelectionStyleSync::strokeWidthChanged(const platform::Notification& note
         mLayer.createAndAddTempGroupWithObjects(objects);
         mLayer.addToSelection(mLayer.topObject());
     }
-    mLayer.scrollToSelection();
+    mLayer.layerSelection().scrollToSelection();
     mLayer.commitSelectionUndoWithActionName(QStringLiteral("StrokeWidth Changed"));
 }
 
@@ -410,7 +412,7 @@ void QLSelectionStyleSync::writePreviousStyle(const LeafStyle& leaves)
     const Color fill = leaves.fill();
     const int width = leaves.width();
     const bool allText = leaves.allText;
-    const QLShapeGroup* group = mLayer.topTemporaryGroup();
+    const QLShapeGroup* group = mLayer.selectionLists().topTemporaryGroup();
     const QList<QLDrawableRef> members = group != nullptr ? group->groupObjects() : QList<QLDrawableRef>();
     const auto fromTop = members.crbegin();
     const auto bottom = members.crend();
@@ -467,7 +469,7 @@ void QLSelectionStyleSync::writeSelectionStyle()
     // The selection, walked once for the whole write.
     LeafStyle leaves;
     MemberStyle memberStyle;
-    mLayer.forEachSelectedMemberAndLeaf(Taking<MemberStyle>{memberStyle}, Taking<LeafStyle>{leaves});
+    mLayer.selectionLists().forEachSelectedMemberAndLeaf(Taking<MemberStyle>{memberStyle}, Taking<LeafStyle>{leaves});
     const QList<QLDrawableRef> members = mLayer.selectedAvailableObjectsForGrouping();
     const QLDrawableRef single = mLayer.singleSelection();
     if (single != nullptr && single->requireRenderingView()) {

@@ -3,6 +3,7 @@
 #include "canvas/QLSelectionValidation.h"
 
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLSelectionLists.h"
 #include "drawables/QLDrawablePath.h"
 #include "drawables/QLShapeGroup.h"
 #include "platform/gui/Pasteboard.h"
@@ -23,7 +24,7 @@ struct Rule {
 
 bool hasAvailable(const QLElementDrawingLayer& layer)
 {
-    return layer.countSelectedAvailableObjects() > 0;
+    return layer.selectionLists().countSelectedAvailableObjects() > 0;
 }
 
 bool hasSelection(const QLElementDrawingLayer& layer)
@@ -50,7 +51,7 @@ const Rule kRules[] = {
     {"duplicate:", hasSelection},
     {"selectNone:", hasSelection},
     {"unlockObject:",
-     [](const QLElementDrawingLayer& layer) { return layer.countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf) > 0; }},
+     [](const QLElementDrawingLayer& layer) { return layer.selectionLists().countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf) > 0; }},
     {"revealHiddenObjects:",
      [](const QLElementDrawingLayer& layer) {
          return std::any_of(layer.objects().cbegin(), layer.objects().cend(),
@@ -61,12 +62,12 @@ const Rule kRules[] = {
          return !platform::Pasteboard::general().availableTypeFromArray(QLElementOwnerLayer::pasteboardTypes()).isNull();
      }},
     // A multiple selection is one temporary group: its members are counted.
-    {"groupObjects:", [](const QLElementDrawingLayer& layer) { return layer.countSelectedAvailableObjectsForGrouping() > 1; }},
+    {"groupObjects:", [](const QLElementDrawingLayer& layer) { return layer.selectionLists().countSelectedAvailableObjectsForGrouping() > 1; }},
     {"objectBringForward:", [](const QLElementDrawingLayer& layer) { return singleMayMove(layer, true); }},
     {"objectBringToFront:", [](const QLElementDrawingLayer& layer) { return singleMayMove(layer, true); }},
     {"objectSendBackward:", [](const QLElementDrawingLayer& layer) { return singleMayMove(layer, false); }},
     {"objectSendToBack:", [](const QLElementDrawingLayer& layer) { return singleMayMove(layer, false); }},
-    {"joinPaths:", [](const QLElementDrawingLayer& layer) { return layer.selectedAvailableObjectsOfClass<QLDrawablePath>().size() >= 2; }},
+    {"joinPaths:", [](const QLElementDrawingLayer& layer) { return layer.selectionLists().selectedAvailableObjectsOfClass<QLDrawablePath>().size() >= 2; }},
 };
 
 }  // namespace
@@ -86,22 +87,22 @@ bool QLSelectionValidation::enablesMenuItem(const platform::MenuItem& item) cons
 
 bool QLSelectionValidation::isLockAndCloneButtonEnabled() const
 {
-    const qsizetype clones = mLayer.countSelectedObjectsReturning(kQLLockStateClone, lockStateOf);
-    return clones != mLayer.countSelectedObjectsForGrouping();
+    const qsizetype clones = mLayer.selectionLists().countSelectedObjectsReturning(kQLLockStateClone, lockStateOf);
+    return clones != mLayer.selectionLists().countSelectedObjectsForGrouping();
 }
 
 bool QLSelectionValidation::isLockButtonEnabled() const
 {
-    const qsizetype n = mLayer.countSelectedObjectsForGrouping();
-    return n != mLayer.countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf)
-           || n == mLayer.countSelectedObjectsReturning(kQLLockStateClone, lockStateOf);
+    const qsizetype n = mLayer.selectionLists().countSelectedObjectsForGrouping();
+    return n != mLayer.selectionLists().countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf)
+           || n == mLayer.selectionLists().countSelectedObjectsReturning(kQLLockStateClone, lockStateOf);
 }
 
 bool QLSelectionValidation::isUnLockButtonEnabled() const
 {
-    const qsizetype n = mLayer.countSelectedObjectsForGrouping();
-    const qsizetype locks = mLayer.countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf);
-    const qsizetype clones = mLayer.countSelectedObjectsReturning(kQLLockStateClone, lockStateOf);
+    const qsizetype n = mLayer.selectionLists().countSelectedObjectsForGrouping();
+    const qsizetype locks = mLayer.selectionLists().countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf);
+    const qsizetype clones = mLayer.selectionLists().countSelectedObjectsReturning(kQLLockStateClone, lockStateOf);
     if (n <= 1)
         return locks > 0 || clones > 0;
     if (locks > 0)
@@ -111,20 +112,20 @@ bool QLSelectionValidation::isUnLockButtonEnabled() const
 
 bool QLSelectionValidation::shouldEnableOrderingOfElements() const
 {
-    if (mLayer.countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf) > 0
-        || mLayer.countSelectedObjectsReturning(kQLLockStateClone, lockStateOf) > 0)
+    if (mLayer.selectionLists().countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf) > 0
+        || mLayer.selectionLists().countSelectedObjectsReturning(kQLLockStateClone, lockStateOf) > 0)
         return false;
-    const QLShapeGroup* top = mLayer.topTemporaryGroup();
+    const QLShapeGroup* top = mLayer.selectionLists().topTemporaryGroup();
     const qsizetype held = mLayer.countObjects() + (top != nullptr ? top->groupObjects().size() - 1 : 0);
-    return mLayer.countSelectedObjectsForGrouping() > 0 && held > 1;
+    return mLayer.selectionLists().countSelectedObjectsForGrouping() > 0 && held > 1;
 }
 
 bool QLSelectionValidation::shouldEnableGroupingOfElements() const
 {
-    if (mLayer.countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf) > 0
-        || mLayer.countSelectedObjectsReturning(kQLLockStateClone, lockStateOf) > 0)
+    if (mLayer.selectionLists().countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf) > 0
+        || mLayer.selectionLists().countSelectedObjectsReturning(kQLLockStateClone, lockStateOf) > 0)
         return false;
-    return mLayer.countSelectedObjectsForGrouping() > 1 || canUnGroupElements();
+    return mLayer.selectionLists().countSelectedObjectsForGrouping() > 1 || canUnGroupElements();
 }
 
 bool QLSelectionValidation::canUnGroupElements() const

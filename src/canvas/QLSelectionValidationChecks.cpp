@@ -3,6 +3,7 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLDrawingView.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLSelectionLists.h"
 #include "canvas/QLSelectionValidation.h"
 #include "drawables/QLShapeGroup.h"
 
@@ -68,7 +69,7 @@ bool QLSelectionValidation::canCutSelectedElements() const
 
 int QLSelectionValidation::reflectionControlStatus() const
 {
-    const QList<QLDrawableRef> selected = mLayer.selectedObjects();
+    const QList<QLDrawableRef> selected = mLayer.selectionLists().selectedObjects();
     if (selected.isEmpty())
         return 0;
     for (const QLDrawableRef& object : selected) {

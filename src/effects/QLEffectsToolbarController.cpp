@@ -4,6 +4,7 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingLayer.h"
 #include "canvas/QLSelectionEffectRules.h"
+#include "canvas/QLSelectionLists.h"
 #include "drawables/QLElementAction.h"
 #include "drawables/QLShapeGroup.h"
 #include "effects/QLActionDocument.h"
@@ -148,7 +149,7 @@ QLEffectsToolbarController::State QLEffectsToolbarController::stateOfSelection()
     state.effectsOn = true;
     if (rules->isSelectedObjectsHaveSameEffect(objects)) {
         // A group counts only when it carries an effect itself; the last object decides.
-        const QList<QLDrawableRef> selected = layer->selectedObjects();
+        const QList<QLDrawableRef> selected = layer->selectionLists().selectedObjects();
         if (!selected.isEmpty()) {
             const QLDrawableRef& last = selected.last();
             state.effectButtonOn = dynamic_cast<const QLShapeGroup*>(last.get()) == nullptr || last->hasEffect();

@@ -1,6 +1,7 @@
 #include "effects/QLTargetedActions.h"
 
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLLayerRendering.h"
 #include "drawables/QLDrawableElement.h"
 #include "effects/QLActionTypes.h"
 #include "effects/QLEffect.h"
@@ -80,7 +81,7 @@ int QLTargetedAction::runOnTargetLayer(const std::function<void(QLElementDrawing
 
 int QLShowHideAction::executeAction()
 {
-    return runOnTargetLayer([](QLElementDrawingLayer& layer, const QLDrawableRef& target) { layer.hideReveal(target); });
+    return runOnTargetLayer([](QLElementDrawingLayer& layer, const QLDrawableRef& target) { layer.rendering().hideReveal(target); });
 }
 
 int QLObjectOrderAction::executeAction()

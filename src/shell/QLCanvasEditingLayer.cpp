@@ -3,6 +3,7 @@
 #include "canvas/QLElementDrawingLayer.h"
 #include "canvas/QLLayerClipboard.h"
 #include "canvas/QLLayerTextEditing.h"
+#include "canvas/QLSelectionLists.h"
 #include "canvas/QLSelectionValidation.h"
 #include "platform/gui/Pasteboard.h"
 #include "platform/gui/Responder.h"
@@ -70,22 +71,22 @@ bool QLCanvasEditingLayer::containsTextShape() const
 
 qsizetype QLCanvasEditingLayer::countOfFirstLevelSelectedObjects() const
 {
-    return mLayer != nullptr ? mLayer->countOfFirstLevelSelectedObjects() : 0;
+    return mLayer != nullptr ? mLayer->selectionLists().countOfFirstLevelSelectedObjects() : 0;
 }
 
 qsizetype QLCanvasEditingLayer::countSelectedObjectsForGrouping() const
 {
-    return mLayer != nullptr ? mLayer->countSelectedObjectsForGrouping() : 0;
+    return mLayer != nullptr ? mLayer->selectionLists().countSelectedObjectsForGrouping() : 0;
 }
 
 qsizetype QLCanvasEditingLayer::countSelectedAvailableObjectsForGrouping() const
 {
-    return mLayer != nullptr ? mLayer->countSelectedAvailableObjectsForGrouping() : 0;
+    return mLayer != nullptr ? mLayer->selectionLists().countSelectedAvailableObjectsForGrouping() : 0;
 }
 
 qsizetype QLCanvasEditingLayer::countSelectedAvailableObjects() const
 {
-    return mLayer != nullptr ? mLayer->countSelectedAvailableObjects() : 0;
+    return mLayer != nullptr ? mLayer->selectionLists().countSelectedAvailableObjects() : 0;
 }
 
 bool QLCanvasEditingLayer::isLockAndCloneButtonEnabled() const

@@ -3,6 +3,7 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingLayer.h"
 #include "canvas/QLSelectionEffects.h"
+#include "canvas/QLSelectionLists.h"
 #include "drawables/QLDrawableElement.h"
 #include "factory/QLDocumentRenderer.h"
 #include "shell/QLBaseState.h"
@@ -160,7 +161,7 @@ QLCanvasDrawing* QLLessonToolbars::pageTakingTool() const
     QLDocumentRenderer* renderer = mLesson.canvasRenderer();
     QLCanvasDrawing* page = renderer != nullptr ? renderer->activeCanvasPage().get() : nullptr;
     const QLElementDrawingLayer* layer = mLesson.activeElementLayer();
-    return page == nullptr || (layer != nullptr && layer->countSelectedObjectsForGrouping() != 0) ? nullptr : page;
+    return page == nullptr || (layer != nullptr && layer->selectionLists().countSelectedObjectsForGrouping() != 0) ? nullptr : page;
 }
 
 void QLLessonToolbars::setPenAsActiveTool()
@@ -347,15 +348,15 @@ void QLLessonToolbars::acceleratorMenuDismissed()
 int QLLessonToolbars::selectionToolBarItemType() const
 {
     const QLElementDrawingLayer* layer = mLesson.activeElementLayer();
-    return layer != nullptr ? layer->toolBarItemType() : 0;
+    return layer != nullptr ? layer->selectionLists().toolBarItemType() : 0;
 }
 
 int QLLessonToolbars::selectionColourKind() const
 {
     const QLElementDrawingLayer* layer = mLesson.activeElementLayer();
-    if (layer == nullptr || layer->countSelectedObjectsForGrouping() == 0)
+    if (layer == nullptr || layer->selectionLists().countSelectedObjectsForGrouping() == 0)
         return 0;
-    const QList<QLDrawableRef> objects = layer->selectedAvailableObjectsWithoutConsideringGrouping();
+    const QList<QLDrawableRef> objects = layer->selectionLists().selectedAvailableObjectsWithoutConsideringGrouping();
     const bool allText = !objects.isEmpty()
         && std::all_of(objects.begin(), objects.end(), [](const QLDrawableRef& object) { return object->toolBarItemType() == 2; });
     return allText ? 2 : 1;

@@ -3,6 +3,7 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLSelectionLists.h"
 #include "drawables/QLImageShape.h"
 #include "drawables/QLInteractiveShape.h"
 #include "platform/LocalizedString.h"
@@ -125,7 +126,7 @@ TEST_F(FileDrop, EachFileLandsAsContentCopiedIntoTheLessonsResourcesOrIsRefusedW
                                      .filePath(QString::fromLatin1(file.name));
             EXPECT_EQ(contentsOf(copy), contentsOf(source(file.name)));
             EXPECT_EQ(std::dynamic_pointer_cast<QLImageShape>(object)->resourcePath(), copy);
-            EXPECT_EQ(layer()->selectedObjects(), QList<QLDrawableRef>{object});
+            EXPECT_EQ(layer()->selectionLists().selectedObjects(), QList<QLDrawableRef>{object});
             EXPECT_TRUE(mLesson->isDocumentEdited());
             EXPECT_EQ(object->location(), pagePoint);
         }

@@ -5,6 +5,7 @@
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLContainerView.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLSelectionLists.h"
 #include "drawables/QLInteractiveShape.h"
 #include "shell/QLApplicationDelegate.h"
 #include "support/DropEvents.h"
@@ -91,7 +92,7 @@ TEST_F(MoviePlayApp, ADroppedMoviePlaysPausesAndComesBackWithItsPlayer)
 
     // A click beside the movie leaves it unselected: its player lies on it again.
     clickViewAt(mView->mapFromBounds(QRectF(900, 700, 0, 0)).topLeft());
-    ASSERT_TRUE(objectLayer(*mView)->selectedObjects().isEmpty());
+    ASSERT_TRUE(objectLayer(*mView)->selectionLists().selectedObjects().isEmpty());
     auto* play = player->findChild<QAbstractButton*>(QStringLiteral("Play"));
     auto* slider = player->findChild<QLSlider*>();
     ASSERT_NE(play, nullptr);
@@ -104,7 +105,7 @@ TEST_F(MoviePlayApp, ADroppedMoviePlaysPausesAndComesBackWithItsPlayer)
     clickViewAt(onView(play));
     EXPECT_EQ(slider->intValue(), 1);
     EXPECT_NE(shape->image(), before);
-    EXPECT_TRUE(objectLayer(*mView)->selectedObjects().isEmpty());
+    EXPECT_TRUE(objectLayer(*mView)->selectionLists().selectedObjects().isEmpty());
 
     const QString file = saveLesson("Movie.qlbk");
     ASSERT_TRUE(QFileInfo(file).isFile());

@@ -2,6 +2,7 @@
 
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLSelectionLists.h"
 #include "drawables/QLDrawableElement.h"
 #include "shell/QLUDocument.h"
 #include "support/LessonDriving.h"
@@ -48,7 +49,7 @@ protected:
         testsupport::drawWith(*mLesson, kSquareTag, {{100, 100}, {150, 140}, {220, 190}});
         testsupport::chooseTool(*mLesson, kSelectToolTag);
         QTest::mouseClick(mLesson->canvasView(), Qt::LeftButton, {}, QPoint(160, 150));
-        ASSERT_EQ(layer()->selectedObjects().size(), 1);
+        ASSERT_EQ(layer()->selectionLists().selectedObjects().size(), 1);
     }
     void dragSquare()
     {

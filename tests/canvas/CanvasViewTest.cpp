@@ -9,6 +9,7 @@
 #include "canvas/QLElementCreationTool.h"
 #include "canvas/QLCursorManager.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLLayerRendering.h"
 #include "drawables/QLDrawablePath.h"
 #include "drawables/QLDrawableShape.h"
 #include "drawables/QLInteractiveShape.h"
@@ -208,8 +209,8 @@ TEST_F(CanvasView, AClickDuringAFadeReachesTheToolOnceALittleLater)
     auto tool = std::make_shared<CountingTool>();
     useTool(tool);
     auto shape = addRect(QRectF(0, 0, 50, 50), Color(0, 0, 1));
-    layer->hideReveal(shape);
-    ASSERT_TRUE(layer->timerActive());
+    layer->rendering().hideReveal(shape);
+    ASSERT_TRUE(layer->rendering().timerActive());
     mouse(QEvent::MouseButtonPress, QPointF(500, 400));
     EXPECT_EQ(tool->downs, 0);
     EXPECT_EQ(clickRetries(), std::vector<double>{0.3});

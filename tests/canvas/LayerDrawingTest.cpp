@@ -1,5 +1,6 @@
 #include "SelectionFixture.h"
 #include "canvas/QLLayerRenderCache.h"
+#include "canvas/QLLayerRendering.h"
 #include "platform/gui/GraphicsContext.h"
 #include "support/WaitFor.h"
 
@@ -49,7 +50,7 @@ TEST_F(LayerDrawing, DuringAPenStrokeTheCachedImageAndTheTopObjectOnly)
     EXPECT_EQ(drawn().pixel(40, 40), kRed);
 
     page->becomeActiveDrawingLayer();
-    ASSERT_TRUE(waitFor([&] { return !layer->renderToTexture().isNull(); }));
+    ASSERT_TRUE(waitFor([&] { return !layer->rendering().renderToTexture().isNull(); }));
     below->moveByX(300, 0);
     top->moveByX(300, 0);
     const QImage image = drawn();
@@ -68,7 +69,7 @@ TEST_F(LayerDrawing, ThePageStartsAndStopsTheCacheOnce)
 {
     page->becomeActiveDrawingLayer();
     page->becomeActiveDrawingLayer();
-    EXPECT_EQ(layer->renderingCache().workersStarted(), 1);
+    EXPECT_EQ(layer->rendering().renderingCache().workersStarted(), 1);
     EXPECT_FALSE(layer->stopCacheUpdate());
     page->resignActiveDrawingLayer();
     EXPECT_TRUE(layer->stopCacheUpdate());
@@ -77,9 +78,9 @@ TEST_F(LayerDrawing, ThePageStartsAndStopsTheCacheOnce)
 TEST_F(LayerDrawing, AFadeRunsOnTheLayer)
 {
     auto shape = addFilled(QRectF(20, 20, 40, 40), Color(1, 0, 0));
-    layer->hideReveal(shape);
-    EXPECT_TRUE(layer->timerActive());
-    ASSERT_TRUE(waitFor([&] { return !layer->timerActive(); }));
+    layer->rendering().hideReveal(shape);
+    EXPECT_TRUE(layer->rendering().timerActive());
+    ASSERT_TRUE(waitFor([&] { return !layer->rendering().timerActive(); }));
     EXPECT_EQ(shape->opacity(), 0.0);
 }
 

@@ -1,5 +1,6 @@
 #include "SelectionFixture.h"
 #include "canvas/QLCanvasTool.h"
+#include "canvas/QLLayerSelection.h"
 #include "canvas/QLShapeTokenNames.h"
 #include "drawables/support/FakeElementParts.h"
 
@@ -111,7 +112,7 @@ TEST_F(MouseRoad, AClickOnEmptyCanvasDeselectsAll)
     f.layer->replaceSelection(a);
     press({QPointF(500, 500)});
     EXPECT_TRUE(f.layer->selection().empty());
-    EXPECT_EQ(f.layer->undoActionNameForSelectionOp(), QStringLiteral("Deselect All"));
+    EXPECT_EQ(f.layer->layerSelection().undoActionNameForSelectionOp(), QStringLiteral("Deselect All"));
 }
 
 TEST_F(MouseRoad, ClickingABodySelectsItAndShiftAddsAsOneTemporaryGroup)

@@ -1,5 +1,6 @@
 #include "SelectionFixture.h"
 #include "canvas/QLLayerClipboard.h"
+#include "canvas/QLSelectionLists.h"
 #include "canvas/QLSelectionValidation.h"
 #include "drawables/QLDrawablePath.h"
 #include "platform/KeyedArchiver.h"
@@ -360,11 +361,11 @@ TEST_F(SelectionCommands, CountingSelectedObjectsByAnswerMatchesTheirList)
     shapes[3]->setLockState(kQLLockStateClone);
     selectAsGroup({0, 1, 2, 3});
     for (int state : {kQLLockStateNone, kQLLockStateLocked, kQLLockStateClone}) {
-        EXPECT_EQ(f.layer->countSelectedObjectsReturning(state, lockStateOfObject),
-                  f.layer->selectedObjectsReturning(state, lockStateOfObject).size())
+        EXPECT_EQ(f.layer->selectionLists().countSelectedObjectsReturning(state, lockStateOfObject),
+                  f.layer->selectionLists().selectedObjectsReturning(state, lockStateOfObject).size())
             << state;
     }
-    EXPECT_EQ(f.layer->countSelectedObjectsReturning(kQLLockStateNone, lockStateOfObject), 2);
+    EXPECT_EQ(f.layer->selectionLists().countSelectedObjectsReturning(kQLLockStateNone, lockStateOfObject), 2);
 }
 
 }  // namespace

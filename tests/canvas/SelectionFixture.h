@@ -6,6 +6,7 @@
 #include "canvas/QLCanvasNotifications.h"
 #include "canvas/QLElementDrawingToolLayer.h"
 #include "canvas/QLLabelledWidget.h"
+#include "canvas/QLSelectionLists.h"
 #include "drawables/QLDrawableShape.h"
 #include "drawables/QLShapeGroup.h"
 
@@ -45,7 +46,7 @@ struct SelectionFixture {
     }
 
     // The selection, bottom to top.
-    Objects selected() const { return layer->selectedObjectsPreservingStackingOrder(false); }
+    Objects selected() const { return layer->selectionLists().selectedObjectsPreservingStackingOrder(false); }
     QLShapeGroup* temporaryGroup() const
     {
         const auto single = layer->singleSelection();

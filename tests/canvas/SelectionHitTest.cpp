@@ -1,5 +1,6 @@
 #include "SelectionFixture.h"
 #include "canvas/QLLayerHitTest.h"
+#include "canvas/QLSelectionLists.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TEST_F(SelectionHits, AWidgetTakesTheLabelsInsideItAndNotThoseBelowOrOutside)
     EXPECT_EQ(f.temporaryGroup()->groupObjects(), (Objects{widget, inner1, inner2}));
     EXPECT_TRUE(f.layer->containsObject(below.get()));
     EXPECT_TRUE(f.layer->containsObject(half.get()));
-    EXPECT_EQ(f.layer->countOfFirstLevelSelectedObjects(), 3);
+    EXPECT_EQ(f.layer->selectionLists().countOfFirstLevelSelectedObjects(), 3);
 }
 
 TEST_F(SelectionHits, ATurnedWidgetGivesAGroupAtItsAngle)
@@ -128,8 +129,8 @@ TEST_F(SelectionHits, APermanentGroupCountsNoFirstLevelObjects)
     const auto group = f.layer->createAndAddTempGroupWithObjects({a, b});
     group->setGroupedTemporarly(false);
     f.layer->replaceSelection(group);
-    EXPECT_EQ(f.layer->countOfFirstLevelSelectedObjects(), 0);
-    EXPECT_EQ(f.layer->countAllSelectedObjects(), 1);
+    EXPECT_EQ(f.layer->selectionLists().countOfFirstLevelSelectedObjects(), 0);
+    EXPECT_EQ(f.layer->selectionLists().countAllSelectedObjects(), 1);
 }
 
 TEST_F(SelectionHits, KnobsFollowAZoomMadeBetweenTwoHitTests)

@@ -1,4 +1,6 @@
 #include "SelectionFixture.h"
+#include "canvas/QLLayerRendering.h"
+#include "canvas/QLLayerSelection.h"
 #include "platform/KeyedArchiver.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +11,12 @@ TEST(SelectionLayer, ANewToolLayerSelectsNothingAndDrawsHighlightsOnTop)
 {
     SelectionFixture f;
     EXPECT_TRUE(f.layer->selection().empty());
-    EXPECT_TRUE(f.layer->selectionChangesAreUndoable());
-    EXPECT_TRUE(f.layer->drawsSelectionHighlightsOnTop());
-    EXPECT_TRUE(f.layer->selectionVisible());
+    EXPECT_TRUE(f.layer->layerSelection().selectionChangesAreUndoable());
+    EXPECT_TRUE(f.layer->rendering().drawsSelectionHighlightsOnTop());
+    EXPECT_TRUE(f.layer->rendering().selectionVisible());
     EXPECT_TRUE(f.layer->automaticallyRevertsToSelectionTool());
     EXPECT_TRUE(f.layer->dragsAllObjectsInSelection());
-    EXPECT_EQ(f.layer->dragExclusionRect(), f.page->interior());
+    EXPECT_EQ(f.layer->rendering().dragExclusionRect(), f.page->interior());
 }
 
 TEST(SelectionLayer, ChangesPostOnceWithTheDocumentAsSender)
@@ -32,9 +34,9 @@ TEST(SelectionLayer, ChangesPostOnceWithTheDocumentAsSender)
     EXPECT_EQ(posts.count, 2);
     EXPECT_FALSE(a->selected());
     EXPECT_FALSE(f.layer->replaceSelection(b));
-    f.layer->removeFromSelection(a);
+    f.layer->layerSelection().removeFromSelection(a);
     EXPECT_EQ(posts.count, 2);
-    f.layer->removeFromSelection(b);
+    f.layer->layerSelection().removeFromSelection(b);
     EXPECT_EQ(posts.count, 3);
     EXPECT_TRUE(f.layer->selection().empty());
 }
@@ -63,7 +65,7 @@ TEST(SelectionLayer, LockingPostsAndHidesTheSelection)
     EXPECT_EQ(posts.count, 1);
     EXPECT_TRUE(f.layer->selection().empty());
     EXPECT_EQ(f.layer->singleSelection(), nullptr);
-    EXPECT_EQ(f.layer->selections().size(), 1u);
+    EXPECT_EQ(f.layer->layerSelection().selections().size(), 1u);
     f.layer->addToSelection(f.addShape(QRectF(0, 0, 5, 5)));
     EXPECT_EQ(posts.count, 1);
 }
@@ -110,9 +112,9 @@ TEST(SelectionLayer, WithoutUndoableSelectionCommitsOnlyName)
     SelectionFixture f;
     const auto a = f.addShape(QRectF(10, 10, 50, 50));
     f.undo->removeAllActions();
-    f.layer->setSelectionChangesAreUndoable(false);
+    f.layer->layerSelection().setSelectionChangesAreUndoable(false);
     f.layer->recordSelectionForUndo();
-    f.layer->setSelection(QLSelectionSet{a});
+    f.layer->layerSelection().setSelection(QLSelectionSet{a});
     a->setStrokeWidth(7);
     f.layer->commitSelectionUndoWithActionName(QStringLiteral("Named"));
     f.endEvent();
@@ -126,7 +128,7 @@ TEST(SelectionLayer, ArchivesAndCopiesItsFlags)
 {
     SelectionFixture f;
     f.addShape(QRectF(10, 10, 50, 50));
-    f.layer->setSelectionChangesAreUndoable(false);
+    f.layer->layerSelection().setSelectionChangesAreUndoable(false);
     f.layer->setAutomaticallyRevertsToSelectionTool(false);
     f.layer->setSelectionShouldHideDuringDrag(true);
     const QByteArray data = f.page->drawingData(canvasRegistry());
@@ -134,14 +136,14 @@ TEST(SelectionLayer, ArchivesAndCopiesItsFlags)
     ASSERT_NE(page, nullptr);
     const auto layer = std::dynamic_pointer_cast<QLElementDrawingToolLayer>(page->layerAtIndex(0));
     ASSERT_NE(layer, nullptr);
-    EXPECT_FALSE(layer->selectionChangesAreUndoable());
-    EXPECT_TRUE(layer->drawsSelectionHighlightsOnTop());
+    EXPECT_FALSE(layer->layerSelection().selectionChangesAreUndoable());
+    EXPECT_TRUE(layer->rendering().drawsSelectionHighlightsOnTop());
     EXPECT_FALSE(layer->automaticallyRevertsToSelectionTool());
     EXPECT_TRUE(layer->selectionShouldHideDuringDrag());
     EXPECT_EQ(layer->countObjects(), 1);
     const auto copy = std::dynamic_pointer_cast<QLElementDrawingToolLayer>(f.layer->copy());
     ASSERT_NE(copy, nullptr);
-    EXPECT_FALSE(copy->selectionChangesAreUndoable());
+    EXPECT_FALSE(copy->layerSelection().selectionChangesAreUndoable());
     EXPECT_FALSE(copy->automaticallyRevertsToSelectionTool());
     EXPECT_TRUE(copy->selection().empty());
 }

@@ -7,6 +7,7 @@
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLElementDrawingToolLayer.h"
 #include "canvas/QLSelectionArrangement.h"
+#include "canvas/QLSelectionLists.h"
 #include "drawables/QLAlertPresenter.h"
 #include "drawables/QLDrawableShape.h"
 #include "drawables/QLQuestionPresenter.h"
@@ -483,7 +484,7 @@ TEST_F(ActionDialogs, AGroupInTheSelectionIsToldOfOncePerOpening)
     layer->addToSelection(b);
     layer->arrangement().groupObjectsTemporarly();
     layer->arrangement().groupObjects();
-    ASSERT_TRUE(layer->selectionContainsObjectOfClass<QLShapeGroup>());
+    ASSERT_TRUE(layer->selectionLists().selectionContainsObjectOfClass<QLShapeGroup>());
     open<QLHideRevealObjectVC>(2, [this](QLHideRevealObjectVC&, QWidget*) {
         EXPECT_EQ(presenters.alerts.size(), 1) << "before the dialog";
     });

@@ -2,6 +2,7 @@
 #include "LessonPackages.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLSelectionLists.h"
 #include "drawables/QLShapeGroup.h"
 #include "factory/QLDocumentFactory.h"
 #include "platform/NotificationCenter.h"
@@ -83,7 +84,7 @@ TEST_F(Save, ALivePagesTemporaryGroupSavesAsSeparateElementsAndStays)
     ASSERT_EQ(layer.countObjects(), 1);
     EXPECT_EQ(layer.objectAtIndex(0), group);
     EXPECT_TRUE(group->groupedTemporarly());
-    EXPECT_EQ(layer.selectedObjects(), QList<QLDrawableRef>{group});
+    EXPECT_EQ(layer.selectionLists().selectedObjects(), QList<QLDrawableRef>{group});
     EXPECT_FALSE(undo.canUndo());
 }
 

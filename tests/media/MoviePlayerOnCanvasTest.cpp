@@ -2,6 +2,7 @@
 // again when the canvas scrolls, and reached by clicks forwarded from the canvas view.
 
 #include "canvas/QLContainerView.h"
+#include "canvas/QLSelectionLists.h"
 #include "canvas/ShownPage.h"
 #include "drawables/QLInteractiveShape.h"
 #include "media/QLMediaViewControllers.h"
@@ -106,7 +107,7 @@ TEST_F(MoviePlayerOnCanvas, AClickOnPlayIsThePlayersAndOneOnItsBackgroundSelects
     const QPointF play = pagePointOf(playButton()->mapTo(player(), playButton()->rect().center()));
     click(play);
     EXPECT_EQ(playButton()->toolTip(), platform::localizedString("PAUSE_VIDEO"));
-    EXPECT_TRUE(layer->selectedObjects().isEmpty());
+    EXPECT_TRUE(layer->selectionLists().selectedObjects().isEmpty());
     click(play);
     EXPECT_EQ(playButton()->toolTip(), platform::localizedString("PLAY_VIDEO"));
 
@@ -114,7 +115,7 @@ TEST_F(MoviePlayerOnCanvas, AClickOnPlayIsThePlayersAndOneOnItsBackgroundSelects
     const QPointF before = movie->location();
     const QPointF picture = pagePointOf(QPoint(160, 100));
     drag(picture, picture + QPointF(30, 20));
-    EXPECT_EQ(layer->selectedObjects(), QList<QLDrawableRef>{movie});
+    EXPECT_EQ(layer->selectionLists().selectedObjects(), QList<QLDrawableRef>{movie});
     EXPECT_EQ(movie->location(), before + QPointF(30, 20));
     EXPECT_FALSE(container()->mouseHitForElement(movie.get()));
 }

@@ -3,6 +3,7 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLSelectionLists.h"
 #include "drawables/QLDrawableShape.h"
 #include "shell/QLEditState.h"
 #include "uicontrols/QLControlsNotifications.h"
@@ -195,7 +196,7 @@ QLElementDrawingLayer& selectShapes(QLUDocument& lesson, int count)
 TEST_F(ToolForwarding, ThePenBecomesTheToolAtWidthSixUnlessObjectsAreSelected)
 {
     QLElementDrawingLayer& layer = selectShapes(*lesson, 3);
-    ASSERT_EQ(layer.countSelectedObjectsForGrouping(), 3);
+    ASSERT_EQ(layer.selectionLists().countSelectedObjectsForGrouping(), 3);
     lesson->toolbars().setPenAsActiveTool();
     lesson->toolbars().setTextAsActiveTool();
     EXPECT_EQ(lesson->activeTool(), 50u);

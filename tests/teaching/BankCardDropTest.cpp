@@ -3,6 +3,7 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLDragPropertyLists.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLSelectionLists.h"
 #include "platform/ArchiveRegistry.h"
 #include "platform/UndoManager.h"
 #include "platform/gui/Pasteboard.h"
@@ -34,7 +35,7 @@ TEST(BankCardDrop, TheRegisteredMakerPutsTheCardsTopLeftAtTheDropPointUnselected
     EXPECT_EQ(card->bankType(), 1);
     EXPECT_EQ(card->bankSubType(), 2);
     EXPECT_EQ(card->location(), QPointF(200, 150) + QPointF(card->size().width() / 2, card->size().height() / 2));
-    EXPECT_TRUE(layer->selectedObjects().isEmpty());
+    EXPECT_TRUE(layer->selectionLists().selectedObjects().isEmpty());
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
-// The selection layer's lists and counts of the selected objects.
-
-#include "canvas/QLElementDrawingLayer.h"
-#include "drawables/QLShapeGroup.h"
+#include "canvas/QLSelectionLists.h"
+#include "canvas/QLLayerSelection.h"
 
 namespace {
 
@@ -11,22 +9,18 @@ const QLShapeGroup* asTemporaryGroup(const QLDrawableRef& object)
     return group != nullptr && group->groupedTemporarly() ? group : nullptr;
 }
 
-bool available(const QLDrawableElement& object)
-{
-    return object.visible() && object.lockState() == kQLLockStateNone;
-}
-
 }  // namespace
 
-QList<QLDrawableRef> QLElementDrawingLayer::selectedInStackingOrder(bool visibleOnly) const
+QList<QLDrawableRef> QLSelectionLists::selectedInStackingOrder(bool visibleOnly) const
 {
     QList<QLDrawableRef> result;
     // One snapshot for the whole walk, which ends when every member has been met.
-    const std::shared_ptr<const QLSelectionSet> snapshot = selectionSnapshot();
-    if (lockedOrHidden())
+    const std::shared_ptr<const QLSelectionSet> snapshot = mLayer.layerSelection().snapshot();
+    if (mLayer.lockedOrHidden())
         return result;
     std::size_t met = 0;
-    for (auto it = objects().cbegin(); it != objects().cend() && met < snapshot->size(); ++it) {
+    const QList<QLDrawableRef>& objects = mLayer.objects();
+    for (auto it = objects.cbegin(); it != objects.cend() && met < snapshot->size(); ++it) {
         if (!snapshot->contains(it->get()))
             continue;
         ++met;
@@ -36,12 +30,7 @@ QList<QLDrawableRef> QLElementDrawingLayer::selectedInStackingOrder(bool visible
     return result;
 }
 
-QList<QLDrawableRef> QLElementDrawingLayer::selectedObjects() const
-{
-    return selectedInStackingOrder(true);
-}
-
-QList<QLDrawableRef> QLElementDrawingLayer::selectedAvailableObjectsForGrouping() const
+QList<QLDrawableRef> QLSelectionLists::selectedAvailableObjectsForGrouping() const
 {
     QList<QLDrawableRef> result;
     for (const QLDrawableRef& object : selection()) {
@@ -58,14 +47,14 @@ QList<QLDrawableRef> QLElementDrawingLayer::selectedAvailableObjectsForGrouping(
     return result;
 }
 
-QList<QLDrawableRef> QLElementDrawingLayer::selectedAvailableObjectsWithoutConsideringGrouping() const
+QList<QLDrawableRef> QLSelectionLists::selectedAvailableObjectsWithoutConsideringGrouping() const
 {
     QList<QLDrawableRef> result;
     forEachSelectedLeaf([&result](const QLDrawableRef& leaf) { result.append(leaf); });
     return result;
 }
 
-QList<QLDrawableRef> QLElementDrawingLayer::selectedObjectsPreservingStackingOrder(bool copies) const
+QList<QLDrawableRef> QLSelectionLists::selectedObjectsPreservingStackingOrder(bool copies) const
 {
     QList<QLDrawableRef> result = selectedInStackingOrder(false);
     if (copies)
@@ -74,7 +63,7 @@ QList<QLDrawableRef> QLElementDrawingLayer::selectedObjectsPreservingStackingOrd
     return result;
 }
 
-QList<QLDrawableRef> QLElementDrawingLayer::duplicatedSelection() const
+QList<QLDrawableRef> QLSelectionLists::duplicatedSelection() const
 {
     QList<QLDrawableRef> result;
     for (const QLDrawableRef& object : selectedObjectsPreservingStackingOrder(true))
@@ -82,25 +71,7 @@ QList<QLDrawableRef> QLElementDrawingLayer::duplicatedSelection() const
     return result;
 }
 
-QList<QLDrawableRef> QLElementDrawingLayer::selectedAvailableObjectsForDeletion()
-{
-    QList<QLDrawableRef> result;
-    for (const QLDrawableRef& object : selectedInStackingOrder(false)) {
-        if (auto* group = dynamic_cast<QLShapeGroup*>(object.get()); group != nullptr && group->groupedTemporarly()) {
-            const QList<QLDrawableRef> members = group->groupObjects();
-            group->ungroupObjects();
-            for (const QLDrawableRef& member : members)
-                if (available(*member))
-                    result.append(member);
-            break;
-        }
-        if (available(*object))
-            result.append(object);
-    }
-    return result;
-}
-
-QList<QLDrawableRef> QLElementDrawingLayer::selectedObjectsReturning(
+QList<QLDrawableRef> QLSelectionLists::selectedObjectsReturning(
     int v, const std::function<int(const QLDrawableElement&)>& query) const
 {
     QList<QLDrawableRef> result;
@@ -117,7 +88,7 @@ QList<QLDrawableRef> QLElementDrawingLayer::selectedObjectsReturning(
     return result;
 }
 
-qsizetype QLElementDrawingLayer::countSelectedObjectsReturning(int v, int (*query)(const QLDrawableElement&)) const
+qsizetype QLSelectionLists::countSelectedObjectsReturning(int v, int (*query)(const QLDrawableElement&)) const
 {
     qsizetype count = 0;
     for (const QLDrawableRef& object : selection()) {
@@ -132,17 +103,17 @@ qsizetype QLElementDrawingLayer::countSelectedObjectsReturning(int v, int (*quer
     return count;
 }
 
-qsizetype QLElementDrawingLayer::countAllSelectedObjects() const
+qsizetype QLSelectionLists::countAllSelectedObjects() const
 {
     qsizetype count = 0;
-    for (const QLDrawableRef& object : mSelection) {
+    for (const QLDrawableRef& object : mLayer.layerSelection().selections()) {
         const QLShapeGroup* group = asTemporaryGroup(object);
         count += group != nullptr ? group->groupObjects().size() : 1;
     }
     return count;
 }
 
-qsizetype QLElementDrawingLayer::countSelectedObjectsForGrouping() const
+qsizetype QLSelectionLists::countSelectedObjectsForGrouping() const
 {
     qsizetype count = 0;
     for (const QLDrawableRef& object : selection()) {
@@ -154,7 +125,7 @@ qsizetype QLElementDrawingLayer::countSelectedObjectsForGrouping() const
     return count;
 }
 
-qsizetype QLElementDrawingLayer::countSelectedAvailableObjectsForGrouping() const
+qsizetype QLSelectionLists::countSelectedAvailableObjectsForGrouping() const
 {
     qsizetype count = 0;
     for (const QLDrawableRef& object : selection()) {
@@ -172,7 +143,7 @@ qsizetype QLElementDrawingLayer::countSelectedAvailableObjectsForGrouping() cons
     return count;
 }
 
-qsizetype QLElementDrawingLayer::countSelectedAvailableObjects() const
+qsizetype QLSelectionLists::countSelectedAvailableObjects() const
 {
     qsizetype count = 0;
     for (const QLDrawableRef& object : selection())
@@ -180,7 +151,7 @@ qsizetype QLElementDrawingLayer::countSelectedAvailableObjects() const
     return count;
 }
 
-qsizetype QLElementDrawingLayer::countOfFirstLevelSelectedObjects() const
+qsizetype QLSelectionLists::countOfFirstLevelSelectedObjects() const
 {
     qsizetype count = 0;
     for (const QLDrawableRef& object : selection()) {
@@ -190,4 +161,22 @@ qsizetype QLElementDrawingLayer::countOfFirstLevelSelectedObjects() const
             ++count;
     }
     return count;
+}
+
+QLShapeGroup* QLSelectionLists::topTemporaryGroup() const
+{
+    const QList<QLDrawableRef>& objects = mLayer.objects();
+    if (objects.isEmpty())
+        return nullptr;
+    QLShapeGroup* group = objects.last()->asShapeGroup();
+    return group != nullptr && group->groupedTemporarly() ? group : nullptr;
+}
+
+int QLSelectionLists::toolBarItemType() const
+{
+    // A temporary group's members: the group itself asks for no toolbar.
+    int type = 0;
+    for (const QLDrawableRef& object : selectedAvailableObjectsForGrouping())
+        type |= object->toolBarItemType();
+    return type;
 }
