@@ -29,7 +29,7 @@ void applyAndWait(QLUDocument& document, bool portrait)
     settings.setDocumentPageOrientation(portrait ? 1 : 0);
     settings.setDocumentPageSize(portrait ? QSizeF(724, 1024) : QSizeF(1024, 768));
     document.settings().applyDocumentSettings(nullptr);
-    while (document.isProgressBarShown())
+    while (document.lessonWindow().isProgressBarShown())
         QCoreApplication::processEvents();
 }
 

@@ -56,7 +56,7 @@ QLUDocument* lesson()
             static const QString folderID = document->documentID();
             std::atexit([] { QLDocumentFactory::removeFolderOfDocumentID(folderID); });
             document->viewModes().viewEditMode();
-            document->canvasView()->repaint();
+            document->lessonWindow().canvasView()->repaint();
             QCoreApplication::processEvents();
         }
         return document;
@@ -82,7 +82,7 @@ QLUDocument* openedOrSkipped(benchmark::State& state)
 void pressAndDraw(QLUDocument& document, int key)
 {
     document.stateMachine()->editState()->showPageForKey(key);
-    document.canvasView()->repaint();
+    document.lessonWindow().canvasView()->repaint();
     QCoreApplication::processEvents();
 }
 
@@ -94,7 +94,7 @@ void BM_PageDownAndDraw(benchmark::State& state)
     QLDocumentRenderer& pages = *document->canvasRenderer();
     for (auto _ : state)
         pressAndDraw(*document, pages.canShowNextPage() ? Qt::Key_PageDown : Qt::Key_Home);
-    state.counters["view_visible"] = document->canvasView()->isVisible();
+    state.counters["view_visible"] = document->lessonWindow().canvasView()->isVisible();
 }
 
 // Every page shown once, and the heap the visits leave held, per page.
@@ -120,7 +120,7 @@ void BM_RawDrawingOfThePage(benchmark::State& state)
     QLUDocument* document = openedOrSkipped(state);
     if (document == nullptr)
         return;
-    QLCanvasView& view = *document->canvasView();
+    QLCanvasView& view = *document->lessonWindow().canvasView();
     QLDocumentRenderer& pages = *document->canvasRenderer();
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     const double scale = view.scale();

@@ -44,7 +44,7 @@ void BM_OpenFileThroughTheApplication(benchmark::State& state)
             break;
         }
         // The first page drawn in its canvas view.
-        lesson->canvasView()->repaint();
+        lesson->lessonWindow().canvasView()->repaint();
         state.PauseTiming();
         platform::DocumentController::sharedDocumentController().removeAllDocuments();
         QCoreApplication::processEvents();

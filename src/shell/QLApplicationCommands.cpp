@@ -46,7 +46,7 @@ int tagOf(const void* sender)
 
 QLHubMenuViewController* hubMenuOf(QLUDocument* lesson)
 {
-    QLToolbarController* toolbars = lesson != nullptr ? lesson->toolbarController() : nullptr;
+    QLToolbarController* toolbars = lesson != nullptr ? lesson->lessonWindow().toolbarController() : nullptr;
     return toolbars != nullptr ? toolbars->getHubMenuViewController() : nullptr;
 }
 
@@ -111,25 +111,25 @@ void QLApplicationDelegate::addCommands()
     }
     addCommand(QStringLiteral("printDocument:"), [](const void*) {
         if (QLUDocument* lesson = currentLesson())
-            lesson->printShowingPrintPanel(true);
+            lesson->files().printShowingPrintPanel(true);
     });
     addCommand(QStringLiteral("saveDocument:"), [](const void*) {
         if (QLUDocument* lesson = currentLesson())
-            lesson->saveDocument();
+            lesson->files().saveDocument();
     });
     addCommand(QStringLiteral("saveDocumentAs:"), [](const void*) {
         if (QLUDocument* lesson = currentLesson())
-            lesson->saveDocumentAs();
+            lesson->files().saveDocumentAs();
     });
     addCommand(QStringLiteral("exportDocument:"), [](const void* sender) {
         QLUDocument* lesson = currentLesson();
         const QString extension = kExportExtensions.value(tagOf(sender));
         if (lesson != nullptr && !extension.isEmpty())
-            lesson->exportDocumentAs(extension);
+            lesson->files().exportDocumentAs(extension);
     });
     addCommand(QStringLiteral("selectAll:"), [](const void*) {
         if (QLUDocument* lesson = currentLesson())
-            lesson->selectAllObjects();
+            lesson->lessonWindow().selectAllObjects();
     });
     addCommand(QStringLiteral("newDocument:"), [this](const void*) { showMainWindow(); });
     addCommand(QStringLiteral("showMainWindow"), [this](const void*) { showMainWindow(); });
@@ -176,13 +176,13 @@ bool QLApplicationDelegate::validateMenuItem(platform::MenuItem& item)
     if (kLessonCommands.contains(item.command))
         return lesson != nullptr;
     if (item.command == QLatin1String("selectAll:"))
-        return lesson != nullptr && lesson->canSelectAllObjects();
+        return lesson != nullptr && lesson->lessonWindow().canSelectAllObjects();
     if (kMainToolbarCommands.contains(item.command) || item.command == QLatin1String("printDocument:"))
         return lesson != nullptr && lesson->toolbars().validateMainToolbarItemWithTag(item.tag);
     const QLMainWindowController* window = windowInUse();
     const bool visible = window != nullptr && window->window()->isVisible();
     if (item.command == QLatin1String("closeDocument:"))
-        return visible && lesson != nullptr && lesson->canCloseDocument();
+        return visible && lesson != nullptr && lesson->toolbars().canCloseDocument();
     if (item.command == QLatin1String("minimizeWindow:"))
         return visible;
     return true;
@@ -203,7 +203,7 @@ QLMainWindowController* QLApplicationDelegate::windowInUse() const
     if (mMainWindowController != nullptr)
         return mMainWindowController.get();
     QLUDocument* lesson = currentLesson();
-    return lesson != nullptr ? lesson->mainWindowController() : nullptr;
+    return lesson != nullptr ? lesson->lessonWindow().mainWindowController() : nullptr;
 }
 
 void QLApplicationDelegate::displayAboutBox()

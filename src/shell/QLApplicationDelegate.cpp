@@ -339,7 +339,7 @@ bool QLApplicationDelegate::applicationShouldTerminate()
         // A recording being converted for a lesson is waited for: it reaches the bank and
         // the page before the lesson can go.
         if (auto* lesson = dynamic_cast<QLUDocument*>(document))
-            while (!lesson->canCloseDocument())
+            while (!lesson->toolbars().canCloseDocument())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (auto* lesson = dynamic_cast<QLSavingDocument*>(document))
             lessons.append(lesson);

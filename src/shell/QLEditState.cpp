@@ -26,8 +26,9 @@ void QLEditState::becomeActiveState()
     mPageCount = int(renderer->pageCount());
     takeActiveLayerOf(page);
 
-    QLCanvasView* main = lesson.canvasView()->isPageActive() ? lesson.canvasView() : lesson.canvasViewRight();
-    QLCanvasView* other = main == lesson.canvasView() ? lesson.canvasViewRight() : lesson.canvasView();
+    const QLLessonWindow& window = lesson.lessonWindow();
+    QLCanvasView* main = window.canvasView()->isPageActive() ? window.canvasView() : window.canvasViewRight();
+    QLCanvasView* other = main == window.canvasView() ? window.canvasViewRight() : window.canvasView();
     if (main->drawing() != page) {
         if (QLCanvasDrawing* old = main->drawing())
             old->detachView(main);
@@ -115,7 +116,7 @@ void QLEditState::createAndShowNewPage(QAbstractButton*)
     page->setActiveTool(quint32(kSelectToolTag));
     page->setIsDrawingState(false);
     document().setActiveTool(quint32(kSelectToolTag));
-    document().setIsDrawingState(false);
+    document().toolState().isDrawingState = false;
     document().updateChangeCount(platform::Document::kChangeDone);
     becomeActiveState();
 }

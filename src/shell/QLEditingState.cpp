@@ -123,7 +123,7 @@ void QLEditingState::setActiveToolOnBoth(int tool)
 
 void QLEditingState::setDrawingStateOnBoth(bool drawing)
 {
-    document().setIsDrawingState(drawing);
+    document().toolState().isDrawingState = drawing;
     if (QLCanvasDrawing* page = activePage())
         page->setIsDrawingState(drawing);
 }
@@ -131,7 +131,7 @@ void QLEditingState::setDrawingStateOnBoth(bool drawing)
 void QLEditingState::takeToolOfPage(const QLCanvasDrawing& page)
 {
     document().setActiveTool(page.activeTool());
-    document().setIsDrawingState(page.isDrawingState());
+    document().toolState().isDrawingState = page.isDrawingState();
 }
 
 void QLEditingState::announceToolOfPage(const QLCanvasDrawing& page)
@@ -237,7 +237,7 @@ void QLEditingState::deselectElements()
 
 void QLEditingState::resignFromTextShape()
 {
-    document().resignFromTextShape();
+    document().lessonWindow().resignFromTextShape();
 }
 
 void QLEditingState::launchVirtualKeyboard()
@@ -297,9 +297,9 @@ void QLEditingState::performMainToolbarActionForTag(int tag)
         deselectElements();
         break;
     case kZoomInTag:
-        if (QLCanvasHolderView* holder = document().canvasHolderView())
+        if (QLCanvasHolderView* holder = document().lessonWindow().canvasHolderView())
             holder->perform(QStringLiteral("zoomIn:"));
-        document().setZoomCount(document().zoomCount() + 1);
+        ++document().toolState().zoomCount;
         break;
     case kZoomOutTag:
         zoomOut();
@@ -333,7 +333,7 @@ void QLEditingState::performMainToolbarActionForTag(int tag)
         break;
     case kDeleteTag:
         if (typing != nullptr)
-            document().resignFromTextShape();
+            document().lessonWindow().resignFromTextShape();
         if (layer != nullptr)
             layer->perform(QStringLiteral("delete:"));
         break;
@@ -345,20 +345,20 @@ void QLEditingState::performMainToolbarActionForTag(int tag)
 void QLEditingState::zoomOut()
 {
     QLUDocument& lesson = document();
-    if (lesson.zoomCount() <= 0)
+    if (lesson.toolState().zoomCount <= 0)
         return;
-    lesson.setZoomCount(lesson.zoomCount() - 1);
-    QLCanvasHolderView* holder = lesson.canvasHolderView();
+    --lesson.toolState().zoomCount;
+    QLCanvasHolderView* holder = lesson.lessonWindow().canvasHolderView();
     if (holder == nullptr)
         return;
-    if (lesson.zoomCount() > 0) {
+    if (lesson.toolState().zoomCount > 0) {
         holder->perform(QStringLiteral("zoomOut:"));
         return;
     }
     holder->setScale(1.0);
     if (QWidget* parent = holder->parentWidget())
         holder->setFrameSize(QSizeF(parent->size()));
-    if (QLCanvasView* view = lesson.canvasView())
+    if (QLCanvasView* view = lesson.lessonWindow().canvasView())
         view->zoomFitInWindow(true);
     setActiveToolOnBoth(kSelectToolTag);
     setDrawingStateOnBoth(false);
@@ -388,10 +388,10 @@ bool QLEditingState::validateMainToolbarItemWithTag(int tag)
     switch (tag) {
     case kHandToolTag:
     case kZoomOutTag:
-        return document().zoomCount() > 0;
+        return document().toolState().zoomCount > 0;
     case kZoomInTag: {
-        const QLCanvasHolderView* holder = document().canvasHolderView();
-        const QLCanvasView* view = document().canvasView();
+        const QLCanvasHolderView* holder = document().lessonWindow().canvasHolderView();
+        const QLCanvasView* view = document().lessonWindow().canvasView();
         return holder != nullptr && view != nullptr && holder->zoomScale() < view->maximumScale();
     }
     case kCutTag:

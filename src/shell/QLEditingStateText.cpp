@@ -105,7 +105,7 @@ bool QLEditingState::validateTextToolbarWithTag(int tag)
 
 bool QLEditingState::isToolbarWithTagActive(int tag)
 {
-    const QLUDocument& lesson = document();
+    QLUDocument& lesson = document();
     const int tool = int(lesson.activeTool());
     const QLTextAttributeState& flags = lesson.textState();
     switch (tag) {

@@ -172,6 +172,6 @@ void QLFileJobs::showFailure(const platform::JobResult& result)
 {
     if (!result.failed())
         return;
-    const QString heading = platform::localizedString(QString::fromLatin1(QLUDocument::kOpenFailedMessageKey));
+    const QString heading = platform::localizedString(QString::fromLatin1(QLLessonFiles::kOpenFailedMessageKey));
     showGeneralAlertWithDescription(result.reason.isEmpty() ? heading : heading + QLatin1Char('\n') + result.reason);
 }

@@ -77,7 +77,7 @@ void QLLessonActions::didSwitchToLinkedPage()
     QLDocumentRenderer* renderer = mLesson.canvasRenderer();
     if (const QLCanvasPageRef page = renderer != nullptr ? renderer->activeCanvasPage() : nullptr) {
         mLesson.setActiveTool(page->activeTool());
-        mLesson.setIsDrawingState(page->isDrawingState());
+        mLesson.toolState().isDrawingState = page->isDrawingState();
     }
     const QLStateMachine* machine = mLesson.stateMachine();
     if (machine == nullptr || machine->currentState() == nullptr)

@@ -1,5 +1,6 @@
 #include "shell/QLLessonHubMenu.h"
 
+#include "factory/QLDocumentRenderer.h"
 #include "shell/QLApplicationDelegate.h"
 #include "shell/QLEditState.h"
 #include "shell/QLSidePanelState.h"
@@ -12,71 +13,71 @@
 
 void QLLessonHubMenu::orderOutHubMenu()
 {
-    if (QLToolbarController* toolbars = mLesson.toolbarController())
+    if (QLToolbarController* toolbars = mLesson.lessonWindow().toolbarController())
         toolbars->getHubMenuWindow()->orderOutWindow();
 }
 
 void QLLessonHubMenu::newDocument(QObject*)
 {
     orderOutHubMenu();
-    mLesson.newDocumentCommand();
+    mLesson.files().newDocumentCommand();
 }
 
 void QLLessonHubMenu::openDocument(QObject*)
 {
     orderOutHubMenu();
-    mLesson.openDocument();
+    mLesson.files().openDocument();
 }
 
 void QLLessonHubMenu::activites(QObject*)
 {
     orderOutHubMenu();
-    mLesson.activites();
+    mLesson.files().activites();
 }
 
 void QLLessonHubMenu::insert(QObject*)
 {
     orderOutHubMenu();
-    mLesson.insert();
+    mLesson.files().insert();
 }
 
 void QLLessonHubMenu::saveDocument(QObject*)
 {
     orderOutHubMenu();
-    mLesson.saveDocument();
+    mLesson.files().saveDocument();
 }
 
 void QLLessonHubMenu::saveDocumentAs(QObject*)
 {
     orderOutHubMenu();
-    mLesson.saveDocumentAs();
+    mLesson.files().saveDocumentAs();
 }
 
 void QLLessonHubMenu::print(QObject*)
 {
-    mLesson.printShowingPrintPanel(true);
+    mLesson.files().printShowingPrintPanel(true);
 }
 
 void QLLessonHubMenu::revertToSaved(QObject*)
 {
-    mLesson.revertDocumentToSaved();
+    mLesson.files().revertDocumentToSaved();
 }
 
 void QLLessonHubMenu::revertDocumentToSaved(QObject*)
 {
-    mLesson.revertDocumentToSaved();
+    mLesson.files().revertDocumentToSaved();
 }
 
 void QLLessonHubMenu::displaySettingsView(QObject*)
 {
     orderOutHubMenu();
-    mLesson.displaySettingsView();
+    mLesson.settings().displaySettingsView();
 }
 
 void QLLessonHubMenu::exitQuillora(QObject*)
 {
     orderOutHubMenu();
-    mLesson.exitQuillora();
+    mLesson.lessonWindow().exitQuillora();
 }
 
 void QLLessonHubMenu::launchHelp(QObject*)
@@ -130,12 +131,12 @@ void QLLessonHubMenu::viewSpotlightMode(QObject*)
 
 void QLLessonHubMenu::openRecentDocumnetWithDocName(const QString& path)
 {
-    mLesson.openRecentDocumnetWithDocName(path);
+    mLesson.files().openRecentDocumnetWithDocName(path);
 }
 
 bool QLLessonHubMenu::printShowingPrintPanel(bool showPanel)
 {
-    return mLesson.printShowingPrintPanel(showPanel);
+    return mLesson.files().printShowingPrintPanel(showPanel);
 }
 
 bool QLLessonHubMenu::shouldEnableStoryBoardModeState() const
@@ -146,7 +147,8 @@ bool QLLessonHubMenu::shouldEnableStoryBoardModeState() const
 
 bool QLLessonHubMenu::shouldEnableSplitModeState() const
 {
-    return !mLesson.isSplitScreen() && mLesson.pagesInDocument() > 1;
+    const QLDocumentRenderer* pages = mLesson.canvasRenderer();
+    return !mLesson.isSplitScreen() && pages != nullptr && pages->pageCount() > 1;
 }
 
 bool QLLessonHubMenu::shouldEnableSidePanelState() const
@@ -159,7 +161,7 @@ bool QLLessonHubMenu::shouldEnableSidePanelState() const
 bool QLLessonHubMenu::isEditStateActive() const
 {
     // Full screen shows the edit state in another window mode: Edit Mode takes it back.
-    if (mLesson.isInFullScreenMode())
+    if (mLesson.viewModes().isInFullScreenMode())
         return false;
     const QLStateMachine* machine = mLesson.stateMachine();
     const QLBaseState* current = machine->currentState();

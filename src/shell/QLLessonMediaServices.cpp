@@ -44,7 +44,7 @@ void QLLessonMediaServices::addSelectedObjectsToMediaBank(const QList<std::share
     const QString folder = bank + QLatin1Char('/') + uuid;
     const QString path = folder + QLatin1Char('/') + uuid.section(QLatin1Char('-'), 0, 0) + QStringLiteral(".qle");
     if (QDir().mkpath(folder) && mLesson.documentFactory()->saveSelectedObjects(objects, path)) {
-        if (QLToolbarController* toolbars = mLesson.toolbarController())
+        if (QLToolbarController* toolbars = mLesson.lessonWindow().toolbarController())
             if (QLMultimediaContentReceiver* toolbar = toolbars->multimediaToolbarController())
                 toolbar->addContentToMultimedia({path});
         return;
@@ -100,7 +100,7 @@ void QLLessonMediaServices::insertScreenshot()
 
 void QLLessonMediaServices::insertImage(const QImage& image)
 {
-    QLElementDrawingLayer* layer = mLesson.activeElementLayer();
+    QLElementDrawingLayer* layer = mLesson.lessonWindow().activeElementLayer();
     const QString root = platform::privateTemporaryRoot();
     QTemporaryDir folder(QDir(root).filePath(QStringLiteral("image-XXXXXX")));
     const QString path = folder.filePath(kImageFileName);

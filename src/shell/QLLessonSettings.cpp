@@ -67,7 +67,7 @@ void QLLessonSettings::applyDocumentSettings(QWidget*)
     QLDocumentRenderer* renderer = mLesson.canvasRenderer();
     if (renderer == nullptr)
         return;
-    mLesson.showProgressBar();
+    mLesson.lessonWindow().showProgressBar();
     const QLDocumentSettings& lesson = mLesson.documentSettings();
     std::deque<std::weak_ptr<QLCanvasDrawing>> pending;
     for (const QLCanvasPageRef& page : renderer->canvasList()) {
@@ -120,7 +120,7 @@ void QLLessonSettings::applyPageSettings(QWidget*)
     if (!(page->paperColour() == tab.backgroundColor()))
         page->setPaperColour(tab.backgroundColor());
     page->createThumbNailImage();
-    platform::performAfter(this, kPageSettingsProgressBar, kPageSettingsProgressBarDelay, [this] { mLesson.hideProgressBar(); });
+    platform::performAfter(this, kPageSettingsProgressBar, kPageSettingsProgressBarDelay, [this] { mLesson.lessonWindow().hideProgressBar(); });
     mLesson.updateChangeCount(platform::Document::kChangeDone);
     page->setNeedsDisplay(true);
 }
@@ -136,7 +136,19 @@ void QLLessonSettings::makeNextPendingThumbnail()
         mPendingThumbnails.pop_front();
     }
     if (mPendingThumbnails.empty())
-        mLesson.hideProgressBar();
+        mLesson.lessonWindow().hideProgressBar();
     else
         platform::performAfter(this, kDocumentThumbnails, 0, [this] { makeNextPendingThumbnail(); });
+}
+
+void QLLessonSettings::resetDocumentSettings()
+{
+    const QLGeneralSettingsManager& general = QLGeneralSettingsManager::sharedManager();
+    QLDocumentSettings& settings = mLesson.documentSettings();
+    settings.setDocumentPageSize(general.pageSize());
+    settings.setDocumentPageOrientation(general.pageOrientation());
+    settings.setDocumentBackgroundImagePath(QString());
+    settings.setDocumentImageStretchOptions(1);
+    settings.setDocumentBackgroundImagePosition(4);
+    settings.setDocumentBackgroundColor(platform::Color::whiteColor());
 }

@@ -22,6 +22,9 @@ public:
     QLSettingsViewController* settingsViewController();
     // The settings window, opened on its document tab.
     void displaySettingsView();
+    // The lesson-wide page settings of a new lesson: the general settings' page size and
+    // orientation, white, no image, stretch 1, the centre.
+    void resetDocumentSettings();
 
     QLDocumentSettings& documentSettings() override;
     // Every page takes the lesson's page size and orientation, and each page without a

@@ -94,11 +94,11 @@ bool QLLessonToolbars::isToolbarWithTagActive(int tag)
 void QLLessonToolbars::didSelectTextTool(QAbstractButton* sender, int tag)
 {
     if (mLesson.activeTool() == quint32(tag)) {
-        mLesson.setState(!mLesson.state());
+        mLesson.toolState().toolToggle = !mLesson.state();
         if (!mLesson.state())
             mLesson.setActiveTool(quint32(kSelectToolTag));
     } else {
-        mLesson.setState(true);
+        mLesson.toolState().toolToggle = true;
     }
     mLesson.stateMachine()->currentState()->didSelectTextTool(sender, tag);
     postToolSelectionChanged(tag);
@@ -107,14 +107,14 @@ void QLLessonToolbars::didSelectTextTool(QAbstractButton* sender, int tag)
 void QLLessonToolbars::performDrawingToolbarActionForTag(int tag)
 {
     if (mLesson.activeTool() == quint32(tag)) {
-        mLesson.setState(!mLesson.state());
+        mLesson.toolState().toolToggle = !mLesson.state();
         if (!mLesson.state()) {
             mLesson.setActiveTool(quint32(kSelectToolTag));
             if (tag == kEraserTag)
                 return;
         }
     } else {
-        mLesson.setState(true);
+        mLesson.toolState().toolToggle = true;
     }
     mLesson.stateMachine()->currentState()->performDrawingToolbarActionForTag(tag);
 }
@@ -126,7 +126,7 @@ void QLLessonToolbars::sendPenToolActionWithPenType(int penTag)
 
 QLToolbarButton* QLLessonToolbars::mainToolbarButtonWithTag(int tag) const
 {
-    QLToolbarController* toolbars = mLesson.toolbarController();
+    QLToolbarController* toolbars = mLesson.lessonWindow().toolbarController();
     return toolbars != nullptr ? toolbars->mainToolbarController().toolbarButtonWithTag(tag) : nullptr;
 }
 
@@ -136,7 +136,7 @@ void QLLessonToolbars::sendMainToolbarAction(int toolTag)
     if (toolTag < QLMainToolbarController::kFirstToolTag || toolTag > QLMainToolbarController::kLastToolTag)
         return;
     if (QLToolbarButton* button = mainToolbarButtonWithTag(toolTag))
-        mLesson.toolbarController()->mainToolbarController().performAction(button);
+        mLesson.lessonWindow().toolbarController()->mainToolbarController().performAction(button);
 }
 
 void QLLessonToolbars::sendPageActionWithPage(int pageTag)
@@ -153,14 +153,14 @@ void QLLessonToolbars::sendPageActionWithPage(int pageTag)
 void QLLessonToolbars::sendhubMenuButtonActionForDocument()
 {
     if (QLToolbarButton* button = mainToolbarButtonWithTag(kHubMenuTag))
-        mLesson.toolbarController()->showToolbarFor(button);
+        mLesson.lessonWindow().toolbarController()->showToolbarFor(button);
 }
 
 QLCanvasDrawing* QLLessonToolbars::pageTakingTool() const
 {
     QLDocumentRenderer* renderer = mLesson.canvasRenderer();
     QLCanvasDrawing* page = renderer != nullptr ? renderer->activeCanvasPage().get() : nullptr;
-    const QLElementDrawingLayer* layer = mLesson.activeElementLayer();
+    const QLElementDrawingLayer* layer = mLesson.lessonWindow().activeElementLayer();
     return page == nullptr || (layer != nullptr && layer->selectionLists().countSelectedObjectsForGrouping() != 0) ? nullptr : page;
 }
 
@@ -173,7 +173,7 @@ void QLLessonToolbars::setPenAsActiveTool()
     page->setActiveTool(mLesson.activeTool());
     mLesson.setStrokeWidth(kPenWidth);
     mLesson.setPreviousStrokeWidth(kPenWidth);
-    mLesson.setIsDrawingState(true);
+    mLesson.toolState().isDrawingState = true;
     page->setIsDrawingState(true);
 }
 
@@ -184,7 +184,7 @@ void QLLessonToolbars::setTextAsActiveTool()
         return;
     mLesson.setActiveTool(quint32(kAutoResizingTextTag));
     page->setActiveTool(mLesson.activeTool());
-    mLesson.setIsDrawingState(true);
+    mLesson.toolState().isDrawingState = true;
     page->setIsDrawingState(true);
 }
 
@@ -209,12 +209,12 @@ void QLLessonToolbars::setCurrentDocumentMode(int mode)
 
 void QLLessonToolbars::setLockAspectRatio(bool lock)
 {
-    mLesson.setLockAspectRatio(lock);
+    mLesson.toolState().lockAspectRatio = lock;
 }
 
 void QLLessonToolbars::setIsSidePanelFR(bool isFirstResponder)
 {
-    mLesson.setIsSidePanelFR(isFirstResponder);
+    mLesson.toolState().isSidePanelFR = isFirstResponder;
 }
 
 bool QLLessonToolbars::isInInkMode() const
@@ -224,7 +224,7 @@ bool QLLessonToolbars::isInInkMode() const
 
 void QLLessonToolbars::setIsDrawingState(bool drawing)
 {
-    mLesson.setIsDrawingState(drawing);
+    mLesson.toolState().isDrawingState = drawing;
 }
 
 void QLLessonToolbars::setActiveTool(int tool)
@@ -234,7 +234,7 @@ void QLLessonToolbars::setActiveTool(int tool)
 
 QWidget* QLLessonToolbars::sidePanelButton() const
 {
-    return mLesson.sidePanelButton();
+    return mLesson.lessonWindow().sidePanelButton();
 }
 
 void QLLessonToolbars::setPreviousStrokeWidth(int width)
@@ -302,43 +302,33 @@ QWidget* QLLessonToolbars::documentWindow() const
     return mLesson.documentWindow();
 }
 
-bool QLLessonToolbars::canCloseDocument() const
-{
-    return mLesson.canCloseDocument();
-}
-
-void QLLessonToolbars::setCanCloseDocument(bool canClose)
-{
-    mLesson.setCanCloseDocument(canClose);
-}
-
 void QLLessonToolbars::cancelDelayedWindowOrderOut()
 {
-    mLesson.cancelDelayedWindowOrderOut();
+    mLesson.lessonWindow().cancelDelayedWindowOrderOut();
 }
 
 void QLLessonToolbars::addWidgetMedia(const QVariantMap& mediaInfo)
 {
-    if (QLElementDrawingLayer* layer = mLesson.activeElementLayer())
+    if (QLElementDrawingLayer* layer = mLesson.lessonWindow().activeElementLayer())
         layer->addWidgetMedia(mediaInfo, QPointF());
 }
 
 void QLLessonToolbars::addFile(const QString& path)
 {
-    if (QLElementDrawingLayer* layer = mLesson.activeElementLayer())
+    if (QLElementDrawingLayer* layer = mLesson.lessonWindow().activeElementLayer())
         layer->addFile(path, QPointF());
 }
 
 bool QLLessonToolbars::isWidgetToolBarActive() const
 {
-    QLToolbarController* toolbars = mLesson.toolbarController();
+    QLToolbarController* toolbars = mLesson.lessonWindow().toolbarController();
     return toolbars != nullptr && toolbars->currentToolbarController() != nullptr
            && toolbars->currentToolbarController() == toolbars->widgetToolbarController();
 }
 
 void QLLessonToolbars::acceleratorMenuDismissed()
 {
-    const QLElementDrawingLayer* layer = mLesson.activeElementLayer();
+    const QLElementDrawingLayer* layer = mLesson.lessonWindow().activeElementLayer();
     if (const QLDrawableRef selection = layer != nullptr ? layer->singleSelection() : nullptr) {
         selection->setIsAcceleratorMenuDispalyed(false);
         selection->refresh();
@@ -347,13 +337,13 @@ void QLLessonToolbars::acceleratorMenuDismissed()
 
 int QLLessonToolbars::selectionToolBarItemType() const
 {
-    const QLElementDrawingLayer* layer = mLesson.activeElementLayer();
+    const QLElementDrawingLayer* layer = mLesson.lessonWindow().activeElementLayer();
     return layer != nullptr ? layer->selectionLists().toolBarItemType() : 0;
 }
 
 int QLLessonToolbars::selectionColourKind() const
 {
-    const QLElementDrawingLayer* layer = mLesson.activeElementLayer();
+    const QLElementDrawingLayer* layer = mLesson.lessonWindow().activeElementLayer();
     if (layer == nullptr || layer->selectionLists().countSelectedObjectsForGrouping() == 0)
         return 0;
     const QList<QLDrawableRef> objects = layer->selectionLists().selectedAvailableObjectsWithoutConsideringGrouping();
@@ -364,6 +354,6 @@ int QLLessonToolbars::selectionColourKind() const
 
 bool QLLessonToolbars::isObjectsHasEffect() const
 {
-    const QLElementDrawingLayer* layer = mLesson.activeElementLayer();
+    const QLElementDrawingLayer* layer = mLesson.lessonWindow().activeElementLayer();
     return layer != nullptr && layer->effects().isObjectsHasEffect();
 }

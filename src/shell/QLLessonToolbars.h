@@ -56,8 +56,9 @@ public:
     void addFile(const QString& path) override;
     bool isStoryBoardState() const override;
     QWidget* documentWindow() const override;
-    bool canCloseDocument() const override;
-    void setCanCloseDocument(bool canClose) override;
+    // False while a recording is being converted.
+    bool canCloseDocument() const override { return mCanCloseDocument; }
+    void setCanCloseDocument(bool canClose) override { mCanCloseDocument = canClose; }
     bool validateTextToolbarWithTag(int tag) override;
     void didSelectTextTool(int tag) override { didSelectTextTool(nullptr, tag); }
     int currentAlignment() const override;
@@ -88,4 +89,5 @@ private:
     QLCanvasDrawing* pageTakingTool() const;
 
     QLUDocument& mLesson;
+    bool mCanCloseDocument = true;
 };

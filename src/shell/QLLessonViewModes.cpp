@@ -61,7 +61,7 @@ void QLLessonViewModes::viewEditMode()
     QLStateMachine* machine = mLesson.stateMachine();
     if (mIsInFullScreenMode)
         viewFullScreenMode();
-    if (QLElementDrawingLayer* layer = mLesson.activeElementLayer())
+    if (QLElementDrawingLayer* layer = mLesson.lessonWindow().activeElementLayer())
         layer->deselectAll();
     QLBaseState* current = machine->currentState();
     if (current == machine->editState())
@@ -88,7 +88,7 @@ void QLLessonViewModes::viewEditMode()
 void QLLessonViewModes::viewSplitMode()
 {
     QLStateMachine* machine = mLesson.stateMachine();
-    if (QLElementDrawingLayer* layer = mLesson.activeElementLayer())
+    if (QLElementDrawingLayer* layer = mLesson.lessonWindow().activeElementLayer())
         layer->deselectAll();
     machine->setCurrentState(machine->splitScreenState());
 }
@@ -102,7 +102,7 @@ void QLLessonViewModes::viewStoryboardMode()
 void QLLessonViewModes::viewFullScreenMode()
 {
     const bool wasFullScreen = mIsInFullScreenMode;
-    QLMainViewController* controller = mLesson.mainWindowController()->mainViewController();
+    QLMainViewController* controller = mLesson.lessonWindow().mainWindowController()->mainViewController();
     if (wasFullScreen)
         controller->restoreFullScreenWindow(nullptr);
     else
@@ -123,7 +123,7 @@ void QLLessonViewModes::viewSidePanelMode()
     QLStateMachine* machine = mLesson.stateMachine();
     QLSidePanelState* sidePanel = machine->sidePanelState();
     const bool wasActive = sidePanel->isActive();
-    updateImage(mLesson.sidePanelButton());
+    updateImage(mLesson.lessonWindow().sidePanelButton());
     machine->setCurrentState(wasActive ? static_cast<QLBaseState*>(machine->editState()) : sidePanel);
     sidePanel->showSidePanelView(!wasActive);
 }
@@ -167,4 +167,23 @@ void QLLessonViewModes::updateImage(QAbstractButton* button)
     painter.drawImage(0, 0, old);
     painter.end();
     toolbarButton->setPicture(turned);
+}
+
+void QLLessonViewModes::reloadSidePanelState()
+{
+    QLStateMachine& states = *mLesson.stateMachine();
+    QLSidePanelState* column = states.sidePanelState();
+    states.setCurrentState(column);
+    column->reloadSidePanelTable();
+    if (QLSidePanelController* controller = column->sidePanelController())
+        controller->selectItemAtIndex(int(mLesson.canvasRenderer()->indexOfActivePage()));
+}
+
+void QLLessonViewModes::showReplacedPages()
+{
+    QLStateMachine& states = *mLesson.stateMachine();
+    if (states.sidePanelState()->isActive())
+        reloadSidePanelState();
+    else
+        states.setCurrentState(states.editState());
 }

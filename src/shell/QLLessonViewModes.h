@@ -31,6 +31,11 @@ public:
     // with the view mode kAppLaunchedDelay later.
     void viewGlassMode();
     void viewSpotlightMode();
+    // The pages changed under the view modes (open, new, insert): the side panel's state
+    // becomes current again with its column rebuilt and the active page selected.
+    void reloadSidePanelState();
+    // After open and new: the side panel's state when its column is open, else the edit state.
+    void showReplacedPages();
 
     bool isInFullScreenMode() const { return mIsInFullScreenMode; }
     // The full-screen flag, with Escape taking the window back while it is set.

@@ -69,7 +69,7 @@ QLOpenFailure afterReading(const QString& path, std::optional<QLPackageReadOutco
 
 QString description(const QString& path, QLOpenFailure failure)
 {
-    const QString heading = platform::localizedString(QString::fromLatin1(QLUDocument::kOpenFailedMessageKey));
+    const QString heading = platform::localizedString(QString::fromLatin1(QLLessonFiles::kOpenFailedMessageKey));
     const QString line = platform::localizedString(QStringLiteral("OPEN_FAILED_FILE"))
                              .arg(QFileInfo(path).fileName(), reason(failure));
     return heading + QLatin1Char('\n') + line;

@@ -29,7 +29,7 @@ void QLSidePanelController::reloadView()
 void QLSidePanelController::takeFocus()
 {
     if (QLUDocument* lesson = document())
-        lesson->setIsSidePanelFR(true);
+        lesson->toolState().isSidePanelFR = true;
     if (mView != nullptr && mView->isVisible())
         mView->setFocus(Qt::OtherFocusReason);
 }
@@ -39,7 +39,7 @@ void QLSidePanelController::selectItemAtIndex(int index)
     if (index < 0 || index >= mDataSourceArray.size())
         return;
     if (QLUDocument* lesson = document())
-        lesson->setIsSidePanelFR(true);
+        lesson->toolState().isSidePanelFR = true;
     if (mSelectedItemIndex >= 0 && mSelectedItemIndex < mDataSourceArray.size())
         mDataSourceArray[mSelectedItemIndex].hideControls = true;
     QLStoryBoardBrowserItem& item = mDataSourceArray[index];
@@ -57,7 +57,7 @@ void QLSidePanelController::selectItemAtIndex(int index)
 void QLSidePanelController::itemDoubleClickedAtIndex(int)
 {
     if (QLUDocument* lesson = document())
-        lesson->setIsSidePanelFR(true);
+        lesson->toolState().isSidePanelFR = true;
     if (mSidePanelState != nullptr)
         mSidePanelState->deselectElements();
 }

@@ -26,7 +26,7 @@ QLSidePanelState::~QLSidePanelState() = default;
 
 QWidget* QLSidePanelState::canvasArea() const
 {
-    const QLToolbarController* toolbars = document().toolbarController();
+    const QLToolbarController* toolbars = document().lessonWindow().toolbarController();
     return toolbars != nullptr ? toolbars->canvasHolderView() : nullptr;
 }
 
@@ -120,7 +120,7 @@ void QLSidePanelState::slide(bool show)
         return;
     const int d = show ? mSidePanelController->view()->width() : -mSidePanelController->view()->width();
     const bool arabic = platform::isArabicPreferredLanguage();
-    const QWidget* scrollView = document().canvasScrollView();
+    const QWidget* scrollView = document().lessonWindow().canvasScrollView();
     QParallelAnimationGroup group;
     for (QObject* child : area->children()) {
         auto* view = qobject_cast<QWidget*>(child);
@@ -154,7 +154,7 @@ void QLSidePanelState::placeOpenColumn(const QRect& area)
         return;
     const int width = mSidePanelController->view()->width();
     const bool arabic = platform::isArabicPreferredLanguage();
-    const QWidget* scrollView = document().canvasScrollView();
+    const QWidget* scrollView = document().lessonWindow().canvasScrollView();
     for (QObject* child : mHolder->parentWidget()->children()) {
         auto* view = qobject_cast<QWidget*>(child);
         if (view == nullptr || view->isHidden() || view->isWindow())
@@ -177,10 +177,11 @@ void QLSidePanelState::placeOpenColumn(const QRect& area)
 
 bool QLSidePanelState::isFocusInColumn(bool textCounts) const
 {
-    const QLUDocument& lesson = document();
-    if (!lesson.isSidePanelFR() || lesson.canvasView() == nullptr)
+    QLUDocument& lesson = document();
+    const QLCanvasView* view = lesson.lessonWindow().canvasView();
+    if (!lesson.toolState().isSidePanelFR || view == nullptr)
         return false;
-    const QWidget* focus = lesson.canvasView()->window()->focusWidget();
+    const QWidget* focus = view->window()->focusWidget();
     if (dynamic_cast<const QLCanvasView*>(focus) != nullptr)
         return false;
     return !textCounts || qobject_cast<const QTextEdit*>(focus) == nullptr;

@@ -37,7 +37,7 @@ void showPageInView(QLCanvasView* view, QLCanvasDrawing* page, QLUDocument& docu
 
 bool QLSplitScreenState::leftViewIsActive() const
 {
-    return document().canvasView()->isPageActive();
+    return document().lessonWindow().canvasView()->isPageActive();
 }
 
 int QLSplitScreenState::leftIndex() const
@@ -61,12 +61,12 @@ void QLSplitScreenState::becomeActiveState()
     const QLCanvasPageRef active = renderer != nullptr ? renderer->activeCanvasPage() : nullptr;
     if (active == nullptr)
         return;
-    if (QWidget* scroll = lesson.canvasScrollView(); scroll != nullptr && scroll->parentWidget() != nullptr)
+    if (QWidget* scroll = lesson.lessonWindow().canvasScrollView(); scroll != nullptr && scroll->parentWidget() != nullptr)
         scroll->setGeometry(scroll->parentWidget()->rect());
     takeActiveLayerOf(active.get());
 
-    QLCanvasView* left = lesson.canvasView();
-    QLCanvasView* right = lesson.canvasViewRight();
+    QLCanvasView* left = lesson.lessonWindow().canvasView();
+    QLCanvasView* right = lesson.lessonWindow().canvasViewRight();
     left->setAutoUpdateFrame(true);
     left->setZoomToFitType(QLZoomView::kFitLeftHalf);
     right->setAutoUpdateFrame(true);
@@ -109,14 +109,14 @@ void QLSplitScreenState::becomeActiveState()
 void QLSplitScreenState::resignCurrentState()
 {
     QLUDocument& lesson = document();
-    if (QLCanvasView* inactive = lesson.inactiveCanvasView()) {
+    if (QLCanvasView* inactive = lesson.lessonWindow().inactiveCanvasView()) {
         if (QLCanvasDrawing* page = inactive->drawing())
             page->detachView(inactive);
         if (QLContainerView* container = inactive->containerViewWidget())
             container->deleteAllElements();
     }
-    QWidget* scroll = lesson.canvasScrollView();
-    QWidget* button = lesson.sidePanelButton();
+    QWidget* scroll = lesson.lessonWindow().canvasScrollView();
+    QWidget* button = lesson.lessonWindow().sidePanelButton();
     if (scroll != nullptr && button != nullptr && scroll->parentWidget() != nullptr)
         scroll->setGeometry(frameBesideButton(scroll->parentWidget()->rect(), button->geometry(),
                                               platform::isArabicPreferredLanguage()));
@@ -139,7 +139,8 @@ void QLSplitScreenState::switchToActiveCanvasPage(QLCanvasView* view)
         return;
     renderer->setActiveCanvasPage(renderer->pageAtIndex(renderer->indexOfPage(page)));
     takeToolOfPage(*page);
-    QLCanvasView* other = view == lesson.canvasView() ? lesson.canvasViewRight() : lesson.canvasView();
+    const QLLessonWindow& window = lesson.lessonWindow();
+    QLCanvasView* other = view == window.canvasView() ? window.canvasViewRight() : window.canvasView();
     other->setIsPageActive(false);
     view->setNeedsDisplay(true);
     other->setNeedsDisplay(true);
@@ -154,7 +155,8 @@ bool QLSplitScreenState::nextAddsPage() const
 
 void QLSplitScreenState::detachBothViews()
 {
-    for (QLCanvasView* view : {document().canvasView(), document().canvasViewRight()}) {
+    const QLLessonWindow& window = document().lessonWindow();
+    for (QLCanvasView* view : {window.canvasView(), window.canvasViewRight()}) {
         if (QLCanvasDrawing* page = view->drawing())
             page->detachView(view);
     }
@@ -209,7 +211,7 @@ void QLSplitScreenState::createAndShowNewPage(QAbstractButton*)
     renderer->addCanvasPage(page);
     renderer->setActiveCanvasPage(right);
     document().setActiveTool(right->activeTool());
-    document().setIsDrawingState(false);
+    document().toolState().isDrawingState = false;
     document().updateChangeCount(platform::Document::kChangeDone);
     detachBothViews();
     becomeActiveState();
@@ -233,7 +235,7 @@ QImage QLSplitScreenState::createImage()
 {
     setNeedsImageUpdate(false);
     const QLDocumentRenderer* renderer = document().canvasRenderer();
-    const QLCanvasDrawing* page = document().canvasView()->drawing();
+    const QLCanvasDrawing* page = document().lessonWindow().canvasView()->drawing();
     if (page == nullptr || renderer == nullptr)
         return QImage();
     const int left = int(renderer->indexOfPage(page));

@@ -55,7 +55,8 @@ void QLStoryBoardState::becomeActiveState()
 {
     QLUDocument& lesson = document();
     lesson.setActiveTool(quint32(kSelectToolTag));
-    QWidget* area = lesson.toolbarController() != nullptr ? lesson.toolbarController()->canvasHolderView() : nullptr;
+    const QLToolbarController* toolbars = lesson.lessonWindow().toolbarController();
+    QWidget* area = toolbars != nullptr ? toolbars->canvasHolderView() : nullptr;
     if (QWidget* focused = area != nullptr ? area->window()->focusWidget() : nullptr)
         focused->clearFocus();
     const QLDocumentRenderer* renderer = lesson.canvasRenderer();
@@ -88,9 +89,9 @@ void QLStoryBoardState::resignCurrentState()
 
 void QLStoryBoardState::setTracking(bool on)
 {
-    QLUDocument& lesson = document();
-    for (QWidget* view : {static_cast<QWidget*>(lesson.canvasView()), static_cast<QWidget*>(lesson.canvasViewRight()),
-                          static_cast<QWidget*>(lesson.sidePanelButton())}) {
+    const QLLessonWindow& window = document().lessonWindow();
+    for (QWidget* view : {static_cast<QWidget*>(window.canvasView()), static_cast<QWidget*>(window.canvasViewRight()),
+                          static_cast<QWidget*>(window.sidePanelButton())}) {
         if (view != nullptr)
             view->setMouseTracking(on);
     }
@@ -161,7 +162,7 @@ void QLStoryBoardState::didSelectTextTool(QAbstractButton* sender, int tag)
 {
     QLUDocument& lesson = document();
     lesson.setActiveTool(quint32(tag));
-    lesson.setIsDrawingState(false);
+    lesson.toolState().isDrawingState = false;
     if (bool QLTextAttributeState::*flag = textFlagOfTag(tag)) {
         bool& value = lesson.textState().*flag;
         value = sender != nullptr ? sender->isChecked() : !value;
@@ -174,7 +175,7 @@ void QLStoryBoardState::didSelectTextTool(QAbstractButton* sender, int tag)
         return;
     }
     if (tag == kTextBoxTag) {
-        lesson.setIsDrawingState(true);
+        lesson.toolState().isDrawingState = true;
         return;
     }
     if (activeLayer() != nullptr)

@@ -76,7 +76,7 @@ TEST(ActionRoad, AHideRevealChosenInItsDialogPlaysAfterReopening)
     int dialogs = 0;
     app.answerModalWindowsWith([&](QWidget* dialog) {
         ++dialogs;
-        pickOnPage(dialog, *lesson->canvasView(), b->bounds().center());
+        pickOnPage(dialog, *lesson->lessonWindow().canvasView(), b->bounds().center());
     });
     lesson->applyActionToSelectedObjectsWithType(kQLActionHideReveal);
     EXPECT_EQ(dialogs, 1);
@@ -94,7 +94,7 @@ TEST(ActionRoad, AHideRevealChosenInItsDialogPlaysAfterReopening)
 
     const QString file = QString::fromStdString(testsupport::testHome()) + QStringLiteral("/Documents/Actions.qlbk");
     panels.answerWith({file});
-    lesson->saveDocumentAs();
+    lesson->files().saveDocumentAs();
     ASSERT_TRUE(QFileInfo(file).isFile());
     app.delegate().applicationOpenFiles({file});
     ASSERT_EQ(app.lessons().size(), 2);
@@ -107,9 +107,9 @@ TEST(ActionRoad, AHideRevealChosenInItsDialogPlaysAfterReopening)
 
     reopened->toolbars().sendMainToolbarAction(kPlayModeTag);
     ASSERT_EQ(reopened->currentDocumentMode(), 1);
-    clickOnPage(*reopened->canvasView(), readA->bounds().center());
+    clickOnPage(*reopened->lessonWindow().canvasView(), readA->bounds().center());
     EXPECT_TRUE(waitFor([&] { return readB->opacity() == 0.0; })) << readB->opacity();
-    clickOnPage(*reopened->canvasView(), readA->bounds().center());
+    clickOnPage(*reopened->lessonWindow().canvasView(), readA->bounds().center());
     EXPECT_TRUE(waitFor([&] { return readB->opacity() == 1.0; })) << readB->opacity();
     EXPECT_EQ(readA->opacity(), 1.0);
     EXPECT_EQ(alerts, QStringList());

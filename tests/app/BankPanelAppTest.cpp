@@ -35,7 +35,7 @@ using testsupport::AppHarness;
 
 QLElementDrawingLayer* layerOf(QLUDocument& lesson)
 {
-    return lesson.canvasView()->drawing()->activeLayerOfClass<QLElementDrawingLayer>();
+    return lesson.lessonWindow().canvasView()->drawing()->activeLayerOfClass<QLElementDrawingLayer>();
 }
 
 TEST(BankPanelApp, AWordBuilderCardDroppedOnThePageIsSavedAndComesBack)
@@ -59,7 +59,7 @@ TEST(BankPanelApp, AWordBuilderCardDroppedOnThePageIsSavedAndComesBack)
     const QLTileView::Drag drag = tiles->dragOfActiveTile(tiles->itemAreas()[index].center());
     ASSERT_NE(drag.pasteboard, nullptr);
     const std::unique_ptr<QMimeData> data = drag.pasteboard->mimeDataCopy();
-    QLCanvasView* view = lesson->canvasView();
+    QLCanvasView* view = lesson->lessonWindow().canvasView();
     const QPoint at = view->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view, &enter);
@@ -70,7 +70,7 @@ TEST(BankPanelApp, AWordBuilderCardDroppedOnThePageIsSavedAndComesBack)
 
     const QString file = QString::fromStdString(testsupport::testHome()) + QStringLiteral("/Documents/Cards.qlbk");
     panels.answerWith({file});
-    lesson->saveDocumentAs();
+    lesson->files().saveDocumentAs();
     ASSERT_TRUE(QFileInfo(file).isFile());
     const std::string content = testsupport::zipEntryBytes(file.toStdString(), "content.xml");
     EXPECT_NE(content.find("BeginCard"), std::string::npos);

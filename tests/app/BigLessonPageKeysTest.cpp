@@ -63,9 +63,9 @@ TEST(BigLessonPageKeys, PageDownMovesOnePageAndEndAndHomeGoToTheLastAndTheFirst)
     } presses[] = {{Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_End, kPages - 1},
                    {Qt::Key_PageUp, kPages - 2}, {Qt::Key_Home, 0}};
     for (const auto& press : presses) {
-        QTest::keyClick(lesson.canvasView(), press.key);
+        QTest::keyClick(lesson.lessonWindow().canvasView(), press.key);
         EXPECT_EQ(lesson.canvasRenderer()->indexOfActivePage(), press.page) << press.key;
-        EXPECT_EQ(lesson.canvasView()->drawing(), lesson.canvasRenderer()->activeCanvasPage().get()) << press.key;
+        EXPECT_EQ(lesson.lessonWindow().canvasView()->drawing(), lesson.canvasRenderer()->activeCanvasPage().get()) << press.key;
     }
     EXPECT_EQ(lesson.pagesInDocument(), kPages);
     EXPECT_FALSE(lesson.isDocumentEdited());
@@ -102,7 +102,7 @@ TEST(BigLessonPageKeys, OpeningShowsTheProgressWindowBeforeTheFirstPageAndCloses
     QLUDocument& lesson = *app.lessons().first();
     EXPECT_EQ(lesson.filePath(), path);
     EXPECT_EQ(lesson.pagesInDocument(), kPages);
-    EXPECT_EQ(lesson.canvasView()->drawing(), lesson.canvasRenderer()->pageAtIndex(0).get());
+    EXPECT_EQ(lesson.lessonWindow().canvasView()->drawing(), lesson.canvasRenderer()->pageAtIndex(0).get());
 }
 
 }  // namespace

@@ -54,9 +54,9 @@ TEST(EffectRoad, ASwirlChosenInItsDialogIsSavedAndPlaysOffOnAClick)
     layer->replaceSelection(picture);
 
     // Effects, Swirl, strength 4, OK.
-    QTest::mouseClick(lesson->toolbarController()->mainToolbarController().toolbarButtonWithTag(kEffectsModeTag),
+    QTest::mouseClick(lesson->lessonWindow().toolbarController()->mainToolbarController().toolbarButtonWithTag(kEffectsModeTag),
                       Qt::LeftButton);
-    QLEffectsToolbar* strip = lesson->toolbarController()->effectsToolbar();
+    QLEffectsToolbar* strip = lesson->lessonWindow().toolbarController()->effectsToolbar();
     ASSERT_NE(strip, nullptr);
     int dialogs = 0;
     app.answerModalWindowsWith([&dialogs](QWidget* dialog) {
@@ -76,7 +76,7 @@ TEST(EffectRoad, ASwirlChosenInItsDialogIsSavedAndPlaysOffOnAClick)
 
     const QString file = QString::fromStdString(testsupport::testHome()) + QStringLiteral("/Documents/Swirl.qlbk");
     panels.answerWith({file});
-    lesson->saveDocumentAs();
+    lesson->files().saveDocumentAs();
     ASSERT_TRUE(QFileInfo(file).isFile());
     app.delegate().applicationOpenFiles({file});
     ASSERT_EQ(app.lessons().size(), 2);
@@ -103,7 +103,7 @@ TEST(EffectRoad, ASwirlChosenInItsDialogIsSavedAndPlaysOffOnAClick)
 
     reopened->toolbars().sendMainToolbarAction(kPlayModeTag);
     ASSERT_EQ(reopened->currentDocumentMode(), 1);
-    QTest::mouseClick(reopened->canvasView(), Qt::LeftButton, {}, viewPoint(*reopened->canvasView(), QPointF(660, 540)));
+    QTest::mouseClick(reopened->lessonWindow().canvasView(), Qt::LeftButton, {}, viewPoint(*reopened->lessonWindow().canvasView(), QPointF(660, 540)));
     EXPECT_TRUE(waitFor([swirl] { return !swirl->isEnabled(); })) << "the swirl plays off";
 
     testsupport::discardChangesOnQuit(app);

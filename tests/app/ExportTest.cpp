@@ -18,7 +18,7 @@ TEST(Export, APDFOfAnEditedLessonIsWrittenAndTheLessonStaysEditedUntitledAndNotR
     lesson->updateChangeCount(platform::Document::kChangeDone);
     testsupport::TempDir folder;
     const QString pdf = QString::fromStdString((folder / "lesson.pdf").string());
-    ASSERT_TRUE(lesson->saveDocumentAtPath(pdf));
+    ASSERT_TRUE(lesson->files().saveDocumentAtPath(pdf));
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(lesson->isDocumentEdited());
     EXPECT_TRUE(lesson->filePath().isEmpty());

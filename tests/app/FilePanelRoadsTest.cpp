@@ -51,7 +51,7 @@ TEST(FilePanelRoads, ATypedPathAndATypeChosenWithTheMouseSaveThere)
     app.launch();
     ASSERT_TRUE(app.waitForLessons(1));
     QLUDocument* lesson = app.lessons().first();
-    lesson->saveDocumentAs();
+    lesson->files().saveDocumentAs();
     EXPECT_TRUE(driven);
     EXPECT_EQ(lesson->filePath(), typed + QStringLiteral(".qlbt"));
     EXPECT_TRUE(QFileInfo(typed + QStringLiteral(".qlbt")).size() > 0);

@@ -76,9 +76,9 @@ TEST(Launch, TheSplashShowsAtOnceThenFadesAndTheStartScreenFollows)
     QLUDocument* lesson = app.lessons().first();
     EXPECT_TRUE(lesson->documentWindow()->isVisible());
     EXPECT_EQ(lesson->pagesInDocument(), 1);
-    ASSERT_NE(lesson->canvasView(), nullptr);
-    EXPECT_EQ(lesson->canvasView()->drawing(), lesson->canvasRenderer()->activeCanvasPage().get());
-    EXPECT_TRUE(lesson->canvasView()->isVisible());
+    ASSERT_NE(lesson->lessonWindow().canvasView(), nullptr);
+    EXPECT_EQ(lesson->lessonWindow().canvasView()->drawing(), lesson->canvasRenderer()->activeCanvasPage().get());
+    EXPECT_TRUE(lesson->lessonWindow().canvasView()->isVisible());
 }
 
 TEST(Launch, TheSplashFrameSitsFiftyPointsBelowTheCentre)
@@ -143,7 +143,7 @@ TEST(Launch, CommandLineFilesOpenBeforeTheStartStepAndNoNewLessonFollows)
         AppHarness writer;
         writer.launch();
         ASSERT_TRUE(writer.waitForLessons(1));
-        ASSERT_TRUE(writer.lessons().first()->saveDocumentAtPath(file));
+        ASSERT_TRUE(writer.lessons().first()->files().saveDocumentAtPath(file));
     }
     AppHarness app;
     app.launch();
@@ -195,7 +195,7 @@ TEST(Launch, TheCloseBoxOfTheLastLessonQuits)
     QLUDocument* lesson = app.lessons().first();
     const QString folder = lesson->documentFactory()->pathForCurrentDocument();
     QLGeneralSettingsManager::sharedManager().setFontName(QStringLiteral("Helvetica"));
-    lesson->mainWindowController()->windowCloseNotification(nullptr);
+    lesson->lessonWindow().mainWindowController()->windowCloseNotification(nullptr);
     ASSERT_TRUE(waitFor([&app] { return app.lessons().isEmpty(); }));
     EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
     EXPECT_EQ(app.defaults().stringValue(QStringLiteral("Default font name")), QStringLiteral("Helvetica"));

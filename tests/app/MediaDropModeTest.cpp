@@ -29,7 +29,7 @@ protected:
             kActiveToolDidChangedToSelectToolNotification, nullptr, [this](const platform::Notification&) { ++mPosts; });
     }
 
-    QLToolbarController& toolbars() const { return *mLesson->toolbarController(); }
+    QLToolbarController& toolbars() const { return *mLesson->lessonWindow().toolbarController(); }
     QLToolbarButton* button(int tag) const { return toolbars().mainToolbarController().toolbarButtonWithTag(tag); }
 
     void play() { mLesson->toolbars().sendMainToolbarAction(kPlayModeTag); }

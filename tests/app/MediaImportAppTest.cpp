@@ -52,8 +52,8 @@ TEST_F(MediaImportApp, ASoundAndAMovieImportedPlayOnThePageAndComeBackWithTheLes
     const QString movie = QString::fromStdString((mFolder / "clip.ogv").string());
     ASSERT_TRUE(testsupport::writeTestWav(sound, 2));
     ASSERT_TRUE(testsupport::writeOggMovie(movie, "testsrc2=size=320x240:rate=10", 3));
-    mLesson->toolbarController()->loadMultimediaToolbarController();
-    QLMultimediaToolbarController* toolbar = mLesson->toolbarController()->multimediaToolbar();
+    mLesson->lessonWindow().toolbarController()->loadMultimediaToolbarController();
+    QLMultimediaToolbarController* toolbar = mLesson->lessonWindow().toolbarController()->multimediaToolbar();
     mAlerts.answerWith({QStringLiteral("okButtonAction:"), QStringLiteral("okButtonAction:")});
     toolbar->importAndAddMultimediatToCanvas({sound, movie});
     EXPECT_EQ(mAlerts.layoutsShown(), (QStringList{"QLTaggingAssetsView", "QLTaggingAssetsView"}));

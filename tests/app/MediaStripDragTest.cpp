@@ -21,7 +21,7 @@ protected:
     // The strip shown with its bank's items; a thumbnail that stands for one.
     QLTexturedImageView* showWithItems(QLMediaStripToolbarController* strip)
     {
-        mLesson->toolbarController()->showToolbar(strip);
+        mLesson->lessonWindow().toolbarController()->showToolbar(strip);
         QLTexturedImageView* found = nullptr;
         waitFor([&] {
             for (auto* thumbnail : strip->view()->findChildren<QLTexturedImageView*>())
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(MediaStripDrag, TheWidgetStripStartsNoDragTheMultimediaStripDoes)
 {
-    QLToolbarController& toolbars = *mLesson->toolbarController();
+    QLToolbarController& toolbars = *mLesson->lessonWindow().toolbarController();
     toolbars.loadWidgetToolbarController();
     QLTexturedImageView* widget = showWithItems(toolbars.widgetToolbarController());
     ASSERT_NE(widget, nullptr);

@@ -57,7 +57,7 @@ protected:
     QString pathOf(const char* name) const { return QString::fromStdString((mFolder / name).string()); }
     QMenuBar* bar() const
     {
-        return qobject_cast<QMenuBar*>(mLesson->mainWindowController()->mainViewController()->menuBar());
+        return qobject_cast<QMenuBar*>(mLesson->lessonWindow().mainWindowController()->mainViewController()->menuBar());
     }
     void press(QKeySequence::StandardKey key)
     {
@@ -129,7 +129,7 @@ TEST_F(MenuBarRoads, AfterAMenuOpenedAndClosedDeleteRemovesTheSelection)
     drawSquare();
     QLElementDrawingLayer* layer = testsupport::activeObjectLayer(*mLesson);
     ASSERT_EQ(layer->objects().size(), 1);
-    QTest::mouseClick(mLesson->toolbarController()->mainToolbarController().toolbarButtonWithTag(kSelectToolTag),
+    QTest::mouseClick(mLesson->lessonWindow().toolbarController()->mainToolbarController().toolbarButtonWithTag(kSelectToolTag),
                       Qt::LeftButton);
     layer->replaceSelection(layer->objects().first());
     for (QAction* action : bar()->actions()) {
@@ -150,14 +150,14 @@ TEST_F(MenuBarRoads, EscapeInFullScreenReturnsToEditMode)
     for (QAction* action : bar()->findChildren<QAction*>())
         if (action->text() == QLatin1String("Full Screen"))
             action->trigger();
-    ASSERT_TRUE(mLesson->isInFullScreenMode());
-    EXPECT_TRUE(mLesson->toolbarController()->getHubMenuViewController()->validateMenuItemFor(0));
+    ASSERT_TRUE(mLesson->viewModes().isInFullScreenMode());
+    EXPECT_TRUE(mLesson->lessonWindow().toolbarController()->getHubMenuViewController()->validateMenuItemFor(0));
     QTest::keyClick(mLesson->documentWindow(), Qt::Key_Escape);
-    EXPECT_FALSE(mLesson->isInFullScreenMode());
+    EXPECT_FALSE(mLesson->viewModes().isInFullScreenMode());
     EXPECT_TRUE(bar()->isVisible());
     // Out of full screen Escape is the page's again.
     QTest::keyClick(mLesson->documentWindow(), Qt::Key_Escape);
-    EXPECT_FALSE(mLesson->isInFullScreenMode());
+    EXPECT_FALSE(mLesson->viewModes().isInFullScreenMode());
 }
 
 TEST_F(MenuBarRoads, PrintGoesToThePrinterOfThePanel)
@@ -176,7 +176,7 @@ TEST_F(MenuBarRoads, TheTitleAndTheWindowMenuNameTheLessons)
     drawSquare();
     EXPECT_EQ(QLMainWindowTitleBar::shownTitle(*window), "Untitled* — Quillora");
     const QString file = pathOf("Fractions.qlbk");
-    ASSERT_TRUE(mLesson->saveDocumentAtPath(file));
+    ASSERT_TRUE(mLesson->files().saveDocumentAtPath(file));
     EXPECT_EQ(window->windowFilePath(), file);
     EXPECT_EQ(QLMainWindowTitleBar::shownTitle(*window), "Fractions — Quillora");
 

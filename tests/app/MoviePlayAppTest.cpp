@@ -138,7 +138,7 @@ TEST_F(MoviePlayApp, ALessonWhoseMovieIsMissingOpensWithTheMoviesPictureAndNoPla
 
     mApp.delegate().applicationOpenFiles({file});
     ASSERT_EQ(mApp.lessons().size(), 2);
-    const QLCanvasView* opened = mApp.lessons().last()->canvasView();
+    const QLCanvasView* opened = mApp.lessons().last()->lessonWindow().canvasView();
     const QLDrawableRef read = objectLayer(*opened)->topObject();
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->elementType(), kQLElementTypeVideo);

@@ -84,8 +84,8 @@ protected:
         QLUDocument* lesson = QLUDocument::newDocument();
         testsupport::drawWith(*lesson, kSquareTag, {{100, 100}, {150, 140}, {220, 190}});
         const QString file = pathOf("Saved.qlbk");
-        EXPECT_TRUE(lesson->saveDocumentAtPath(file));
-        lesson->mainWindowController()->windowCloseNotification(nullptr);
+        EXPECT_TRUE(lesson->files().saveDocumentAtPath(file));
+        lesson->lessonWindow().mainWindowController()->windowCloseNotification(nullptr);
         QFile saved(file);
         EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
         return saved.readAll();
@@ -164,7 +164,7 @@ TEST_F(OpenFailureRoads, AnEditedLessonKeepsItsEditsAndOtherLessonsStay)
         {"in place",
          [&](const QString& path) {
              mAlerts.answerWith({"saveNoButtonClicked:"});
-             lesson->openDocuments({path});
+             lesson->files().openDocuments({path});
          }},
         // A file manager, the command line of a second start, the session bus hand-over.
         {"hand-over", [&](const QString& path) { mApp.delegate().applicationOpenFiles({path}); }},

@@ -49,7 +49,7 @@ protected:
         while (renderer->pageCount() < 5)
             renderer->insertPageAtIndex(renderer->pageCount());
         renderer->setActiveCanvasPage(renderer->pageAtIndex(0));
-        QTest::mouseClick(mLesson->sidePanelButton(), Qt::LeftButton);
+        QTest::mouseClick(mLesson->lessonWindow().sidePanelButton(), Qt::LeftButton);
         ASSERT_TRUE(column().sidePanelView() != nullptr && column().sidePanelView()->isVisible());
     }
 
@@ -63,7 +63,7 @@ protected:
     }
     void chooseViewMode(const char* title) const
     {
-        auto* bar = qobject_cast<QMenuBar*>(mLesson->mainWindowController()->mainViewController()->menuBar());
+        auto* bar = qobject_cast<QMenuBar*>(mLesson->lessonWindow().mainWindowController()->mainViewController()->menuBar());
         for (QAction* action : bar->findChildren<QAction*>())
             if (action->text() == QLatin1String(title))
                 action->trigger();

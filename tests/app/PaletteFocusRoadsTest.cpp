@@ -81,7 +81,7 @@ TEST_F(PaletteFocusRoads, AfterAPaletteClosesTheArrowsDeleteAndUndoActOnThePage)
         const std::shared_ptr<QLDrawableElement> square = layer->objects().first();
         QTest::mouseClick(toolbarButton(kSelectToolTag), Qt::LeftButton);
         layer->replaceSelection(square);
-        mLesson->canvasView()->setFocus(Qt::MouseFocusReason);
+        mLesson->lessonWindow().canvasView()->setFocus(Qt::MouseFocusReason);
 
         QWidget* panel = road.open(*window);
         ASSERT_NE(panel, nullptr);
@@ -90,7 +90,7 @@ TEST_F(PaletteFocusRoads, AfterAPaletteClosesTheArrowsDeleteAndUndoActOnThePage)
         ASSERT_TRUE(waitFor([&] { return !panel->isVisible(); }));
 
         ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == window; }));
-        EXPECT_EQ(QApplication::focusWidget(), mLesson->canvasView());
+        EXPECT_EQ(QApplication::focusWidget(), mLesson->lessonWindow().canvasView());
         // The keys go where the desktop sends them: to the active window's keyboard widget.
         const QRectF before = square->bounds();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);

@@ -69,14 +69,14 @@ protected:
     // A sound recording handed to the lesson's multimedia toolbar, its conversion held.
     void startHeldConversion()
     {
-        mLesson->toolbarController()->loadMultimediaToolbarController();
+        mLesson->lessonWindow().toolbarController()->loadMultimediaToolbarController();
         mRecording = QDir(platform::processTemporaryFolder()).filePath(QStringLiteral("held.m4a"));
         ASSERT_TRUE(testsupport::writeTestWav(mRecording, 1));
-        mLesson->toolbarController()->multimediaToolbar()->didCaptureAudioToFile(mRecording, std::nullopt);
-        ASSERT_FALSE(mLesson->canCloseDocument());
+        mLesson->lessonWindow().toolbarController()->multimediaToolbar()->didCaptureAudioToFile(mRecording, std::nullopt);
+        ASSERT_FALSE(mLesson->toolbars().canCloseDocument());
     }
-    void pressCloseBox() const { mLesson->mainWindowController()->windowCloseNotification(nullptr); }
-    QWidget* window() const { return mLesson->mainWindowController()->window(); }
+    void pressCloseBox() const { mLesson->lessonWindow().mainWindowController()->windowCloseNotification(nullptr); }
+    QWidget* window() const { return mLesson->lessonWindow().mainWindowController()->window(); }
 
     testsupport::PrivateSoundServer mSound;
     HeldConverter mConverter;
@@ -92,7 +92,7 @@ TEST_F(RecordingConversionApp, TheWindowRefusesToCloseWhileTheRecordingIsConvert
 
     mAlerts.answerWith({QStringLiteral("okButtonAction:"), QStringLiteral("saveNoButtonClicked:")});
     ASSERT_TRUE(mConverter.release());
-    ASSERT_TRUE(waitFor([&] { return mLesson->canCloseDocument(); }, 60000));
+    ASSERT_TRUE(waitFor([&] { return mLesson->toolbars().canCloseDocument(); }, 60000));
     EXPECT_FALSE(QFileInfo::exists(mRecording));
     pressCloseBox();
     EXPECT_TRUE(waitFor([&] { return mApp.lessons().isEmpty(); }));

@@ -44,7 +44,7 @@ TEST_F(SavedSelectionPreview, AJpegOfThePageThumbnailStandsBesideTheSelection)
     const QStringList before = savedFolders();
     mLesson->addSelectedObjectsToMediaBank({saved});
     // The toolbar adds the file to the bank from a worker thread.
-    QLMultimediaToolbarController* toolbar = mLesson->toolbarController()->multimediaToolbar();
+    QLMultimediaToolbarController* toolbar = mLesson->lessonWindow().toolbarController()->multimediaToolbar();
     ASSERT_TRUE(waitFor([&] { return !toolbar->isImporting(); }, 60000));
     QStringList added = savedFolders();
     for (const QString& folder : before)

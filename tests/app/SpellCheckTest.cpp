@@ -58,7 +58,7 @@ TEST(SpellCheckInTheLesson, TheSpellingButtonReplacesAndIgnoresAndTheSavedLesson
         if (platform::isRunningModal(window))
             platform::stopModal(window);
     });
-    QLToolbarController* toolbars = lesson->toolbarController();
+    QLToolbarController* toolbars = lesson->lessonWindow().toolbarController();
     QTest::mouseClick(toolbars->mainToolbarController().toolbarButtonWithTag(kTextToolbar), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return toolbars->textToolbarController() != nullptr; }));
     QLToolbarButton* spelling = toolbars->textToolbarController()->toolbarButtonWithTag(kSpellingTag);
@@ -70,7 +70,7 @@ TEST(SpellCheckInTheLesson, TheSpellingButtonReplacesAndIgnoresAndTheSavedLesson
 
     const QString file = QString::fromStdString(testsupport::testHome()) + QStringLiteral("/Documents/Spelling.qlbk");
     panels.answerWith({file});
-    lesson->saveDocumentAs();
+    lesson->files().saveDocumentAs();
     ASSERT_TRUE(QFileInfo(file).isFile());
     app.delegate().applicationOpenFiles({file});
     ASSERT_EQ(app.lessons().size(), 2);

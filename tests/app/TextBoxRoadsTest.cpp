@@ -37,14 +37,14 @@ QLElementOwnerLayer* layerOfPage(const QLUDocument& lesson, int index)
 
 void clickToolbarButton(QLUDocument& lesson, int tag)
 {
-    QLToolbarButton* button = lesson.toolbarController()->mainToolbarController().toolbarButtonWithTag(tag);
+    QLToolbarButton* button = lesson.lessonWindow().toolbarController()->mainToolbarController().toolbarButtonWithTag(tag);
     ASSERT_NE(button, nullptr) << tag;
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
 void clickPage(QLUDocument& lesson, QPointF pagePoint)
 {
-    QLCanvasView* view = lesson.canvasView();
+    QLCanvasView* view = lesson.lessonWindow().canvasView();
     const QPoint point = viewPoint(*view, pagePoint);
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, point);
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, point);
@@ -54,7 +54,7 @@ void clickPage(QLUDocument& lesson, QPointF pagePoint)
 void chooseTextTool(QLUDocument& lesson)
 {
     clickToolbarButton(lesson, kTextModeTag);
-    QLToolbarButton* tool = lesson.toolbarController()->textToolbarController()->toolbarButtonWithTag(kTextBoxTag);
+    QLToolbarButton* tool = lesson.lessonWindow().toolbarController()->textToolbarController()->toolbarButtonWithTag(kTextBoxTag);
     if (tool != nullptr && tool->isVisible())
         QTest::mouseClick(tool, Qt::LeftButton);
     else
@@ -97,7 +97,7 @@ const std::vector<NextStep>& nextSteps()
         {"new page", 1, [](QLUDocument& lesson) { clickToolbarButton(lesson, kNextPageTag); }},
         {"close", 1,
          [](QLUDocument& lesson) {
-             auto* bar = qobject_cast<QMenuBar*>(lesson.mainWindowController()->mainViewController()->menuBar());
+             auto* bar = qobject_cast<QMenuBar*>(lesson.lessonWindow().mainWindowController()->mainViewController()->menuBar());
              ASSERT_NE(bar, nullptr);
              QAction* close = QLApplicationMenu::actionForCommand(*bar, QStringLiteral("closeDocument:"));
              ASSERT_NE(close, nullptr);

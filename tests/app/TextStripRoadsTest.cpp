@@ -72,17 +72,17 @@ protected:
 
     QLToolbarButton* stripButton(int tag) const
     {
-        return mLesson->toolbarController()->textToolbarController()->toolbarButtonWithTag(tag);
+        return mLesson->lessonWindow().toolbarController()->textToolbarController()->toolbarButtonWithTag(tag);
     }
     void chooseTextTool()
     {
-        QTest::mouseClick(mLesson->toolbarController()->mainToolbarController().toolbarButtonWithTag(kTextModeTag),
+        QTest::mouseClick(mLesson->lessonWindow().toolbarController()->mainToolbarController().toolbarButtonWithTag(kTextModeTag),
                           Qt::LeftButton);
         mLesson->toolbars().didSelectTextTool(nullptr, kTextBoxTag);
     }
     void clickPage(QPointF pagePoint)
     {
-        QLCanvasView* view = mLesson->canvasView();
+        QLCanvasView* view = mLesson->lessonWindow().canvasView();
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, viewPoint(*view, pagePoint));
     }
     // A box made with the text tool and typed into; its editor stays open.
@@ -151,7 +151,7 @@ TEST_F(TextStripRoads, ATextToolClickInABoxPutsTheCursorAtTheClickedCharacter)
 {
     QLTextShape* box = typedBox();
     ASSERT_NE(box, nullptr);
-    QTest::mouseClick(mLesson->toolbarController()->mainToolbarController().toolbarButtonWithTag(kSelectToolTag),
+    QTest::mouseClick(mLesson->lessonWindow().toolbarController()->mainToolbarController().toolbarButtonWithTag(kSelectToolTag),
                       Qt::LeftButton);
     ASSERT_EQ(box->activeEditor(), nullptr);
     const qsizetype objects = testsupport::activeObjectLayer(*mLesson)->objects().size();

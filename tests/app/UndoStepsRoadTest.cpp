@@ -48,7 +48,7 @@ protected:
     {
         testsupport::drawWith(*mLesson, kSquareTag, {{100, 100}, {150, 140}, {220, 190}});
         testsupport::chooseTool(*mLesson, kSelectToolTag);
-        QTest::mouseClick(mLesson->canvasView(), Qt::LeftButton, {}, QPoint(160, 150));
+        QTest::mouseClick(mLesson->lessonWindow().canvasView(), Qt::LeftButton, {}, QPoint(160, 150));
         ASSERT_EQ(layer()->selectionLists().selectedObjects().size(), 1);
     }
     void dragSquare()

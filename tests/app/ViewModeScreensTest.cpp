@@ -57,16 +57,16 @@ TEST(ViewModeScreens, SplitScreenShowsTwoPagesSideBySideThenFullScreenFillsTheSc
     addRectangle(*renderer->pageAtIndex(1), QRectF(500, 300, 300, 300), platform::Color(0.2f, 0.5f, 0.9f));
 
     lesson->viewModes().viewSplitMode();
-    QLCanvasView* left = lesson->canvasView();
-    QLCanvasView* right = lesson->canvasViewRight();
+    QLCanvasView* left = lesson->lessonWindow().canvasView();
+    QLCanvasView* right = lesson->lessonWindow().canvasViewRight();
     ASSERT_TRUE(waitFor([&] { return left->isVisible() && right->isVisible(); }));
     EXPECT_EQ(lesson->stateMachine()->currentState(), static_cast<QLBaseState*>(lesson->stateMachine()->splitScreenState()));
     EXPECT_LT(left->geometry().right(), right->geometry().left());
-    EXPECT_EQ(lesson->canvasScrollView()->geometry(), lesson->canvasScrollView()->parentWidget()->rect());
+    EXPECT_EQ(lesson->lessonWindow().canvasScrollView()->geometry(), lesson->lessonWindow().canvasScrollView()->parentWidget()->rect());
     // The main toolbar's polling draws the pair's badge.
     QLSplitScreenState& split = *lesson->stateMachine()->splitScreenState();
     EXPECT_TRUE(waitFor([&] { return !split.needsImageUpdate(); }));
-    QLToolbarButton* next = lesson->toolbarController()->mainToolbarController().nextPageButton();
+    QLToolbarButton* next = lesson->lessonWindow().toolbarController()->mainToolbarController().nextPageButton();
     EXPECT_EQ(next->toolTip(), platform::localizedString(QStringLiteral("MAINTOOL_BAR_NEXT_PAGE")));
     saveScreenshot(lesson->documentWindow(), QStringLiteral("split-screen.png"));
 
@@ -74,7 +74,7 @@ TEST(ViewModeScreens, SplitScreenShowsTwoPagesSideBySideThenFullScreenFillsTheSc
     QLEditState& edit = *lesson->stateMachine()->editState();
     EXPECT_TRUE(waitFor([&] { return !edit.needsImageUpdate(); }));
     lesson->viewModes().viewFullScreenMode();
-    EXPECT_TRUE(lesson->isInFullScreenMode());
+    EXPECT_TRUE(lesson->viewModes().isInFullScreenMode());
     QWidget* window = lesson->documentWindow();
     const QRect screen = window->screen()->geometry();
     EXPECT_TRUE(waitFor([&] { return window->geometry().size() == screen.size(); }));
@@ -83,7 +83,7 @@ TEST(ViewModeScreens, SplitScreenShowsTwoPagesSideBySideThenFullScreenFillsTheSc
     saveScreenshot(window, QStringLiteral("full-screen.png"));
 
     lesson->viewModes().viewFullScreenMode();
-    EXPECT_FALSE(lesson->isInFullScreenMode());
+    EXPECT_FALSE(lesson->viewModes().isInFullScreenMode());
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST(WidgetWizardRoad, ChangeSettingsOnTheFixturesNumberLinePicksAPresetThatTheS
 
     const QString saved = home + QStringLiteral("/Documents/Changed.qlbk");
     panels.answerWith({saved});
-    lesson->saveDocumentAs();
+    lesson->files().saveDocumentAs();
     ASSERT_TRUE(QFileInfo(saved).isFile());
     app.delegate().applicationOpenFiles({saved});
     ASSERT_EQ(app.lessons().size(), 3);

@@ -51,7 +51,7 @@ TEST(WordWalletApp, AWordDraggedBackFromTheWalletLeavesTheOtherInTheSavedLesson)
     app.launch();
     ASSERT_TRUE(app.waitForLessons(1));
     QLUDocument* lesson = app.lessons().first();
-    QLCanvasView* view = lesson->canvasView();
+    QLCanvasView* view = lesson->lessonWindow().canvasView();
     QLCanvasDrawing* page = view->drawing();
     auto box = QLTextShape::textShapeWithString(QStringLiteral("the cat sat on the mat"), QRectF(100, 100, 500, 60));
     box->setElementType(kQLElementTypeTextShape);
@@ -81,13 +81,13 @@ TEST(WordWalletApp, AWordDraggedBackFromTheWalletLeavesTheOtherInTheSavedLesson)
 
     const QString file = QString::fromStdString(testsupport::testHome()) + QStringLiteral("/Documents/Gaps.qlbk");
     panels.answerWith({file});
-    lesson->saveDocumentAs();
+    lesson->files().saveDocumentAs();
     ASSERT_TRUE(QFileInfo(file).isFile());
     const std::string content = testsupport::zipEntryBytes(file.toStdString(), "content.xml");
     EXPECT_NE(content.find("WordWallet"), std::string::npos);
     app.delegate().applicationOpenFiles({file});
     ASSERT_EQ(app.lessons().size(), 2);
-    EXPECT_EQ(*app.lessons().last()->canvasView()->drawing()->clozeToolItems(), QStringList{QStringLiteral("mat")});
+    EXPECT_EQ(*app.lessons().last()->lessonWindow().canvasView()->drawing()->clozeToolItems(), QStringList{QStringLiteral("mat")});
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ protected:
 TEST_F(ApplicationMenu, TheBarSitsUnderTheTitleBarAndHidesInFullScreen)
 {
     QLUDocument* lesson = QLUDocument::newDocument();
-    QLMainViewController* frame = lesson->mainWindowController()->mainViewController();
-    QMenuBar* bar = barOf(lesson->mainWindowController());
+    QLMainViewController* frame = lesson->lessonWindow().mainWindowController()->mainViewController();
+    QMenuBar* bar = barOf(lesson->lessonWindow().mainWindowController());
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->y(), QLMainWindowController::kTitleBarHeight);
@@ -111,7 +111,7 @@ TEST_F(ApplicationMenu, WithALessonEachItemAsksItsOwnTag)
     AnsweringState state(*lesson->stateMachine());
     lesson->stateMachine()->setCurrentState(&state);
     state.enabled = {58, 61, QLApplicationMenu::kPrintTag};
-    QMenuBar* bar = barOf(lesson->mainWindowController());
+    QMenuBar* bar = barOf(lesson->lessonWindow().mainWindowController());
     const std::map<QString, bool> edit = enabledItems(*menuTitled(*bar, "Edit"));
     // An empty page: nothing to select.
     const std::map<QString, bool> expected = {{"Undo", false}, {"Redo", true},   {"Cut", false},     {"Copy", true},
@@ -120,7 +120,7 @@ TEST_F(ApplicationMenu, WithALessonEachItemAsksItsOwnTag)
     const std::map<QString, bool> file = enabledItems(*menuTitled(*bar, "File"));
     EXPECT_TRUE(file.at("Print…"));
     EXPECT_TRUE(file.at("Close"));
-    lesson->setCanCloseDocument(false);
+    lesson->toolbars().setCanCloseDocument(false);
     EXPECT_FALSE(enabledItems(*menuTitled(*bar, "File")).at("Close"));
     lesson->stateMachine()->setCurrentState(lesson->stateMachine()->editState());
 }
@@ -145,7 +145,7 @@ TEST_F(ApplicationMenu, AShortcutActsOnlyWhenItsCommandValidates)
 TEST_F(ApplicationMenu, TheViewItemsAskAndSwitchTheLessonsViewModes)
 {
     QLUDocument* lesson = QLUDocument::newDocument();
-    QMenuBar* bar = barOf(lesson->mainWindowController());
+    QMenuBar* bar = barOf(lesson->lessonWindow().mainWindowController());
     const std::map<QString, bool> view = enabledItems(*menuTitled(*bar, "View"));
     EXPECT_TRUE(view.at("Full Screen"));
     // One page: no split screen.
@@ -153,23 +153,23 @@ TEST_F(ApplicationMenu, TheViewItemsAskAndSwitchTheLessonsViewModes)
     for (QAction* action : menuTitled(*bar, "View")->actions())
         if (action->text() == QLatin1String("Full Screen"))
             action->trigger();
-    EXPECT_TRUE(lesson->isInFullScreenMode());
+    EXPECT_TRUE(lesson->viewModes().isInFullScreenMode());
     EXPECT_FALSE(bar->isVisible());
 }
 
 TEST_F(ApplicationMenu, TheViewMenuShowsAndHidesTheRulersAndPageBreaksOfTheActivePage)
 {
     QLUDocument* lesson = QLUDocument::newDocument();
-    QMenuBar* bar = barOf(lesson->mainWindowController());
+    QMenuBar* bar = barOf(lesson->lessonWindow().mainWindowController());
     QMenu& view = *menuTitled(*bar, "View");
-    auto* scroll = dynamic_cast<platform::ScrollView*>(lesson->canvasScrollView());
+    auto* scroll = dynamic_cast<platform::ScrollView*>(lesson->lessonWindow().canvasScrollView());
     ASSERT_NE(scroll, nullptr);
     EXPECT_TRUE(enabledItems(view).at("Show Rulers"));
     EXPECT_TRUE(enabledItems(view).at("Show Page Breaks"));
     QLApplicationMenu::actionForCommand(*bar, "toggleRuler:")->trigger();
     QLApplicationMenu::actionForCommand(*bar, "toggleShowPageBreaks:")->trigger();
     EXPECT_TRUE(scroll->rulersVisible());
-    EXPECT_EQ(scroll->horizontalRulerView()->clientView(), lesson->canvasView());
+    EXPECT_EQ(scroll->horizontalRulerView()->clientView(), lesson->lessonWindow().canvasView());
     const std::map<QString, bool> shown = enabledItems(view);
     EXPECT_TRUE(shown.at("Hide Rulers"));
     EXPECT_TRUE(shown.at("Hide Page Breaks"));
@@ -283,7 +283,7 @@ TEST_F(ApplicationMenu, SettingsWithoutALessonShowTheGeneralTabOfTheOwnDialog)
     QLUDocument* lesson = QLUDocument::newDocument();
     mDelegate->perform(QStringLiteral("displayQuilloraSettings:"));
     EXPECT_NE(shown, mDelegate->dialogController()->window());
-    EXPECT_EQ(lesson->settingsViewController()->tabsInOrder().size(), 4);
+    EXPECT_EQ(lesson->settings().settingsViewController()->tabsInOrder().size(), 4);
 
     shown = nullptr;
     mDelegate->perform(QStringLiteral("displayAboutBox:"));

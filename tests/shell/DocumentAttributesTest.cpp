@@ -119,7 +119,7 @@ TEST_F(DocumentAttributes, TheAttributesSurviveNewAndOpen)
 {
     mLesson->setFillColor(platform::Color(0, 1, 0));
     mLesson->setStrokeWidth(7);
-    mLesson->createNewDocument();
+    mLesson->files().createNewDocument();
     EXPECT_EQ(mLesson->fillColor(), platform::Color(0, 1, 0));
     EXPECT_EQ(mLesson->strokeWidth(), 7);
 }

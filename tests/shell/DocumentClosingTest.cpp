@@ -29,7 +29,7 @@ protected:
     }
 
     // The close box of the lesson's main window.
-    void pressCloseBox() { mLesson->mainWindowController()->windowCloseNotification(nullptr); }
+    void pressCloseBox() { mLesson->lessonWindow().mainWindowController()->windowCloseNotification(nullptr); }
 
     // A closed lesson is deleted from the event loop; the watch tells when.
     bool closedAndDocked()

@@ -47,7 +47,7 @@ protected:
         QLWebCoreInkTimer::setShared(nullptr);
         LessonTestFixture::TearDown();
     }
-    QLCanvasView* canvas() const { return lesson->canvasView(); }
+    QLCanvasView* canvas() const { return lesson->lessonWindow().canvasView(); }
     QLElementDrawingLayer* layer() const
     {
         return canvas()->drawing()->activeLayerOfClass<QLElementDrawingLayer>();
@@ -130,12 +130,12 @@ TEST_F(DocumentInk, AWordAtTheSamePointAfterThePlacementDoesNotRepeatThePlacedWo
 
 TEST_F(DocumentInk, JoiningWordsLeavesTheLessonsOtherDelayedCallsAlone)
 {
-    lesson->showProgressBar();
-    platform::performAfter(lesson, QStringLiteral("hideProgressBar"), 0.3, [this] { lesson->hideProgressBar(); });
+    lesson->lessonWindow().showProgressBar();
+    platform::performAfter(lesson, QStringLiteral("hideProgressBar"), 0.3, [this] { lesson->lessonWindow().hideProgressBar(); });
     const QPointF point = windowPoint({200, 150});
     lesson->handwriting().inkedText(QStringLiteral("w1"), point);
     lesson->handwriting().inkedText(QStringLiteral("w2"), point);
-    EXPECT_TRUE(waitFor([&] { return !lesson->isProgressBarShown(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return !lesson->lessonWindow().isProgressBarShown(); }, 3000));
     ASSERT_TRUE(waitFor([&] { return !textBoxes().isEmpty(); }));
     EXPECT_EQ(texts(), QStringList{QStringLiteral("w1 w2")});
 }
@@ -249,7 +249,7 @@ TEST_F(DocumentInk, TheSelectionGoesIntoAFolderOfItsOwnInTheMediaBankAndToTheToo
         void addContentToMultimedia(const QStringList& paths) override { handed.append(paths); }
         QList<QStringList> handed;
     } receiver;
-    lesson->toolbarController()->setMultimediaToolbarController(&receiver);
+    lesson->lessonWindow().toolbarController()->setMultimediaToolbarController(&receiver);
     // Text boxes are written through the text tools' parser, as in the program.
     QLTextParserProvider::registerWithFactory();
     const std::shared_ptr<QLTextShape> box = QLTextShape::textShapeWithString(QStringLiteral("bank"), {10, 10, 80, 30});
@@ -265,7 +265,7 @@ TEST_F(DocumentInk, TheSelectionGoesIntoAFolderOfItsOwnInTheMediaBankAndToTheToo
     const QString file = bank.filePath(uuid + QLatin1Char('/') + uuid.section(QLatin1Char('-'), 0, 0) + QStringLiteral(".qle"));
     EXPECT_TRUE(QFileInfo(file).isFile());
     EXPECT_EQ(receiver.handed, QList<QStringList>{QStringList{file}});
-    lesson->toolbarController()->setMultimediaToolbarController(nullptr);
+    lesson->lessonWindow().toolbarController()->setMultimediaToolbarController(nullptr);
 }
 
 TEST_F(DocumentInk, ARefusedMediaBankSaveLeavesNoFolder)

@@ -71,15 +71,15 @@ TEST_F(DocumentOpening, OpenReplacesThePagesOfTheSameLessonAndBindsIt)
     QLUDocument* lesson = QLUDocument::newDocument();
     QWidget* window = lesson->documentWindow();
     mPanels.answerWith({file});
-    lesson->openDocument();
-    EXPECT_EQ(lesson->filePanels().activeOpenPanel(), 0);
+    lesson->files().openDocument();
+    EXPECT_EQ(lesson->files().filePanels().activeOpenPanel(), 0);
     ASSERT_EQ(mPanels.shown().size(), 1);
     EXPECT_EQ(mPanels.shown()[0].popupItems.size(), 3);
     EXPECT_EQ(lesson->pagesInDocument(), 3);
     EXPECT_EQ(lesson->filePath(), file);
     EXPECT_FALSE(lesson->isDocumentEdited());
     EXPECT_EQ(lesson->documentWindow(), window);
-    EXPECT_EQ(lesson->canvasView()->drawing(), lesson->canvasRenderer()->activeCanvasPage().get());
+    EXPECT_EQ(lesson->lessonWindow().canvasView()->drawing(), lesson->canvasRenderer()->activeCanvasPage().get());
     EXPECT_TRUE(mAlerts.shown().isEmpty());
 }
 
@@ -90,11 +90,11 @@ TEST_F(DocumentOpening, AnEditedLessonIsAskedFirstAndCancelKeepsIt)
     lesson->updateChangeCount(platform::Document::kChangeDone);
     const QLDocumentRenderer* before = lesson->canvasRenderer();
     mAlerts.answerWith({"saveCancelButtonClicked:"});
-    lesson->openDocuments({file});
+    lesson->files().openDocuments({file});
     EXPECT_EQ(lesson->canvasRenderer(), before);
     EXPECT_TRUE(lesson->isDocumentEdited());
     mAlerts.answerWith({"saveNoButtonClicked:"});
-    lesson->openDocuments({file});
+    lesson->files().openDocuments({file});
     EXPECT_EQ(lesson->pagesInDocument(), 3);
     EXPECT_FALSE(lesson->isDocumentEdited());
     EXPECT_EQ(mAlerts.layoutsShown(), (QStringList{"QLDialogSaveView", "QLDialogSaveView"}));
@@ -109,7 +109,7 @@ TEST_F(DocumentOpening, ADamagedPackageTellsItsNameAndLeavesTheLessonAsItWas)
     const QString folder = lesson->documentFactory()->pathForCurrentDocument();
     const QStringList files = filesUnder(folder);
     mAlerts.answerWith({"saveNoButtonClicked:"});
-    lesson->openDocumentWithPath(damagedFile());
+    lesson->files().openDocumentWithPath(damagedFile());
     ASSERT_EQ(mAlerts.shown().size(), 2);
     EXPECT_EQ(mAlerts.shown()[1].texts,
               QStringList{text("ERROR_OCCURRED_IN_QUILLORA_ALERT") + "\n" +
@@ -127,7 +127,7 @@ TEST_F(DocumentOpening, AMissingRecentPathTellsAndKeepsTheLesson)
     QLUDocument* lesson = QLUDocument::newDocument();
     lesson->updateChangeCount(platform::Document::kChangeDone);
     const QLDocumentRenderer* before = lesson->canvasRenderer();
-    lesson->openRecentDocumnetWithDocName(path("gone.qlbk"));
+    lesson->files().openRecentDocumnetWithDocName(path("gone.qlbk"));
     ASSERT_EQ(mAlerts.shown().size(), 1);
     EXPECT_EQ(mAlerts.shown()[0].layout, "QLGeneralAlertView");
     EXPECT_EQ(mAlerts.shown()[0].texts, QStringList{text("FILE_NOT_FOUND_ALERT")});
@@ -138,9 +138,9 @@ TEST_F(DocumentOpening, AMissingRecentPathTellsAndKeepsTheLesson)
 TEST_F(DocumentOpening, ActivitiesStartInTheSamplesFolder)
 {
     QLUDocument* lesson = QLUDocument::newDocument();
-    lesson->activites();
+    lesson->files().activites();
     ASSERT_EQ(mPanels.shown().size(), 1);
-    EXPECT_EQ(lesson->filePanels().activeOpenPanel(), 2);
+    EXPECT_EQ(lesson->files().filePanels().activeOpenPanel(), 2);
     EXPECT_EQ(mPanels.shown()[0].directory, QLDocumentFilePanels::samplesFolder());
 }
 
@@ -157,9 +157,9 @@ TEST_F(DocumentOpening, InsertPutsTheNewPagesAfterTheActiveOneWithFreshIDs)
     const QStringList ownFiles = filesUnder(lesson->documentFactory()->pathForCurrentDocumentResource());
 
     mPanels.answerWith({file});
-    lesson->insert();
+    lesson->files().insert();
 
-    EXPECT_EQ(lesson->filePanels().activeOpenPanel(), 1);
+    EXPECT_EQ(lesson->files().filePanels().activeOpenPanel(), 1);
     ASSERT_EQ(lesson->pagesInDocument(), 8);
     const QStringList after = pageIDs(*lesson);
     EXPECT_EQ(after.mid(0, 2), before.mid(0, 2));
@@ -171,7 +171,7 @@ TEST_F(DocumentOpening, InsertPutsTheNewPagesAfterTheActiveOneWithFreshIDs)
         EXPECT_EQ(id, id.toLower());
     }
     EXPECT_EQ(pages->activeCanvasPage(), active);
-    EXPECT_EQ(lesson->canvasView()->drawing(), active.get());
+    EXPECT_EQ(lesson->lessonWindow().canvasView()->drawing(), active.get());
     EXPECT_TRUE(lesson->isDocumentEdited());
     EXPECT_EQ(lesson->documentSettings().documentPageSize(), pageSize);
     EXPECT_EQ(filesUnder(lesson->documentFactory()->pathForCurrentDocumentResource()), ownFiles);
@@ -191,10 +191,10 @@ TEST_F(DocumentOpening, InsertedPagesTakeTheirPicturesIntoTheSavedLesson)
                      source)
                      .empty());
     QLUDocument* lesson = lessonOfPages(1);
-    lesson->insertPagesOfFiles({QString::fromStdString(source)});
+    lesson->files().insertPagesOfFiles({QString::fromStdString(source)});
     ASSERT_EQ(lesson->pagesInDocument(), 2);
     const QString saved = path("with pictures.qlbk");
-    ASSERT_TRUE(lesson->saveDocumentAtPath(saved));
+    ASSERT_TRUE(lesson->files().saveDocumentAtPath(saved));
     const std::vector<std::string> names = testsupport::zipEntryNames(saved.toStdString());
     // The picture may move to a folder of a new name; the lesson names the one it is in.
     const std::string content = testsupport::zipEntryBytes(saved.toStdString(), "content.xml");
@@ -209,7 +209,7 @@ TEST_F(DocumentOpening, InsertStopsAtTheTwoHundredPageLimit)
 {
     const QString file = writeLesson(3);
     QLUDocument* lesson = lessonOfPages(198);
-    lesson->insertPagesOfFiles({file, file});
+    lesson->files().insertPagesOfFiles({file, file});
     EXPECT_EQ(lesson->pagesInDocument(), 200);
     ASSERT_EQ(mAlerts.shown().size(), 1);
     EXPECT_EQ(mAlerts.shown()[0].texts, QStringList{text("PAGE_LIMIT_STR")});
@@ -219,10 +219,10 @@ TEST_F(DocumentOpening, AnUnreadableFileInsertsNothingTheOthersStillGoIn)
 {
     const QString file = writeLesson(3);
     QLUDocument* lesson = lessonOfPages(1);
-    lesson->insertPagesOfFiles({damagedFile(), path("missing.qlbk"), file});
+    lesson->files().insertPagesOfFiles({damagedFile(), path("missing.qlbk"), file});
     EXPECT_EQ(lesson->pagesInDocument(), 4);
     lesson->updateChangeCount(platform::Document::kChangeCleared);
-    lesson->insertPagesOfFiles({damagedFile()});
+    lesson->files().insertPagesOfFiles({damagedFile()});
     EXPECT_EQ(lesson->pagesInDocument(), 4);
     EXPECT_FALSE(lesson->isDocumentEdited());
 }
@@ -231,18 +231,18 @@ TEST_F(DocumentOpening, RevertAsksWithTheFilesNameAndReloadsOnlyWhenAnswered)
 {
     const QString file = writeLesson(3, "Maths.qlbk");
     QLUDocument* lesson = QLUDocument::openDocumentWithContentsOfFile(file);
-    lesson->revertDocumentToSaved();
+    lesson->files().revertDocumentToSaved();
     EXPECT_TRUE(mAlerts.shown().isEmpty());
 
     lesson->updateChangeCount(platform::Document::kChangeDone);
     const QLDocumentRenderer* before = lesson->canvasRenderer();
     mAlerts.answerWith({"cancelButtonClicked:"});
-    lesson->revertDocumentToSaved();
+    lesson->files().revertDocumentToSaved();
     EXPECT_EQ(lesson->canvasRenderer(), before);
     EXPECT_TRUE(lesson->isDocumentEdited());
 
     mAlerts.answerWith({"revertButtonClicked:"});
-    lesson->revertDocumentToSaved();
+    lesson->files().revertDocumentToSaved();
     EXPECT_NE(lesson->canvasRenderer(), before);
     EXPECT_EQ(lesson->pagesInDocument(), 3);
     EXPECT_EQ(lesson->filePath(), file);
@@ -262,7 +262,7 @@ TEST_F(DocumentOpening, RevertOfAFileThatIsGoneKeepsTheLesson)
     QFile::remove(file);
     const QLDocumentRenderer* before = lesson->canvasRenderer();
     mAlerts.answerWith({"revertButtonClicked:"});
-    lesson->revertDocumentToSaved();
+    lesson->files().revertDocumentToSaved();
     EXPECT_EQ(lesson->canvasRenderer(), before);
     EXPECT_TRUE(lesson->isDocumentEdited());
     EXPECT_EQ(mAlerts.layoutsShown(), (QStringList{"QLRevertAlert", "QLGeneralAlertView"}));
@@ -275,10 +275,10 @@ TEST_F(DocumentOpening, NewAsksFirstThenGivesAnUntitledLesson)
     QLUDocument* lesson = QLUDocument::openDocumentWithContentsOfFile(file);
     lesson->updateChangeCount(platform::Document::kChangeDone);
     mAlerts.answerWith({"saveCancelButtonClicked:"});
-    lesson->newDocumentCommand();
+    lesson->files().newDocumentCommand();
     EXPECT_EQ(lesson->pagesInDocument(), 3);
     mAlerts.answerWith({"saveNoButtonClicked:"});
-    lesson->newDocumentCommand();
+    lesson->files().newDocumentCommand();
     EXPECT_EQ(lesson->pagesInDocument(), 1);
     EXPECT_TRUE(lesson->filePath().isEmpty());
     EXPECT_FALSE(lesson->isDocumentEdited());
@@ -291,8 +291,8 @@ TEST_F(DocumentOpening, SaveAsKeepsTheContentThePageIDsAndThumbnails)
     lesson->updateChangeCount(platform::Document::kChangeDone);
     const QString copy = path("copy.qlbk");
     mPanels.answerWith({copy});
-    lesson->saveDocumentAs();
-    EXPECT_EQ(lesson->filePanels().activeOpenPanel(), 4);
+    lesson->files().saveDocumentAs();
+    EXPECT_EQ(lesson->files().filePanels().activeOpenPanel(), 4);
     EXPECT_EQ(lesson->filePath(), copy);
     EXPECT_FALSE(lesson->isDocumentEdited());
     const std::string original = file.toStdString();
@@ -313,9 +313,9 @@ TEST_F(DocumentOpening, SaveAsKeepsTheContentThePageIDsAndThumbnails)
 TEST_F(DocumentOpening, AnIWBSaveConsidersTopAndLeftTheNextLessonSaveDoesNot)
 {
     QLUDocument* lesson = QLUDocument::newDocument();
-    EXPECT_TRUE(lesson->saveDocumentAtPath(path("board.iwb")));
+    EXPECT_TRUE(lesson->files().saveDocumentAtPath(path("board.iwb")));
     EXPECT_EQ(QLDocumentFactory::pointPlacementFor(QLDocumentFactory::kIWBFile), QLPointPlacement::onPage);
-    EXPECT_TRUE(lesson->saveDocumentAtPath(path("lesson.qlbk")));
+    EXPECT_TRUE(lesson->files().saveDocumentAtPath(path("lesson.qlbk")));
     EXPECT_EQ(QLDocumentFactory::pointPlacementFor(QLDocumentFactory::kLesson), QLPointPlacement::inBox);
 }
 
@@ -325,7 +325,7 @@ TEST_F(DocumentOpening, AFailedSaveTellsKeepsTheLessonEditedAndBoundToItsOldFile
     QLUDocument* lesson = QLUDocument::openDocumentWithContentsOfFile(file);
     lesson->updateChangeCount(platform::Document::kChangeDone);
     QDir().mkpath(path("taken.qlbk/inside"));
-    EXPECT_FALSE(lesson->saveDocumentAtPath(path("taken.qlbk")));
+    EXPECT_FALSE(lesson->files().saveDocumentAtPath(path("taken.qlbk")));
     EXPECT_EQ(lesson->filePath(), file);
     EXPECT_TRUE(lesson->isDocumentEdited());
     ASSERT_EQ(mAlerts.shown().size(), 1);
@@ -338,12 +338,12 @@ TEST_F(DocumentOpening, SaveNeverWritesOverATemplate)
     const std::string before = testsupport::zipEntryBytes(file.toStdString(), "content.xml");
     QLUDocument* lesson = QLUDocument::openDocumentWithContentsOfFile(file);
     lesson->updateChangeCount(platform::Document::kChangeDone);
-    lesson->saveDocument();
+    lesson->files().saveDocument();
     ASSERT_EQ(mPanels.shown().size(), 1);
-    EXPECT_EQ(lesson->filePanels().activeOpenPanel(), 4);
+    EXPECT_EQ(lesson->files().filePanels().activeOpenPanel(), 4);
     EXPECT_TRUE(lesson->isDocumentEdited());
     mPanels.answerWith({path("Lesson.qlbk")});
-    lesson->saveDocument();
+    lesson->files().saveDocument();
     EXPECT_EQ(lesson->filePath(), path("Lesson.qlbk"));
     EXPECT_FALSE(lesson->isDocumentEdited());
     EXPECT_EQ(testsupport::zipEntryBytes(file.toStdString(), "content.xml"), before);

@@ -124,7 +124,7 @@ TEST_F(DocumentSettings, EachThumbnailIsMadeOnceAndTheProgressBarGoesAfterTheLas
     for (int index = 0; index < 5; ++index)
         keys << page(index).thumbNailImage().cacheKey();
     mDocument->settings().applyDocumentSettings(nullptr);
-    EXPECT_TRUE(mDocument->isProgressBarShown());
+    EXPECT_TRUE(mDocument->lessonWindow().isProgressBarShown());
     EXPECT_EQ(page(0).thumbNailImage().cacheKey(), keys[0]);
     const auto look = [&] {
         for (int index = 0; index < 5; ++index) {
@@ -138,7 +138,7 @@ TEST_F(DocumentSettings, EachThumbnailIsMadeOnceAndTheProgressBarGoesAfterTheLas
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, look);
     watch.start(0);
-    ASSERT_TRUE(waitFor([&] { return !mDocument->isProgressBarShown(); }));
+    ASSERT_TRUE(waitFor([&] { return !mDocument->lessonWindow().isProgressBarShown(); }));
     watch.stop();
     look();
     EXPECT_EQ(renders, QList<int>(5, 1));
@@ -154,7 +154,7 @@ TEST_F(DocumentSettings, TheSettingsWindowOpensOnTheDocumentTabWithTheLessonsVal
         void modalRunDidStart(QWidget* window) override
         {
             title = testsupport::AlertScript::describe(window).title;
-            QLSettingsViewController& settings = *document->settingsViewController();
+            QLSettingsViewController& settings = *document->settings().settingsViewController();
             onDocumentTab = settings.tabViewController()->tabView()->selectedTabViewItem()
                             == settings.tabViewController()->findTabViewItemForViewController(
                                 settings.documentSettingsViewController());
@@ -168,13 +168,13 @@ TEST_F(DocumentSettings, TheSettingsWindowOpensOnTheDocumentTabWithTheLessonsVal
     } looker;
     looker.document = mDocument;
     platform::setModalResponder(&looker);
-    mDocument->settingsViewController()->documentSettingsViewController()->setIsDirty(true);
-    mDocument->displaySettingsView();
+    mDocument->settings().settingsViewController()->documentSettingsViewController()->setIsDirty(true);
+    mDocument->settings().displaySettingsView();
     platform::setModalResponder(nullptr);
     EXPECT_EQ(looker.title, QStringLiteral("Settings"));
     EXPECT_TRUE(looker.onDocumentTab);
     EXPECT_FALSE(looker.dirty);
-    EXPECT_EQ(mDocument->settingsViewController()->tabsInOrder().size(), 4);
+    EXPECT_EQ(mDocument->settings().settingsViewController()->tabsInOrder().size(), 4);
 }
 
 }  // namespace

@@ -34,12 +34,13 @@ protected:
     // "1/2 left": the pages shown left and right (numbered from 1) and the active view.
     static QString pair(const QLUDocument& lesson)
     {
+        const QLLessonWindow& window = lesson.lessonWindow();
         const int active = int(lesson.canvasRenderer()->indexOfActivePage());
-        const bool left = lesson.canvasView()->isPageActive();
-        EXPECT_EQ(active, indexOf(lesson, left ? lesson.canvasView() : lesson.canvasViewRight()));
+        const bool left = window.canvasView()->isPageActive();
+        EXPECT_EQ(active, indexOf(lesson, left ? window.canvasView() : window.canvasViewRight()));
         return QStringLiteral("%1/%2 %3")
-            .arg(indexOf(lesson, lesson.canvasView()) + 1)
-            .arg(indexOf(lesson, lesson.canvasViewRight()) + 1)
+            .arg(indexOf(lesson, window.canvasView()) + 1)
+            .arg(indexOf(lesson, window.canvasViewRight()) + 1)
             .arg(left ? QStringLiteral("left") : QStringLiteral("right"));
     }
 };
@@ -57,10 +58,10 @@ TEST_F(PageStates, PageKeysOnTheCanvasMoveBetweenPagesInTheEditMode)
                              {Qt::Key_PageUp, 0},   {Qt::Key_End, 3}};
     for (const Press& press : presses) {
         QKeyEvent event(QEvent::KeyPress, press.key, Qt::NoModifier);
-        QCoreApplication::sendEvent(lesson->canvasView(), &event);
+        QCoreApplication::sendEvent(lesson->lessonWindow().canvasView(), &event);
         EXPECT_EQ(lesson->canvasRenderer()->indexOfActivePage(), press.page) << press.key;
         EXPECT_EQ(lesson->stateMachine()->editState()->currentIndex(), press.page);
-        EXPECT_EQ(lesson->canvasView()->drawing(), lesson->canvasRenderer()->activeCanvasPage().get());
+        EXPECT_EQ(lesson->lessonWindow().canvasView()->drawing(), lesson->canvasRenderer()->activeCanvasPage().get());
     }
     EXPECT_EQ(lesson->pagesInDocument(), 4);
     EXPECT_FALSE(lesson->isDocumentEdited());
@@ -101,7 +102,7 @@ TEST_F(PageStates, EditPreviousIsDisabledOnTheFirstPageAndNextAddsOnTheLast)
     EXPECT_EQ(lesson->activeTool(), 50u);
     EXPECT_EQ(lesson->canvasRenderer()->activeCanvasPage()->activeTool(), 50u);
     EXPECT_TRUE(lesson->isDocumentEdited());
-    EXPECT_EQ(lesson->canvasView()->drawing(), lesson->canvasRenderer()->activeCanvasPage().get());
+    EXPECT_EQ(lesson->lessonWindow().canvasView()->drawing(), lesson->canvasRenderer()->activeCanvasPage().get());
 
     lesson->toolbars().performPageAction(previous.get());
     EXPECT_EQ(lesson->canvasRenderer()->indexOfActivePage(), 2);
@@ -160,12 +161,12 @@ TEST_F(PageStates, WithTheRightViewActiveTheEditStateShowsItAlone)
     lesson->toolbars().showNextPage(nullptr);
     ASSERT_EQ(pair(*lesson), QStringLiteral("2/3 right"));
     lesson->viewModes().viewEditMode();
-    QLCanvasView* right = lesson->canvasViewRight();
+    QLCanvasView* right = lesson->lessonWindow().canvasViewRight();
     EXPECT_EQ(right->drawing(), lesson->canvasRenderer()->activeCanvasPage().get());
     EXPECT_EQ(right->zoomToFitType(), int(QLZoomView::kFitWhole));
     EXPECT_FALSE(right->isHidden());
-    EXPECT_EQ(lesson->canvasView()->drawing(), nullptr);
-    EXPECT_TRUE(lesson->canvasView()->isHidden());
+    EXPECT_EQ(lesson->lessonWindow().canvasView()->drawing(), nullptr);
+    EXPECT_TRUE(lesson->lessonWindow().canvasView()->isHidden());
 }
 
 TEST_F(PageStates, SplitScreenMovesThePairAndAddsAPageAfterTheLast)
@@ -234,14 +235,14 @@ TEST_F(PageStates, AClickInTheRightViewMakesItsPageActiveWithItsTool)
 {
     QLUDocument* lesson = lessonWithPages(3);
     lesson->viewModes().viewSplitMode();
-    QLCanvasView* right = lesson->canvasViewRight();
+    QLCanvasView* right = lesson->lessonWindow().canvasViewRight();
     right->drawing()->setActiveTool(2005);
     right->drawing()->setIsDrawingState(true);
     PostCounter tools(QStringLiteral("ToolBarSlectionToolIsChanged"));
     right->setIsPageActive(true);
     lesson->switchToActiveCanvasPage(right);
     EXPECT_EQ(lesson->canvasRenderer()->activeCanvasPage().get(), right->drawing());
-    EXPECT_FALSE(lesson->canvasView()->isPageActive());
+    EXPECT_FALSE(lesson->lessonWindow().canvasView()->isPageActive());
     EXPECT_EQ(lesson->activeTool(), 2005u);
     EXPECT_TRUE(lesson->isDrawingState());
     EXPECT_EQ(tools.count, 1);
@@ -252,13 +253,13 @@ TEST_F(PageStates, AClickInTheRightViewMakesItsPageActiveWithItsTool)
 TEST_F(PageStates, LeavingSplitScreenEmptiesTheInactiveViewAndGivesBackTheButtonsStrip)
 {
     QLUDocument* lesson = lessonWithPages(3);
-    QWidget* scroll = lesson->canvasScrollView();
-    QWidget* button = lesson->sidePanelButton();
+    QWidget* scroll = lesson->lessonWindow().canvasScrollView();
+    QWidget* button = lesson->lessonWindow().sidePanelButton();
     const QRect beside = scroll->geometry();
     EXPECT_EQ(beside.x(), button->geometry().right() + 1);
     lesson->viewModes().viewSplitMode();
     EXPECT_EQ(scroll->geometry(), scroll->parentWidget()->rect());
-    QLCanvasView* right = lesson->canvasViewRight();
+    QLCanvasView* right = lesson->lessonWindow().canvasViewRight();
     ASSERT_NE(right->drawing(), nullptr);
     lesson->viewModes().viewEditMode();
     EXPECT_EQ(right->drawing(), nullptr);
@@ -277,15 +278,15 @@ TEST_F(PageStates, SplitScreenOfOnePageShowsItLeftAndHidesTheRightView)
 {
     QLUDocument* lesson = lessonWithPages(1);
     lesson->viewModes().viewSplitMode();
-    EXPECT_EQ(lesson->canvasView()->drawing(), lesson->canvasRenderer()->activeCanvasPage().get());
-    EXPECT_TRUE(lesson->canvasView()->isPageActive());
-    EXPECT_EQ(lesson->canvasViewRight()->drawing(), nullptr);
-    EXPECT_TRUE(lesson->canvasViewRight()->isHidden());
+    EXPECT_EQ(lesson->lessonWindow().canvasView()->drawing(), lesson->canvasRenderer()->activeCanvasPage().get());
+    EXPECT_TRUE(lesson->lessonWindow().canvasView()->isPageActive());
+    EXPECT_EQ(lesson->lessonWindow().canvasViewRight()->drawing(), nullptr);
+    EXPECT_TRUE(lesson->lessonWindow().canvasViewRight()->isHidden());
     EXPECT_EQ(lesson->stateMachine()->splitScreenState()->leftIndex(), 0);
     lesson->toolbars().showNextPage(nullptr);
     lesson->toolbars().showPreviousPage(nullptr);
     EXPECT_EQ(lesson->pagesInDocument(), 1);
-    EXPECT_EQ(lesson->canvasViewRight()->drawing(), nullptr);
+    EXPECT_EQ(lesson->lessonWindow().canvasViewRight()->drawing(), nullptr);
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ protected:
     // A real editor in the lesson's window with the keyboard focus: text is being typed.
     QTextEdit* startTyping(const QString& text)
     {
-        auto* editor = new QTextEdit(lesson->canvasView());
-        lesson->canvasView()->setTextEditingView(editor);
+        auto* editor = new QTextEdit(lesson->lessonWindow().canvasView());
+        lesson->lessonWindow().canvasView()->setTextEditingView(editor);
         editor->show();
         editor->setFocus();
         editor->insertPlainText(text);
@@ -70,7 +70,7 @@ TEST_F(EditingRequests, MainToolbarActionsOnTheLayerAndTheTool)
         layer.yes = {QStringLiteral("selectionNotEmpty")};
         lesson->setActiveTool(2003u);
         page().setActiveTool(2003u);
-        lesson->setIsDrawingState(true);
+        lesson->toolState().isDrawingState = true;
         edit->performMainToolbarActionForTag(row.tag);
         EXPECT_EQ(layer.received, row.received);
         EXPECT_EQ(lesson->activeTool(), quint32(row.tool != 0 ? row.tool : 2003));
@@ -136,17 +136,17 @@ TEST_F(EditingRequests, PasteIsEnabledForTheLayersTypesOrAnImage)
 
 TEST_F(EditingRequests, ZoomInTwiceOutTwiceEndsFittedAtTheSelectTool)
 {
-    QLCanvasHolderView* holder = lesson->canvasHolderView();
+    QLCanvasHolderView* holder = lesson->lessonWindow().canvasHolderView();
     EXPECT_FALSE(edit->validateMainToolbarItemWithTag(54));
     EXPECT_FALSE(edit->validateMainToolbarItemWithTag(56));
     edit->performMainToolbarActionForTag(56);
-    EXPECT_EQ(lesson->zoomCount(), 0);
+    EXPECT_EQ(lesson->toolState().zoomCount, 0);
     EXPECT_DOUBLE_EQ(holder->zoomScale(), 1.0);
 
     EXPECT_TRUE(edit->validateMainToolbarItemWithTag(55));
     edit->performMainToolbarActionForTag(55);
     edit->performMainToolbarActionForTag(55);
-    EXPECT_EQ(lesson->zoomCount(), 2);
+    EXPECT_EQ(lesson->toolState().zoomCount, 2);
     EXPECT_NEAR(holder->zoomScale(), 1.21, 1e-9);
     EXPECT_TRUE(edit->validateMainToolbarItemWithTag(54));
     lesson->setActiveTool(54u);
@@ -155,7 +155,7 @@ TEST_F(EditingRequests, ZoomInTwiceOutTwiceEndsFittedAtTheSelectTool)
     EXPECT_EQ(lesson->activeTool(), 54u);
     edit->performMainToolbarActionForTag(56);
     EXPECT_DOUBLE_EQ(holder->zoomScale(), 1.0);
-    EXPECT_EQ(lesson->zoomCount(), 0);
+    EXPECT_EQ(lesson->toolState().zoomCount, 0);
     EXPECT_EQ(lesson->activeTool(), 50u);
     EXPECT_EQ(page().activeTool(), 50u);
     EXPECT_FALSE(lesson->isDrawingState());
@@ -180,7 +180,7 @@ TEST_F(EditingRequests, UndoWhileTypingUndoesTheTypingNotThePage)
     edit->performMainToolbarActionForTag(61);
     EXPECT_EQ(editor->toPlainText(), QStringLiteral("typed"));
 
-    lesson->canvasView()->endTextEditing();
+    lesson->lessonWindow().canvasView()->endTextEditing();
     edit->performMainToolbarActionForTag(60);
     EXPECT_EQ(pageUndos, 1);
 }
@@ -189,7 +189,7 @@ TEST_F(EditingRequests, DeleteWhileTypingEndsTheTypingFirst)
 {
     startTyping(QStringLiteral("typed"));
     edit->performMainToolbarActionForTag(62);
-    EXPECT_EQ(lesson->canvasView()->textEditingView(), nullptr);
+    EXPECT_EQ(lesson->lessonWindow().canvasView()->textEditingView(), nullptr);
     EXPECT_EQ(layer.received, QStringList{"delete:"});
 }
 
@@ -381,10 +381,10 @@ TEST_F(EditingRequests, TextToolActionsByTag)
 
     // Reading tools take the tool only while the toggle is on; spelling returns to select.
     layer.received.clear();
-    lesson->setState(false);
+    lesson->toolState().toolToggle = false;
     edit->didSelectTextTool(nullptr, 3026);
     EXPECT_EQ(lesson->activeTool(), 3003u);
-    lesson->setState(true);
+    lesson->toolState().toolToggle = true;
     edit->didSelectTextTool(nullptr, 3054);
     EXPECT_EQ(lesson->activeTool(), 3054u);
     EXPECT_FALSE(lesson->isDrawingState());
@@ -413,7 +413,7 @@ TEST_F(EditingRequests, ButtonsShownActiveFollowTheToolAndTheFlags)
         for (int tag : asked)
             EXPECT_EQ(edit->isToolbarWithTagActive(tag), active.contains(tag)) << tool << " " << tag;
     }
-    lesson->setState(false);
+    lesson->toolState().toolToggle = false;
     lesson->setActiveTool(3054u);
     EXPECT_FALSE(edit->isToolbarWithTagActive(3054));
 

@@ -32,10 +32,10 @@ protected:
         mLesson = QLUDocument::newDocument();
         mTimer.setInterval(10);
         QObject::connect(&mTimer, &QTimer::timeout, [this] {
-            if (!mLesson->fileJobs().isBusy())
+            if (!mLesson->files().fileJobs().isBusy())
                 return;
             ++mTicksInJobs;
-            const QWidget* progress = mLesson->fileJobs().progressWindow();
+            const QWidget* progress = mLesson->files().fileJobs().progressWindow();
             if (progress != nullptr && progress->isVisible())
                 ++mTicksUnderProgress;
         });
@@ -45,11 +45,11 @@ protected:
     // Clicks the progress window's Cancel once the job has done that many steps.
     void cancelAfterStep(int step)
     {
-        QObject::connect(&mLesson->fileJobs().runner(), &platform::JobRunner::progressed, &mTimer,
+        QObject::connect(&mLesson->files().fileJobs().runner(), &platform::JobRunner::progressed, &mTimer,
                          [this, step](int done, int) {
                              if (done != step)
                                  return;
-                             auto* cancel = mLesson->fileJobs().progressWindow()->findChild<QPushButton*>();
+                             auto* cancel = mLesson->files().fileJobs().progressWindow()->findChild<QPushButton*>();
                              ASSERT_NE(cancel, nullptr);
                              ASSERT_TRUE(cancel->isVisible());
                              QTest::mouseClick(cancel, Qt::LeftButton);
@@ -66,7 +66,7 @@ protected:
     {
         mEachTurn.setInterval(0);
         QObject::connect(&mEachTurn, &QTimer::timeout, [this] {
-            const QWidget* progress = mLesson->fileJobs().progressWindow();
+            const QWidget* progress = mLesson->files().fileJobs().progressWindow();
             if (const auto* bar = progress != nullptr ? progress->findChild<QProgressBar*>() : nullptr)
                 mBarAtTicks.push_back(bar->value());
         });
@@ -94,15 +94,15 @@ protected:
 TEST_F(FileJobs, ALessonOfTwoHundredPagesOpensAndSavesWhileTheMainThreadTicksUnderTheProgressWindow)
 {
     const QString file = writeLesson(kPages, "big.qlbk");
-    ASSERT_TRUE(mLesson->openDocumentAtPath(file));
+    ASSERT_TRUE(mLesson->files().openDocumentAtPath(file));
     EXPECT_EQ(mLesson->pagesInDocument(), kPages);
     EXPECT_GT(mTicksInJobs, 0);
     EXPECT_EQ(mTicksUnderProgress, mTicksInJobs);
-    EXPECT_EQ(mLesson->fileJobs().progressWindow(), nullptr);
+    EXPECT_EQ(mLesson->files().fileJobs().progressWindow(), nullptr);
 
     mTicksInJobs = mTicksUnderProgress = 0;
     const QString saved = path("saved.qlbk");
-    ASSERT_TRUE(mLesson->saveDocumentAtPath(saved));
+    ASSERT_TRUE(mLesson->files().saveDocumentAtPath(saved));
     EXPECT_GT(mTicksInJobs, 0);
     EXPECT_EQ(mTicksUnderProgress, mTicksInJobs);
     EXPECT_FALSE(mLesson->isDocumentEdited());
@@ -120,13 +120,13 @@ TEST_F(FileJobs, TheBarAdvancesPageByPageAndTheMainThreadTicksBetweenPagesWhenOp
     // timer due at each turn of the event loop fires between every two page steps.
     const QString file = writeLesson(kPages, "big.qlbk");
     recordTheBarAtEachTurn();
-    ASSERT_TRUE(mLesson->openDocumentAtPath(file));
+    ASSERT_TRUE(mLesson->files().openDocumentAtPath(file));
     EXPECT_EQ(valuesBetweenPageSteps(2).size(), std::size_t(kPages - 1));
     EXPECT_GT(mTicksInJobs, 0);
 
     mBarAtTicks.clear();
     mTicksInJobs = 0;
-    ASSERT_TRUE(mLesson->saveDocumentAtPath(path("saved.qlbk")));
+    ASSERT_TRUE(mLesson->files().saveDocumentAtPath(path("saved.qlbk")));
     EXPECT_EQ(valuesBetweenPageSteps(1).size(), std::size_t(kPages - 1));
     EXPECT_GT(mTicksInJobs, 0);
     EXPECT_EQ(mLesson->pagesInDocument(), kPages);
@@ -138,21 +138,21 @@ TEST_F(FileJobs, AFailingJobsReasonReachesTheOneAlert)
     const QString file = path("no folder/lesson.pdf");
     QSaveFile probe(file);
     ASSERT_FALSE(probe.open(QIODevice::WriteOnly));
-    EXPECT_FALSE(mLesson->saveDocumentAtPath(file));
+    EXPECT_FALSE(mLesson->files().saveDocumentAtPath(file));
     ASSERT_EQ(mAlerts.shown().size(), 1);
     EXPECT_EQ(mAlerts.shown()[0].texts,
               QStringList{platform::localizedString("ERROR_OCCURRED_IN_QUILLORA_ALERT") + "\n" + probe.errorString()});
-    EXPECT_EQ(mLesson->fileJobs().progressWindow(), nullptr);
+    EXPECT_EQ(mLesson->files().fileJobs().progressWindow(), nullptr);
 }
 
 TEST_F(FileJobs, ACancelledExportOfTwoHundredPagesLeavesNoFileAndTheLessonUnchanged)
 {
-    ASSERT_TRUE(mLesson->openDocumentAtPath(writeLesson(kPages, "big.qlbk")));
+    ASSERT_TRUE(mLesson->files().openDocumentAtPath(writeLesson(kPages, "big.qlbk")));
     mLesson->updateChangeCount(platform::Document::kChangeDone);
     const QString shownPath = mLesson->filePath();
     const QStringList before = folderEntries();
     cancelAfterStep(10);
-    EXPECT_FALSE(mLesson->saveDocumentAtPath(path("lesson.pdf")));
+    EXPECT_FALSE(mLesson->files().saveDocumentAtPath(path("lesson.pdf")));
     EXPECT_FALSE(QFileInfo::exists(path("lesson.pdf")));
     EXPECT_EQ(folderEntries(), before);
     EXPECT_EQ(mLesson->pagesInDocument(), kPages);
@@ -164,9 +164,9 @@ TEST_F(FileJobs, ACancelledExportOfTwoHundredPagesLeavesNoFileAndTheLessonUnchan
 TEST_F(FileJobs, ACancelledSaveOrOpenLeavesTheLessonAndTheFileAsTheyWere)
 {
     const QString file = writeLesson(kPages, "big.qlbk");
-    ASSERT_TRUE(mLesson->openDocumentAtPath(file));
+    ASSERT_TRUE(mLesson->files().openDocumentAtPath(file));
     const QLDocumentRenderer* pages = mLesson->canvasRenderer();
-    const QLCanvasDrawing* shown = mLesson->canvasView()->drawing();
+    const QLCanvasDrawing* shown = mLesson->lessonWindow().canvasView()->drawing();
     mLesson->updateChangeCount(platform::Document::kChangeDone);
     const QByteArray onDisk = [&] {
         QFile read(file);
@@ -177,7 +177,7 @@ TEST_F(FileJobs, ACancelledSaveOrOpenLeavesTheLessonAndTheFileAsTheyWere)
 
     // Before the file is written.
     cancelAfterStep(1);
-    EXPECT_FALSE(mLesson->saveDocumentAtPath(file));
+    EXPECT_FALSE(mLesson->files().saveDocumentAtPath(file));
     QFile read(file);
     ASSERT_TRUE(read.open(QIODevice::ReadOnly));
     EXPECT_EQ(read.readAll(), onDisk);
@@ -185,9 +185,9 @@ TEST_F(FileJobs, ACancelledSaveOrOpenLeavesTheLessonAndTheFileAsTheyWere)
     EXPECT_EQ(mLesson->filePath(), file);
 
     // After the file was read, before its pages are made.
-    EXPECT_FALSE(mLesson->openDocumentAtPath(file));
+    EXPECT_FALSE(mLesson->files().openDocumentAtPath(file));
     EXPECT_EQ(mLesson->canvasRenderer(), pages);
-    EXPECT_EQ(mLesson->canvasView()->drawing(), shown);
+    EXPECT_EQ(mLesson->lessonWindow().canvasView()->drawing(), shown);
     EXPECT_EQ(mLesson->pagesInDocument(), kPages);
     EXPECT_EQ(mLesson->documentID(), id);
     EXPECT_TRUE(mLesson->isDocumentEdited());

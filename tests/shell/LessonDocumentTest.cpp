@@ -124,7 +124,7 @@ TEST_F(LessonDocument, CreateNewDocumentGivesAnUntitledCleanOnePageLessonWithANe
     document->setFilePath(QStringLiteral("/lessons/old.qlbk"));
     document->updateChangeCount(platform::Document::kChangeDone);
     document->setActiveTool(quint32(2002));
-    document->createNewDocument();
+    document->files().createNewDocument();
     EXPECT_NE(document->documentID(), oldID);
     EXPECT_EQ(document->pagesInDocument(), 1);
     EXPECT_TRUE(document->filePath().isEmpty());
@@ -140,16 +140,16 @@ TEST_F(LessonDocument, OpenAtCreationShowsTheFilesPagesTheFirstActive)
     const QString path = writeLesson(3);
     QLUDocument* opened = QLUDocument::openDocumentWithContentsOfFile(path);
     EXPECT_EQ(DocumentController::sharedDocumentController().documents().size(), 2);
-    EXPECT_FALSE(opened->isNewDocument());
+    EXPECT_FALSE(opened->files().isNewDocument());
     ASSERT_EQ(opened->pagesInDocument(), 3);
     EXPECT_EQ(opened->canvasRenderer()->indexOfActivePage(), 0);
-    ASSERT_NE(opened->canvasView(), nullptr);
-    EXPECT_EQ(opened->canvasView()->drawing(), opened->canvasRenderer()->activeCanvasPage().get());
+    ASSERT_NE(opened->lessonWindow().canvasView(), nullptr);
+    EXPECT_EQ(opened->lessonWindow().canvasView()->drawing(), opened->canvasRenderer()->activeCanvasPage().get());
     EXPECT_EQ(opened->filePath(), path);
     EXPECT_FALSE(opened->isDocumentEdited());
     EXPECT_EQ(opened->canvasRenderer()->activeCanvasPage()->undoManager()->levelsOfUndo(), 32);
-    EXPECT_TRUE(opened->isProgressBarShown());
-    EXPECT_TRUE(waitFor([opened] { return !opened->isProgressBarShown(); }));
+    EXPECT_TRUE(opened->lessonWindow().isProgressBarShown());
+    EXPECT_TRUE(waitFor([opened] { return !opened->lessonWindow().isProgressBarShown(); }));
 }
 
 TEST_F(LessonDocument, ADamagedOrMissingFileTellsWhyAndLeavesNoLessonBehind)
@@ -187,21 +187,21 @@ TEST_F(LessonDocument, AWindowThatMayNotCloseStaysOpen)
 {
     readSettings({});
     QLUDocument* document = QLUDocument::newDocument();
-    document->setCanCloseDocument(false);
-    EXPECT_FALSE(document->windowShouldClose(document->mainWindowController()));
-    document->setCanCloseDocument(true);
-    EXPECT_TRUE(document->windowShouldClose(document->mainWindowController()));
+    document->toolbars().setCanCloseDocument(false);
+    EXPECT_FALSE(document->lessonWindow().windowShouldClose(document->lessonWindow().mainWindowController()));
+    document->toolbars().setCanCloseDocument(true);
+    EXPECT_TRUE(document->lessonWindow().windowShouldClose(document->lessonWindow().mainWindowController()));
 }
 
 TEST_F(LessonDocument, TheFullScreenFlagFollowsTheWindowMode)
 {
     readSettings({});
     QLUDocument* document = QLUDocument::newDocument();
-    document->mainWindowModeChangeNotification(0);
-    EXPECT_TRUE(document->isInFullScreenMode());
+    document->lessonWindow().mainWindowModeChangeNotification(0);
+    EXPECT_TRUE(document->viewModes().isInFullScreenMode());
     for (const int mode : {1, 2, 3}) {
-        document->mainWindowModeChangeNotification(mode);
-        EXPECT_FALSE(document->isInFullScreenMode());
+        document->lessonWindow().mainWindowModeChangeNotification(mode);
+        EXPECT_FALSE(document->viewModes().isInFullScreenMode());
     }
 }
 

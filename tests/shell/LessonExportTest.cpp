@@ -233,7 +233,7 @@ protected:
 TEST_F(LessonExport, APDFHasOnePageOfEachLessonPageSizeThatLooksLikeThePage)
 {
     const QString path = folder(QStringLiteral("lesson.pdf"));
-    ASSERT_TRUE(mDocument->saveAllPagesAsPDF(path));
+    ASSERT_TRUE(mDocument->files().saveAllPagesAsPDF(path));
     EXPECT_EQ(pdfPageSizes(path), (QStringList{"1024 x 768", "768 x 1024", "1024 x 576"}));
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), path, folder(QStringLiteral("page"))});
     for (int index = 0; index < 3; ++index) {
@@ -249,9 +249,9 @@ TEST_F(LessonExport, APDFThatCannotBeWrittenLeavesTheOldFile)
 {
     const QString path = folder(QStringLiteral("kept.pdf"));
     testsupport::writeFile(path.toStdString(), "old");
-    EXPECT_FALSE(mDocument->saveAllPagesAsPDF(path + QStringLiteral("/inside.pdf")));
+    EXPECT_FALSE(mDocument->files().saveAllPagesAsPDF(path + QStringLiteral("/inside.pdf")));
     QDir().mkdir(folder(QStringLiteral("taken")));
-    EXPECT_FALSE(mDocument->saveAllPagesAsPDF(folder(QStringLiteral("taken"))));
+    EXPECT_FALSE(mDocument->files().saveAllPagesAsPDF(folder(QStringLiteral("taken"))));
     EXPECT_EQ(testsupport::readFile(path.toStdString()), "old");
     expectStillEditedAndBound();
 }
@@ -282,7 +282,7 @@ TEST_F(LessonExport, AnExportIntoAFolderThatCannotBeWrittenShowsThePermissionAle
             const QString path = place + QStringLiteral("/lesson.") + extension;
             testsupport::PanelScript panels({path});
             AlertScript alerts({QStringLiteral("clickedOK:")});
-            mDocument->exportDocumentAs(extension);
+            mDocument->files().exportDocumentAs(extension);
             ASSERT_EQ(panels.shown().size(), 1);
             ASSERT_EQ(alerts.shown().size(), 1);
             EXPECT_EQ(alerts.shown()[0].layout, "QLPermissionDeniedView");
@@ -303,8 +303,8 @@ TEST_F(LessonExport, AFailedWriteLeavesNoFileBehind)
     QDir().mkpath(folder(QStringLiteral("taken.jpg/inside")));
     const QStringList before = entriesOf(folder(QString()));
     AlertScript yes({QStringLiteral("confirmYesButtonClicked:")});
-    EXPECT_FALSE(mDocument->saveDocumentAtPath(folder(QStringLiteral("taken.pdf"))));
-    EXPECT_FALSE(mDocument->saveDocumentAtPath(folder(QStringLiteral("taken.jpg"))));
+    EXPECT_FALSE(mDocument->files().saveDocumentAtPath(folder(QStringLiteral("taken.pdf"))));
+    EXPECT_FALSE(mDocument->files().saveDocumentAtPath(folder(QStringLiteral("taken.jpg"))));
     EXPECT_EQ(entriesOf(folder(QString())), before);
     expectStillEditedAndBound();
 }
@@ -312,7 +312,7 @@ TEST_F(LessonExport, AFailedWriteLeavesNoFileBehind)
 TEST_F(LessonExport, AJPEGIsTheActivePageAtItsOwnSize)
 {
     const QString path = folder(QStringLiteral("page.jpg"));
-    ASSERT_TRUE(mDocument->writeActivePageAsJPEG(path));
+    ASSERT_TRUE(mDocument->files().writeActivePageAsJPEG(path));
     QImageReader reader(path);
     EXPECT_EQ(reader.format(), QByteArray("jpeg"));
     const QImage written = reader.read();
@@ -325,13 +325,13 @@ TEST_F(LessonExport, AJPEGIsWrittenOnlyAfterYes)
 {
     const QString path = folder(QStringLiteral("asked.jpg"));
     AlertScript no({QStringLiteral("confirmNoButtonClicked:")});
-    EXPECT_FALSE(mDocument->saveActivePageAsJPEG(path));
+    EXPECT_FALSE(mDocument->files().saveActivePageAsJPEG(path));
     EXPECT_FALSE(QFile::exists(path));
     no.answerWith({AlertScript::kCloseBox});
-    EXPECT_FALSE(mDocument->saveActivePageAsJPEG(path));
+    EXPECT_FALSE(mDocument->files().saveActivePageAsJPEG(path));
     EXPECT_FALSE(QFile::exists(path));
     no.answerWith({QStringLiteral("confirmYesButtonClicked:")});
-    ASSERT_TRUE(mDocument->saveActivePageAsJPEG(path));
+    ASSERT_TRUE(mDocument->files().saveActivePageAsJPEG(path));
     EXPECT_EQ(QImage(path).size(), QSize(1024, 768));
     ASSERT_EQ(no.shown().size(), 3);
     EXPECT_EQ(no.shown()[0].layout, QStringLiteral("QLConfirmAlert"));
@@ -344,7 +344,7 @@ TEST_F(LessonExport, AJPEGIsWrittenOnlyAfterYes)
 TEST_F(LessonExport, AJPEGIsWrittenAtQualityForty)
 {
     const QString path = folder(QStringLiteral("page.jpg"));
-    ASSERT_TRUE(mDocument->writeActivePageAsJPEG(path));
+    ASSERT_TRUE(mDocument->files().writeActivePageAsJPEG(path));
     QImage own = opaquePageImage(mDocument->canvasRenderer()->pageAtIndex(0)->createImage());
     const QString fine = folder(QStringLiteral("fine.jpg"));
     QImageWriter writer(fine, "jpeg");
@@ -356,11 +356,11 @@ TEST_F(LessonExport, AJPEGIsWrittenAtQualityForty)
 TEST_F(LessonExport, TheSaveRoadExportsByTheExtensionWithoutSaving)
 {
     const QString pdf = folder(QStringLiteral("all.pdf"));
-    ASSERT_TRUE(mDocument->saveDocumentAtPath(pdf));
+    ASSERT_TRUE(mDocument->files().saveDocumentAtPath(pdf));
     EXPECT_EQ(pdfPageSizes(pdf).size(), 3);
     const QString jpeg = folder(QStringLiteral("page.jpg"));
     AlertScript yes({QStringLiteral("confirmYesButtonClicked:")});
-    ASSERT_TRUE(mDocument->saveDocumentAtPath(jpeg));
+    ASSERT_TRUE(mDocument->files().saveDocumentAtPath(jpeg));
     EXPECT_EQ(QImage(jpeg).size(), QSize(1024, 768));
     expectStillEditedAndBound();
 }
@@ -410,7 +410,7 @@ protected:
 TEST_F(VectorLessonExport, APDFKeepsShapesAndTextAsVectorsAndLooksLikeThePages)
 {
     const QString path = folder(QStringLiteral("vector.pdf"));
-    ASSERT_TRUE(mDocument->saveAllPagesAsPDF(path));
+    ASSERT_TRUE(mDocument->files().saveAllPagesAsPDF(path));
     EXPECT_EQ(pdfPageSizes(path), (QStringList{"1024 x 768", "768 x 1024", "1024 x 576"}));
     // Only the background and the picture are pictures: the stroke, the rectangle and the
     // text are not.
@@ -446,7 +446,7 @@ protected:
 TEST_F(LessonPrint, ALandscapeActivePagePrintsEveryPageOnLandscapeSheets)
 {
     PrintPanelAnswer answer(QDialog::Accepted);
-    ASSERT_TRUE(mDocument->printShowingPrintPanel(true));
+    ASSERT_TRUE(mDocument->files().printShowingPrintPanel(true));
     EXPECT_EQ(answer.shown, 1);
     const QStringList sizes = pdfPageSizes(folder(QStringLiteral("printed.pdf")));
     ASSERT_EQ(sizes.size(), 3);
@@ -463,7 +463,7 @@ TEST_F(LessonPrint, APortraitActivePagePrintsOnPortraitSheets)
     QLDocumentRenderer& pages = *mDocument->canvasRenderer();
     pages.setActiveCanvasPage(pages.pageAtIndex(1));
     PrintPanelAnswer answer(QDialog::Accepted);
-    ASSERT_TRUE(mDocument->printShowingPrintPanel(true));
+    ASSERT_TRUE(mDocument->files().printShowingPrintPanel(true));
     const QStringList sizes = pdfPageSizes(folder(QStringLiteral("printed.pdf")));
     ASSERT_EQ(sizes.size(), 3);
     for (const QString& size : sizes) {
@@ -475,7 +475,7 @@ TEST_F(LessonPrint, APortraitActivePagePrintsOnPortraitSheets)
 TEST_F(LessonPrint, ACancelledPanelPrintsNothingAndKeepsTheSettings)
 {
     PrintPanelAnswer answer(QDialog::Rejected);
-    EXPECT_FALSE(mDocument->printShowingPrintPanel(true));
+    EXPECT_FALSE(mDocument->files().printShowingPrintPanel(true));
     EXPECT_FALSE(QFile::exists(folder(QStringLiteral("printed.pdf"))));
     EXPECT_EQ(QLPrintInfo::sharedPrintInfo().pageLayout().orientation(), QPageLayout::Portrait);
 }
@@ -495,7 +495,7 @@ protected:
 TEST_F(VectorLessonPrint, PrintingToAFileGivesTheVectorPagesCentredOnTheSheetsWithTheMargin)
 {
     PrintPanelAnswer answer(QDialog::Accepted);
-    ASSERT_TRUE(mDocument->printShowingPrintPanel(true));
+    ASSERT_TRUE(mDocument->files().printShowingPrintPanel(true));
     const QString path = folder(QStringLiteral("printed.pdf"));
     EXPECT_EQ(pdfPageSizes(path), (QStringList{"842 x 595", "842 x 595", "842 x 595"}));
     EXPECT_EQ(pdfPicturesPerPage(path, 3), (QList<int>{2, 2, 2}));

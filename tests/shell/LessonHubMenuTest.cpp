@@ -19,7 +19,7 @@ class LessonHubMenu : public LessonTestFixture {};
 TEST_F(LessonHubMenu, TheHubMenuButtonOpensThePanelOfThisLessonAndOpenReachesTheOpenPanel)
 {
     QLUDocument* lesson = QLUDocument::newDocument();
-    QLToolbarController* toolbars = lesson->toolbarController();
+    QLToolbarController* toolbars = lesson->lessonWindow().toolbarController();
     QLHubMenuViewController* panel = toolbars->getHubMenuViewController();
     EXPECT_EQ(panel->currentDocument(), &lesson->hubMenu());
     EXPECT_EQ(toolbars->getHubMenuViewController(), panel);

@@ -32,7 +32,7 @@ protected:
 
     static QLMultimediaToolbarController& showMultimedia(QLUDocument& lesson)
     {
-        QLToolbarController* toolbars = lesson.toolbarController();
+        QLToolbarController* toolbars = lesson.lessonWindow().toolbarController();
         toolbars->loadMultimediaToolbarController();
         toolbars->showToolbarFor(toolbars->mainToolbarController().toolbarButtonWithTag(kMultimediaModeTag));
         return *toolbars->multimediaToolbar();
@@ -48,7 +48,7 @@ protected:
 
     static QLElementDrawingLayer* layerOf(QLUDocument& lesson)
     {
-        return lesson.canvasView()->drawing()->activeLayerOfClass<QLElementDrawingLayer>();
+        return lesson.lessonWindow().canvasView()->drawing()->activeLayerOfClass<QLElementDrawingLayer>();
     }
 
     static void dropItem(QLUDocument& lesson, const QString& identifier)
@@ -93,7 +93,7 @@ TEST_F(LessonMediaBanks, ADraggedItemIsPlacedFromTheShownBank)
     EXPECT_TRUE(mAlerts.shown().isEmpty());
 
     // With the widget toolbar shown the media banks' items are not found.
-    QLToolbarController* toolbars = lesson->toolbarController();
+    QLToolbarController* toolbars = lesson->lessonWindow().toolbarController();
     toolbars->showToolbarFor(toolbars->mainToolbarController().toolbarButtonWithTag(kWidgetsModeTag));
     EXPECT_EQ(lesson->currentToolbarIdentifier(), int(kWidgetsToolbar));
     EXPECT_TRUE(lesson->mediaInfoForDraggedItem(identifier).isEmpty());

@@ -20,18 +20,18 @@ TEST_F(LessonToolbars, EachLessonWindowHasItsMainToolbarBesideTheCanvas)
 {
     QLUDocument* first = QLUDocument::newDocument();
     QLUDocument* second = QLUDocument::newDocument();
-    ASSERT_NE(first->toolbarController(), nullptr);
-    ASSERT_NE(second->toolbarController(), nullptr);
-    EXPECT_NE(first->toolbarController(), second->toolbarController());
-    EXPECT_EQ(first->toolbarController()->document(), &first->toolbars());
+    ASSERT_NE(first->lessonWindow().toolbarController(), nullptr);
+    ASSERT_NE(second->lessonWindow().toolbarController(), nullptr);
+    EXPECT_NE(first->lessonWindow().toolbarController(), second->lessonWindow().toolbarController());
+    EXPECT_EQ(first->lessonWindow().toolbarController()->document(), &first->toolbars());
 
-    QWidget* bar = first->toolbarController()->mainToolbarController().view();
-    QWidget* content = first->toolbarController()->contentView();
+    QWidget* bar = first->lessonWindow().toolbarController()->mainToolbarController().view();
+    QWidget* content = first->lessonWindow().toolbarController()->contentView();
     EXPECT_TRUE(first->documentWindow()->isAncestorOf(bar));
     EXPECT_EQ(bar->geometry(), QRect(0, content->height() - bar->height(), content->width(), bar->height()));
-    EXPECT_EQ(first->toolbarController()->canvasHolderView()->geometry(),
+    EXPECT_EQ(first->lessonWindow().toolbarController()->canvasHolderView()->geometry(),
               QRect(0, 0, content->width(), content->height() - bar->height()));
-    EXPECT_TRUE(first->toolbarController()->mainToolbarController().statusTimer()->isActive());
+    EXPECT_TRUE(first->lessonWindow().toolbarController()->mainToolbarController().statusTimer()->isActive());
 }
 
 TEST_F(LessonToolbars, TheModeAndTheToolbarIdentifierComeFromTheToolbars)

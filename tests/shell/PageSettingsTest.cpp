@@ -52,9 +52,9 @@ protected:
     QLCanvasDrawing& page() const { return *mDocument->canvasRenderer()->activeCanvasPage(); }
     QLPageSettingsViewController& tab() const
     {
-        return *mDocument->settingsViewController()->pageSettingsViewController();
+        return *mDocument->settings().settingsViewController()->pageSettingsViewController();
     }
-    QLButton* ok() const { return mDocument->settingsViewController()->okButton(); }
+    QLButton* ok() const { return mDocument->settings().settingsViewController()->okButton(); }
     // Opens the lesson's settings window, lets `act` work on it, then presses OK.
     void openActAndConfirm(const std::function<void()>& act)
     {
@@ -75,11 +75,11 @@ protected:
             std::function<void()> act;
             testsupport::AlertScript alerts{{}, false};
         } presser;
-        presser.settings = mDocument->settingsViewController()->view();
+        presser.settings = mDocument->settings().settingsViewController()->view();
         presser.ok = ok();
         presser.act = act;
         platform::setModalResponder(&presser);
-        mDocument->displaySettingsView();
+        mDocument->settings().displaySettingsView();
         platform::setModalResponder(nullptr);
         mAlertsShown = int(presser.alerts.shown().size());
         if (mAlertsShown > 0)

@@ -94,13 +94,13 @@ TEST_F(PageThumbnails, AThumbnailThatArrivesRedrawsItsCellAloneAndNotTheCanvasBe
 {
     // Pages of the factory, each with an Id of its own.
     QLUDocument* lesson = lessonWithPages(3);
-    lesson->mainWindowController()->window()->resize(1000, 700);
+    lesson->lessonWindow().mainWindowController()->window()->resize(1000, 700);
     lesson->viewModes().viewStoryboardMode();
     QTRY_COMPARE_WITH_TIMEOUT(QLPageThumbnailMaker::shared().pendingCount(), 0, 5000);
     const QList<QLThumbnailItemView*> cells = dynamic_cast<QLStoryBoardView&>(*gridOf(*lesson).view()).itemViews();
     QTRY_VERIFY(cells[1]->imageView()->isVisible());
     deliverQueued();
-    PaintCounter canvas(lesson->canvasView());
+    PaintCounter canvas(lesson->lessonWindow().canvasView());
     std::vector<std::unique_ptr<PaintCounter>> pictures;
     for (QLThumbnailItemView* cell : cells)
         pictures.push_back(std::make_unique<PaintCounter>(cell->imageView()));

@@ -94,19 +94,19 @@ TEST_F(SaveQuestion, WhatEachAnswerAndFaultDoes)
                 const int alertsBefore = mAlerts.shown().size();
                 const int panelsBefore = mPanels.shown().size();
 
-                const QLUDocument::SaveQuestion result = lesson->askToSaveChanges();
+                const QLLessonFiles::SaveQuestion result = lesson->files().askToSaveChanges();
 
                 const bool yes = answer == "saveYesButtonClicked:";
                 const bool panelAsked = yes && start != Start::Lesson;
                 const bool saved = yes && fault == Fault::None;
-                const QLUDocument::SaveQuestion expected =
-                    !yes ? (answer == "saveNoButtonClicked:" ? QLUDocument::SaveQuestion::GoOn
-                                                             : QLUDocument::SaveQuestion::Cancelled)
+                const QLLessonFiles::SaveQuestion expected =
+                    !yes ? (answer == "saveNoButtonClicked:" ? QLLessonFiles::SaveQuestion::GoOn
+                                                             : QLLessonFiles::SaveQuestion::Cancelled)
                          : (saved || (fault == Fault::PanelCancelled && !panelAsked)
-                                ? QLUDocument::SaveQuestion::GoOn
-                                : QLUDocument::SaveQuestion::NotSaved);
+                                ? QLLessonFiles::SaveQuestion::GoOn
+                                : QLLessonFiles::SaveQuestion::NotSaved);
                 EXPECT_EQ(int(result), int(expected));
-                const bool savedOrOwn = expected == QLUDocument::SaveQuestion::GoOn && yes;
+                const bool savedOrOwn = expected == QLLessonFiles::SaveQuestion::GoOn && yes;
                 EXPECT_EQ(lesson->isDocumentEdited(), !savedOrOwn);
                 EXPECT_EQ(lesson->filePath(), savedOrOwn ? target : ownFile);
 
@@ -129,7 +129,7 @@ TEST_F(SaveQuestion, WhatEachAnswerAndFaultDoes)
                 ASSERT_EQ(panels.size(), panelAsked ? 1 : 0);
                 if (panelAsked) {
                     EXPECT_EQ(panels[0].mode, QFileDialog::AcceptSave);
-                    EXPECT_EQ(lesson->filePanels().activeOpenPanel(), start == Start::Untitled ? 3 : 4);
+                    EXPECT_EQ(lesson->files().filePanels().activeOpenPanel(), start == Start::Untitled ? 3 : 4);
                     EXPECT_EQ(panels[0].popupItems.size(), start == Start::Untitled ? 2 : 3);
                 }
                 if (start == Start::Template)
@@ -144,7 +144,7 @@ TEST_F(SaveQuestion, AnUneditedLessonIsNotAsked)
 {
     readSettings({});
     QLUDocument* lesson = QLUDocument::newDocument();
-    EXPECT_EQ(int(lesson->askToSaveChanges()), int(QLUDocument::SaveQuestion::GoOn));
+    EXPECT_EQ(int(lesson->files().askToSaveChanges()), int(QLLessonFiles::SaveQuestion::GoOn));
     EXPECT_TRUE(lesson->saveAndExitDocument());
     EXPECT_TRUE(mAlerts.shown().isEmpty());
 }

@@ -29,7 +29,7 @@ protected:
     QLUDocument* openColumn(int pages)
     {
         QLUDocument* lesson = lessonOf(pages);
-        lesson->mainWindowController()->window()->resize(1000, 700);
+        lesson->lessonWindow().mainWindowController()->window()->resize(1000, 700);
         QApplication::processEvents();
         lesson->viewModes().viewSidePanelMode();
         return lesson;
@@ -37,7 +37,7 @@ protected:
     static QLSidePanelController& columnOf(const QLUDocument& lesson) { return *sidePanelOf(lesson).sidePanelController(); }
     static void focusColumn(QLUDocument& lesson)
     {
-        lesson.mainWindowController()->window()->activateWindow();
+        lesson.lessonWindow().mainWindowController()->window()->activateWindow();
         columnOf(lesson).selectItemAtIndex(columnOf(lesson).selectedItemIndex());
         columnOf(lesson).view()->setFocus();
     }
@@ -54,9 +54,9 @@ TEST_F(SidePanel, TheColumnSlidesInFromTheLeadingEdgeAndOutAgain)
         platform::UserDefaults::standard().setValue(QStringLiteral("AppleLanguages"),
                                                     QStringList{arabic ? QStringLiteral("ar") : QStringLiteral("en")});
         QLUDocument* lesson = lessonOf(3);
-        lesson->mainWindowController()->window()->resize(1000, 700);
+        lesson->lessonWindow().mainWindowController()->window()->resize(1000, 700);
         QApplication::processEvents();
-        QWidget* canvas = lesson->canvasScrollView();
+        QWidget* canvas = lesson->lessonWindow().canvasScrollView();
         const QRect canvasBefore = canvas->geometry();
         const QWidget* area = canvas->parentWidget();
         const int w = QLSidePanelController::kColumnWidth;
@@ -106,8 +106,8 @@ TEST_F(SidePanel, WithTheFocusInTheColumnTheToolbarActsOnPages)
     EXPECT_TRUE(lesson->toolbars().validateMainToolbarItemWithTag(61));
 
     // On the canvas the edit mode answers.
-    lesson->canvasView()->setFocus();
-    lesson->setIsSidePanelFR(false);
+    lesson->lessonWindow().canvasView()->setFocus();
+    lesson->toolState().isSidePanelFR = false;
     EXPECT_FALSE(sidePanelOf(*lesson).isFocusInColumn());
     QLEditState& edit = *lesson->stateMachine()->editState();
     for (int tag : {57, 58, 59, 60, 61, 62})
@@ -140,7 +140,7 @@ TEST_F(SidePanel, CuttingTheLastPageShowsTheNewLastAndUndoRestoresIt)
     column.cutButtonClicked();
     EXPECT_EQ(lesson->pagesInDocument(), 3);
     EXPECT_EQ(column.selectedItemIndex(), 2);
-    EXPECT_EQ(lesson->canvasView()->drawing(), lesson->canvasRenderer()->pageAtIndex(2).get());
+    EXPECT_EQ(lesson->lessonWindow().canvasView()->drawing(), lesson->canvasRenderer()->pageAtIndex(2).get());
     lesson->docUndoManager()->undo();
     EXPECT_EQ(lesson->canvasRenderer()->pageAtIndex(3).get(), last);
     EXPECT_EQ(column.selectedItemIndex(), 3);
@@ -238,10 +238,10 @@ TEST_F(SidePanel, AfterOpenInsertOrNewTheOpenColumnShowsThePagesWithTheActiveOne
         ASSERT_TRUE(maker->documentFactory()->saveDocument(*maker->canvasRenderer(), threePages, QLDocumentFactory::kLesson));
     }
     const std::vector<PagesChangeRow> rows = {
-        {"insert", [](QLUDocument& lesson, const QString& file) { lesson.insertPagesOfFiles({file}); }, 8, 2},
-        {"insert of nothing", [](QLUDocument& lesson, const QString&) { lesson.insertPagesOfFiles({}); }, 5, 2},
-        {"open", [](QLUDocument& lesson, const QString& file) { lesson.openDocumentAtPath(file); }, 3, 0},
-        {"new", [](QLUDocument& lesson, const QString&) { lesson.createNewDocument(); }, 1, 0},
+        {"insert", [](QLUDocument& lesson, const QString& file) { lesson.files().insertPagesOfFiles({file}); }, 8, 2},
+        {"insert of nothing", [](QLUDocument& lesson, const QString&) { lesson.files().insertPagesOfFiles({}); }, 5, 2},
+        {"open", [](QLUDocument& lesson, const QString& file) { lesson.files().openDocumentAtPath(file); }, 3, 0},
+        {"new", [](QLUDocument& lesson, const QString&) { lesson.files().createNewDocument(); }, 1, 0},
     };
     for (const PagesChangeRow& row : rows) {
         SCOPED_TRACE(row.road);
@@ -306,7 +306,7 @@ TEST_F(SidePanel, AfterOpenOrNewWithTheColumnClosedTheEditModeIsCurrent)
 {
     QLUDocument* lesson = lessonOf(4);
     lesson->viewModes().viewSplitMode();
-    lesson->createNewDocument();
+    lesson->files().createNewDocument();
     EXPECT_EQ(lesson->stateMachine()->currentState(), lesson->stateMachine()->editState());
     EXPECT_EQ(sidePanelOf(*lesson).sidePanelController(), nullptr);
 }

@@ -157,16 +157,16 @@ TEST_F(StoryBoard, EntryTakesTheSelectToolAndTheCanvasFocusAndTrackingUntilLeft)
 {
     QLUDocument* lesson = lessonOf(3);
     lesson->setActiveTool(quint32(2003));
-    lesson->canvasView()->setMouseTracking(true);
-    lesson->canvasView()->setFocus();
+    lesson->lessonWindow().canvasView()->setMouseTracking(true);
+    lesson->lessonWindow().canvasView()->setFocus();
     lesson->viewModes().viewStoryboardMode();
     EXPECT_EQ(lesson->activeTool(), 50u);
-    EXPECT_FALSE(lesson->canvasView()->hasFocus());
-    EXPECT_FALSE(lesson->canvasView()->hasMouseTracking());
-    EXPECT_FALSE(lesson->canvasViewRight()->hasMouseTracking());
+    EXPECT_FALSE(lesson->lessonWindow().canvasView()->hasFocus());
+    EXPECT_FALSE(lesson->lessonWindow().canvasView()->hasMouseTracking());
+    EXPECT_FALSE(lesson->lessonWindow().canvasViewRight()->hasMouseTracking());
     EXPECT_TRUE(gridOf(*lesson).view()->isVisible());
     lesson->viewModes().viewEditMode();
-    EXPECT_TRUE(lesson->canvasView()->hasMouseTracking());
+    EXPECT_TRUE(lesson->lessonWindow().canvasView()->hasMouseTracking());
     EXPECT_FALSE(gridOf(*lesson).view()->isVisible());
 }
 

@@ -74,7 +74,7 @@ TEST_F(ToolForwarding, EachRequestReachesTheCurrentStateWithItsArgumentsAndAnswe
     lesson->toolbars().performPageAction(&control);
     lesson->toolbars().showNextPage(&control);
     lesson->toolbars().showPreviousPage(nullptr);
-    lesson->switchToActiveCanvasPage(lesson->canvasViewRight());
+    lesson->switchToActiveCanvasPage(lesson->lessonWindow().canvasViewRight());
     EXPECT_TRUE(lesson->toolbars().validateGeneralPropertiesToolbarWithTag(1009));
     lesson->toolbars().performGPToolbarActionForTag(1016);
     EXPECT_TRUE(lesson->toolbars().validateTextToolbarWithTag(3012));
@@ -233,10 +233,10 @@ TEST_F(ToolForwarding, TheSameDocumentModePostsButDoesNotDeselect)
 
 TEST_F(ToolForwarding, ResigningFromTextEndsTheTypingInTheActiveView)
 {
-    auto* editor = new QTextEdit(lesson->canvasView());
-    lesson->canvasView()->setTextEditingView(editor);
-    lesson->resignFromTextShape();
-    EXPECT_EQ(lesson->canvasView()->textEditingView(), nullptr);
+    auto* editor = new QTextEdit(lesson->lessonWindow().canvasView());
+    lesson->lessonWindow().canvasView()->setTextEditingView(editor);
+    lesson->lessonWindow().resignFromTextShape();
+    EXPECT_EQ(lesson->lessonWindow().canvasView()->textEditingView(), nullptr);
 }
 
 }  // namespace

@@ -180,11 +180,11 @@ TEST_F(ViewModeTransitions, TheEditStateSwitchedToItselfShowsThePageAgainAndPost
     QLUDocument* lesson = lessonWithPages(2);
     QLStateMachine& machine = *lesson->stateMachine();
     PostCounter changes(kQLStateChangedNotification);
-    lesson->canvasView()->drawing()->detachView(lesson->canvasView());
+    lesson->lessonWindow().canvasView()->drawing()->detachView(lesson->lessonWindow().canvasView());
     machine.setCurrentState(machine.editState());
     EXPECT_EQ(machine.nextStateToSelect(), machine.editState());
     EXPECT_EQ(changes.count, 1);
-    EXPECT_EQ(lesson->canvasView()->drawing(), lesson->canvasRenderer()->activeCanvasPage().get());
+    EXPECT_EQ(lesson->lessonWindow().canvasView()->drawing(), lesson->canvasRenderer()->activeCanvasPage().get());
 }
 
 TEST_F(ViewModeTransitions, GuardsFollowTheStateAndThePageCount)
@@ -239,11 +239,11 @@ TEST_F(ViewModeTransitions, AnotherLessonsPageListMovesNoStatesLayer)
 TEST_F(ViewModeTransitions, FullScreenTwiceLeavesTheFlagAsItWas)
 {
     QLUDocument* lesson = lessonWithPages(1);
-    const bool before = lesson->isInFullScreenMode();
+    const bool before = lesson->viewModes().isInFullScreenMode();
     lesson->viewModes().viewFullScreenMode();
-    EXPECT_NE(lesson->isInFullScreenMode(), before);
+    EXPECT_NE(lesson->viewModes().isInFullScreenMode(), before);
     lesson->viewModes().viewFullScreenMode();
-    EXPECT_EQ(lesson->isInFullScreenMode(), before);
+    EXPECT_EQ(lesson->viewModes().isInFullScreenMode(), before);
 }
 
 TEST_F(ViewModeTransitions, GlassAndSpotlightPostTheirViewModeAfterAFifthOfASecond)

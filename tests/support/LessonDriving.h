@@ -31,7 +31,7 @@ inline void chooseTool(QLUDocument& lesson, int tool)
 inline void drawWith(QLUDocument& lesson, int tool, const QList<QPoint>& points)
 {
     chooseTool(lesson, tool);
-    QLCanvasView* view = lesson.canvasView();
+    QLCanvasView* view = lesson.lessonWindow().canvasView();
     bool dragged = false;
     const auto drag = [&] {
         dragged = true;
@@ -61,7 +61,7 @@ inline void drawWith(QLUDocument& lesson, int tool, const QList<QPoint>& points)
 // The object layer of the lesson's active page.
 inline QLElementDrawingLayer* activeObjectLayer(const QLUDocument& lesson)
 {
-    const QLCanvasView* view = lesson.canvasView();
+    const QLCanvasView* view = lesson.lessonWindow().canvasView();
     return view != nullptr ? dynamic_cast<QLElementDrawingLayer*>(view->activeLayer()) : nullptr;
 }
 

@@ -17,7 +17,7 @@ inline QString saveLessonAs(QLUDocument& lesson, PanelScript& panels, const char
 {
     const QString file = QString::fromStdString(testHome()) + "/Documents/" + name;
     panels.answerWith({file});
-    lesson.saveDocumentAs();
+    lesson.files().saveDocumentAs();
     return file;
 }
 
@@ -27,7 +27,7 @@ inline const QLCanvasView* reopenLesson(AppHarness& app, const QString& file)
 {
     const auto before = app.lessons().size();
     app.delegate().applicationOpenFiles({file});
-    return app.lessons().size() == before + 1 ? app.lessons().last()->canvasView() : nullptr;
+    return app.lessons().size() == before + 1 ? app.lessons().last()->lessonWindow().canvasView() : nullptr;
 }
 
 }  // namespace testsupport

@@ -19,7 +19,7 @@ protected:
         mApp.launch();
         ASSERT_TRUE(mApp.waitForLessons(1));
         mLesson = mApp.lessons().first();
-        mView = mLesson->canvasView();
+        mView = mLesson->lessonWindow().canvasView();
         ASSERT_NE(mView, nullptr);
     }
 

@@ -62,7 +62,7 @@ protected:
     }
     QWidget* toolbarButton(int tag) const
     {
-        return mLesson->toolbarController()->mainToolbarController().toolbarButtonWithTag(tag);
+        return mLesson->lessonWindow().toolbarController()->mainToolbarController().toolbarButtonWithTag(tag);
     }
 
     AppHarness mApp;

@@ -32,7 +32,7 @@ protected:
     {
         LessonWindowFixture::SetUp();
         mApp.answerModalWindowsWith([this](QWidget* window) { answer(window); });
-        QLToolbarController& toolbars = *mLesson->toolbarController();
+        QLToolbarController& toolbars = *mLesson->lessonWindow().toolbarController();
         toolbars.loadMultimediaToolbarController();
         toolbars.showToolbar(toolbars.multimediaToolbar());
         mToolbar = toolbars.multimediaToolbar();

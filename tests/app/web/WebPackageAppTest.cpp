@@ -56,7 +56,7 @@ protected:
     QLDrawableRef dropShippedItem(bool fromWidgets, const QString& title) { return dropShippedItemAt(fromWidgets, title, mView->rect().center()); }
     QLDrawableRef dropShippedItemAt(bool fromWidgets, const QString& title, QPoint point)
     {
-        QLToolbarController& toolbars = *mLesson->toolbarController();
+        QLToolbarController& toolbars = *mLesson->lessonWindow().toolbarController();
         if (fromWidgets) {
             toolbars.loadWidgetToolbarController();
             toolbars.showToolbar(toolbars.widgetToolbarController());

@@ -1,37 +1,21 @@
-// Saving a lesson (Save, Save As, the save of the save question, closing and quitting) and
-// closing its window.
+// Saving a lesson: Save, Save As and the save the save question asks for before the lesson
+// is replaced, closed or quit.
 
-#include "shell/QLUDocument.h"
+#include "shell/QLLessonFiles.h"
 
 #include "factory/QLDocumentFactory.h"
 #include "factory/QLDocumentRenderer.h"
 #include "model/QLDocumentFileType.h"
-#include "platform/DistributedCenter.h"
 #include "platform/LocalizedString.h"
-#include "platform/UserDefaults.h"
-#include "platform/gui/MenuBar.h"
-#include "shell/QLApplication.h"
 #include "shell/QLApplicationDelegate.h"
 #include "shell/QLFileJobs.h"
+#include "shell/QLUDocument.h"
 #include "toolbars/QLModalDialog.h"
 #include "toolbars/QLPermissionDeniedAlert.h"
-#include "uicontrols/QLControlsNotifications.h"
-#include "uicontrols/QLUserDefaultsAppend.h"
 
 #include <QFileInfo>
 
-namespace {
-
-// Dock and menu bar back, as they are when no lesson is in full screen.
-void showDockAndMenuBar()
-{
-    platform::DistributedCenter::defaultCenter().post(kShowDock);
-    writeToUserDefaults(platform::UserDefaults::standard(), {{kDockVisibleKey, true}});
-}
-
-}  // namespace
-
-bool QLUDocument::isSaveLocationWritable(const QString& path) const
+bool QLLessonFiles::isSaveLocationWritable(const QString& path) const
 {
     if (QFileInfo(QFileInfo(path).absolutePath()).isWritable())
         return true;
@@ -44,7 +28,7 @@ bool QLUDocument::isSaveLocationWritable(const QString& path) const
     return false;
 }
 
-bool QLUDocument::saveDocumentAtPath(const QString& path)
+bool QLLessonFiles::saveDocumentAtPath(const QString& path)
 {
     int type = GetFileTypeFromFilePath(path.toStdString());
     // Exports leave the lesson's file, edited state and the recent documents alone.
@@ -58,29 +42,29 @@ bool QLUDocument::saveDocumentAtPath(const QString& path)
     }
     if (type != kDocumentFileLessonTemplate && type != kDocumentFileIWB)
         type = kDocumentFileLesson;
-    const QString previous = filePath();
-    setFilePath(path);
-    if (mCanvasRenderer == nullptr) {
-        setFilePath(previous);
+    const QString previous = mLesson.filePath();
+    mLesson.setFilePath(path);
+    if (mLesson.canvasRenderer() == nullptr) {
+        mLesson.setFilePath(previous);
         showGeneralAlert(QString::fromLatin1(kOpenFailedMessageKey));
         return false;
     }
-    mFileJobs->setOwnerWindow(documentWindow());
-    const platform::JobResult saved = mFileJobs->save(*mDocumentFactory, *mCanvasRenderer, path, type);
+    mFileJobs->setOwnerWindow(mLesson.documentWindow());
+    const platform::JobResult saved = mFileJobs->save(*mLesson.documentFactory(), *mLesson.canvasRenderer(), path, type);
     if (!saved.done()) {
-        setFilePath(previous);
+        mLesson.setFilePath(previous);
         QLFileJobs::showFailure(saved);
         return false;
     }
-    updateChangeCount(platform::Document::kChangeCleared);
+    mLesson.updateChangeCount(platform::Document::kChangeCleared);
     if (QLApplicationDelegate* delegate = QLApplicationDelegate::sharedApplicationDelegate())
         delegate->addObjectsToRecentDocuments(path);
     return true;
 }
 
-bool QLUDocument::saveToOwnOrChosenFile()
+bool QLLessonFiles::saveToOwnOrChosenFile()
 {
-    QString path = filePath();
+    QString path = mLesson.filePath();
     const bool isTemplate = QFileInfo(path).suffix() == QLatin1String("qlbt");
     if (path.isEmpty() || isTemplate) {
         // A template is never overwritten here, and an export is no save.
@@ -94,9 +78,9 @@ bool QLUDocument::saveToOwnOrChosenFile()
     return isSaveLocationWritable(path) && saveDocumentAtPath(path);
 }
 
-void QLUDocument::saveDocument()
+void QLLessonFiles::saveDocument()
 {
-    QString path = filePath();
+    QString path = mLesson.filePath();
     mFilePanels->setActiveOpenPanel(QLDocumentFilePanels::kSaveUntitled);
     if (path.isEmpty() || QFileInfo(path).suffix() == QLatin1String("qlbt")) {
         if (!path.isEmpty())
@@ -108,43 +92,22 @@ void QLUDocument::saveDocument()
     saveDocumentAtPath(path);
 }
 
-void QLUDocument::saveDocumentAs()
+void QLLessonFiles::saveDocumentAs()
 {
     mFilePanels->setActiveOpenPanel(QLDocumentFilePanels::kSaveAs);
-    const QString path = mFilePanels->runCustomSavePanel(filePath());
+    const QString path = mFilePanels->runCustomSavePanel(mLesson.filePath());
     if (path.isEmpty() || !isSaveLocationWritable(path))
         return;
     saveDocumentAtPath(path);
 }
 
-void QLUDocument::exportDocumentAs(const QString& extension)
+void QLLessonFiles::exportDocumentAs(const QString& extension)
 {
     mFilePanels->setActiveOpenPanel(QLDocumentFilePanels::kSaveAs);
     mFilePanels->setChosenSaveExtension(extension);
-    const QString path = mFilePanels->runCustomSavePanel(filePath());
+    const QString path = mFilePanels->runCustomSavePanel(mLesson.filePath());
     mFilePanels->setChosenSaveExtension(QString());
     if (path.isEmpty() || !isSaveLocationWritable(path))
         return;
     saveDocumentAtPath(path);
-}
-
-bool QLUDocument::saveAndExitDocument()
-{
-    return askToSaveChanges() == SaveQuestion::GoOn;
-}
-
-void QLUDocument::mainWindowDidClosedNotification(QLMainWindowController*)
-{
-    if (!saveAndExitDocument())
-        return;
-    showDockAndMenuBar();
-    if (!platform::menuBarVisible())
-        platform::setMenuBarVisible(true);
-    close();
-}
-
-void QLUDocument::exitQuillora()
-{
-    showDockAndMenuBar();
-    QLApplication::sharedApplication()->terminate();
 }

@@ -1,7 +1,7 @@
 // Exporting a lesson as a JPEG picture of its active page or a PDF of all its pages, and
 // printing it. None of these saves the lesson: its file and edited state stay as they are.
 
-#include "shell/QLUDocument.h"
+#include "shell/QLLessonFiles.h"
 
 #include "canvas/QLCanvasDrawing.h"
 #include "factory/QLDocumentRenderer.h"
@@ -10,6 +10,7 @@
 #include "shell/QLFileJobs.h"
 #include "shell/QLPDFCreator.h"
 #include "shell/QLPrintInfo.h"
+#include "shell/QLUDocument.h"
 #include "toolbars/QLConfirmAlertViewController.h"
 #include "toolbars/QLModalDialog.h"
 
@@ -25,7 +26,7 @@ constexpr int kJPEGQuality = 40;
 
 }  // namespace
 
-bool QLUDocument::saveActivePageAsJPEG(const QString& path)
+bool QLLessonFiles::saveActivePageAsJPEG(const QString& path)
 {
     QLDeleteAlertViewController confirmation;
     confirmation.setDescription(platform::localizedString(QStringLiteral("JPG_SAVE_ALERT_MSG")));
@@ -33,10 +34,11 @@ bool QLUDocument::saveActivePageAsJPEG(const QString& path)
     return confirmation.getConfirmAlertResponse() == QLConfirmAlertViewController::kYes && writeActivePageAsJPEG(path);
 }
 
-bool QLUDocument::writeActivePageAsJPEG(const QString& path)
+bool QLLessonFiles::writeActivePageAsJPEG(const QString& path)
 {
     // The active view shows the active page.
-    const QLCanvasPageRef page = mCanvasRenderer != nullptr ? mCanvasRenderer->activeCanvasPage() : nullptr;
+    QLDocumentRenderer* pages = mLesson.canvasRenderer();
+    const QLCanvasPageRef page = pages != nullptr ? pages->activeCanvasPage() : nullptr;
     if (page == nullptr)
         return false;
     const QImage image = opaquePageImage(page->createImage());
@@ -54,42 +56,37 @@ bool QLUDocument::writeActivePageAsJPEG(const QString& path)
     return file.commit();
 }
 
-bool QLUDocument::saveAllPagesAsPDF(const QString& path)
+bool QLLessonFiles::saveAllPagesAsPDF(const QString& path)
 {
-    if (mCanvasRenderer == nullptr)
+    if (mLesson.canvasRenderer() == nullptr)
         return false;
-    mFileJobs->setOwnerWindow(documentWindow());
+    mFileJobs->setOwnerWindow(mLesson.documentWindow());
     const platform::JobResult exported = mFileJobs->exportPDF(
-        pdfCreatorOfPages(mCanvasRenderer->canvasList(), platform::DrawingDevice::Pdf, [](const QLCanvasDrawing&) { return 1.0; }),
+        pdfCreatorOfPages(mLesson.canvasRenderer()->canvasList(), platform::DrawingDevice::Pdf, [](const QLCanvasDrawing&) { return 1.0; }),
         path);
     return exported.done();
 }
 
-const QPrinter* QLUDocument::printInfo() const
+bool QLLessonFiles::printShowingPrintPanel(bool)
 {
-    return &QLPrintInfo::sharedPrintInfo();
-}
-
-bool QLUDocument::printShowingPrintPanel(bool)
-{
-    if (mCanvasRenderer == nullptr)
+    if (mLesson.canvasRenderer() == nullptr)
         return false;
     QPrinter& shared = QLPrintInfo::sharedPrintInfo();
     QPrinter printer(QPrinter::HighResolution);
     QLPrintInfo::copyPrintSettings(shared, printer);
-    const QLCanvasPageRef active = mCanvasRenderer->activeCanvasPage();
+    const QLCanvasPageRef active = mLesson.canvasRenderer()->activeCanvasPage();
     printer.setPageOrientation(active != nullptr && active->pageOrientation() != 0 ? QPageLayout::Portrait
                                                                                    : QPageLayout::Landscape);
-    QPrintDialog panel(&printer, documentWindow());
+    QPrintDialog panel(&printer, mLesson.documentWindow());
     panel.setOption(QAbstractPrintDialog::PrintToFile, true);
     const int response = platform::runModal(&panel);
     if (response != QDialog::Accepted && panel.result() != QDialog::Accepted)
         return false;
     const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Point).size();
     QLPDFCreator creator =
-        pdfCreatorOfPages(mCanvasRenderer->canvasList(), platform::DrawingDevice::Print,
+        pdfCreatorOfPages(mLesson.canvasRenderer()->canvasList(), platform::DrawingDevice::Print,
                        [paper](const QLCanvasDrawing& page) { return page.calculateNewScaleForPaperSize(paper); });
-    mFileJobs->setOwnerWindow(documentWindow());
+    mFileJobs->setOwnerWindow(mLesson.documentWindow());
     const platform::JobResult printed = mFileJobs->print(creator, printer);
     QLFileJobs::showFailure(printed);
     if (!printed.done())
