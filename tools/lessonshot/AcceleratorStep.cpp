@@ -45,7 +45,7 @@ QLAcceleratorListView* mainList()
 
 void rightClickObject(QLUDocument& lesson, const QString& kind, int submenuRow)
 {
-    QLCanvasView* view = lesson.canvasView();
+    QLCanvasView* view = lesson.lessonWindow().canvasView();
     auto* layer = view != nullptr ? dynamic_cast<QLElementDrawingLayer*>(view->activeLayer()) : nullptr;
     if (layer == nullptr)
         return;

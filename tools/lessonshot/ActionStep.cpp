@@ -47,7 +47,7 @@ void dragPickerOverTarget(const QLCanvasView& view)
 
 void openActionDialog(QLUDocument& lesson, const QString& step)
 {
-    QLCanvasView* view = lesson.canvasView();
+    QLCanvasView* view = lesson.lessonWindow().canvasView();
     auto* layer = view != nullptr ? dynamic_cast<QLElementDrawingLayer*>(view->activeLayer()) : nullptr;
     if (layer == nullptr)
         return;

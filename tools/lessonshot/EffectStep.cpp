@@ -21,7 +21,7 @@ bool playEffectMidRun(QLUDocument& lesson, const QString& step, const std::funct
     const int type = step.mid(10).toInt(&number);
     if (!step.startsWith(QLatin1String("playeffect")) || !number)
         return false;
-    QLCanvasDrawing* page = lesson.canvasView()->drawing();
+    QLCanvasDrawing* page = lesson.lessonWindow().canvasView()->drawing();
     const QLElementOwnerLayer* layer = page != nullptr ? page->activeLayerOfClass<QLElementOwnerLayer>() : nullptr;
     for (qsizetype index = 0; layer != nullptr && index < layer->countObjects(); ++index) {
         auto* effect = dynamic_cast<QLEffect*>(layer->objectAtIndex(index)->effect());

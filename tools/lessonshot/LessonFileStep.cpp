@@ -14,12 +14,12 @@ bool openLessonFile(QLUDocument& lesson, const QString& path)
     if (!file.isFile())
         return false;
     if (file.suffix() != QLatin1String("xml"))
-        return lesson.openDocumentAtPath(file.absoluteFilePath());
+        return lesson.files().openDocumentAtPath(file.absoluteFilePath());
     static QTemporaryDir folder;
     const QString package = QDir(folder.path()).filePath(file.completeBaseName() + QStringLiteral(".qlbk"));
     QLPackageWriter writer(package.toStdString());
     writer.addFile(file.absoluteFilePath().toStdString(), "content.xml");
-    return writer.finish() == QLPackageOutcome::complete && lesson.openDocumentAtPath(package);
+    return writer.finish() == QLPackageOutcome::complete && lesson.files().openDocumentAtPath(package);
 }
 
 bool zoomLesson(QLUDocument& lesson, const QString& step)
@@ -28,7 +28,7 @@ bool zoomLesson(QLUDocument& lesson, const QString& step)
     const int percent = step.mid(4).toInt(&number);
     if (!step.startsWith(QLatin1String("zoom")) || !number || percent <= 0)
         return false;
-    QLCanvasView* view = lesson.canvasView();
+    QLCanvasView* view = lesson.lessonWindow().canvasView();
     view->zoomViewByFactor(percent / 100.0 / view->zoomScale());
     return true;
 }

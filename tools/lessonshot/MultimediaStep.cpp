@@ -16,7 +16,7 @@
 
 void showMultimediaToolbar(QLUDocument& lesson)
 {
-    QLToolbarController* toolbars = lesson.toolbarController();
+    QLToolbarController* toolbars = lesson.lessonWindow().toolbarController();
     toolbars->loadMultimediaToolbarController();
     toolbars->showToolbarFor(toolbars->mainToolbarController().toolbarButtonWithTag(kMultimediaModeTag));
 }
@@ -39,7 +39,7 @@ bool typeMediaSearch(QLUDocument& lesson, const QString& step)
     if (!step.startsWith(QLatin1String("search")) || step.size() == 6)
         return false;
     showMultimediaToolbar(lesson);
-    QLMultimediaToolbarController* toolbar = lesson.toolbarController()->multimediaToolbar();
+    QLMultimediaToolbarController* toolbar = lesson.lessonWindow().toolbarController()->multimediaToolbar();
     QLSearchField* field = toolbar != nullptr ? toolbar->searchField() : nullptr;
     if (field == nullptr)
         return false;
@@ -50,7 +50,7 @@ bool typeMediaSearch(QLUDocument& lesson, const QString& step)
 
 void pressScannerButton(QLUDocument& lesson)
 {
-    QLMultimediaToolbarController* toolbar = lesson.toolbarController()->multimediaToolbar();
+    QLMultimediaToolbarController* toolbar = lesson.lessonWindow().toolbarController()->multimediaToolbar();
     if (toolbar == nullptr || toolbar->scannerButton() == nullptr)
         return;
     auto service = std::make_unique<QLScannerService>();
@@ -72,8 +72,8 @@ bool pressRecordButton(QLUDocument& lesson, const QString& step)
 {
     if (step != QLatin1String("recordvideo") && step != QLatin1String("recordsound"))
         return false;
-    lesson.toolbarController()->loadMultimediaToolbarController();
-    QLMultimediaToolbarController* toolbar = lesson.toolbarController()->multimediaToolbar();
+    lesson.lessonWindow().toolbarController()->loadMultimediaToolbarController();
+    QLMultimediaToolbarController* toolbar = lesson.lessonWindow().toolbarController()->multimediaToolbar();
     QAbstractButton* button = step == QLatin1String("recordvideo") ? toolbar->videoButton() : toolbar->audioButton();
     // The recording dialog runs modally: the button is pressed from the event loop.
     QTimer::singleShot(0, button, &QAbstractButton::click);
@@ -84,8 +84,8 @@ bool importMediaFiles(QLUDocument& lesson, const QString& step)
 {
     if (!step.startsWith(QLatin1String("import:")))
         return false;
-    lesson.toolbarController()->loadMultimediaToolbarController();
-    QLMultimediaToolbarController* toolbar = lesson.toolbarController()->multimediaToolbar();
+    lesson.lessonWindow().toolbarController()->loadMultimediaToolbarController();
+    QLMultimediaToolbarController* toolbar = lesson.lessonWindow().toolbarController()->multimediaToolbar();
     const QStringList files = step.mid(7).split(QLatin1Char(','), Qt::SkipEmptyParts);
     // The tagging dialogs run modally: the files go in from the event loop.
     QTimer::singleShot(0, toolbar, [toolbar, files] { toolbar->importAndAddMultimediatToCanvas(files); });

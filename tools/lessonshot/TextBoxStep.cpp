@@ -43,7 +43,7 @@ void type(QWidget& editor, const QString& text)
 
 void typeTurnedTextBox(QLUDocument& lesson)
 {
-    QLCanvasView* view = lesson.canvasView();
+    QLCanvasView* view = lesson.lessonWindow().canvasView();
     auto* layer = view != nullptr ? dynamic_cast<QLElementDrawingLayer*>(view->activeLayer()) : nullptr;
     if (layer == nullptr)
         return;
@@ -71,7 +71,7 @@ void typeTurnedTextBox(QLUDocument& lesson)
     box->applyBulletsToText();
     box->endEditing();
     lesson.setActiveTool(quint32(kSelectToolTag));
-    lesson.setIsDrawingState(false);
+    lesson.toolState().isDrawingState = false;
     box->rotateToAngle(-15 * std::numbers::pi / 180);
     layer->replaceSelection(box);
 }

@@ -23,7 +23,7 @@ std::shared_ptr<QLTextShape> addBox(QLUDocument& lesson, const QString& text, QP
     QTextCharFormat large;
     large.setFontPointSize(28);
     all.mergeCharFormat(large);
-    lesson.canvasView()->drawing()->activeLayerOfClass<QLElementDrawingLayer>()->addObject(box);
+    lesson.lessonWindow().canvasView()->drawing()->activeLayerOfClass<QLElementDrawingLayer>()->addObject(box);
     return box;
 }
 

@@ -252,7 +252,7 @@ void checkSpellingOfTwoBoxes(QLUDocument& lesson)
     layer->addObject(QLTextShape::textShapeWithString(QStringLiteral("We recieve letters from the seaside."),
                                                       QRectF(120, 120, 460, 80)));
     layer->addObject(QLTextShape::textShapeWithString(QStringLiteral("Thes box waits its turn."), QRectF(120, 260, 460, 80)));
-    QLTextToolbarController* text = lesson.toolbarController()->textToolbarController();
+    QLTextToolbarController* text = lesson.lessonWindow().toolbarController()->textToolbarController();
     if (text != nullptr)
         click(text->toolbarButtonWithTag(kSpellingTag));
     else
@@ -364,20 +364,20 @@ int main(int argc, char** argv)
     // The first lesson comes 1.3 s after the start; each step gets half a second.
     QTimer::singleShot(1800, [location] {
         auto* lesson = dynamic_cast<QLUDocument*>(platform::DocumentController::sharedDocumentController().currentDocument());
-        if (lesson == nullptr || lesson->toolbarController() == nullptr) {
+        if (lesson == nullptr || lesson->lessonWindow().toolbarController() == nullptr) {
             std::fprintf(stderr, "no lesson window\n");
             std::exit(1);
         }
         if (location >= 0) {
             QLGeneralSettingsManager::sharedManager().setToolbarLocation(location);
-            lesson->toolbarController()->updateToolbarUI();
+            lesson->lessonWindow().toolbarController()->updateToolbarUI();
         }
     });
     int delay = 2300;
     for (const QString& step : steps) {
         QTimer::singleShot(delay, [step, file] {
             auto* lesson = dynamic_cast<QLUDocument*>(platform::DocumentController::sharedDocumentController().currentDocument());
-            auto* bar = qobject_cast<QMenuBar*>(lesson->mainWindowController()->mainViewController()->menuBar());
+            auto* bar = qobject_cast<QMenuBar*>(lesson->lessonWindow().mainWindowController()->mainViewController()->menuBar());
             if ((step == QLatin1String("menu") || step == QLatin1String("viewmenu")) && bar != nullptr) {
                 const int index = step == QLatin1String("menu") ? 1 : 3;
                 if (bar->actions().size() > index)
@@ -392,9 +392,9 @@ int main(int argc, char** argv)
             if (step == QLatin1String("savequestion") || step == QLatin1String("savepanel")) {
                 lesson->updateChangeCount(platform::Document::kChangeDone);
                 if (step == QLatin1String("savepanel"))
-                    lesson->saveDocumentAs();
+                    lesson->files().saveDocumentAs();
                 else
-                    lesson->newDocumentCommand();
+                    lesson->files().newDocumentCommand();
                 return;
             }
             if (step == QLatin1String("pages12")) {
@@ -414,11 +414,11 @@ int main(int argc, char** argv)
                 return;
             }
             if (step == QLatin1String("drop"))
-                return dropContent(lesson->canvasView());
+                return dropContent(lesson->lessonWindow().canvasView());
             if (step == QLatin1String("arrange"))
-                return arrangeSelection(lesson->canvasView());
+                return arrangeSelection(lesson->lessonWindow().canvasView());
             if (step == QLatin1String("mediadrop"))
-                return dropMediaItem(lesson->canvasView());
+                return dropMediaItem(lesson->lessonWindow().canvasView());
             if (step == QLatin1String("wallet") || step == QLatin1String("readwithme"))
                 return step == QLatin1String("wallet") ? showWordWallet(*lesson) : readWithMe(*lesson);
             if (step.startsWith(QLatin1String("panel")))
@@ -441,7 +441,7 @@ int main(int argc, char** argv)
             if (step == QLatin1String("scanchoose"))
                 return chooseFirstScanner();
             if (step == QLatin1String("sidepanel"))
-                return click(lesson->sidePanelButton());
+                return click(lesson->lessonWindow().sidePanelButton());
             if (step == QLatin1String("nextgroup")) {
                 if (auto* storyBoard = dynamic_cast<QLStoryBoardState*>(lesson->stateMachine()->storyBoardState()))
                     storyBoard->storyBoardViewController()->showNextButtonClicked();
@@ -449,7 +449,7 @@ int main(int argc, char** argv)
             }
             if (step.startsWith(QLatin1String("settings-"))) {
                 QTimer::singleShot(200, [lesson, step] {
-                    QLSettingsViewController* settings = lesson->settingsViewController();
+                    QLSettingsViewController* settings = lesson->settings().settingsViewController();
                     if (step == QLatin1String("settings-general"))
                         settings->showGeneralSettings();
                     else if (step == QLatin1String("settings-multimedia"))
@@ -457,7 +457,7 @@ int main(int argc, char** argv)
                     else
                         settings->showPageSettings();
                 });
-                lesson->displaySettingsView();
+                lesson->settings().displaySettingsView();
                 return;
             }
             if (step == QLatin1String("ink")) {
@@ -473,7 +473,7 @@ int main(int argc, char** argv)
                     std::fprintf(stderr, "cannot open %s\n", qPrintable(step));
                 return;
             }
-            click(stepTarget(*lesson->toolbarController(), step));
+            click(stepTarget(*lesson->lessonWindow().toolbarController(), step));
         });
         delay += 600;
     }
