@@ -37,10 +37,7 @@ bench-smoke: configure
 
 # Every library and test suite under ASan, UBSan and LSan (Qt offscreen); leaks inside
 # system libraries are suppressed by scripts/lsan.supp. Assertions on, line tables; the
-# libraries at -O1, the test programs (most of the build) at -O0. The movie recording tests are
-# left out: sanitized, the capture falls behind real time and Qt's capture session then ends the
-# recording early and keeps its preview window; so does the road of a camera that fails
-# (a video recorder that ends early leaks its preview window there, not yet found).
+# libraries at -O1, the test programs (most of the build) at -O0.
 sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQL_SANITIZE=ON -DQL_WHOLE_SUITES=ON \
 	    -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQL_CHECK_FLAGS=-O0 \
@@ -48,7 +45,7 @@ sanitize: deps
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
-	    ctest -j $(JOBS) --output-on-failure --timeout 600 -E '^(RecordersOfMovies\.|MultimediaRecordingOfMovies\.|MultimediaRecording\.ARecordingThatEndsWithAnError)'
+	    ctest -j $(JOBS) --output-on-failure --timeout 600
 
 # The suites whose code starts threads (label "threads" in tests/: the page image cache, the
 # IWB library's content unpacking and parsing, the import's pages, the effects' bands, the

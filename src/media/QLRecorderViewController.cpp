@@ -1,6 +1,7 @@
 #include "media/QLRecorderViewController.h"
 
 #include "media/QLOggConverter.h"
+#include "media/QLVideoPreview.h"
 #include "platform/LocalizedString.h"
 #include "platform/StandardFolders.h"
 #include "uicontrols/QLButton.h"
@@ -22,7 +23,6 @@
 #include <QVBoxLayout>
 #include <QVideoSink>
 #include <QVideoFrame>
-#include <QVideoWidget>
 
 #include <utility>
 
@@ -145,7 +145,7 @@ QWidget* QLRecorderViewController::view()
     auto* column = new QVBoxLayout(mView);
     column->setContentsMargins(10, 10, 10, 10);
     if (mKind == Kind::Video) {
-        mCaptureView = new QVideoWidget(mView);
+        mCaptureView = new QLVideoPreview(mView);
         mCaptureView->setFixedSize(kPreviewSize);
         column->addWidget(mCaptureView, 0, Qt::AlignHCenter);
     }
@@ -167,7 +167,7 @@ QLStandardButton* QLRecorderViewController::captureButton()
     return mCapture;
 }
 
-QVideoWidget* QLRecorderViewController::captureView()
+QLVideoPreview* QLRecorderViewController::captureView()
 {
     view();
     return mCaptureView;

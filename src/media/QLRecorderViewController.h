@@ -19,7 +19,7 @@ class QCamera;
 class QMediaCaptureSession;
 class QMediaRecorder;
 class QLStandardButton;
-class QVideoWidget;
+class QLVideoPreview;
 
 // Why a recorder could not record: domain "QLVideoCaptureDomain", code 100 when there is
 // no device, 101 when the device cannot be used (the framework's own text when it gave one).
@@ -87,7 +87,7 @@ public:
     QCamera* videoDeviceInput() const { return mCamera.get(); }
     QAudioInput* audioDeviceInput() const { return mMicrophone.get(); }
     QLStandardButton* captureButton();
-    QVideoWidget* captureView();
+    QLVideoPreview* captureView();
     const QImage& defaultImage() const { return mDefaultImage; }
     const QImage& alternateImage() const { return mAlternateImage; }
 
@@ -118,7 +118,7 @@ private:
     Kind mKind;
     QPointer<QWidget> mView;
     QPointer<QLStandardButton> mCapture;
-    QPointer<QVideoWidget> mCaptureView;
+    QPointer<QLVideoPreview> mCaptureView;
     QString mDeviceName;
     bool mSoundDisabled = false;
     QString mCaptureFilePath;

@@ -1,4 +1,5 @@
 #include "media/QLRecorderViewController.h"
+#include "media/QLVideoPreview.h"
 #include "platform/LocalizedString.h"
 #include "platform/StandardFolders.h"
 #include "support/TempDir.h"
@@ -13,7 +14,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
-#include <QVideoWidget>
 
 #include <gtest/gtest.h>
 
