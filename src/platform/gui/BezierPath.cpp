@@ -31,25 +31,27 @@ bool isPainterCoordinate(double c)
 // The box of a path of moves and lines as QPainterPath finds it, without building one: its
 // points, less each move that the next move replaces. None for a path with a curve, without
 // a leading move or with a point QPainterPath drops; it has its own rules for those.
-std::optional<QRectF> straightPathBox(const QList<BezierPath::Element>& elements)
+std::optional<QRectF> straightPathBox(const BezierPath& path)
 {
     using Type = BezierPath::ElementType;
-    if (elements.isEmpty() || elements.first().type != Type::MoveTo)
+    const int count = path.elementCount();
+    if (count == 0 || path.elementAt(0).type != Type::MoveTo)
         return std::nullopt;
     QPointF low;
     QPointF high;
     bool any = false;
-    for (qsizetype i = 0; i < elements.size(); ++i) {
-        const BezierPath::Element& e = elements[i];
+    int index = 0;
+    for (const BezierPath::Element& e : path.elements()) {
+        const int i = index++;
         if (e.type == Type::CurveTo)
             return std::nullopt;
         if (e.type == Type::Close)
             continue;
         // A move that the next move replaces; a close between them leaves nothing behind.
-        qsizetype next = i + 1;
-        while (next < elements.size() && elements[next].type == Type::Close)
+        int next = i + 1;
+        while (next < count && path.elementAt(next).type == Type::Close)
             ++next;
-        const bool replaced = e.type == Type::MoveTo && next < elements.size() && elements[next].type == Type::MoveTo;
+        const bool replaced = e.type == Type::MoveTo && next < count && path.elementAt(next).type == Type::MoveTo;
         if (replaced)
             continue;
         const QPointF p = e.points[0];
@@ -118,29 +120,91 @@ BezierPath BezierPath::fromQPainterPath(const QPainterPath& source)
     return path;
 }
 
+BezierPath::ElementRange::Iterator& BezierPath::ElementRange::Iterator::operator++()
+{
+    mSlot += mPath->mTypes[mIndex] == ElementType::CurveTo ? 3 : 1;
+    ++mIndex;
+    return *this;
+}
+
+BezierPath::Element BezierPath::elementAtSlot(int index, qsizetype slot) const
+{
+    Element e;
+    e.type = mTypes[index];
+    switch (e.type) {
+    case ElementType::MoveTo:
+    case ElementType::LineTo:
+        e.points[0] = mPoints.at(slot);
+        break;
+    case ElementType::CurveTo:
+        e.points = {mPoints.at(slot), mPoints.at(slot + 1), mPoints.at(slot + 2)};
+        break;
+    case ElementType::Close:
+        break;
+    }
+    return e;
+}
+
+qsizetype BezierPath::slotOf(int index) const
+{
+    const auto curvesBefore = std::lower_bound(mCurves.cbegin(), mCurves.cend(), index) - mCurves.cbegin();
+    return index + 2 * curvesBefore;
+}
+
+BezierPath::Element BezierPath::elementAt(int index) const
+{
+    Q_ASSERT(index >= 0 && index < elementCount());
+    return elementAtSlot(index, slotOf(index));
+}
+
+void BezierPath::appendElement(const Element& element)
+{
+    if (element.type == ElementType::CurveTo) {
+        mCurves.append(elementCount());
+        for (const QPointF& point : element.points)
+            mPoints.append(point);
+    } else {
+        mPoints.append(element.type == ElementType::Close ? QPointF() : element.points[0]);
+    }
+    mTypes.append(element.type);
+}
+
+void BezierPath::removeAllPoints()
+{
+    mTypes.clear();
+    mCurves.clear();
+    mPoints.clear();
+}
+
+void BezierPath::reserve(int elementCount)
+{
+    mTypes.reserve(elementCount);
+    mPoints.reserve(elementCount);
+}
+
 void BezierPath::moveTo(QPointF point)
 {
-    mElements.append({ElementType::MoveTo, {point, QPointF(), QPointF()}});
+    appendElement({ElementType::MoveTo, {point, QPointF(), QPointF()}});
 }
 
 void BezierPath::lineTo(QPointF point)
 {
-    mElements.append({ElementType::LineTo, {point, QPointF(), QPointF()}});
+    appendElement({ElementType::LineTo, {point, QPointF(), QPointF()}});
 }
 
 void BezierPath::curveTo(QPointF end, QPointF control1, QPointF control2)
 {
-    mElements.append({ElementType::CurveTo, {control1, control2, end}});
+    appendElement({ElementType::CurveTo, {control1, control2, end}});
 }
 
 void BezierPath::close()
 {
-    mElements.append({ElementType::Close, {}});
+    appendElement({ElementType::Close, {}});
 }
 
 void BezierPath::appendRect(const QRectF& r)
 {
-    mElements.reserve(mElements.size() + 5);
+    reserve(elementCount() + 5);
     moveTo(QPointF(r.left(), r.top()));
     lineTo(QPointF(r.right(), r.top()));
     lineTo(QPointF(r.right(), r.bottom()));
@@ -182,7 +246,7 @@ void BezierPath::appendArc(QPointF centre, double radius, double startDegrees, d
         return centre + QPointF(radius * std::cos(radians), radius * std::sin(radians));
     };
     double angle = startDegrees * std::numbers::pi / 180;
-    if (mElements.isEmpty())
+    if (isEmpty())
         moveTo(pointAt(angle));
     else
         lineTo(pointAt(angle));
@@ -202,19 +266,35 @@ void BezierPath::appendArc(QPointF centre, double radius, double startDegrees, d
 
 void BezierPath::appendPath(const BezierPath& other)
 {
-    mElements.append(other.mElements);
+    const int offset = elementCount();
+    for (const int curve : other.mCurves)
+        mCurves.append(offset + curve);
+    mTypes.append(other.mTypes);
+    mPoints.append(other.mPoints);
 }
 
 void BezierPath::setElementPoints(int index, const std::array<QPointF, 3>& points)
 {
-    mElements[index].points = points;
+    const qsizetype slot = slotOf(index);
+    switch (mTypes[index]) {
+    case ElementType::MoveTo:
+    case ElementType::LineTo:
+        mPoints.set(slot, points[0]);
+        break;
+    case ElementType::CurveTo:
+        for (int i = 0; i < 3; ++i)
+            mPoints.set(slot + i, points[i]);
+        break;
+    case ElementType::Close:
+        break;
+    }
 }
 
 QPointF BezierPath::currentPoint() const
 {
     QPointF current;
     QPointF start;
-    for (const Element& e : mElements) {
+    for (const Element& e : elements()) {
         if (e.type == ElementType::Close) {
             current = start;
             continue;
@@ -234,25 +314,25 @@ void BezierPath::setLineDash(const QList<double>& pattern, double phase)
 
 QRectF BezierPath::bounds() const
 {
-    if (mElements.isEmpty())
+    if (isEmpty())
         return {};
-    if (const std::optional<QRectF> box = straightPathBox(mElements))
+    if (const std::optional<QRectF> box = straightPathBox(*this))
         return *box;
     return toQPainterPath().boundingRect();
 }
 
 QRectF BezierPath::controlPointBounds() const
 {
-    if (mElements.isEmpty())
+    if (isEmpty())
         return {};
-    if (const std::optional<QRectF> box = straightPathBox(mElements))
+    if (const std::optional<QRectF> box = straightPathBox(*this))
         return *box;
     return toQPainterPath().controlPointRect();
 }
 
 bool BezierPath::contains(QPointF point) const
 {
-    return !mElements.isEmpty() && toQPainterPath().contains(point);
+    return !isEmpty() && toQPainterPath().contains(point);
 }
 
 BezierPath BezierPath::reversed() const
@@ -260,14 +340,14 @@ BezierPath BezierPath::reversed() const
     // One run per sub-path: its first point, its segments with their end points, closed or not.
     struct Run {
         QPointF start;
-        QList<const Element*> segments;
+        QList<Element> segments;
         QList<QPointF> ends;
         bool closed = false;
     };
     QList<Run> runs;
     bool open = false;
     QPointF current;
-    for (const Element& e : mElements) {
+    for (const Element& e : elements()) {
         switch (e.type) {
         case ElementType::MoveTo:
             runs.append({e.points[0], {}, {}, false});
@@ -279,7 +359,7 @@ BezierPath BezierPath::reversed() const
             if (!open)
                 runs.append({current, {}, {}, false});
             open = true;
-            runs.last().segments.append(&e);
+            runs.last().segments.append(e);
             runs.last().ends.append(e.endPoint());
             current = e.endPoint();
             break;
@@ -293,7 +373,7 @@ BezierPath BezierPath::reversed() const
         }
     }
     BezierPath result = *this;
-    result.mElements.clear();
+    result.removeAllPoints();
     for (const Run& run : std::as_const(runs)) {
         const QPointF last = run.ends.isEmpty() ? run.start : run.ends.last();
         if (run.closed) {
@@ -305,7 +385,7 @@ BezierPath BezierPath::reversed() const
             result.moveTo(last);
         }
         for (qsizetype s = run.segments.size() - 1; s >= 0; --s) {
-            const Element& e = *run.segments[s];
+            const Element& e = run.segments[s];
             const QPointF to = s > 0 ? run.ends[s - 1] : run.start;
             if (e.type == ElementType::CurveTo)
                 result.curveTo(to, e.points[1], e.points[0]);
@@ -327,14 +407,21 @@ BezierPath BezierPath::transformed(const QTransform& transform) const
 
 void BezierPath::applyTransform(const QTransform& transform)
 {
-    for (Element& e : mElements)
-        for (int i = 0; i < e.pointCount(); ++i)
-            e.points[i] = transform.map(e.points[i]);
+    // A close's unused slot is mapped too; it is never read.
+    mPoints.applyTransform(transform);
 }
 
 bool BezierPath::operator==(const BezierPath& other) const
 {
-    return mElements == other.mElements && mLineWidth == other.mLineWidth && mLineCap == other.mLineCap
+    if (mTypes != other.mTypes)
+        return false;
+    ElementRange::Iterator theirs = other.elements().begin();
+    for (const Element& e : elements()) {
+        if (!(e == *theirs))
+            return false;
+        ++theirs;
+    }
+    return mLineWidth == other.mLineWidth && mLineCap == other.mLineCap
         && mLineJoin == other.mLineJoin && mMiterLimit == other.mMiterLimit && mDashPattern == other.mDashPattern
         && mDashPhase == other.mDashPhase && mWindingRule == other.mWindingRule;
 }
@@ -345,7 +432,7 @@ QPainterPath BezierPath::toQPainterPath() const
     path.setFillRule(mWindingRule == WindingRule::EvenOdd ? Qt::OddEvenFill : Qt::WindingFill);
     QPointF start;
     bool afterClose = false;
-    for (const Element& e : mElements) {
+    for (const Element& e : elements()) {
         if (afterClose && e.type != ElementType::MoveTo && e.type != ElementType::Close)
             path.moveTo(start);
         afterClose = false;

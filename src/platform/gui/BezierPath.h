@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gui/PackedPointList.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QPointF>
@@ -20,7 +22,7 @@ namespace platform {
 // starts at (0, 0).
 class BezierPath {
 public:
-    enum class ElementType { MoveTo, LineTo, CurveTo, Close };
+    enum class ElementType : quint8 { MoveTo, LineTo, CurveTo, Close };
     enum class LineCap { Butt, Round, Square };
     enum class LineJoin { Miter, Round, Bevel };
     enum class WindingRule { NonZero, EvenOdd };
@@ -38,6 +40,8 @@ public:
         // Exact, coordinate by coordinate.
         bool operator==(const Element& other) const;
     };
+
+    class ElementRange;
 
     BezierPath() = default;
 
@@ -60,15 +64,16 @@ public:
     // path is empty.
     void appendArc(QPointF centre, double radius, double startDegrees, double endDegrees, bool clockwise = false);
     void appendPath(const BezierPath& other);
-    void appendElement(const Element& element) { mElements.append(element); }
-    void removeAllPoints() { mElements.clear(); }
-    // Room for that many elements in all, so that appending them allocates once.
-    void reserve(int elementCount) { mElements.reserve(elementCount); }
+    // Points the element's type does not use are not kept.
+    void appendElement(const Element& element);
+    void removeAllPoints();
+    // Room for that many elements of one point in all, so that appending them allocates once.
+    void reserve(int elementCount);
 
-    bool isEmpty() const { return mElements.isEmpty(); }
-    int elementCount() const { return int(mElements.size()); }
-    const Element& elementAt(int index) const { return mElements.at(index); }
-    const QList<Element>& elements() const { return mElements; }
+    bool isEmpty() const { return mTypes.isEmpty(); }
+    int elementCount() const { return int(mTypes.size()); }
+    Element elementAt(int index) const;
+    ElementRange elements() const;
     // Replaces the points of one element; its type stays.
     void setElementPoints(int index, const std::array<QPointF, 3>& points);
     // Where the next element starts.
@@ -110,7 +115,16 @@ public:
     QPen pen(const QColor& colour) const;
 
 private:
-    QList<Element> mElements;
+    // The element whose points start at point slot `slot`.
+    Element elementAtSlot(int index, qsizetype slot) const;
+    // The first point slot of the element: one slot an element, three a curve.
+    qsizetype slotOf(int index) const;
+
+    QList<ElementType> mTypes;
+    // The element indexes of the curves, in order.
+    QList<int> mCurves;
+    // Each element's points in order: one for a move, line or close (unused), three for a curve.
+    PackedPointList mPoints;
     double mLineWidth = 1.0;
     LineCap mLineCap = LineCap::Butt;
     LineJoin mLineJoin = LineJoin::Miter;
@@ -119,6 +133,37 @@ private:
     double mDashPhase = 0.0;
     WindingRule mWindingRule = WindingRule::NonZero;
 };
+
+// The elements in order, read from the path one by one; the path must outlive it.
+class BezierPath::ElementRange {
+public:
+    class Iterator {
+    public:
+        Element operator*() const { return mPath->elementAtSlot(mIndex, mSlot); }
+        Iterator& operator++();
+        bool operator==(const Iterator& other) const { return mIndex == other.mIndex; }
+
+    private:
+        friend class ElementRange;
+        Iterator(const BezierPath* path, int index) : mPath(path), mIndex(index) {}
+        const BezierPath* mPath;
+        int mIndex;
+        qsizetype mSlot = 0;
+    };
+
+    explicit ElementRange(const BezierPath& path) : mPath(&path) {}
+    Iterator begin() const { return Iterator(mPath, 0); }
+    Iterator end() const { return Iterator(mPath, mPath->elementCount()); }
+    Element last() const { return mPath->elementAt(mPath->elementCount() - 1); }
+
+private:
+    const BezierPath* mPath;
+};
+
+inline BezierPath::ElementRange BezierPath::elements() const
+{
+    return ElementRange(*this);
+}
 
 }  // namespace platform
 

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -241,6 +243,74 @@ TEST(BezierPath, MalformedArchivesDecodeToNothing)
     for (int i = 0; i < 17; ++i)
         longDash.append(1);
     EXPECT_FALSE(with(QStringLiteral("dash"), longDash).isValid());
+}
+
+TEST(BezierPathElements, ReadInOrderAndByIndexAlikeAroundCurves)
+{
+    BezierPath path;
+    path.moveTo(QPointF(1, 2));
+    path.curveTo(QPointF(7, 8), QPointF(3, 4), QPointF(5, 6));
+    path.lineTo(QPointF(9, 10));
+    path.close();
+    path.lineTo(QPointF(11, 12));
+    path.curveTo(QPointF(0.1, 0.2), QPointF(0.3, 0.4), QPointF(0.5, 0.6));
+    BezierPath tail;
+    tail.curveTo(QPointF(-1, -2), QPointF(-3, -4), QPointF(-5, -6));
+    tail.moveTo(QPointF(13, 14));
+    path.appendPath(tail);
+
+    const std::vector<BezierPath::Element> expected = {
+        {Type::MoveTo, {QPointF(1, 2), QPointF(), QPointF()}},
+        {Type::CurveTo, {QPointF(3, 4), QPointF(5, 6), QPointF(7, 8)}},
+        {Type::LineTo, {QPointF(9, 10), QPointF(), QPointF()}},
+        {Type::Close, {}},
+        {Type::LineTo, {QPointF(11, 12), QPointF(), QPointF()}},
+        {Type::CurveTo, {QPointF(0.3, 0.4), QPointF(0.5, 0.6), QPointF(0.1, 0.2)}},
+        {Type::CurveTo, {QPointF(-3, -4), QPointF(-5, -6), QPointF(-1, -2)}},
+        {Type::MoveTo, {QPointF(13, 14), QPointF(), QPointF()}},
+    };
+    ASSERT_EQ(path.elementCount(), int(expected.size()));
+    int index = 0;
+    for (const BezierPath::Element& e : path.elements()) {
+        EXPECT_EQ(e, expected[index]) << index;
+        EXPECT_EQ(path.elementAt(index), expected[index]) << index;
+        ++index;
+    }
+    EXPECT_EQ(index, path.elementCount());
+    EXPECT_EQ(path.elements().last(), expected.back());
+
+    path.setElementPoints(5, {QPointF(20, 21), QPointF(22, 23), QPointF(24, 25)});
+    path.setElementPoints(4, {QPointF(30, 31), QPointF(32, 33), QPointF(34, 35)});
+    EXPECT_EQ(path.elementAt(5), (BezierPath::Element{Type::CurveTo, {QPointF(20, 21), QPointF(22, 23), QPointF(24, 25)}}));
+    EXPECT_EQ(path.elementAt(4), (BezierPath::Element{Type::LineTo, {QPointF(30, 31), QPointF(), QPointF()}}));
+    EXPECT_EQ(path.elementAt(6), expected[6]);
+}
+
+TEST(BezierPathElements, TransformedPointsAreThoseOfTheTransformExactly)
+{
+    BezierPath path;
+    path.moveTo(QPointF(512.3f, 80.7f));
+    path.lineTo(QPointF(600.1f, 99.9f));
+    path.curveTo(QPointF(610.5f, 120.25f), QPointF(601, 100), QPointF(605.3f, 110.1f));
+    path.close();
+    const QTransform first = QTransform::fromTranslate(-556.2, -100.3) * QTransform::fromScale(1 / 98.0, 1 / 39.55);
+    const QTransform second = QTransform().rotate(15);
+    BezierPath once = path.transformed(first);
+    const BezierPath twice = once.transformed(second);
+    once.lineTo(QPointF(1, 1));
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const BezierPath::Element e = path.elementAt(i);
+        for (int p = 0; p < e.pointCount(); ++p) {
+            const QPointF mapped = first.map(e.points[p]);
+            const QPointF mappedTwice = second.map(mapped);
+            EXPECT_EQ(std::bit_cast<quint64>(once.elementAt(i).points[p].x()), std::bit_cast<quint64>(mapped.x()));
+            EXPECT_EQ(std::bit_cast<quint64>(once.elementAt(i).points[p].y()), std::bit_cast<quint64>(mapped.y()));
+            EXPECT_EQ(std::bit_cast<quint64>(twice.elementAt(i).points[p].x()), std::bit_cast<quint64>(mappedTwice.x()));
+            EXPECT_EQ(std::bit_cast<quint64>(twice.elementAt(i).points[p].y()), std::bit_cast<quint64>(mappedTwice.y()));
+        }
+    }
+    EXPECT_EQ(once.elementAt(4).points[0], QPointF(1, 1));
+    EXPECT_EQ(twice.elementAt(3), (BezierPath::Element{Type::Close, {}}));
 }
 
 }  // namespace
