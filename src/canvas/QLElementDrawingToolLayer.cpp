@@ -2,6 +2,9 @@
 
 #include "canvas/QLCanvasNotifications.h"
 #include "canvas/QLCanvasTool.h"
+#include "canvas/QLLayerAccelerator.h"
+#include "canvas/QLSelectionLists.h"
+#include "canvas/QLSelectionValidation.h"
 #include "canvas/QLSelectionStyleSync.h"
 #include "platform/KeyedArchiver.h"
 #include "platform/KeyedUnarchiver.h"
@@ -20,20 +23,70 @@ std::shared_ptr<QLCanvasTool>& classTool()
 
 QLElementDrawingToolLayer::QLElementDrawingToolLayer()
     : mStyleSync(std::make_unique<QLSelectionStyleSync>(*this))
+    , mAccelerator(std::make_unique<QLLayerAccelerator>(*this))
 {
     // The sender's tag is the action type.
     addCommand(QStringLiteral("applyActionToSelectedObjects:"), [this](const void* sender) {
         if (sender != nullptr)
-            applyActionToSelectedObjects(static_cast<const platform::MenuItem*>(sender)->tag);
+            mAccelerator->applyActionToSelectedObjects(static_cast<const platform::MenuItem*>(sender)->tag);
     });
 }
 
-QLElementDrawingToolLayer::~QLElementDrawingToolLayer()
+QLElementDrawingToolLayer::~QLElementDrawingToolLayer() = default;
+
+void QLElementDrawingToolLayer::showContextualMenuForElement(QLDrawableElement* object)
 {
-    for (QLAcceleratorPalette* palette :
-         {mTextAuxiallaryController.get(), mCommonAuxiallaryController.get(), mDrawingAuxiallaryController.get()})
-        if (palette != nullptr)
-            palette->stopPolling();
+    mAccelerator->showForElement(object);
+}
+
+void QLElementDrawingToolLayer::hideContextualMenuForElement()
+{
+    mAccelerator->hide();
+}
+
+void QLElementDrawingToolLayer::menuForEvent(QLDrawingView* view)
+{
+    mAccelerator->showForEvent(view);
+}
+
+bool QLElementDrawingToolLayer::validateItemWithTag(int tag)
+{
+    switch (tag) {
+    case 1002:
+        return validation().isLockAndCloneButtonEnabled();
+    case 1003:
+        return validation().isUnLockButtonEnabled();
+    case 1004:
+        return validation().isLockButtonEnabled();
+    case 1006:
+    case 1009:
+    case 1010:
+    case 1011:
+    case 1012:
+    case 1013:
+    case 1014:
+        return selectionLists().countSelectedAvailableObjectsForGrouping() > 1;
+    case 1007:
+        return validation().canUnGroupElements();
+    case 1016:
+    case 1017:
+    case 1018:
+    case 1019:
+    case 1023:
+        return selectionLists().countSelectedAvailableObjects() > 0;
+    case 1021:
+    case 1022:
+        return validation().reflectionControlStatus() != 0;
+    case 1027:
+        return !mAccelerator->selectionIsWidgetsOnly();
+    default:
+        return true;
+    }
+}
+
+void QLElementDrawingToolLayer::performItemCommand(const QString& command, const void* sender)
+{
+    perform(command, sender);
 }
 
 void QLElementDrawingToolLayer::initWithDrawing(QLCanvasDrawing* drawing)

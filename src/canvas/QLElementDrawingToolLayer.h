@@ -3,20 +3,18 @@
 #include "canvas/QLAcceleratorServices.h"
 #include "canvas/QLElementDrawingLayer.h"
 
-#include <QImage>
-#include <QPoint>
 #include <QPointF>
 #include <QRectF>
 
 #include <memory>
 
 class QLCanvasTool;
+class QLLayerAccelerator;
 class QLSelectionStyleSync;
 
 // The layer every page holds: it routes the mouse to the current tool, to a knob of the
 // selected object, to moving the selection, or to a marquee. The drawing tool is shared
-// by all layers of all documents. It also shows the accelerator of a selected object: its
-// command list and a palette of style controls beside the mouse.
+// by all layers of all documents. It also shows the accelerator of a selected object.
 class QLElementDrawingToolLayer : public QLElementDrawingLayer, public QLAcceleratorItemValidator {
 public:
     // Drag modes of a press.
@@ -80,33 +78,15 @@ public:
     // the active tool's cursor elsewhere.
     void mouseMoved(const platform::MouseEvent& event, QLDrawingView* view) override;
 
-    // The accelerator, 30 points right of and 20 below the mouse (left of it by 30 and the
-    // palette's width when Arabic comes first); never in play mode. Items perform the
-    // layer's commands by name.
+    // The accelerator of a selected object: its command list and a palette of style
+    // controls beside the mouse. Items perform the layer's commands by name.
+    QLLayerAccelerator& accelerator() const { return *mAccelerator; }
     void showContextualMenuForElement(QLDrawableElement* object) override;
     void hideContextualMenuForElement() override;
-    // The accelerator of the single selection when the mouse is over it; nothing while a pen
-    // draws.
     void menuForEvent(QLDrawingView* view) override;
-    // The screen point of the last accelerator.
-    QPoint contextLocation() const { return mContextLocation; }
-    // Where the accelerator opens for the mouse at the screen point, with a palette that wide.
-    static QPoint contextLocationForMouse(QPoint mouse, qreal paletteWidth, bool arabic);
-    static QLAcceleratorPalette::Kind paletteKindForElement(const QLDrawableElement& object);
-    // The command tree of the object; empty outside authoring mode.
-    QLAcceleratorItems contextualMenuItemsForShape(const QLDrawableRef& object);
-    // One item per action kind, the selection's own kind ticked.
-    QLAcceleratorItems actions();
-    // The tick when the tag is the action type, else a null image.
-    static QImage setIcon(int tag, int actionType);
-    void applyActionToSelectedObjects(int actionType);
     bool validateItemWithTag(int tag) override;
     // What an item does when chosen: the layer performs the command by name.
     virtual void performItemCommand(const QString& command, const void* sender);
-    // A temporary group of text boxes only.
-    static bool isTextShapeGrouped(const QLDrawableElement& object);
-    // A temporary group of growing boxes only, or of bordered fixed boxes only.
-    static bool isTextShapeOfSameClass(const QLDrawableElement& object);
 
     // The lesson's current style and this page's selection kept in step.
     QLSelectionStyleSync& styleSync() const { return *mStyleSync; }
@@ -139,8 +119,6 @@ private:
     void selectMarquee();
     void runClickAction(QPointF point);
     void setMarquee(const QRectF& rect);
-    QLAcceleratorPalette* paletteOfKind(QLAcceleratorPalette::Kind kind);
-    bool selectionIsWidgetsOnly() const;
 
     QRectF mMarquee;
     QPointF mAnchor;
@@ -154,10 +132,5 @@ private:
     bool mDisableActionWhileDragging = false;
     QList<QLDrawableRef> mSourceElements;
     std::unique_ptr<QLSelectionStyleSync> mStyleSync;
-    QPoint mContextLocation;
-    std::unique_ptr<QLAcceleratorPalette> mTextAuxiallaryController;
-    std::unique_ptr<QLAcceleratorPalette> mCommonAuxiallaryController;
-    std::unique_ptr<QLAcceleratorPalette> mDrawingAuxiallaryController;
-    // Goes before the palettes whose views its windows show.
-    std::unique_ptr<QLAcceleratorList> mListController;
+    std::unique_ptr<QLLayerAccelerator> mAccelerator;
 };

@@ -1,6 +1,7 @@
 #include "CanvasFakes.h"
 #include "canvas/QLAcceleratorServices.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLLayerAccelerator.h"
 #include "canvas/QLSelectionEffectRules.h"
 #include "drawables/QLAutoResizableTextShape.h"
 #include "drawables/QLShapeGroup.h"
@@ -232,7 +233,7 @@ TEST_F(Accelerator, RowsFollowTheKindOfSelection)
         layer->removeAllObjects();
         layer->performed.clear();
         const QLDrawableRef shown = select(c.selection(*this));
-        const QLAcceleratorItems root = layer->contextualMenuItemsForShape(shown);
+        const QLAcceleratorItems root = layer->accelerator().contextualMenuItemsForShape(shown);
         const std::set<int> found = tags(root);
         for (int tag : c.present)
             EXPECT_TRUE(found.count(tag)) << tag;
@@ -256,11 +257,11 @@ TEST_F(Accelerator, TheSettingsRowCarriesTheMathsWidgetsOnly)
     auto line = add<NumberLine>(31);
     auto rectangle = add(15, QRectF(400, 100, 50, 50));
     const QLDrawableRef group = select({line, rectangle});
-    const auto settings = withTag(layer->contextualMenuItemsForShape(group), kSettings);
+    const auto settings = withTag(layer->accelerator().contextualMenuItemsForShape(group), kSettings);
     ASSERT_NE(settings, nullptr);
     settings->invocation()();
     EXPECT_EQ(layer->widgetsSent, QList<QLDrawableRef>{line});
-    EXPECT_EQ(withTag(layer->contextualMenuItemsForShape(line), kSettings) != nullptr, true);
+    EXPECT_EQ(withTag(layer->accelerator().contextualMenuItemsForShape(line), kSettings) != nullptr, true);
 }
 
 TEST_F(Accelerator, GroupingAndAlignmentNeedTwoObjectsLockIsASubmenuCommand)
@@ -268,7 +269,7 @@ TEST_F(Accelerator, GroupingAndAlignmentNeedTwoObjectsLockIsASubmenuCommand)
     auto first = add(15);
     auto second = add(15, QRectF(300, 300, 40, 40));
     const auto childrenOf = [this](const QLDrawableRef& shown, int tag) {
-        return withTag(layer->contextualMenuItemsForShape(shown), tag)->elements();
+        return withTag(layer->accelerator().contextualMenuItemsForShape(shown), tag)->elements();
     };
     for (const auto& child : childrenOf(select({first}), 1005))
         EXPECT_FALSE(child->enabled()) << child->tag();
@@ -299,7 +300,7 @@ TEST_F(Accelerator, TheActionListTicksTheSelectionsCommonKind)
     first->setBehavior(link);
     const auto ticked = [this](const QLDrawableRef& shown) {
         std::vector<int> result;
-        for (const auto& item : withTag(layer->contextualMenuItemsForShape(shown), 1027)->elements())
+        for (const auto& item : withTag(layer->accelerator().contextualMenuItemsForShape(shown), 1027)->elements())
             if (!item->icon().isNull())
                 result.push_back(item->tag());
         return result;
@@ -308,7 +309,7 @@ TEST_F(Accelerator, TheActionListTicksTheSelectionsCommonKind)
     layer->deselectAll();
     EXPECT_EQ(ticked(select({first, second})), std::vector<int>{0});
 
-    const QLAcceleratorItems kinds = layer->actions();
+    const QLAcceleratorItems kinds = layer->accelerator().actions();
     ASSERT_EQ(kinds.size(), 10u);
     EXPECT_EQ(kinds[3]->title(), QStringLiteral("3"));
     kinds[3]->invocation()();
@@ -341,10 +342,10 @@ TEST_F(Accelerator, PlacementBesideTheMouseBothWays)
     const QPoint mouse(200, 300);
     const auto bottomLeft = [&screen](QPoint p) { return screen.toBottomLeft(QRectF(p, QSizeF())).topLeft(); };
     // Bottom-left numbers as the rule gives them, and Qt's y growing down.
-    EXPECT_EQ(bottomLeft(QLElementDrawingToolLayer::contextLocationForMouse(mouse, 180, false)),
+    EXPECT_EQ(bottomLeft(QLLayerAccelerator::contextLocationForMouse(mouse, 180, false)),
               bottomLeft(mouse) + QPointF(30, -20));
-    EXPECT_EQ(QLElementDrawingToolLayer::contextLocationForMouse(mouse, 180, false), QPoint(230, 320));
-    EXPECT_EQ(QLElementDrawingToolLayer::contextLocationForMouse(mouse, 180, true), QPoint(200 + 30 - 60 - 180, 320));
+    EXPECT_EQ(QLLayerAccelerator::contextLocationForMouse(mouse, 180, false), QPoint(230, 320));
+    EXPECT_EQ(QLLayerAccelerator::contextLocationForMouse(mouse, 180, true), QPoint(200 + 30 - 60 - 180, 320));
 }
 
 TEST_F(Accelerator, ShowingPicksThePaletteAndPlacesItAtTheMouse)
@@ -361,7 +362,7 @@ TEST_F(Accelerator, ShowingPicksThePaletteAndPlacesItAtTheMouse)
     EXPECT_EQ(maker.palettes.first()->initialized, 1);
     EXPECT_EQ(maker.list->auxiliary, &maker.palettes.first()->widget);
     EXPECT_EQ(maker.list->delegate, layer.get());
-    EXPECT_EQ(maker.list->location, QLElementDrawingToolLayer::contextLocationForMouse(QCursor::pos(), 180, false));
+    EXPECT_EQ(maker.list->location, QLLayerAccelerator::contextLocationForMouse(QCursor::pos(), 180, false));
     EXPECT_TRUE(tags(maker.list->root).count(kSpelling));
 
     auto rectangle = add(15, QRectF(500, 500, 40, 40));
@@ -401,7 +402,7 @@ TEST_F(Accelerator, PaletteKinds)
     };
     for (const Case& c : cases) {
         c.object->setElementType(c.object->elementType() == 0 ? 24 : c.object->elementType());
-        EXPECT_EQ(QLElementDrawingToolLayer::paletteKindForElement(*c.object), c.kind) << c.object->elementType();
+        EXPECT_EQ(QLLayerAccelerator::paletteKindForElement(*c.object), c.kind) << c.object->elementType();
     }
 }
 
@@ -419,7 +420,7 @@ TEST_F(Accelerator, NothingWhileAPenDrawsOrInPlayMode)
     layer->menuForEvent(&view);
     layer->showContextualMenuForElement(box.get());
     EXPECT_EQ(maker.list, nullptr);
-    EXPECT_TRUE(layer->contextualMenuItemsForShape(box).empty());
+    EXPECT_TRUE(layer->accelerator().contextualMenuItemsForShape(box).empty());
     document.mode = 0;
     // The fake view's page point is the screen point: outside the box, then over it.
     QCursor::setPos(QPoint(600, 600));

@@ -1,5 +1,6 @@
 #include "ImportFixture.h"
 #include "canvas/QLAcceleratorItem.h"
+#include "canvas/QLLayerAccelerator.h"
 #include "canvas/QLLayerFileImport.h"
 
 #include <gtest/gtest.h>
@@ -126,7 +127,7 @@ TEST_F(WidgetSettings, CancelOrAWidgetNoWizardKnowsChangesNothing)
 TEST_F(WidgetSettings, TheAcceleratorsSettingsRowChangesTheWidget)
 {
     f.layer->replaceSelection(made.widget);
-    const QLAcceleratorItems items = f.layer->contextualMenuItemsForShape(made.widget);
+    const QLAcceleratorItems items = f.layer->accelerator().contextualMenuItemsForShape(made.widget);
     const auto settings = std::find_if(items.cbegin(), items.cend(),
                                        [](const auto& item) { return item->tag() == kSettingsTag; });
     ASSERT_NE(settings, items.cend());

@@ -1,6 +1,7 @@
 #include "FakeToolbarDocument.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingToolLayer.h"
+#include "canvas/QLLayerAccelerator.h"
 #include "drawables/QLDrawableShape.h"
 #include "platform/UndoManager.h"
 #include "support/WaitFor.h"
@@ -85,14 +86,14 @@ TEST_F(PanelMaker, ALockCommandClosesOnlyItsSubmenuAndLocks)
 
 TEST_F(PanelMaker, TheRowsHaveTheirPicturesAndThePaletteItsLesson)
 {
-    for (const auto& item : layer->contextualMenuItemsForShape(shape))
+    for (const auto& item : layer->accelerator().contextualMenuItemsForShape(shape))
         EXPECT_FALSE(item->icon().isNull()) << item->tag();
-    EXPECT_FALSE(QLElementDrawingToolLayer::setIcon(2, 2).isNull());
+    EXPECT_FALSE(QLLayerAccelerator::setIcon(2, 2).isNull());
     QCursor::setPos(QPoint(300, 200));
     layer->showContextualMenuForElement(shape.get());
     ASSERT_TRUE(waitFor([] { return visibleLists().size() == 1; }));
     // The drawing palette sits above the list, at the accelerator's place.
     const QRect list = visibleLists().first()->window()->geometry();
-    EXPECT_EQ(list.left(), layer->contextLocation().x());
-    EXPECT_GT(list.top(), layer->contextLocation().y());
+    EXPECT_EQ(list.left(), layer->accelerator().contextLocation().x());
+    EXPECT_GT(list.top(), layer->accelerator().contextLocation().y());
 }

@@ -1,7 +1,7 @@
-// The accelerator of a selected object: where it opens, which palette it shows, and the
-// list's windows shown and hidden.
+#include "canvas/QLLayerAccelerator.h"
 
 #include "canvas/QLCanvasDocument.h"
+#include "canvas/QLCanvasNotifications.h"
 #include "canvas/QLDrawingView.h"
 #include "canvas/QLElementDrawingToolLayer.h"
 #include "canvas/QLLayerSelection.h"
@@ -34,7 +34,15 @@ bool isCommonType(int type)
 
 }  // namespace
 
-QPoint QLElementDrawingToolLayer::contextLocationForMouse(QPoint mouse, qreal paletteWidth, bool arabic)
+QLLayerAccelerator::~QLLayerAccelerator()
+{
+    for (QLAcceleratorPalette* palette :
+         {mTextAuxiallaryController.get(), mCommonAuxiallaryController.get(), mDrawingAuxiallaryController.get()})
+        if (palette != nullptr)
+            palette->stopPolling();
+}
+
+QPoint QLLayerAccelerator::contextLocationForMouse(QPoint mouse, qreal paletteWidth, bool arabic)
 {
     const platform::Screen screen = platform::Screen::at(mouse);
     QPointF point = screen.toBottomLeft(QRectF(mouse, QSizeF())).topLeft() + kContextOffset;
@@ -43,7 +51,7 @@ QPoint QLElementDrawingToolLayer::contextLocationForMouse(QPoint mouse, qreal pa
     return screen.fromBottomLeft(QRectF(point, QSizeF())).topLeft().toPoint();
 }
 
-QLAcceleratorPalette::Kind QLElementDrawingToolLayer::paletteKindForElement(const QLDrawableElement& object)
+QLAcceleratorPalette::Kind QLLayerAccelerator::paletteKindForElement(const QLDrawableElement& object)
 {
     const int type = object.elementType();
     if (type == kQLElementTypeTextShape || type == kQLElementTypeWidgetLabel)
@@ -62,7 +70,7 @@ QLAcceleratorPalette::Kind QLElementDrawingToolLayer::paletteKindForElement(cons
     return isCommonType(type) ? QLAcceleratorPalette::kCommon : QLAcceleratorPalette::kDrawing;
 }
 
-QLAcceleratorPalette* QLElementDrawingToolLayer::paletteOfKind(QLAcceleratorPalette::Kind kind)
+QLAcceleratorPalette* QLLayerAccelerator::paletteOfKind(QLAcceleratorPalette::Kind kind)
 {
     std::unique_ptr<QLAcceleratorPalette>& palette = kind == QLAcceleratorPalette::kText     ? mTextAuxiallaryController
                                                      : kind == QLAcceleratorPalette::kCommon ? mCommonAuxiallaryController
@@ -72,9 +80,9 @@ QLAcceleratorPalette* QLElementDrawingToolLayer::paletteOfKind(QLAcceleratorPale
     return palette.get();
 }
 
-void QLElementDrawingToolLayer::showContextualMenuForElement(QLDrawableElement* object)
+void QLLayerAccelerator::showForElement(QLDrawableElement* object)
 {
-    QLCanvasDocument* doc = document();
+    QLCanvasDocument* doc = mLayer.document();
     const QLDrawableRef shown = QLLayerSelection::refFor(object);
     QLAcceleratorMaker* maker = QLAcceleratorMaker::shared();
     if ((doc != nullptr && doc->currentDocumentMode() == kPlayMode) || shown == nullptr || maker == nullptr)
@@ -89,27 +97,27 @@ void QLElementDrawingToolLayer::showContextualMenuForElement(QLDrawableElement* 
     mContextLocation = contextLocationForMouse(QCursor::pos(), paletteWidth, platform::isArabicPreferredLanguage());
     mListController->setLocation(mContextLocation);
     mListController->setRootItems(contextualMenuItemsForShape(shown));
-    mListController->setDelegate(this);
+    mListController->setDelegate(&mLayer);
     mListController->showListAccelerator();
-    platform::NotificationCenter::defaultCenter().post(kQLSubWindowVisible, this, {{kWindowVisibleKey, false}});
+    platform::NotificationCenter::defaultCenter().post(kQLSubWindowVisible, &mLayer, {{kWindowVisibleKey, false}});
 }
 
-void QLElementDrawingToolLayer::hideContextualMenuForElement()
+void QLLayerAccelerator::hide()
 {
-    const QLCanvasDocument* doc = document();
+    const QLCanvasDocument* doc = mLayer.document();
     if ((doc != nullptr && doc->currentDocumentMode() == kPlayMode) || mListController == nullptr)
         return;
     mListController->hideAcceleratorWindows();
 }
 
-void QLElementDrawingToolLayer::menuForEvent(QLDrawingView* view)
+void QLLayerAccelerator::showForEvent(QLDrawingView* view)
 {
-    const QLCanvasDocument* doc = document();
+    const QLCanvasDocument* doc = mLayer.document();
     if (doc != nullptr && doc->isDrawingState())
         return;
     if (view == nullptr)
-        view = currentView();
-    const QLDrawableRef single = singleSelection();
+        view = mLayer.currentView();
+    const QLDrawableRef single = mLayer.singleSelection();
     if (single != nullptr && view != nullptr && single->bounds().contains(view->convertScreenToDrawing(QCursor::pos())))
-        showContextualMenuForElement(single.get());
+        mLayer.showContextualMenuForElement(single.get());
 }

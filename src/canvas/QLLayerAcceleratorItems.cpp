@@ -1,11 +1,9 @@
-// The accelerator's command tree of a selected object, its action list, and the list's
-// validation of the commands.
+// The accelerator's command tree of a selected object and its action list.
 
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLContextItem.h"
 #include "canvas/QLElementDrawingToolLayer.h"
-#include "canvas/QLSelectionLists.h"
-#include "canvas/QLSelectionValidation.h"
+#include "canvas/QLLayerAccelerator.h"
 #include "canvas/QLSelectionEffectRules.h"
 #include "drawables/QLAutoResizableTextShape.h"
 #include "drawables/QLElementAction.h"
@@ -130,7 +128,7 @@ QList<QLDrawableRef> membersOf(const QLDrawableElement& object)
 
 }  // namespace
 
-bool QLElementDrawingToolLayer::isTextShapeGrouped(const QLDrawableElement& object)
+bool QLLayerAccelerator::isTextShapeGrouped(const QLDrawableElement& object)
 {
     const QList<QLDrawableRef> members = membersOf(object);
     return isTemporaryGroup(object) && std::all_of(members.cbegin(), members.cend(), [](const QLDrawableRef& m) {
@@ -138,7 +136,7 @@ bool QLElementDrawingToolLayer::isTextShapeGrouped(const QLDrawableElement& obje
            });
 }
 
-bool QLElementDrawingToolLayer::isTextShapeOfSameClass(const QLDrawableElement& object)
+bool QLLayerAccelerator::isTextShapeOfSameClass(const QLDrawableElement& object)
 {
     const QList<QLDrawableRef> members = membersOf(object);
     if (!isTemporaryGroup(object) || members.isEmpty())
@@ -151,71 +149,31 @@ bool QLElementDrawingToolLayer::isTextShapeOfSameClass(const QLDrawableElement& 
            });
 }
 
-bool QLElementDrawingToolLayer::selectionIsWidgetsOnly() const
+bool QLLayerAccelerator::selectionIsWidgetsOnly() const
 {
     const QLSelectionEffectRules* rules = QLSelectionEffectRules::shared();
-    return rules != nullptr && rules->isWidgetElementsOnly(selectedAvailableObjectsForGrouping());
+    return rules != nullptr && rules->isWidgetElementsOnly(mLayer.selectedAvailableObjectsForGrouping());
 }
 
-bool QLElementDrawingToolLayer::validateItemWithTag(int tag)
-{
-    switch (tag) {
-    case 1002:
-        return validation().isLockAndCloneButtonEnabled();
-    case 1003:
-        return validation().isUnLockButtonEnabled();
-    case 1004:
-        return validation().isLockButtonEnabled();
-    case 1006:
-    case 1009:
-    case 1010:
-    case 1011:
-    case 1012:
-    case 1013:
-    case 1014:
-        return selectionLists().countSelectedAvailableObjectsForGrouping() > 1;
-    case 1007:
-        return validation().canUnGroupElements();
-    case 1016:
-    case 1017:
-    case 1018:
-    case 1019:
-    case 1023:
-        return selectionLists().countSelectedAvailableObjects() > 0;
-    case 1021:
-    case 1022:
-        return validation().reflectionControlStatus() != 0;
-    case 1027:
-        return !selectionIsWidgetsOnly();
-    default:
-        return true;
-    }
-}
-
-QImage QLElementDrawingToolLayer::setIcon(int tag, int actionType)
+QImage QLLayerAccelerator::setIcon(int tag, int actionType)
 {
     if (tag != actionType)
         return QImage();
     return pictureNamed(platform::isArabicPreferredLanguage() ? "Tick_Arabic.png" : "Tick.png");
 }
 
-void QLElementDrawingToolLayer::applyActionToSelectedObjects(int actionType)
+void QLLayerAccelerator::applyActionToSelectedObjects(int actionType)
 {
-    if (QLCanvasDocument* doc = document())
+    if (QLCanvasDocument* doc = mLayer.document())
         doc->applyActionToSelectedObjectsWithType(actionType);
 }
 
-void QLElementDrawingToolLayer::performItemCommand(const QString& command, const void* sender)
+QLAcceleratorItems QLLayerAccelerator::actions()
 {
-    perform(command, sender);
-}
-
-QLAcceleratorItems QLElementDrawingToolLayer::actions()
-{
-    QLCanvasDocument* doc = document();
+    QLCanvasDocument* doc = mLayer.document();
     if (doc == nullptr)
         return {};
-    const QList<QLDrawableRef> objects = selectedAvailableObjectsForGrouping();
+    const QList<QLDrawableRef> objects = mLayer.selectedAvailableObjectsForGrouping();
     const QLSelectionEffectRules* rules = QLSelectionEffectRules::shared();
     int common = 0;
     if (rules != nullptr && !objects.isEmpty() && rules->isAllObjectsHaveSameAction(objects))
@@ -231,25 +189,25 @@ QLAcceleratorItems QLElementDrawingToolLayer::actions()
         item->setEnabled(true);
         item->setIcon(setIcon(type, common));
         item->setInvocation([this, sender = platform::MenuItem{QStringLiteral("applyActionToSelectedObjects:"), 0, {}, type}] {
-            performItemCommand(sender.command, &sender);
+            mLayer.performItemCommand(sender.command, &sender);
         });
         items.push_back(std::move(item));
     }
     return items;
 }
 
-QLAcceleratorItems QLElementDrawingToolLayer::contextualMenuItemsForShape(const QLDrawableRef& object)
+QLAcceleratorItems QLLayerAccelerator::contextualMenuItemsForShape(const QLDrawableRef& object)
 {
-    const QLCanvasDocument* doc = document();
+    const QLCanvasDocument* doc = mLayer.document();
     if (object == nullptr || (doc != nullptr && doc->currentDocumentMode() != kAuthoringMode))
         return {};
     const auto command = [this](const ContextRow& row) {
-        std::shared_ptr<QLContextItem> item = rowItem(row, validateItemWithTag(row.tag));
-        item->setInvocation([this, name = QString::fromLatin1(row.command)] { performItemCommand(name, nullptr); });
+        std::shared_ptr<QLContextItem> item = rowItem(row, mLayer.validateItemWithTag(row.tag));
+        item->setInvocation([this, name = QString::fromLatin1(row.command)] { mLayer.performItemCommand(name, nullptr); });
         return item;
     };
     const auto group = [this](const ContextRow& row, QLAcceleratorItems elements) {
-        std::shared_ptr<QLContextItem> item = rowItem(row, validateItemWithTag(row.tag));
+        std::shared_ptr<QLContextItem> item = rowItem(row, mLayer.validateItemWithTag(row.tag));
         item->setIsGroup(true);
         item->setElements(std::move(elements));
         return item;
@@ -291,9 +249,9 @@ QLAcceleratorItems QLElementDrawingToolLayer::contextualMenuItemsForShape(const 
             if (member->isNativeWidget())
                 widgets.append(member);
     if (!widgets.isEmpty()) {
-        std::shared_ptr<QLContextItem> settings = rowItem(kWidgetSettings, validateItemWithTag(kWidgetSettings.tag));
+        std::shared_ptr<QLContextItem> settings = rowItem(kWidgetSettings, mLayer.validateItemWithTag(kWidgetSettings.tag));
         settings->setInvocation(
-            [this, widgets] { performItemCommand(QString::fromLatin1(kWidgetSettings.command), &widgets); });
+            [this, widgets] { mLayer.performItemCommand(QString::fromLatin1(kWidgetSettings.command), &widgets); });
         root.push_back(std::move(settings));
     }
     return root;
