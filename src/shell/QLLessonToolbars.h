@@ -11,7 +11,8 @@ class QLUDocument;
 // The lesson as its toolbars, controls and hot keys reach it: the tool presses and the
 // validations, handed to the current view-mode state with its answers unchanged, the tool
 // toggles, and the questions about the active page's selection. The lesson's own state
-// (tool, mode, attributes) stays in the lesson, which the toolbars know as canvasDocument().
+// (tool, mode, attributes) stays in the lesson, which the toolbars know as canvasDocument();
+// whether the lesson may close is kept here.
 class QLLessonToolbars : public QLToolbarDocument, public QLControlsDocument, public QLHotKeyCommands {
 public:
     explicit QLLessonToolbars(QLUDocument& lesson) : mLesson(lesson) {}
