@@ -7,6 +7,7 @@
 #include "uicontrols/QLMainWindowController.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -116,4 +117,16 @@ bool QLMainWindow::eventFilter(QObject* watched, QEvent* event)
     else if (event->type() == QEvent::Show && qobject_cast<QMenu*>(watched))
         dismissAcceleratorWindow();
     return false;
+}
+
+void QLMainWindow::closeEvent(QCloseEvent* event)
+{
+    // The delegate may refuse or ask about saving first, and hides the window itself; a
+    // window already hidden by that road closes as it is.
+    if (isVisible() && mController->delegate() != nullptr) {
+        event->ignore();
+        mController->windowCloseNotification(nullptr);
+        return;
+    }
+    QWidget::closeEvent(event);
 }

@@ -43,6 +43,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A close asked for by the window manager or by code takes the close button's road.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void postShortcutEventNotificationForKey(int key, Qt::KeyboardModifiers modifiers);

@@ -24,6 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -76,7 +77,26 @@ protected:
         ASSERT_FALSE(mLesson->toolbars().canCloseDocument());
     }
     void pressCloseBox() const { mLesson->lessonWindow().mainWindowController()->windowCloseNotification(nullptr); }
+    // What a window manager's close does.
+    void closeWindow() const { window()->close(); }
     QWidget* window() const { return mLesson->lessonWindow().mainWindowController()->window(); }
+
+    // The close is refused during the conversion and closes the lesson after it.
+    void expectClosableOnlyAfterTheConversion(const std::function<void()>& close)
+    {
+        startHeldConversion();
+        close();
+        EXPECT_TRUE(window()->isVisible());
+        ASSERT_EQ(mApp.lessons().size(), 1);
+
+        mAlerts.answerWith({QStringLiteral("okButtonAction:"), QStringLiteral("saveNoButtonClicked:")});
+        ASSERT_TRUE(mConverter.release());
+        ASSERT_TRUE(waitFor([&] { return mLesson->toolbars().canCloseDocument(); }, 60000));
+        EXPECT_FALSE(QFileInfo::exists(mRecording));
+        close();
+        EXPECT_TRUE(waitFor([&] { return mApp.lessons().isEmpty(); }));
+        EXPECT_EQ(mAlerts.layoutsShown().value(0), QStringLiteral("QLTaggingAssetsView"));
+    }
 
     testsupport::PrivateSoundServer mSound;
     HeldConverter mConverter;
@@ -85,18 +105,12 @@ protected:
 
 TEST_F(RecordingConversionApp, TheWindowRefusesToCloseWhileTheRecordingIsConvertedAndClosesAfter)
 {
-    startHeldConversion();
-    pressCloseBox();
-    EXPECT_TRUE(window()->isVisible());
-    ASSERT_EQ(mApp.lessons().size(), 1);
+    expectClosableOnlyAfterTheConversion([this] { pressCloseBox(); });
+}
 
-    mAlerts.answerWith({QStringLiteral("okButtonAction:"), QStringLiteral("saveNoButtonClicked:")});
-    ASSERT_TRUE(mConverter.release());
-    ASSERT_TRUE(waitFor([&] { return mLesson->toolbars().canCloseDocument(); }, 60000));
-    EXPECT_FALSE(QFileInfo::exists(mRecording));
-    pressCloseBox();
-    EXPECT_TRUE(waitFor([&] { return mApp.lessons().isEmpty(); }));
-    EXPECT_EQ(mAlerts.layoutsShown().value(0), QStringLiteral("QLTaggingAssetsView"));
+TEST_F(RecordingConversionApp, AWindowManagersCloseIsRefusedAndClosesLikeTheCloseBox)
+{
+    expectClosableOnlyAfterTheConversion([this] { closeWindow(); });
 }
 
 TEST_F(RecordingConversionApp, QuittingDuringTheConversionWaitsForTheRecordingToReachTheBank)

@@ -184,15 +184,38 @@ TEST_F(MainWindow, TheButtonsShownFollowTheMode)
 
 TEST_F(MainWindow, ADelegateThatSaysNoKeepsTheWindowOpen)
 {
+    // The close button, and a close asked for by the window manager or by code.
+    const struct {
+        const char* road;
+        bool closeButton;
+    } cases[] = {{"close button", true}, {"close()", false}};
+    for (const auto& sample : cases) {
+        RecordingDelegate delegate;
+        delegate.allowClose = false;
+        controller.setDelegate(&delegate);
+        const auto close = [&] {
+            if (sample.closeButton)
+                frame().closeMainWindow(sender());
+            else
+                controller.window()->close();
+        };
+        close();
+        EXPECT_EQ(delegate.closed, 0) << sample.road;
+        EXPECT_TRUE(controller.window()->isVisible()) << sample.road;
+        delegate.allowClose = true;
+        close();
+        EXPECT_EQ(delegate.closed, 1) << sample.road;
+        controller.setDelegate(nullptr);
+    }
+}
+
+TEST_F(MainWindow, AWindowTheDelegateHidAlreadyClosesWithoutAsking)
+{
     RecordingDelegate delegate;
-    delegate.allowClose = false;
     controller.setDelegate(&delegate);
-    frame().closeMainWindow(sender());
+    controller.window()->hide();
+    EXPECT_TRUE(controller.window()->close());
     EXPECT_EQ(delegate.closed, 0);
-    EXPECT_TRUE(controller.window()->isVisible());
-    delegate.allowClose = true;
-    frame().closeMainWindow(sender());
-    EXPECT_EQ(delegate.closed, 1);
 }
 
 TEST_F(MainWindow, TheUntitledButtonKeepsItsTitle)
