@@ -1,5 +1,5 @@
-// The lesson's save panel as a teacher works it: a path typed whole and a file type chosen
-// from the list with the mouse.
+// The lesson's save panel as a teacher works it: a path typed whole, a file type chosen
+// from the list with the mouse, and the question before a file is replaced.
 
 #include "shell/QLUDocument.h"
 #include "support/AppHarness.h"
@@ -11,12 +11,29 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 
+#include <functional>
+
 namespace {
+
+// Each file panel is driven with drive; any other modal window is stopped.
+void driveFilePanels(testsupport::AppHarness& app, std::function<void(QFileDialog* panel)> drive)
+{
+    app.answerModalWindowsWith([drive](QWidget* window) {
+        if (auto* panel = qobject_cast<QFileDialog*>(window))
+            drive(panel);
+        else
+            platform::stopModal(window);
+    });
+}
 
 TEST(FilePanelRoads, ATypedPathAndATypeChosenWithTheMouseSaveThere)
 {
@@ -24,12 +41,7 @@ TEST(FilePanelRoads, ATypedPathAndATypeChosenWithTheMouseSaveThere)
     testsupport::TempDir folder;
     const QString typed = QString::fromStdString(folder.str()) + QStringLiteral("/Plan");
     bool driven = false;
-    app.answerModalWindowsWith([&](QWidget* window) {
-        auto* panel = qobject_cast<QFileDialog*>(window);
-        if (panel == nullptr) {
-            platform::stopModal(window);
-            return;
-        }
+    driveFilePanels(app, [&](QFileDialog* panel) {
         driven = true;
         QComboBox* types = testsupport::PanelScript::accessoryPopup(*panel);
         ASSERT_NE(types, nullptr);
@@ -55,6 +67,47 @@ TEST(FilePanelRoads, ATypedPathAndATypeChosenWithTheMouseSaveThere)
     EXPECT_TRUE(driven);
     EXPECT_EQ(lesson->filePath(), typed + QStringLiteral(".qlbt"));
     EXPECT_TRUE(QFileInfo(typed + QStringLiteral(".qlbt")).size() > 0);
+}
+
+TEST(FilePanelRoads, SavingOverAnExistingFileAsksAndReplacesIt)
+{
+    testsupport::AppHarness app;
+    testsupport::TempDir folder;
+    const QString existing = QString::fromStdString(folder.str()) + QStringLiteral("/Plan.qlbk");
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("an older lesson");
+    }
+    bool asked = false;
+    driveFilePanels(app, [&](QFileDialog* panel) {
+        auto* name = panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(existing);
+        // The panel's question comes up inside its Return; Yes is clicked with the mouse.
+        QTimer::singleShot(0, panel, [&asked, panel] {
+            auto* question = panel->findChild<QMessageBox*>();
+            if (question == nullptr)
+                return;
+            asked = true;
+            QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+            if (question->isVisible())
+                question->reject();
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+        if (panel->isVisible())
+            panel->reject();
+    });
+    app.launch();
+    ASSERT_TRUE(app.waitForLessons(1));
+    QLUDocument* lesson = app.lessons().first();
+    lesson->files().saveDocumentAs();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(lesson->filePath(), existing);
+    QFile replaced(existing);
+    ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
+    // A lesson package in place of the older bytes.
+    EXPECT_TRUE(replaced.readAll().startsWith("PK"));
 }
 
 }  // namespace

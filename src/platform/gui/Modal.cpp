@@ -47,18 +47,28 @@ ModalResponder*& responder()
     return installed;
 }
 
-// Input reaches only the innermost modal window, its popups and the windows that work when
-// modal. A popup (the list of a pop-up button, a completer's list, a menu) opens only from a
-// window that takes input, so it is the modal window's own.
+// Whether window is owner or a window opened from it (a file panel's own questions).
+bool isOwnedBy(const QWidget* window, const QWidget* owner)
+{
+    for (const QWidget* w = window; w != nullptr; w = w->parentWidget() != nullptr ? w->parentWidget()->window() : nullptr)
+        if (w == owner)
+            return true;
+    return false;
+}
+
+// Input reaches only the innermost modal window, the windows it opens, its popups and the
+// windows that work when modal. A popup (the list of a pop-up button, a completer's list, a
+// menu) opens only from a window that takes input, so it is the modal window's own.
 bool admitsWhileModal(QObject* receiver)
 {
     if (sessions().empty() || !receiver->isWidgetType())
         return true;
     const QWidget* target = static_cast<QWidget*>(receiver)->window();
-    return target == sessions().back()->window || target->windowType() == Qt::Popup || worksWhenModal(target);
+    return isOwnedBy(target, sessions().back()->window) || target->windowType() == Qt::Popup || worksWhenModal(target);
 }
 
-// Blocks input as above while any run lasts, and ends a run whose window goes away.
+// Blocks input as above while any run lasts, and ends a run whose window goes away. A press
+// on a blocked window brings the modal window back in front of it.
 class ModalFilter : public UserInputBlocker {
 public:
     ModalFilter() : UserInputBlocker(admitsWhileModal) {}
@@ -72,7 +82,13 @@ protected:
                     session->stop(kModalResponseAbort);
             return false;
         }
-        return UserInputBlocker::eventFilter(watched, event);
+        const bool blocked = UserInputBlocker::eventFilter(watched, event);
+        if (blocked && event->type() == QEvent::MouseButtonPress)
+            if (QWidget* modal = sessions().back()->window) {
+                modal->raise();
+                modal->activateWindow();
+            }
+        return blocked;
     }
 };
 

@@ -86,6 +86,41 @@ TEST(Modal, InputReachesOnlyTheModalWindowAndThoseThatWorkWhenModal)
     EXPECT_EQ(blockedClicks.count(), 1);
 }
 
+TEST(Modal, AWindowTheModalWindowOpensTakesInput)
+{
+    Alert alert(8);
+    // A question of the modal window's own, as a file panel asks before replacing a file.
+    QWidget question(&alert.window, Qt::Dialog);
+    auto* answer = new QPushButton(&question);
+    question.show();
+    QSignalSpy answers(answer, &QPushButton::clicked);
+    QTimer::singleShot(0, [&] {
+        QTest::mouseClick(answer, Qt::LeftButton);
+        QTest::keyClick(answer, Qt::Key_Space);
+        QTest::mouseClick(alert.window.findChild<QPushButton*>(QStringLiteral("answer")), Qt::LeftButton);
+    });
+    EXPECT_EQ(platform::runModal(&alert.window), 8);
+    EXPECT_EQ(answers.count(), 2);
+}
+
+TEST(Modal, APressOnABlockedWindowBringsTheModalWindowBack)
+{
+    Alert alert(9);
+    QWidget behind;
+    auto* blocked = new QPushButton(&behind);
+    behind.show();
+    bool backInFront = false;
+    QTimer::singleShot(0, [&] {
+        behind.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&behind));
+        QTest::mouseClick(blocked, Qt::LeftButton);
+        backInFront = QTest::qWaitForWindowActive(&alert.window);
+        platform::stopModal(&alert.window, 9);
+    });
+    EXPECT_EQ(platform::runModal(&alert.window), 9);
+    EXPECT_TRUE(backInFront);
+}
+
 TEST(Modal, TheListOfAPopUpInTheModalWindowTakesTheMouseAndTheKeys)
 {
     Alert alert(4);
