@@ -3,6 +3,8 @@
 #include "model/QLUtility.h"
 #include "model/QLXmlNodes.h"
 
+#include <algorithm>
+
 namespace {
 const std::string kLockStateReadingName = "LockState";
 }
@@ -11,19 +13,27 @@ QLElement::QLElement() = default;
 
 QLElement::~QLElement() = default;
 
+QLElement::CommonAttributes& QLElement::common() const
+{
+    if (!mCommon)
+        mCommon = std::make_unique<CommonAttributes>();
+    return *mCommon;
+}
+
 QLId* QLElement::idElement() const
 {
-    if (!mCommon.idMade) {
-        mCommon.id.setValue(QLUtility::CreateNewUUID());
-        mCommon.idMade = true;
+    CommonAttributes& attributes = common();
+    if (!attributes.idMade) {
+        attributes.id.setValue(QLUtility::CreateNewUUID());
+        attributes.idMade = true;
     }
-    return &mCommon.id;
+    return &attributes.id;
 }
 
 void QLElement::setIdValue(std::string value)
 {
-    mCommon.id.setText(std::move(value));
-    mCommon.idMade = true;
+    common().id.setText(std::move(value));
+    common().idMade = true;
 }
 
 bool QLElement::setBehaviors(QLBehaviors*)
@@ -60,10 +70,14 @@ bool QLElement::setEffect(QLEffectModel*)
     return false;
 }
 
+std::array<QLAttribute*, 9> QLElement::attributesOf(CommonAttributes& a)
+{
+    return {&a.id, &a.rotateAngle, &a.left, &a.top, &a.width, &a.height, &a.opacity, &a.isLocked, &a.lockState};
+}
+
 std::array<QLAttribute*, 9> QLElement::commonAttributes() const
 {
-    return {&mCommon.id,     rotateAngleElement(), leftElement(),     topElement(),      widthElement(),
-            heightElement(), opacityElement(),     isLockedElement(), lockStateElement()};
+    return attributesOf(common());
 }
 
 xmlNodePtr QLElement::createNodeForElementName(const std::string& name) const
@@ -81,9 +95,13 @@ bool QLElement::readCommonAttribute(QLAttributeRecord& record)
         lockStateElement()->setText(std::move(record.value));
         return true;
     }
-    if (!readAttributeInto(record, commonAttributes()))
+    // A name of none of the nine makes none of them.
+    static CommonAttributes defaults;
+    const std::array<QLAttribute*, 9> named = attributesOf(defaults);
+    if (std::none_of(named.begin(), named.end(), [&](const QLAttribute* a) { return a->xmlName() == record.name; }) ||
+        !readAttributeInto(record, commonAttributes()))
         return false;
-    mCommon.idMade = mCommon.idMade || record.name == mCommon.id.xmlName();
+    common().idMade = common().idMade || record.name == common().id.xmlName();
     return true;
 }
 

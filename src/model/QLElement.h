@@ -19,6 +19,8 @@ class QLStroke;
 
 // Base of every element of the lesson XML. Holds the nine common attributes, each created
 // with its default (the Id a fresh UUID, made when first asked for) and owned by the element.
+// The nine are made together when one is first asked for or read: parts such as a stroke
+// never use them.
 //
 // Ownership conventions of all elements: an element owns what it holds through its own
 // pointers and frees it when it goes; a replacing setter frees the object held before (never
@@ -47,14 +49,14 @@ public:
     QLId* idElement() const;
     // Gives the element its Id, so that none is made for it.
     void setIdValue(std::string value);
-    QLRotateAngle* rotateAngleElement() const { return &mCommon.rotateAngle; }
-    QLLeft* leftElement() const { return &mCommon.left; }
-    QLTop* topElement() const { return &mCommon.top; }
-    QLWidth* widthElement() const { return &mCommon.width; }
-    QLHeight* heightElement() const { return &mCommon.height; }
-    QLOpacity* opacityElement() const { return &mCommon.opacity; }
-    QLIsLocked* isLockedElement() const { return &mCommon.isLocked; }
-    QLLockState* lockStateElement() const { return &mCommon.lockState; }
+    QLRotateAngle* rotateAngleElement() const { return &common().rotateAngle; }
+    QLLeft* leftElement() const { return &common().left; }
+    QLTop* topElement() const { return &common().top; }
+    QLWidth* widthElement() const { return &common().width; }
+    QLHeight* heightElement() const { return &common().height; }
+    QLOpacity* opacityElement() const { return &common().opacity; }
+    QLIsLocked* isLockedElement() const { return &common().isLocked; }
+    QLLockState* lockStateElement() const { return &common().lockState; }
 
     // A new node named `name` carrying the nine common attributes, always all nine, in the
     // order Id, RotateAngle, Left, Top, Width, Height, Opacity, IsLocked, LockStateValue.
@@ -84,7 +86,6 @@ private:
     // The nine, in writing order.
     std::array<QLAttribute*, 9> commonAttributes() const;
 
-    // Held in the element itself: no allocation of their own.
     struct CommonAttributes {
         QLId id{std::string()};
         bool idMade = false;
@@ -97,6 +98,9 @@ private:
         QLIsLocked isLocked;
         QLLockState lockState;
     };
-    mutable CommonAttributes mCommon;
+    CommonAttributes& common() const;
+    static std::array<QLAttribute*, 9> attributesOf(CommonAttributes& attributes);
+
+    mutable std::unique_ptr<CommonAttributes> mCommon;
     bool mParsingXMLMarkerChrStateFirst = true;
 };
