@@ -19,19 +19,27 @@ unsigned threadLimit()
     return limit != 0 ? limit : std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
 }
 
-// The indices handed out one at a time, and the first failure.
+// The indices handed out one at a time, from `first` on, and the first failure.
 class SharedIndices {
 public:
-    SharedIndices(std::size_t count, const std::function<void(std::size_t)>& work) : mCount(count), mWork(work) {}
+    SharedIndices(std::size_t count, const std::function<void(std::size_t)>& work, std::size_t first)
+        : mCount(count), mWork(work), mNext(first)
+    {
+    }
 
     void run()
     {
-        for (std::size_t index = mNext++; index < mCount; index = mNext++) {
-            try {
-                mWork(index);
-            } catch (...) {
-                keepFailure(std::current_exception());
-            }
+        for (std::size_t index = mNext++; index < mCount; index = mNext++)
+            call(index);
+    }
+
+    // One call of an index that is not handed out.
+    void call(std::size_t index)
+    {
+        try {
+            mWork(index);
+        } catch (...) {
+            keepFailure(std::current_exception());
         }
     }
 
@@ -67,7 +75,10 @@ void forEachIndexConcurrently(std::size_t count, const std::function<void(std::s
 void forEachIndexConcurrently(std::size_t count, const std::function<void(std::size_t)>& work, unsigned threads,
                               bool callerWaits)
 {
-    SharedIndices indices(count, work);
+    // Index 0 is kept for a caller that makes calls, so that what its call keeps lies in the
+    // caller's heap.
+    const bool callerTakesFirst = !callerWaits && count > 0;
+    SharedIndices indices(count, work, callerTakesFirst ? 1 : 0);
     const std::size_t wanted = std::min<std::size_t>(count, threads != 0 ? threads : threadLimit());
     const std::size_t ownThreads = callerWaits && wanted > 1 ? wanted : (wanted > 0 ? wanted - 1 : 0);
     std::vector<std::thread> helpers;
@@ -79,6 +90,8 @@ void forEachIndexConcurrently(std::size_t count, const std::function<void(std::s
         // A thread not made (no resources, no memory for its state): fewer threads do the
         // same work, and those made are joined below.
     }
+    if (callerTakesFirst)
+        indices.call(0);
     if (!callerWaits || helpers.empty())
         indices.run();
     for (std::thread& helper : helpers)

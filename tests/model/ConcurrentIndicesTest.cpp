@@ -14,6 +14,7 @@ namespace {
 struct Calls {
     std::vector<int> counts;
     std::set<std::thread::id> threads;
+    std::thread::id firstIndexThread;
 };
 
 Calls callEach(std::size_t count, unsigned threads, bool callerWaits)
@@ -27,6 +28,8 @@ Calls callEach(std::size_t count, unsigned threads, bool callerWaits)
             std::lock_guard guard(lock);
             ++calls.counts[index];
             calls.threads.insert(std::this_thread::get_id());
+            if (index == 0)
+                calls.firstIndexThread = std::this_thread::get_id();
         },
         threads, callerWaits);
     return calls;
@@ -51,6 +54,18 @@ TEST(ConcurrentIndices, EachIndexIsCalledOnceAndAWaitingCallerCallsNoneWhileThre
         EXPECT_LE(calls.threads.size(), row.threads);
         EXPECT_EQ(calls.threads.count(std::this_thread::get_id()) == 1, row.callerCalls)
             << row.count << " " << row.threads << " " << row.callerWaits;
+    }
+}
+
+TEST(ConcurrentIndices, ACallerThatDoesNotWaitMakesTheFirstCallItself)
+{
+    // Many times over: without the rule a thread started first often takes index 0.
+    for (int run = 0; run < 50; ++run) {
+        for (const std::size_t count : {1, 2, 64}) {
+            const Calls calls = callEach(count, 4, false);
+            EXPECT_EQ(calls.counts, std::vector<int>(count, 1));
+            EXPECT_EQ(calls.firstIndexThread, std::this_thread::get_id()) << count;
+        }
     }
 }
 
