@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSelectToolId = 50;
@@ -24,6 +26,15 @@ QLTexturedImageView::DragRunner& dragRunner()
 {
     static QLTexturedImageView::DragRunner runner = [](QDrag& drag) { drag.exec(Qt::CopyAction); };
     return runner;
+}
+
+// Whether the view or one of its children takes drops.
+bool holdsDropTarget(const QWidget* view)
+{
+    if (view->acceptDrops())
+        return true;
+    const QList<QWidget*> children = view->findChildren<QWidget*>();
+    return std::any_of(children.cbegin(), children.cend(), [](const QWidget* child) { return child->acceptDrops(); });
 }
 
 }  // namespace
@@ -127,10 +138,11 @@ void QLTexturedImageView::mouseReleaseEvent(QMouseEvent* event)
 
 QWidget* QLTexturedImageView::hostView() const
 {
+    // The strip's top-level view, below any view that holds the page the item is dropped on.
     QWidget* host = const_cast<QLTexturedImageView*>(this);
     if (host->isWindow())
         return nullptr;
-    while (!host->parentWidget()->isWindow())
+    while (!host->parentWidget()->isWindow() && !holdsDropTarget(host->parentWidget()))
         host = host->parentWidget();
     return host;
 }

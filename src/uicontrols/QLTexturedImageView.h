@@ -44,7 +44,8 @@ protected:
 
 private:
     void dragOut();
-    // The child of the window that holds this view; nullptr for a window of its own.
+    // The highest view holding this one that holds no drop target (the strip, not the page it
+    // is dropped on); nullptr for a window of its own.
     QWidget* hostView() const;
 
     QImage mBackgroundImage;

@@ -1,5 +1,6 @@
 // Thumbnails dragged out of the widget and multimedia toolbars' strips.
 
+#include "canvas/QLElementDrawingLayer.h"
 #include "support/LessonWindowFixture.h"
 #include "support/WaitFor.h"
 #include "toolbars/QLMultimediaToolbarController.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDrag>
+#include <QDropEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -37,6 +39,12 @@ protected:
     {
         bool ran = false;
         QLTexturedImageView::setDragRunner([&](QDrag&) { ran = true; });
+        pressMoveAndRelease(thumbnail);
+        return ran;
+    }
+
+    static void pressMoveAndRelease(QLTexturedImageView* thumbnail)
+    {
         const QPoint from(10, 10);
         const QPoint to(50, 30);
         QMouseEvent press(QEvent::MouseButtonPress, from, thumbnail->mapToGlobal(from), Qt::LeftButton,
@@ -48,7 +56,15 @@ protected:
         QMouseEvent release(QEvent::MouseButtonRelease, to, thumbnail->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QCoreApplication::sendEvent(thumbnail, &release);
-        return ran;
+    }
+
+    // The widget of the window that a drop at the global point goes to, as the window finds it.
+    static QWidget* dropTargetAt(QWidget* window, QPoint global)
+    {
+        QWidget* target = window->childAt(window->mapFromGlobal(global));
+        while (target != nullptr && !target->acceptDrops())
+            target = target->parentWidget();
+        return target;
     }
 };
 
@@ -66,6 +82,32 @@ TEST_F(MediaStripDrag, TheWidgetStripStartsNoDragTheMultimediaStripDoes)
     ASSERT_NE(media, nullptr);
     EXPECT_FALSE(mLesson->toolbars().isWidgetToolBarActive());
     EXPECT_TRUE(dragged(media));
+}
+
+TEST_F(MediaStripDrag, AThumbnailDroppedOnThePageWhileTheStripIsHiddenPlacesItsItem)
+{
+    QLToolbarController& toolbars = *mLesson->lessonWindow().toolbarController();
+    toolbars.loadMultimediaToolbarController();
+    QLTexturedImageView* media = showWithItems(toolbars.multimediaToolbar());
+    ASSERT_NE(media, nullptr);
+    bool stripShown = true;
+    QWidget* target = nullptr;
+    QLTexturedImageView::setDragRunner([&](QDrag& drag) {
+        stripShown = media->isVisible();
+        const QPoint centre = mView->rect().center();
+        target = dropTargetAt(mView->window(), mView->mapToGlobal(centre));
+        if (target != mView)
+            return;
+        QDragEnterEvent enter(centre, Qt::CopyAction, drag.mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(mView, &enter);
+        QDropEvent drop(QPointF(centre), Qt::CopyAction, drag.mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(mView, &drop);
+    });
+    pressMoveAndRelease(media);
+    EXPECT_FALSE(stripShown);
+    EXPECT_EQ(target, mView);
+    EXPECT_EQ(mLesson->lessonWindow().activeElementLayer()->countObjects(), 1);
+    EXPECT_TRUE(media->isVisible());
 }
 
 }  // namespace
