@@ -12,12 +12,10 @@ using ElementType = BezierPath::ElementType;
 
 namespace {
 
-float sAngleConstraint = static_cast<float>(std::numbers::pi / 12);
-
 QPointF snappedToAngleStep(QPointF p, QPointF anchor)
 {
     const double a = std::atan2(p.y() - anchor.y(), p.x() - anchor.x());
-    const double c = sAngleConstraint;
+    const double c = constraintAngle();
     const double m = std::fmod(a, c);
     return EndPoint(anchor, m > c / 2 ? a - m + c : a - m, LineLength(anchor, p));
 }
@@ -99,16 +97,6 @@ void movePoint(BezierPath& path, int partcode, QPointF p, bool colinear, bool co
 }
 
 }  // namespace
-
-float constraintAngle()
-{
-    return sAngleConstraint;
-}
-
-void setConstraintAngle(float angle)
-{
-    sAngleConstraint = angle;
-}
 
 QPointF colinearPointForPoint(QPointF p, QPointF centre, double radius)
 {

@@ -4,11 +4,15 @@
 
 #include <QPointF>
 
+#include <numbers>
+
 // Moving one point of a path with the points linked to it. Angles are in radians.
 
-// The angle step points snap to under the angle constraint; pi / 12 at first.
-float constraintAngle();
-void setConstraintAngle(float angle);
+// The angle step points snap to under the angle constraint.
+constexpr float constraintAngle()
+{
+    return static_cast<float>(std::numbers::pi / 12);
+}
 
 // The point at radius from centre on the far side of centre from p.
 QPointF colinearPointForPoint(QPointF p, QPointF centre, double radius);
