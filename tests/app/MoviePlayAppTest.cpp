@@ -31,7 +31,7 @@
 
 namespace {
 
-QLElementDrawingLayer* objectLayer(const QLCanvasView& view)
+QLElementDrawingLayer* viewObjectLayer(const QLCanvasView& view)
 {
     return view.drawing()->activeLayerOfClass<QLElementDrawingLayer>();
 }
@@ -73,7 +73,7 @@ protected:
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(movie)});
         EXPECT_TRUE(testsupport::dropOnWidget(mView, data, QPoint(120, 100)));
-        return objectLayer(*mView)->topObject();
+        return viewObjectLayer(*mView)->topObject();
     }
     QString saveLesson(const char* name) { return testsupport::saveLessonAs(*mLesson, mPanels, name); }
 
@@ -92,7 +92,7 @@ TEST_F(MoviePlayApp, ADroppedMoviePlaysPausesAndComesBackWithItsPlayer)
 
     // A click beside the movie leaves it unselected: its player lies on it again.
     clickViewAt(mView->mapFromBounds(QRectF(900, 700, 0, 0)).topLeft());
-    ASSERT_TRUE(objectLayer(*mView)->selectionLists().selectedObjects().isEmpty());
+    ASSERT_TRUE(viewObjectLayer(*mView)->selectionLists().selectedObjects().isEmpty());
     auto* play = player->findChild<QAbstractButton*>(QStringLiteral("Play"));
     auto* slider = player->findChild<QLSlider*>();
     ASSERT_NE(play, nullptr);
@@ -105,13 +105,13 @@ TEST_F(MoviePlayApp, ADroppedMoviePlaysPausesAndComesBackWithItsPlayer)
     clickViewAt(onView(play));
     EXPECT_EQ(slider->intValue(), 1);
     EXPECT_NE(shape->image(), before);
-    EXPECT_TRUE(objectLayer(*mView)->selectionLists().selectedObjects().isEmpty());
+    EXPECT_TRUE(viewObjectLayer(*mView)->selectionLists().selectedObjects().isEmpty());
 
     const QString file = saveLesson("Movie.qlbk");
     ASSERT_TRUE(QFileInfo(file).isFile());
     const QLCanvasView* reopened = testsupport::reopenLesson(mApp, file);
     ASSERT_NE(reopened, nullptr);
-    const QLDrawableRef read = objectLayer(*reopened)->topObject();
+    const QLDrawableRef read = viewObjectLayer(*reopened)->topObject();
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->elementType(), kQLElementTypeVideo);
     ASSERT_NE(playerOf(*reopened, *read), nullptr);
@@ -139,7 +139,7 @@ TEST_F(MoviePlayApp, ALessonWhoseMovieIsMissingOpensWithTheMoviesPictureAndNoPla
     mApp.delegate().applicationOpenFiles({file});
     ASSERT_EQ(mApp.lessons().size(), 2);
     const QLCanvasView* opened = mApp.lessons().last()->lessonWindow().canvasView();
-    const QLDrawableRef read = objectLayer(*opened)->topObject();
+    const QLDrawableRef read = viewObjectLayer(*opened)->topObject();
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->elementType(), kQLElementTypeVideo);
     EXPECT_EQ(playerOf(*opened, *read), nullptr);

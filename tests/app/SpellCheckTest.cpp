@@ -6,6 +6,7 @@
 #include "shell/QLUDocument.h"
 #include "support/AlertScript.h"
 #include "support/AppHarness.h"
+#include "support/LessonDriving.h"
 #include "support/PanelScript.h"
 #include "support/TestEnvironment.h"
 #include "support/WaitFor.h"
@@ -24,11 +25,6 @@
 
 namespace {
 
-QLElementOwnerLayer* objectLayer(const QLCanvasDrawing& page)
-{
-    return page.activeLayerOfClass<QLElementOwnerLayer>();
-}
-
 TEST(SpellCheckInTheLesson, TheSpellingButtonReplacesAndIgnoresAndTheSavedLessonKeepsTheWord)
 {
     testsupport::AppHarness app;
@@ -36,7 +32,7 @@ TEST(SpellCheckInTheLesson, TheSpellingButtonReplacesAndIgnoresAndTheSavedLesson
     app.launch();
     ASSERT_TRUE(app.waitForLessons(1));
     QLUDocument* lesson = app.lessons().first();
-    QLElementOwnerLayer* layer = objectLayer(*lesson->canvasRenderer()->pageAtIndex(0));
+    QLElementOwnerLayer* layer = testsupport::objectLayer(*lesson->canvasRenderer()->pageAtIndex(0));
     layer->addObject(QLTextShape::textShapeWithString(QStringLiteral("We recieve letters."), QRectF(100, 100, 400, 80)));
     layer->addObject(QLTextShape::textShapeWithString(QStringLiteral("Thes box stays."), QRectF(100, 250, 400, 80)));
 
@@ -74,7 +70,7 @@ TEST(SpellCheckInTheLesson, TheSpellingButtonReplacesAndIgnoresAndTheSavedLesson
     ASSERT_TRUE(QFileInfo(file).isFile());
     app.delegate().applicationOpenFiles({file});
     ASSERT_EQ(app.lessons().size(), 2);
-    const QLElementOwnerLayer* read = objectLayer(*app.lessons().last()->canvasRenderer()->pageAtIndex(0));
+    const QLElementOwnerLayer* read = testsupport::objectLayer(*app.lessons().last()->canvasRenderer()->pageAtIndex(0));
     QStringList texts;
     for (int index = 0; index < read->countObjects(); ++index)
         if (const auto* box = dynamic_cast<const QLTextShape*>(read->objectAtIndex(index).get()))

@@ -7,6 +7,7 @@
 #include "shell/QLApplicationDelegate.h"
 #include "shell/QLUDocument.h"
 #include "support/AppHarness.h"
+#include "support/LessonDriving.h"
 #include "support/PanelScript.h"
 #include "support/TestEnvironment.h"
 #include "teaching/QLDrawableMathsWidget.h"
@@ -20,11 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QLElementOwnerLayer* objectLayer(const QLCanvasDrawing& page)
-{
-    return page.activeLayerOfClass<QLElementOwnerLayer>();
-}
 
 // The first page's object layer of the lesson the program starts with.
 QLElementDrawingLayer* firstPageLayer(testsupport::AppHarness& app)
@@ -98,7 +94,7 @@ TEST(WidgetWizardRoad, ChangeSettingsOnTheFixturesNumberLinePicksAPresetThatTheS
     ASSERT_TRUE(QFileInfo(saved).isFile());
     app.delegate().applicationOpenFiles({saved});
     ASSERT_EQ(app.lessons().size(), 3);
-    const QLElementOwnerLayer* read = objectLayer(*app.lessons().last()->canvasRenderer()->pageAtIndex(0));
+    const QLElementOwnerLayer* read = testsupport::objectLayer(*app.lessons().last()->canvasRenderer()->pageAtIndex(0));
     const auto reopened = numberLineOf(*read);
     ASSERT_NE(reopened, nullptr);
     EXPECT_TRUE(reopened->isEqualToWidget(*changed));

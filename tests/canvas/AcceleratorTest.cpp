@@ -111,7 +111,7 @@ struct AcceleratorDocument : FakeDocument {
 };
 
 // A layer that records the commands its items perform instead of running them.
-class RecordingLayer : public QLElementDrawingToolLayer {
+class RecordingToolLayer : public QLElementDrawingToolLayer {
 public:
     QStringList performed;
     QList<QLDrawableRef> widgetsSent;
@@ -140,7 +140,7 @@ public:
         QLSelectionEffectRules::setShared(&rules);
         page->setUndoManager(undo);
         page->setDocument(&document);
-        layer = page->addNewLayer<RecordingLayer>();
+        layer = page->addNewLayer<RecordingToolLayer>();
     }
     ~Accelerator() override
     {
@@ -193,7 +193,7 @@ public:
     std::shared_ptr<QLCanvasDrawing> page = QLCanvasDrawing::create(QSizeF(1024, 768));
     std::shared_ptr<platform::UndoManager> undo = pageUndoManager();
     AcceleratorDocument document;
-    std::shared_ptr<RecordingLayer> layer;
+    std::shared_ptr<RecordingToolLayer> layer;
 };
 
 constexpr int kSpelling = 3024;

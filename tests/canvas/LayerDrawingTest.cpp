@@ -14,8 +14,8 @@ namespace {
 using platform::Color;
 using platform::DrawingDevice;
 
-constexpr QRgb kRed = 0xFFFF0000;
-constexpr QRgb kBlue = 0xFF0000FF;
+constexpr QRgb kRedPixel = 0xFFFF0000;
+constexpr QRgb kBluePixel = 0xFF0000FF;
 
 class LayerDrawing : public testing::Test, public SelectionFixture {
 protected:
@@ -47,7 +47,7 @@ TEST_F(LayerDrawing, DuringAPenStrokeTheCachedImageAndTheTopObjectOnly)
     auto top = addFilled(QRectF(200, 200, 40, 40), Color(0, 0, 1));
     document.freehandDrawing = true;
     // No image yet: everything is drawn.
-    EXPECT_EQ(drawn().pixel(40, 40), kRed);
+    EXPECT_EQ(drawn().pixel(40, 40), kRedPixel);
 
     page->becomeActiveDrawingLayer();
     ASSERT_TRUE(waitFor([&] { return !layer->rendering().renderToTexture().isNull(); }));
@@ -55,14 +55,14 @@ TEST_F(LayerDrawing, DuringAPenStrokeTheCachedImageAndTheTopObjectOnly)
     top->moveByX(300, 0);
     const QImage image = drawn();
     // The image still shows the first object where it was; the top one is drawn live.
-    EXPECT_EQ(image.pixel(40, 40), kRed);
-    EXPECT_NE(image.pixel(340, 40), kRed);
-    EXPECT_EQ(image.pixel(520, 220), kBlue);
+    EXPECT_EQ(image.pixel(40, 40), kRedPixel);
+    EXPECT_NE(image.pixel(340, 40), kRedPixel);
+    EXPECT_EQ(image.pixel(520, 220), kBluePixel);
 
     document.freehandDrawing = false;
     const QImage live = drawn();
-    EXPECT_EQ(live.pixel(340, 40), kRed);
-    EXPECT_NE(live.pixel(40, 40), kRed);
+    EXPECT_EQ(live.pixel(340, 40), kRedPixel);
+    EXPECT_NE(live.pixel(40, 40), kRedPixel);
 }
 
 TEST_F(LayerDrawing, ThePageStartsAndStopsTheCacheOnce)
@@ -111,7 +111,7 @@ protected:
 
 TEST_F(KnobsOnTop, ASelectedObjectsKnobLiesAboveTheObjectOverIt)
 {
-    ASSERT_EQ(unselected.pixel(100, 100), kBlue);
+    ASSERT_EQ(unselected.pixel(100, 100), kBluePixel);
     EXPECT_TRUE(showsKnob(drawn()));
 }
 

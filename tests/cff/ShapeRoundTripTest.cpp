@@ -42,7 +42,7 @@ std::string cornerPoints(int n)
     return points;
 }
 
-double number(const std::string& text)
+double parsedNumber(const std::string& text)
 {
     return fromString<double>(text);
 }
@@ -278,7 +278,7 @@ TEST_F(ShapeRoundTripTest, ATurnedRectangleInATurnedGroupKeepsItsPlaceOnThePage)
     ASSERT_EQ(imported->groupedElements()->Count(), 2);
     QLElement* member = imported->groupedElements()->ElementAtIndex(0);
     EXPECT_EQ(member->name(), "CyclicPolygon");
-    EXPECT_NEAR(number(imported->leftElement()->left()) + number(member->leftElement()->left()), 75, 0.01);
-    EXPECT_NEAR(number(imported->topElement()->top()) + number(member->topElement()->top()), -25, 0.01);
-    EXPECT_NEAR(number(member->rotateAngleElement()->rotateAngle()), 135, 0.01);
+    EXPECT_NEAR(parsedNumber(imported->leftElement()->left()) + parsedNumber(member->leftElement()->left()), 75, 0.01);
+    EXPECT_NEAR(parsedNumber(imported->topElement()->top()) + parsedNumber(member->topElement()->top()), -25, 0.01);
+    EXPECT_NEAR(parsedNumber(member->rotateAngleElement()->rotateAngle()), 135, 0.01);
 }

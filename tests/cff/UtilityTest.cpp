@@ -10,7 +10,7 @@
 
 namespace {
 
-struct ColourRow {
+struct HexColourRow {
     const char* text;
     int red;
     int green;
@@ -18,12 +18,12 @@ struct ColourRow {
     float alpha;
 };
 
-void PrintTo(const ColourRow& row, std::ostream* out)
+void PrintTo(const HexColourRow& row, std::ostream* out)
 {
     *out << '"' << row.text << '"';
 }
 
-class ColourTextTest : public testing::TestWithParam<ColourRow> {
+class ColourTextTest : public testing::TestWithParam<HexColourRow> {
 protected:
     void SetUp() override { ASSERT_EQ(mSession.status(), 0); }
     testsupport::TempDir mFolder;
@@ -34,7 +34,7 @@ protected:
 
 TEST_P(ColourTextTest, BecomesALibraryColour)
 {
-    const ColourRow& row = GetParam();
+    const HexColourRow& row = GetParam();
     IWBHandle colour = QLCFFUtility::GetIWBColorFromColorAsString(row.text);
     EXPECT_EQ(IWB_ColourGetRed(colour), row.red);
     EXPECT_EQ(IWB_ColourGetGreen(colour), row.green);
@@ -44,11 +44,11 @@ TEST_P(ColourTextTest, BecomesALibraryColour)
 
 // Digit pairs missing from a short text count 0.
 INSTANTIATE_TEST_SUITE_P(Texts, ColourTextTest,
-                         testing::Values(ColourRow{"#FF112233", 17, 34, 51, 1.0f},
-                                         ColourRow{"#80FF0000", 255, 0, 0, 128 / 255.0f},
-                                         ColourRow{"#ff8a8a8a", 138, 138, 138, 1.0f},
-                                         ColourRow{"#FFzz0000", 0, 0, 0, 1.0f}, ColourRow{"#FF12", 18, 0, 0, 1.0f},
-                                         ColourRow{"#F", 0, 0, 0, 240 / 255.0f}, ColourRow{"", 0, 0, 0, 0.0f}));
+                         testing::Values(HexColourRow{"#FF112233", 17, 34, 51, 1.0f},
+                                         HexColourRow{"#80FF0000", 255, 0, 0, 128 / 255.0f},
+                                         HexColourRow{"#ff8a8a8a", 138, 138, 138, 1.0f},
+                                         HexColourRow{"#FFzz0000", 0, 0, 0, 1.0f}, HexColourRow{"#FF12", 18, 0, 0, 1.0f},
+                                         HexColourRow{"#F", 0, 0, 0, 240 / 255.0f}, HexColourRow{"", 0, 0, 0, 0.0f}));
 
 TEST(ColourRefTest, WritesAlphaFirstAndOpaqueWhenAlphaIsNotSet)
 {

@@ -8,11 +8,11 @@ namespace {
 
 using platform::BezierPath;
 
-enum class Kind { RightAngle, Elbow, LineSegment };
+enum class LineKind { RightAngle, Elbow, LineSegment };
 
 struct InterchangeCase {
     const char* name;
-    Kind kind;
+    LineKind kind;
     int width;
     QString pointsIn;
     QRectF rect;
@@ -28,13 +28,13 @@ TEST_P(InterchangeTableTest, FrameAndRebasedPointString)
     QString points = c.pointsIn;
     QRectF frame;
     switch (c.kind) {
-    case Kind::RightAngle:
+    case LineKind::RightAngle:
         frame = boundsForRightAngleWithStrokeWidth(c.width, points, c.rect);
         break;
-    case Kind::Elbow:
+    case LineKind::Elbow:
         frame = boundsForElbowWithStrokeWidth(c.width, points, c.rect);
         break;
-    case Kind::LineSegment:
+    case LineKind::LineSegment:
         frame = boundsForLineSegmentWithStrokeWidth(c.width, points, c.rect, nullptr);
         break;
     }
@@ -45,11 +45,11 @@ TEST_P(InterchangeTableTest, FrameAndRebasedPointString)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, InterchangeTableTest,
     testing::Values(
-        InterchangeCase{"right angle", Kind::RightAngle, 4, "0,0,0,40,60,40", {5, 5, 60, 40}, {5, 5, 62, 42},
+        InterchangeCase{"right angle", LineKind::RightAngle, 4, "0,0,0,40,60,40", {5, 5, 60, 40}, {5, 5, 62, 42},
                         "0.000,2.000,0.000,42.000,60.000,42.000"},
-        InterchangeCase{"elbow", Kind::Elbow, 4, "0,0,50,0,50,30,100,30", {10, 10, 100, 30}, {10, 10, 100, 34},
+        InterchangeCase{"elbow", LineKind::Elbow, 4, "0,0,50,0,50,30,100,30", {10, 10, 100, 30}, {10, 10, 100, 34},
                         "0.000,2.000,50.000,2.000,50.000,32.000,100.000,32.000"},
-        InterchangeCase{"horizontal segment", Kind::LineSegment, 2, "0,0,100,0", {7, 8, 100, 2}, {7, 7, 100, 2},
+        InterchangeCase{"horizontal segment", LineKind::LineSegment, 2, "0,0,100,0", {7, 8, 100, 2}, {7, 7, 100, 2},
                         "0.000,1.000,100.000,1.000"}),
     [](const auto& info) { return std::to_string(info.index); });
 

@@ -22,7 +22,7 @@ namespace {
 using platform::Color;
 using Members = QList<std::shared_ptr<QLDrawableElement>>;
 
-void expectRect(const QRectF& actual, const QRectF& expected, double tolerance = 1e-4)
+void expectGroupRect(const QRectF& actual, const QRectF& expected, double tolerance = 1e-4)
 {
     EXPECT_NEAR(actual.x(), expected.x(), tolerance);
     EXPECT_NEAR(actual.y(), expected.y(), tolerance);
@@ -30,7 +30,7 @@ void expectRect(const QRectF& actual, const QRectF& expected, double tolerance =
     EXPECT_NEAR(actual.height(), expected.height(), tolerance);
 }
 
-std::shared_ptr<QLDrawableShape> rectangle(const QRectF& rect)
+std::shared_ptr<QLDrawableShape> rectangleShape(const QRectF& rect)
 {
     auto shape = std::make_shared<QLDrawableShape>();
     shape->initWithRect(rect);
@@ -39,7 +39,7 @@ std::shared_ptr<QLDrawableShape> rectangle(const QRectF& rect)
     return shape;
 }
 
-QImage drawn(const QLDrawableElement& element)
+QImage drawnGroup(const QLDrawableElement& element)
 {
     QImage image(QSize(400, 300), QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -49,7 +49,7 @@ QImage drawn(const QLDrawableElement& element)
     return image;
 }
 
-bool isRed(const QImage& image, int x, int y)
+bool isRedPixel(const QImage& image, int x, int y)
 {
     const QColor c = image.pixelColor(x, y);
     return c.red() > 200 && c.green() < 60 && c.blue() < 60;
@@ -70,45 +70,45 @@ protected:
 
     FakePage page;
     std::shared_ptr<FakeLayer> layer = std::make_shared<FakeLayer>();
-    std::shared_ptr<QLDrawableShape> left = rectangle(QRectF(10, 20, 100, 50));
-    std::shared_ptr<QLDrawableShape> right = rectangle(QRectF(200, 100, 50, 50));
+    std::shared_ptr<QLDrawableShape> left = rectangleShape(QRectF(10, 20, 100, 50));
+    std::shared_ptr<QLDrawableShape> right = rectangleShape(QRectF(200, 100, 50, 50));
     std::shared_ptr<QLShapeGroup> group;
 };
 
 TEST_F(ShapeGroup, GroupingFitsTheBoxToTheMembersAndKeepsThemInPlace)
 {
     EXPECT_EQ(group->elementType(), kQLElementTypeGroup);
-    expectRect(group->groupBounds(), QRectF(10, 20, 240, 130));
+    expectGroupRect(group->groupBounds(), QRectF(10, 20, 240, 130));
     EXPECT_EQ(group->size(), QSizeF(240, 130));
     EXPECT_EQ(group->location(), QPointF(130, 85));
     // Members now live in the group's content space but draw where they were.
     EXPECT_EQ(left->location(), QPointF(-70, -40));
     EXPECT_EQ(left->parent(), group.get());
-    expectRect(left->transformedPath().bounds(), QRectF(10, 20, 100, 50));
-    expectRect(right->transformedPath().bounds(), QRectF(200, 100, 50, 50));
+    expectGroupRect(left->transformedPath().bounds(), QRectF(10, 20, 100, 50));
+    expectGroupRect(right->transformedPath().bounds(), QRectF(200, 100, 50, 50));
     EXPECT_EQ(left->owner(), layer.get());
 }
 
 TEST_F(ShapeGroup, MembersDrawAndHitThroughTheGroupTransform)
 {
     group->moveByX(100, 0);
-    expectRect(left->transformedPath().bounds(), QRectF(110, 20, 100, 50));
-    const QImage image = drawn(*group);
-    EXPECT_TRUE(isRed(image, 110, 45));
-    EXPECT_FALSE(isRed(image, 10, 45));
+    expectGroupRect(left->transformedPath().bounds(), QRectF(110, 20, 100, 50));
+    const QImage image = drawnGroup(*group);
+    EXPECT_TRUE(isRedPixel(image, 110, 45));
+    EXPECT_FALSE(isRedPixel(image, 10, 45));
     EXPECT_EQ(group->hitPart(QPointF(110, 45)), QLDrawableShape::kPartBody);
     // Inside the group's box, away from both members.
     EXPECT_EQ(group->hitPart(QPointF(250, 40)), QLDrawableShape::kPartNone);
 
     group->rotateToAngle(std::numbers::pi / 2);
     // A quarter turn about the group's centre (230, 85).
-    expectRect(left->transformedPath().bounds(), QRectF(245, -35, 50, 100));
+    expectGroupRect(left->transformedPath().bounds(), QRectF(245, -35, 50, 100));
 }
 
 TEST_F(ShapeGroup, TemporaryGroupsDrawNothing)
 {
     group->setGroupedTemporarly(true);
-    EXPECT_FALSE(isRed(drawn(*group), 10, 45));
+    EXPECT_FALSE(isRedPixel(drawnGroup(*group), 10, 45));
 }
 
 TEST_F(ShapeGroup, ResizingScalesTheMembersAndUndoRestoresThem)
@@ -116,7 +116,7 @@ TEST_F(ShapeGroup, ResizingScalesTheMembersAndUndoRestoresThem)
     group->setSize(QSizeF(480, 130));
     EXPECT_EQ(left->size(), QSizeF(200, 50));
     EXPECT_EQ(left->location(), QPointF(-140, -40));
-    expectRect(left->transformedPath().bounds(), QRectF(-110, 20, 200, 50));
+    expectGroupRect(left->transformedPath().bounds(), QRectF(-110, 20, 200, 50));
     EXPECT_EQ(group->groupBounds().size(), QSizeF(480, 130));
     // The next resize scales from the new size.
     group->setSize(QSizeF(240, 130));
@@ -135,8 +135,8 @@ TEST_F(ShapeGroup, ResizingScalesTheMembersAndUndoRestoresThem)
 
 TEST_F(ShapeGroup, UndoingTheGroupingGivesTheMembersBack)
 {
-    auto a = rectangle(QRectF(0, 0, 20, 20));
-    auto b = rectangle(QRectF(40, 0, 20, 20));
+    auto a = rectangleShape(QRectF(0, 0, 20, 20));
+    auto b = rectangleShape(QRectF(40, 0, 20, 20));
     layer->hold(a);
     layer->hold(b);
     page.undo.removeAllActions();
@@ -170,30 +170,30 @@ TEST(ShapeGroupFromPaths, OneMemberPerPathWithAnOutline)
     ASSERT_EQ(shapes->groupObjects().size(), 2);
     EXPECT_EQ(shapes->groupObjects()[0]->strokeColor(), Color(0, 0, 0));
     EXPECT_TRUE(dynamic_cast<QLDrawableShape*>(shapes->groupObjects()[0].get()));
-    const auto drawn = QLShapeGroup::groupWithBezierPaths(paths, 1);
-    ASSERT_TRUE(drawn);
-    EXPECT_TRUE(dynamic_cast<QLDrawablePath*>(drawn->groupObjects()[1].get()));
+    const auto drawnGroup = QLShapeGroup::groupWithBezierPaths(paths, 1);
+    ASSERT_TRUE(drawnGroup);
+    EXPECT_TRUE(dynamic_cast<QLDrawablePath*>(drawnGroup->groupObjects()[1].get()));
     EXPECT_FALSE(QLShapeGroup::groupWithBezierPaths(paths, 2));
 }
 
 TEST(ShapeGroupNesting, LeavesAndSubgroupsInDrawingOrder)
 {
-    auto a = rectangle(QRectF(0, 0, 10, 10));
-    auto b = rectangle(QRectF(20, 0, 10, 10));
-    auto c = rectangle(QRectF(40, 0, 10, 10));
+    auto a = rectangleShape(QRectF(0, 0, 10, 10));
+    auto b = rectangleShape(QRectF(20, 0, 10, 10));
+    auto c = rectangleShape(QRectF(40, 0, 10, 10));
     auto inner = QLShapeGroup::groupWithObjects({b, c});
     auto outer = QLShapeGroup::groupWithObjects({a, inner});
     EXPECT_EQ(outer->groupObjectswithoutAnySubgroup(), (Members{a, b, c}));
     EXPECT_EQ(outer->groupSubGroups(), (Members{inner}));
     // The inner members reach the page through both content transforms.
     outer->moveByX(5, 7);
-    expectRect(c->transformedPath().bounds(), QRectF(45, 7, 10, 10));
+    expectGroupRect(c->transformedPath().bounds(), QRectF(45, 7, 10, 10));
 }
 
 std::shared_ptr<QLShapeGroup> nestedGroup()
 {
-    auto inner = QLShapeGroup::groupWithObjects({rectangle(QRectF(20, 0, 10, 10)), rectangle(QRectF(40, 0, 10, 10))});
-    auto outer = QLShapeGroup::groupWithObjects({rectangle(QRectF(0, 0, 10, 10)), inner});
+    auto inner = QLShapeGroup::groupWithObjects({rectangleShape(QRectF(20, 0, 10, 10)), rectangleShape(QRectF(40, 0, 10, 10))});
+    auto outer = QLShapeGroup::groupWithObjects({rectangleShape(QRectF(0, 0, 10, 10)), inner});
     outer->rotateToAngle(0.5);
     return outer;
 }
@@ -212,7 +212,7 @@ void expectSameLeaves(const QLShapeGroup& actual, const QLShapeGroup& expected)
     const QList<QRectF> e = leafBounds(expected);
     ASSERT_EQ(a.size(), e.size());
     for (qsizetype i = 0; i < a.size(); ++i)
-        expectRect(a[i], e[i]);
+        expectGroupRect(a[i], e[i]);
 }
 
 TEST(ShapeGroupArchive, NestedGroupsRoundTrip)
@@ -312,9 +312,9 @@ protected:
 
     FakePage page;
     std::shared_ptr<HostLayer> layer = std::make_shared<HostLayer>();
-    std::shared_ptr<QLDrawableShape> below = rectangle(QRectF(300, 200, 20, 20));
-    std::shared_ptr<QLDrawableShape> left = rectangle(QRectF(10, 20, 100, 50));
-    std::shared_ptr<QLDrawableShape> right = rectangle(QRectF(200, 100, 50, 50));
+    std::shared_ptr<QLDrawableShape> below = rectangleShape(QRectF(300, 200, 20, 20));
+    std::shared_ptr<QLDrawableShape> left = rectangleShape(QRectF(10, 20, 100, 50));
+    std::shared_ptr<QLDrawableShape> right = rectangleShape(QRectF(200, 100, 50, 50));
     std::shared_ptr<QLShapeGroup> group;
 };
 
@@ -328,16 +328,16 @@ TEST_F(Ungrouping, AnUnchangedGroupGivesTheMembersBackWhereTheyWere)
     EXPECT_NEAR(left->location().y(), 45, 1e-4);
     EXPECT_NEAR(left->size().width(), 100, 1e-4);
     EXPECT_NEAR(left->angle(), 0, 1e-9);
-    expectRect(right->transformedPath().bounds(), QRectF(200, 100, 50, 50));
+    expectGroupRect(right->transformedPath().bounds(), QRectF(200, 100, 50, 50));
 }
 
 TEST_F(Ungrouping, ARotatedGroupTurnsAndMovesItsMembers)
 {
     group->rotateToAngle(std::numbers::pi / 2);
-    const QRectF drawn = left->transformedPath().bounds();
+    const QRectF drawnGroup = left->transformedPath().bounds();
     ungroup();
     EXPECT_NEAR(left->angle(), std::numbers::pi / 2, 1e-9);
-    expectRect(left->transformedPath().bounds(), drawn);
+    expectGroupRect(left->transformedPath().bounds(), drawnGroup);
     // The group's centre (130, 85) plus the turned offset (-70, -40).
     EXPECT_NEAR(left->location().x(), 170, 1e-4);
     EXPECT_NEAR(left->location().y(), 15, 1e-4);
@@ -372,7 +372,7 @@ TEST_F(Ungrouping, UndoRefillsTheGroup)
     page.undo.undo();
     EXPECT_EQ(group->groupObjects(), (Members{left, right}));
     EXPECT_EQ(left->parent(), group.get());
-    expectRect(left->transformedPath().bounds(), QRectF(10, 20, 100, 50));
+    expectGroupRect(left->transformedPath().bounds(), QRectF(10, 20, 100, 50));
 }
 
 // A shape that, like a media placeholder, shows a native view over the page.
@@ -390,7 +390,7 @@ TEST(ShapeGroupViews, NativeViewsOfLeafMembersGoToTheContainerLastFirst)
     layer->page = &page;
     auto first = std::make_shared<NativeViewShape>();
     first->initWithRect(QRectF(0, 0, 20, 20));
-    auto plain = rectangle(QRectF(40, 0, 20, 20));
+    auto plain = rectangleShape(QRectF(40, 0, 20, 20));
     auto second = std::make_shared<NativeViewShape>();
     second->initWithRect(QRectF(80, 0, 20, 20));
     auto inner = QLShapeGroup::groupWithObjects({plain, second});

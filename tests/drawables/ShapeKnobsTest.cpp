@@ -15,7 +15,7 @@ namespace {
 
 using Shape = QLDrawableShape;
 
-void expectPoint(QPointF actual, QPointF expected, double tolerance = 1e-4)
+void expectKnobPoint(QPointF actual, QPointF expected, double tolerance = 1e-4)
 {
     EXPECT_NEAR(actual.x(), expected.x(), tolerance);
     EXPECT_NEAR(actual.y(), expected.y(), tolerance);
@@ -60,15 +60,15 @@ TEST_F(ShapeKnobs, SelectionFrameAndKnobPointsAtZoomOne)
 {
     EXPECT_EQ(shape->location(), QPointF(100, 100));
     EXPECT_EQ(shape->boundsWithRespectToInitialPosition(), QRectF(44, 69, 112, 62));
-    expectPoint(shape->knobPoint(Shape::kPartTopLeft), QPointF(38, 63));
-    expectPoint(shape->knobPoint(Shape::kPartTopRight), QPointF(162, 63));
-    expectPoint(shape->knobPoint(Shape::kPartBottomLeft), QPointF(38, 137));
-    expectPoint(shape->knobPoint(Shape::kPartBottomRight), QPointF(162, 137));
-    expectPoint(shape->knobPoint(Shape::kPartRotation), QPointF(100, 44));
-    expectPoint(shape->knobPoint(Shape::kPartContextMenu), QPointF(181, 106));
+    expectKnobPoint(shape->knobPoint(Shape::kPartTopLeft), QPointF(38, 63));
+    expectKnobPoint(shape->knobPoint(Shape::kPartTopRight), QPointF(162, 63));
+    expectKnobPoint(shape->knobPoint(Shape::kPartBottomLeft), QPointF(38, 137));
+    expectKnobPoint(shape->knobPoint(Shape::kPartBottomRight), QPointF(162, 137));
+    expectKnobPoint(shape->knobPoint(Shape::kPartRotation), QPointF(100, 44));
+    expectKnobPoint(shape->knobPoint(Shape::kPartContextMenu), QPointF(181, 106));
     // The right edge's point lies 0.3 of the height below the middle.
-    expectPoint(shape->knobPoint(Shape::kPartRight), QPointF(160, 115));
-    expectPoint(shape->knobPoint(Shape::kPartOrigin), QPointF(100, 100));
+    expectKnobPoint(shape->knobPoint(Shape::kPartRight), QPointF(160, 115));
+    expectKnobPoint(shape->knobPoint(Shape::kPartOrigin), QPointF(100, 100));
     EXPECT_EQ(shape->knobRect(Shape::kPartBottomRight), QRectF(150, 125, 24, 24));
     EXPECT_EQ(shape->knobRect(Shape::kPartContextMenu), QRectF(165, 90, 32, 32));
 
@@ -86,7 +86,7 @@ TEST_F(ShapeKnobs, SelectionFrameAndKnobPointsAtZoomOne)
 TEST_F(ShapeKnobs, AtZoomTwoKnobsKeepTheirScreenSize)
 {
     page.zoom = 2;
-    expectPoint(shape->knobPoint(Shape::kPartTopLeft), QPointF(41, 66));
+    expectKnobPoint(shape->knobPoint(Shape::kPartTopLeft), QPointF(41, 66));
     const QList<platform::BezierPath> paths = shape->selectionPath();
     EXPECT_EQ(paths[1].bounds().height(), 12.5);
     EXPECT_EQ(paths[0].dashPattern(), (QList<double>{2, 1}));
@@ -98,8 +98,8 @@ TEST_F(ShapeKnobs, KnobsTurnWithTheShape)
 {
     shape->rotateToAngle(std::numbers::pi / 2);
     // A quarter turn clockwise on the page carries the top-left knob to the top right.
-    expectPoint(shape->knobPoint(Shape::kPartTopLeft), QPointF(137, 38));
-    expectPoint(shape->knobPoint(Shape::kPartRotation), QPointF(156, 100));
+    expectKnobPoint(shape->knobPoint(Shape::kPartTopLeft), QPointF(137, 38));
+    expectKnobPoint(shape->knobPoint(Shape::kPartRotation), QPointF(156, 100));
     EXPECT_NEAR(shape->knobAngleFromOrigin(Shape::kPartRotation), -std::numbers::pi / 2, 1e-6);
 }
 
@@ -128,8 +128,8 @@ TEST_P(KnobDragTest, BottomRightKnobResizesAboutTheTopLeftCorner)
     shape->mouseUpAtPoint(QPointF(200, 160), Shape::kPartBottomRight, withModifiers(keys));
     page.undo.closeEventGroup();
     EXPECT_EQ(shape->offset(), QSizeF(0, 0));
-    expectPoint(shape->location(), c.location);
-    expectPoint(shape->transformedPath().bounds().topLeft(), QPointF(50, 75));
+    expectKnobPoint(shape->location(), c.location);
+    expectKnobPoint(shape->transformedPath().bounds().topLeft(), QPointF(50, 75));
     EXPECT_EQ(page.undo.undoActionName(), QStringLiteral("Resize"));
     page.undo.undo();
     EXPECT_EQ(shape->size(), QSizeF(100, 50));

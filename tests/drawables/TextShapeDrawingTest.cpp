@@ -12,7 +12,7 @@ namespace {
 using TextDrawing = TextBox;
 
 // The box drawn on white, as the calling thread draws it.
-QImage drawn(const QLTextShape& shape)
+QImage drawnText(const QLTextShape& shape)
 {
     QImage image(320, 120, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -45,15 +45,15 @@ void onAWorker(Work work)
 TEST_F(TextDrawing, OffItsThreadABoxDrawsOnlyTheImageMadeOnItsThreadAndAsksNothingOfIt)
 {
     const auto shape = box(QStringLiteral("Hello world"));
-    EXPECT_GT(darkPixels(drawn(*shape)), 50);
+    EXPECT_GT(darkPixels(drawnText(*shape)), 50);
     const int invalidations = page.invalidations;
     const std::size_t repaints = layer->repainted.size();
     QImage offThread;
-    onAWorker([&] { offThread = drawn(*shape); });
+    onAWorker([&] { offThread = drawnText(*shape); });
     EXPECT_EQ(darkPixels(offThread), 0);
     shape->renderToTexture();
     ASSERT_FALSE(shape->renderingCache().isNull());
-    onAWorker([&] { offThread = drawn(*shape); });
+    onAWorker([&] { offThread = drawnText(*shape); });
     EXPECT_GT(darkPixels(offThread), 50);
     EXPECT_EQ(page.invalidations, invalidations);
     EXPECT_EQ(std::size_t(layer->repainted.size()), repaints);
@@ -67,7 +67,7 @@ TEST_F(TextDrawing, ABoxDecodedOnAWorkerDrawsItsTextThere)
     onAWorker([&] {
         const auto copy = platform::KeyedUnarchiver::unarchiveObject<QLTextShape>(drawablesRegistry(), data);
         if (copy != nullptr)
-            dark = darkPixels(drawn(*copy));
+            dark = darkPixels(drawnText(*copy));
     });
     EXPECT_GT(dark, 50);
 }

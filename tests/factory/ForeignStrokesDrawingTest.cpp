@@ -33,7 +33,7 @@ std::string spelled(std::string drawing, const std::string& prefix)
     return drawing;
 }
 
-bool near(QRgb first, QRgb second)
+bool nearColour(QRgb first, QRgb second)
 {
     return std::abs(qRed(first) - qRed(second)) <= 24 && std::abs(qGreen(first) - qGreen(second)) <= 24
            && std::abs(qBlue(first) - qBlue(second)) <= 24;
@@ -73,13 +73,13 @@ TEST_F(ForeignStrokesDrawing, ThePageMatchesTheFilesSvgDrawnByQt)
     for (int y = 0; y < page.height(); y += 3)
         for (int x = 0; x < page.width(); x += 3, ++compared) {
             inked += expected.pixel(x, y) != expected.pixel(1, 1);
-            differing += !near(page.pixel(x, y), expected.pixel(x, y));
+            differing += !nearColour(page.pixel(x, y), expected.pixel(x, y));
         }
     EXPECT_GT(inked, compared / 50) << "the strokes cover part of the page";
     // Edges may be drawn a pixel apart.
     EXPECT_LT(differing, inked / 10) << differing << " of " << inked << " inked samples differ";
     // The highlighter lets the blue pen show through.
-    EXPECT_TRUE(near(page.pixel(300, 120), expected.pixel(300, 120)));
+    EXPECT_TRUE(nearColour(page.pixel(300, 120), expected.pixel(300, 120)));
     EXPECT_NE(page.pixel(300, 120), qRgb(255, 255, 0));
 }
 

@@ -66,12 +66,12 @@ std::string flowText(QLText* text)
     return texts;
 }
 
-std::string actionName(QLElementWithBehaviors* element)
+std::string behaviorActionName(QLElementWithBehaviors* element)
 {
     return element && element->behaviors()->action() ? element->behaviors()->action()->name() : "-";
 }
 
-std::string strokeColor(QLStroke* stroke)
+std::string colorOfStroke(QLStroke* stroke)
 {
     return stroke ? stroke->colorElement()->text() : "-";
 }
@@ -86,7 +86,7 @@ void unknownElements(const QLDocument& document, const std::string&)
 {
     EXPECT_EQ(pageIds(document), std::vector<std::string>{"p1"});
     EXPECT_EQ(namesOf(pageAt(document, 0)->elementContainer()), (std::vector<std::string>{"Circle", "Text"}));
-    EXPECT_EQ(strokeColor(elementOf<QLCircle>(document, 0)->stroke()), "#2");
+    EXPECT_EQ(colorOfStroke(elementOf<QLCircle>(document, 0)->stroke()), "#2");
     EXPECT_EQ(flowText(elementOf<QLText>(document, 1)), "acd");
 }
 
@@ -94,7 +94,7 @@ void secondAction(const QLDocument& document, const std::string&)
 {
     EXPECT_EQ(namesOf(pageAt(document, 0)->elementContainer()), std::vector<std::string>{"Circle"});
     auto* circle = elementOf<QLCircle>(document, 0);
-    ASSERT_EQ(actionName(circle), "Link");
+    ASSERT_EQ(behaviorActionName(circle), "Link");
     EXPECT_EQ(dynamic_cast<QLLinkBehaviorModel*>(circle->behaviors()->action())->url()->url(), "first");
 }
 
@@ -172,10 +172,10 @@ void replacedParts(const QLDocument& document, const std::string&)
     auto* text = elementOf<QLText>(document, 0);
     EXPECT_EQ(flowText(text), "replacing");
     EXPECT_EQ(text->readOnly()->characters(), "false");
-    EXPECT_EQ(strokeColor(text->stroke()), "#2");
+    EXPECT_EQ(colorOfStroke(text->stroke()), "#2");
     EXPECT_EQ(elementOf<QLLabel>(document, 1)->textElement()->characters(), "two");
     auto* circle = elementOf<QLCircle>(document, 2);
-    EXPECT_EQ(actionName(circle), "Tool");
+    EXPECT_EQ(behaviorActionName(circle), "Tool");
     EXPECT_EQ(circle->getEffect()->name(), "BlurEffect");
     EXPECT_EQ(pageAt(document, 0)->pageSize()->height()->characters(), "2");
     auto* graph = elementOf<QLGraph>(document, 3);

@@ -137,7 +137,7 @@ TEST(PathEditing, StrippingAndTrimming)
     EXPECT_TRUE(bezierPathByRemovingTrailingElements(BezierPath(), 1).isEmpty());
 }
 
-TEST(PathStrokeHit, WithinTheWholeLineWidth)
+TEST(PathStrokeHit, WithinTheWholeLineWidthOfAPolyline)
 {
     BezierPath path = polyline({QPointF(0, 0), QPointF(100, 0)});
     path.setLineWidth(2);

@@ -43,7 +43,7 @@ std::string number(float value)
     return buffer;
 }
 
-std::string colour(IWBHandle handle)
+std::string colourText(IWBHandle handle)
 {
     if (handle == 0)
         return "-";
@@ -110,7 +110,7 @@ private:
     {
         line("page " + text(IWB_ElementGetIdentifier(page)));
         ++mDepth;
-        line("background colour " + colour(IWB_PageGetBackgroundColour(page)) + " posture "
+        line("background colour " + colourText(IWB_PageGetBackgroundColour(page)) + " posture "
              + std::to_string(IWB_PageGetBackgroundImagePosture(page)));
         forEach(IWB_ContainerGetChildren(IWB_PageGetBackgroundImage(page)), [&](IWBHandle image) {
             line("background image");
@@ -135,7 +135,7 @@ private:
         int count = pattern ? IWB_FloatArrayGetCount(pattern) : 0;
         for (int index = 0; index < count; ++index)
             dashes += " " + number(IWB_FloatArrayGetAtIndex(pattern, index));
-        line("stroke " + colour(IWB_StrokeGetColour(stroke)) + " width " + number(IWB_StrokeGetWidth(stroke)) + " cap "
+        line("stroke " + colourText(IWB_StrokeGetColour(stroke)) + " width " + number(IWB_StrokeGetWidth(stroke)) + " cap "
              + std::to_string(IWB_StrokeGetLineCap(stroke)) + " join " + std::to_string(IWB_StrokeGetLineJoin(stroke))
              + " dashes" + dashes);
     }
@@ -168,15 +168,15 @@ private:
             return;
         line("style align " + std::to_string(IWB_TextStyleGetAlignment(style)) + " decoration "
              + std::to_string(IWB_TextStyleGetDecoration(style)) + " fg "
-             + colour(IWB_TextStyleGetForegroundColour(style)) + " bg "
-             + colour(IWB_TextStyleGetBackgroundColour(style)) + " hl "
-             + colour(IWB_TextStyleGetHighlightColour(style)));
+             + colourText(IWB_TextStyleGetForegroundColour(style)) + " bg "
+             + colourText(IWB_TextStyleGetBackgroundColour(style)) + " hl "
+             + colourText(IWB_TextStyleGetHighlightColour(style)));
         ++mDepth;
         font(IWB_TextStyleGetFont(style));
         if (IWBHandle list = IWB_TextGetTextListStyle(style))
             line("list " + std::to_string(IWB_TextListStyleGetType(list)) + " "
                  + std::to_string(IWB_TextListStyleGetStyleType(list)) + " "
-                 + colour(IWB_TextListStyleGetColour(list)));
+                 + colourText(IWB_TextListStyleGetColour(list)));
         --mDepth;
     }
 
@@ -227,7 +227,7 @@ private:
         if (type == IWBTypeLink)
             line("link " + text(IWB_LinkGetURL(element)) + " " + std::to_string(IWB_LinkGetType(element)));
         if (type == IWBTypeStyleGroup) {
-            line("group colour " + colour(IWB_StyleGroupGetColour(element)));
+            line("group colour " + colourText(IWB_StyleGroupGetColour(element)));
             stroke(IWB_StyleGroupGetStroke(element));
             transformations(IWB_StyleGroupGetTransformations(element));
         }
@@ -242,7 +242,7 @@ private:
              + number(IWB_ElementGetLocationX(element)) + "," + number(IWB_ElementGetLocationY(element)) + " size "
              + number(IWB_ElementGetWidth(element)) + "x" + number(IWB_ElementGetHeight(element)) + " locked "
              + std::to_string(IWB_ElementGetLocked(element)) + " replicate "
-             + std::to_string(IWB_ElementGetReplicate(element)) + " fill " + colour(IWB_ElementGetColour(element)));
+             + std::to_string(IWB_ElementGetReplicate(element)) + " fill " + colourText(IWB_ElementGetColour(element)));
         ++mDepth;
         transformations(IWB_ElementGetTransformations(element));
         kindDetails(element, type);

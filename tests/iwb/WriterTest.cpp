@@ -24,7 +24,7 @@ using testsupport::TempDir;
 
 namespace {
 
-IWBHandle string(const std::string& text)
+IWBHandle iwbString(const std::string& text)
 {
     return IWB_StringFromUTF8(text.c_str());
 }
@@ -50,14 +50,14 @@ protected:
         return element;
     }
 
-    int save() { return IWB_DocumentSave(string(outputPath())); }
+    int save() { return IWB_DocumentSave(iwbString(outputPath())); }
     std::string outputPath() const { return (mOutput / "out.iwb").string(); }
     std::string content() const { return compact(readFile(outputPath())); }
 
     IWBHandle image(const std::string& name)
     {
         testsupport::writeFile(mOutput / name, "png");
-        return IWB_ImageCreate(IWB_FileCreate(string((mOutput / name).string())));
+        return IWB_ImageCreate(IWB_FileCreate(iwbString((mOutput / name).string())));
     }
 
     IWBHandle mPage = 0;
@@ -69,7 +69,7 @@ TEST_F(WriterTest, GeneratedIdentifiersSkipTextsInUseAndStay)
     IWBHandle first = add(IWB_RectangleCreate(0, 0, 1, 1));
     IWBHandle second = add(IWB_RectangleCreate(0, 0, 1, 1));
     IWBHandle third = add(IWB_RectangleCreate(0, 0, 1, 1));
-    ASSERT_EQ(IWB_ElementSetIdentifier(second, string("id2")), 0);
+    ASSERT_EQ(IWB_ElementSetIdentifier(second, iwbString("id2")), 0);
     ASSERT_EQ(save(), 0);
     EXPECT_EQ(textOf(IWB_ElementGetIdentifier(first)), "id1");
     EXPECT_EQ(textOf(IWB_ElementGetIdentifier(third)), "id3");
@@ -80,7 +80,7 @@ TEST_F(WriterTest, GeneratedIdentifiersSkipTextsInUseAndStay)
 
 TEST_F(WriterTest, TextRangesNestAroundTheirRuns)
 {
-    IWBHandle text = add(IWB_TextAreaCreate(string("abcdef")));
+    IWBHandle text = add(IWB_TextAreaCreate(iwbString("abcdef")));
     ASSERT_EQ(IWB_TextSetStyle(text, 1, 4, 0, 0, 0, 0, 0, 0, 0), 0);
     ASSERT_EQ(IWB_TextAreaAddLineBreak(text, 2), 0);
     ASSERT_EQ(save(), 0);
@@ -90,9 +90,9 @@ TEST_F(WriterTest, TextRangesNestAroundTheirRuns)
 
 TEST_F(WriterTest, OverlappingRangesWriteEveryCharacterOnce)
 {
-    IWBHandle text = add(IWB_TextAreaCreate(string("abcdef")));
+    IWBHandle text = add(IWB_TextAreaCreate(iwbString("abcdef")));
     ASSERT_EQ(IWB_TextSetStyle(text, 0, 3, 0, 0, 0, 0, 0, 0, 0), 0);
-    ASSERT_EQ(IWB_TextSetLink(text, 2, 5, string("http://x/"), 2), 0);
+    ASSERT_EQ(IWB_TextSetLink(text, 2, 5, iwbString("http://x/"), 2), 0);
     ASSERT_EQ(save(), 0);
     EXPECT_THAT(content(), HasSubstr("<svg:tspan id=\"styleid2\"><![CDATA[ab]]><svg:a id=\"styleid3\" "
                                      "xlink:href=\"http://x/\"><![CDATA[cde]]></svg:a></svg:tspan><![CDATA[f]]>"));
@@ -150,12 +150,12 @@ TEST_F(WriterTest, AGroupOfThreeCarriesARecordForEachElement)
 TEST_F(WriterTest, LinksToIdentifiersGetAHashUnlessExternal)
 {
     IWBHandle target = add(IWB_RectangleCreate(0, 0, 1, 1));
-    IWB_ElementSetIdentifier(target, string("box"));
-    IWBHandle internal = add(IWB_LinkCreate(string("box")));
+    IWB_ElementSetIdentifier(target, iwbString("box"));
+    IWBHandle internal = add(IWB_LinkCreate(iwbString("box")));
     IWB_LinkSetType(internal, 1);
-    IWBHandle external = add(IWB_LinkCreate(string("box")));
+    IWBHandle external = add(IWB_LinkCreate(iwbString("box")));
     IWB_LinkSetType(external, 2);
-    add(IWB_LinkCreate(string("elsewhere")));
+    add(IWB_LinkCreate(iwbString("elsewhere")));
     ASSERT_EQ(save(), 0);
     std::string written = content();
     EXPECT_THAT(written, HasSubstr("<svg:a id=\"id1\" xlink:href=\"#box\"/>"));
@@ -198,7 +198,7 @@ TEST_F(WriterTest, PolylinesWriteTheirPointsWhetherOrNotTheirHandlesWereHandedOu
 TEST_F(WriterTest, SavingRefusesAPathThatIsNotAString)
 {
     EXPECT_EQ(IWB_DocumentSave(IWB_ArrayCreate()), IWBErrorInvalidArguments);
-    EXPECT_EQ(IWB_DocumentSave(string((mOutput / "missing" / "out.iwb").string())), IWBErrorFileOpen);
+    EXPECT_EQ(IWB_DocumentSave(iwbString((mOutput / "missing" / "out.iwb").string())), IWBErrorFileOpen);
 }
 
 TEST_F(WriterTest, TheLogDescribesOneObject)
@@ -206,24 +206,24 @@ TEST_F(WriterTest, TheLogDescribesOneObject)
     IWBHandle rectangle = add(IWB_RectangleCreate(1, 2, 3, 4));
     IWB_ElementSetLock(rectangle, 1);
     std::string path = (mOutput / "log.xml").string();
-    ASSERT_EQ(IWB_LogRef(rectangle, string("a rectangle"), string(path)), 0);
+    ASSERT_EQ(IWB_LogRef(rectangle, iwbString("a rectangle"), iwbString(path)), 0);
     EXPECT_THAT(compact(readFile(path)), HasSubstr("<log message=\"a rectangle\"><svg:rect id=\"id1\" x=\"1\" y=\"2\" "
                                                    "width=\"3\" height=\"4\"/><iwb:element ref=\"id1\" "
                                                    "locked=\"true\"/></log>"));
-    ASSERT_EQ(IWB_LogRef(IWB_ColourCreate(1, 2, 3, 0.5f), 0, string(path)), 0);
+    ASSERT_EQ(IWB_LogRef(IWB_ColourCreate(1, 2, 3, 0.5f), 0, iwbString(path)), 0);
     EXPECT_THAT(readFile(path), HasSubstr("<log fill=\"rgb(1,2,3)\" fill-opacity=\"0.5\"/>"));
     IWBHandle points = IWB_ArrayCreate();
     IWB_ArrayAppend(points, 7);
     IWB_ArrayAppend(points, 8);
-    ASSERT_EQ(IWB_LogRef(points, 0, string(path)), 0);
+    ASSERT_EQ(IWB_LogRef(points, 0, iwbString(path)), 0);
     EXPECT_THAT(readFile(path), HasSubstr("<log arrayitems=\"7, 8\"/>"));
-    ASSERT_EQ(IWB_LogRef(mPage, 0, string(path)), 0);
+    ASSERT_EQ(IWB_LogRef(mPage, 0, iwbString(path)), 0);
     EXPECT_THAT(readFile(path), HasSubstr("<svg:rect id=\"id1\""));
 
-    EXPECT_EQ(IWB_LogRef(0, 0, string(path)), IWBErrorInvalidArguments);
-    EXPECT_EQ(IWB_LogRef(rectangle, rectangle, string(path)), IWBErrorInvalidArguments);
+    EXPECT_EQ(IWB_LogRef(0, 0, iwbString(path)), IWBErrorInvalidArguments);
+    EXPECT_EQ(IWB_LogRef(rectangle, rectangle, iwbString(path)), IWBErrorInvalidArguments);
     EXPECT_EQ(IWB_LogRef(rectangle, 0, rectangle), IWBErrorInvalidArguments);
-    EXPECT_EQ(IWB_LogRef(rectangle, 0, string((mOutput / "missing" / "log.xml").string())), IWBErrorFileOpen);
+    EXPECT_EQ(IWB_LogRef(rectangle, 0, iwbString((mOutput / "missing" / "log.xml").string())), IWBErrorFileOpen);
 }
 
 }  // namespace

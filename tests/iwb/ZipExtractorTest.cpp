@@ -191,20 +191,20 @@ TEST_P(ZipBombTest, StopsTheEntryAndLeavesNothing)
     }
 }
 
-constexpr std::uint64_t kMegabyte = 1000 * 1000;
+constexpr std::uint64_t kDecimalMegabyte = 1000 * 1000;
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZipBombTest, testing::Values(
     // 120 MB in about 120 kB.
     BombCase{"DeflatedFarBeyondItsSize", [](testsupport::ZipBuilder& zip) {
-        zip.addInflating("content.xml", "<iwb>", ' ', 120 * kMegabyte);
+        zip.addInflating("content.xml", "<iwb>", ' ', 120 * kDecimalMegabyte);
     }, IWBErrorUnzipFileWrite},
     // As dense, but a size a real picture may have.
     BombCase{"DenseButSmall", [](testsupport::ZipBuilder& zip) {
-        zip.addInflating("images/blank.bmp", "BM", '\0', 20 * kMegabyte);
+        zip.addInflating("images/blank.bmp", "BM", '\0', 20 * kDecimalMegabyte);
     }, 0},
     // Inflates past what it declares: the CRC of the declared part cannot match.
     BombCase{"InflatesPastItsDeclaredSize", [](testsupport::ZipBuilder& zip) {
-        zip.addMisdeclared("content.xml", std::string(kMegabyte, 'a'), 1000);
+        zip.addMisdeclared("content.xml", std::string(kDecimalMegabyte, 'a'), 1000);
     }, UNZ_CRCERROR}),
     [](const testing::TestParamInfo<BombCase>& info) { return info.param.name; });
 

@@ -16,7 +16,7 @@
 namespace {
 
 // A 320 x 240 movie with a tone, its left half red, its right half blue.
-QString writeMovie(const testsupport::TempDir& folder, const char* name, double seconds)
+QString writeSplitMovie(const testsupport::TempDir& folder, const char* name, double seconds)
 {
     const QString path = QString::fromStdString((folder / name).string());
     EXPECT_TRUE(testsupport::writeOggMovie(
@@ -88,13 +88,13 @@ TEST_F(MoviePlayer, AMissingOrUnreadableFileGetsNoPlayer)
     QLMediaViewControllers factory;
     QLInteractiveShape widget;
     widget.initWithRect(QRectF(0, 0, 0, 0), kQLMediaTypeWidget);
-    widget.setResourcePath(writeMovie(folder, "widget.ogv", 1));
+    widget.setResourcePath(writeSplitMovie(folder, "widget.ogv", 1));
     EXPECT_EQ(factory.controllerForElement(&widget), nullptr);
 }
 
 TEST_F(MoviePlayer, ANewElementTakesTheMoviesSizeWithTheControls)
 {
-    const auto player = playerFor(writeMovie(folder, "size.ogv", 1));
+    const auto player = playerFor(writeSplitMovie(folder, "size.ogv", 1));
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(element.size(), QSizeF(320, 240 + QLMovieViewController::kControlsHeight));
     player->addToView(&container);
@@ -110,7 +110,7 @@ TEST_F(MoviePlayer, ANewElementTakesTheMoviesSizeWithTheControls)
 
 TEST_F(MoviePlayer, TheSliderCountsWholeSecondsAndSeeks)
 {
-    const auto player = playerFor(writeMovie(folder, "long.ogv", 95.5));
+    const auto player = playerFor(writeSplitMovie(folder, "long.ogv", 95.5));
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->progressSlider()->maxValue(), 95);
     player->progressSlider()->setValue(75.0);
@@ -121,7 +121,7 @@ TEST_F(MoviePlayer, TheSliderCountsWholeSecondsAndSeeks)
 
 TEST_F(MoviePlayer, TheElementImageIsThePlayerWithItsPictureMirroredByTheFlipsOnly)
 {
-    const auto player = playerFor(writeMovie(folder, "halves.ogv", 1));
+    const auto player = playerFor(writeSplitMovie(folder, "halves.ogv", 1));
     ASSERT_NE(player, nullptr);
     player->addToView(&container);
     QImage frame(320, 240, QImage::Format_RGB32);
@@ -147,7 +147,7 @@ TEST_F(MoviePlayer, TheElementImageIsThePlayerWithItsPictureMirroredByTheFlipsOn
 
 TEST_F(MoviePlayer, TheEnabledEffectWorksOnEveryFrameAtItsShownSize)
 {
-    const auto player = playerFor(writeMovie(folder, "effect.ogv", 1));
+    const auto player = playerFor(writeSplitMovie(folder, "effect.ogv", 1));
     ASSERT_NE(player, nullptr);
     player->addToView(&container);
     auto effect = std::make_shared<InvertingEffect>();
@@ -162,7 +162,7 @@ TEST_F(MoviePlayer, TheEnabledEffectWorksOnEveryFrameAtItsShownSize)
 
 TEST_F(MoviePlayer, ForwardIntoTheLastStepEndsAndShowsPlay)
 {
-    const auto player = playerFor(writeMovie(folder, "forty.ogv", 40));
+    const auto player = playerFor(writeSplitMovie(folder, "forty.ogv", 40));
     ASSERT_NE(player, nullptr);
     player->addToView(&container);
     QTest::mouseClick(player->playButton(), Qt::LeftButton);
@@ -178,7 +178,7 @@ TEST_F(MoviePlayer, ForwardIntoTheLastStepEndsAndShowsPlay)
 
 TEST_F(MoviePlayer, PlayAndPauseShowTheMovingPicture)
 {
-    const auto player = playerFor(writeMovie(folder, "play.ogv", 3));
+    const auto player = playerFor(writeSplitMovie(folder, "play.ogv", 3));
     ASSERT_NE(player, nullptr);
     player->addToView(&container);
     QTest::mouseClick(player->playButton(), Qt::LeftButton);
@@ -194,7 +194,7 @@ TEST_F(MoviePlayer, PlayAndPauseShowTheMovingPicture)
 
 TEST_F(MoviePlayer, TheStillFrameIsRedrawnUntilACaptureReachesTheElement)
 {
-    const auto player = playerFor(writeMovie(folder, "first.ogv", 1));
+    const auto player = playerFor(writeSplitMovie(folder, "first.ogv", 1));
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->isWaitingForFirstImage());
     element.moveToPoint(QPointF(2000, 2000));

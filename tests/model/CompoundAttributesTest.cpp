@@ -17,10 +17,10 @@ using modeltest::serialize;
 namespace {
 
 // An action that counts how often it is destroyed.
-class CountedAction : public QLBehaviorModel {
+class CountedBehavior : public QLBehaviorModel {
 public:
-    explicit CountedAction(int* destroyed) : mDestroyed(destroyed) {}
-    ~CountedAction() override { ++*mDestroyed; }
+    explicit CountedBehavior(int* destroyed) : mDestroyed(destroyed) {}
+    ~CountedBehavior() override { ++*mDestroyed; }
     std::string name() const override { return "Link"; }
     xmlNodePtr createNode() override { return createElementNode(name()); }
 
@@ -105,11 +105,11 @@ TEST(Behaviors, OwnsItsActionAndFreesItOnce)
     int destroyed = 0;
     {
         QLBehaviors behaviors;
-        auto* first = new CountedAction(&destroyed);
+        auto* first = new CountedBehavior(&destroyed);
         behaviors.setAction(first);
         behaviors.setAction(first);
         EXPECT_EQ(serialize(behaviors.createNode()), "<Behaviors><Link/></Behaviors>");
-        behaviors.setAction(new CountedAction(&destroyed));
+        behaviors.setAction(new CountedBehavior(&destroyed));
         EXPECT_EQ(destroyed, 1);
     }
     EXPECT_EQ(destroyed, 2);

@@ -11,7 +11,7 @@ using modeltest::serialize;
 
 namespace {
 
-struct DefaultCase {
+struct EffectDefaultCase {
     const char* label;
     std::function<std::unique_ptr<QLEffectModel>()> make;
     const char* written;
@@ -23,7 +23,7 @@ std::function<std::unique_ptr<QLEffectModel>()> maker()
     return [] { return std::make_unique<Effect>(); };
 }
 
-class EffectDefaults : public testing::TestWithParam<DefaultCase> {};
+class EffectDefaults : public testing::TestWithParam<EffectDefaultCase> {};
 
 TEST_P(EffectDefaults, WritesItsElementNameAndDefaultsInTableOrder)
 {
@@ -34,26 +34,26 @@ TEST_P(EffectDefaults, WritesItsElementNameAndDefaultsInTableOrder)
 INSTANTIATE_TEST_SUITE_P(
     Thirteen, EffectDefaults,
     testing::Values(
-        DefaultCase{"Swirl", maker<QLSwirlEffectModel>(), R"(<SwirlEffect Strength="0.0"/>)"},
-        DefaultCase{"Wave", maker<QLWaveEffectModel>(), R"(<WaveWarpEffect WaveSize="0.0"/>)"},
-        DefaultCase{"Ripple", maker<QLRippleEffectModel>(),
+        EffectDefaultCase{"Swirl", maker<QLSwirlEffectModel>(), R"(<SwirlEffect Strength="0.0"/>)"},
+        EffectDefaultCase{"Wave", maker<QLWaveEffectModel>(), R"(<WaveWarpEffect WaveSize="0.0"/>)"},
+        EffectDefaultCase{"Ripple", maker<QLRippleEffectModel>(),
                     R"(<RippleEffect Amplitude="0.0" Frequency="0.0"/>)"},
-        DefaultCase{"Mosaic", maker<QLMosaicEffectModel>(),
+        EffectDefaultCase{"Mosaic", maker<QLMosaicEffectModel>(),
                     R"(<PixelateEffect PixelCounts="0.0"/>)"},
-        DefaultCase{"DropShadow", maker<QLDropShadowEffectModel>(),
+        EffectDefaultCase{"DropShadow", maker<QLDropShadowEffectModel>(),
                     R"(<DropShadowEffect Color="#FFFFFFFF" Distance="0.0" Angle="0.0"/>)"},
-        DefaultCase{"StandardBlur", maker<QLStandardBlurEffectModel>(),
+        EffectDefaultCase{"StandardBlur", maker<QLStandardBlurEffectModel>(),
                     R"(<BlurEffect Amount="0.0"/>)"},
-        DefaultCase{"ZoomBlur", maker<QLZoomBlurEffectModel>(),
+        EffectDefaultCase{"ZoomBlur", maker<QLZoomBlurEffectModel>(),
                     R"(<ZoomBlurEffect Amount="0.0"/>)"},
-        DefaultCase{"DirectionalBlur", maker<QLDirectionalBlurEffectModel>(),
+        EffectDefaultCase{"DirectionalBlur", maker<QLDirectionalBlurEffectModel>(),
                     R"(<DirectionalBlurEffect Angle="0.0" Amount="0.0"/>)"},
-        DefaultCase{"TransparentColor", maker<QLTransparentColorEffectModel>(),
+        EffectDefaultCase{"TransparentColor", maker<QLTransparentColorEffectModel>(),
                     R"(<ColourKeyEffect Color="#FFFFFFFF" Tolerance="0.0"/>)"},
-        DefaultCase{"OldMovie", maker<QLOldMovieColorEffectModel>(), "<OldMovieEffect/>"},
-        DefaultCase{"Monochrome", maker<QLMonochromeColorEffectModel>(), "<MonochromeEffect/>"},
-        DefaultCase{"InvertColor", maker<QLInvertColorEffectModel>(), "<InvertColourEffect/>"},
-        DefaultCase{"BrightnessContrast", maker<QLAdjustBrightnessContrastEffectModel>(),
+        EffectDefaultCase{"OldMovie", maker<QLOldMovieColorEffectModel>(), "<OldMovieEffect/>"},
+        EffectDefaultCase{"Monochrome", maker<QLMonochromeColorEffectModel>(), "<MonochromeEffect/>"},
+        EffectDefaultCase{"InvertColor", maker<QLInvertColorEffectModel>(), "<InvertColourEffect/>"},
+        EffectDefaultCase{"BrightnessContrast", maker<QLAdjustBrightnessContrastEffectModel>(),
                     R"(<BrightnessContrastEffect Brightness="0.0" Contrast="0.0"/>)"}),
     [](const auto& info) { return std::string(info.param.label); });
 

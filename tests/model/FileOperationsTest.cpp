@@ -18,7 +18,7 @@ namespace {
 
 QString gLastWarning;
 
-void recordWarning(QtMsgType, const QMessageLogContext&, const QString& message)
+void recordLastWarning(QtMsgType, const QMessageLogContext&, const QString& message)
 {
     gLastWarning = message;
 }
@@ -40,7 +40,7 @@ TEST(FileOperations, MissingFileIsLogged)
 {
     testsupport::TempDir dir;
     const std::string missing = (dir / "missing.png").string();
-    QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+    QtMessageHandler previous = qInstallMessageHandler(recordLastWarning);
     EXPECT_FALSE(QLUtility::FileExists(missing));
     qInstallMessageHandler(previous);
     EXPECT_EQ(gLastWarning.toStdString(), "No File Exists In Path " + missing);
@@ -87,7 +87,7 @@ TEST(DeletionQueue, DeletesOnlyInsideTheCustomBank)
     QLUtility::AddItemToDelete((bank / "Media/link/precious.txt").string());
     QLUtility::AddItemToDelete(bank.string());
     QLUtility::AddItemToDelete("");
-    QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+    QtMessageHandler previous = qInstallMessageHandler(recordLastWarning);
     QLUtility::DeleteCustomMedia();
     qInstallMessageHandler(previous);
 

@@ -63,7 +63,7 @@ protected:
     std::map<char, QLElement*> objects;
 };
 
-void place(QLElement& element, const Box& box)
+void placeInBox(QLElement& element, const Box& box)
 {
     element.leftElement()->setLeft(toString(box.left));
     element.topElement()->setTop(toString(box.top));
@@ -83,7 +83,7 @@ TEST_P(Grouping, FitsTheBoxKeepsTheOrderAndUngroupsInPlace)
     QLPage page;
     for (const Box& box : c.objects) {
         auto* shape = new QLStar;
-        place(*shape, box);
+        placeInBox(*shape, box);
         objects[box.label] = shape;
         page.addElement(shape);
     }
@@ -148,7 +148,7 @@ class RenderBound : public testing::TestWithParam<BoundCase> {};
 TEST_P(RenderBound, EnclosesTheTurnedBox)
 {
     QLStar element;
-    place(element, {'A', 10, 20, 100, 50, GetParam().angle});
+    placeInBox(element, {'A', 10, 20, 100, 50, GetParam().angle});
     QLRect box = element.renderBound();
     EXPECT_NEAR(box.left(), GetParam().box.left(), 1e-4);
     EXPECT_NEAR(box.top(), GetParam().box.top(), 1e-4);

@@ -17,10 +17,10 @@
 
 namespace {
 
-struct DocumentFree {
+struct WrittenDocumentFree {
     void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
 };
-using Document = std::unique_ptr<xmlDoc, DocumentFree>;
+using Document = std::unique_ptr<xmlDoc, WrittenDocumentFree>;
 
 // `node` as the root of a document, dumped the way lesson files are saved, and parsed again.
 Document writtenAndParsed(xmlNodePtr node)

@@ -9,9 +9,9 @@
 namespace {
 
 // A lesson that records what the quit asked of it.
-class FakeLesson : public QLSavingDocument {
+class FakeSavingLesson : public QLSavingDocument {
 public:
-    FakeLesson(bool edited, bool letsGo) : mLetsGo(letsGo)
+    FakeSavingLesson(bool edited, bool letsGo) : mLetsGo(letsGo)
     {
         if (edited)
             updateChangeCount(kChangeDone);
@@ -34,11 +34,11 @@ private:
 };
 
 struct Lessons {
-    std::vector<std::unique_ptr<FakeLesson>> held;
+    std::vector<std::unique_ptr<FakeSavingLesson>> held;
     QList<QLSavingDocument*> list;
-    FakeLesson& add(bool edited, bool letsGo = true)
+    FakeSavingLesson& add(bool edited, bool letsGo = true)
     {
-        held.push_back(std::make_unique<FakeLesson>(edited, letsGo));
+        held.push_back(std::make_unique<FakeSavingLesson>(edited, letsGo));
         list.append(held.back().get());
         return *held.back();
     }
@@ -68,13 +68,13 @@ TEST(QuitRoad, NoEditedLessonAsksNothing)
 TEST(QuitRoad, OneEditedOfThreeAsksEachInTurnAndMarksThemClean)
 {
     Lessons lessons;
-    FakeLesson& first = lessons.add(false);
-    FakeLesson& edited = lessons.add(true);
-    FakeLesson& third = lessons.add(false);
+    FakeSavingLesson& first = lessons.add(false);
+    FakeSavingLesson& edited = lessons.add(true);
+    FakeSavingLesson& third = lessons.add(false);
     int shown = -1;
     EXPECT_TRUE(roadAnswering(2, &shown).run(lessons.list));
     EXPECT_EQ(shown, -1);
-    for (FakeLesson* lesson : {&first, &edited, &third}) {
+    for (FakeSavingLesson* lesson : {&first, &edited, &third}) {
         EXPECT_TRUE(lesson->asked);
         EXPECT_FALSE(lesson->isDocumentEdited());
         EXPECT_FALSE(lesson->closed);
@@ -85,8 +85,8 @@ TEST(QuitRoad, OneEditedThatRefusesStopsTheQuitThere)
 {
     Lessons lessons;
     lessons.add(false);
-    FakeLesson& edited = lessons.add(true, false);
-    FakeLesson& third = lessons.add(false);
+    FakeSavingLesson& edited = lessons.add(true, false);
+    FakeSavingLesson& third = lessons.add(false);
     EXPECT_FALSE(roadAnswering(0).run(lessons.list));
     EXPECT_TRUE(edited.asked);
     EXPECT_TRUE(edited.isDocumentEdited());
@@ -96,15 +96,15 @@ TEST(QuitRoad, OneEditedThatRefusesStopsTheQuitThere)
 TEST(QuitRoad, TwoEditedReviewSavesAndClosesEachEditedOne)
 {
     Lessons lessons;
-    FakeLesson& clean = lessons.add(false);
-    FakeLesson& first = lessons.add(true);
-    FakeLesson& second = lessons.add(true);
+    FakeSavingLesson& clean = lessons.add(false);
+    FakeSavingLesson& first = lessons.add(true);
+    FakeSavingLesson& second = lessons.add(true);
     int shown = -1;
     EXPECT_TRUE(roadAnswering(QLQuitRoad::kReviewChanges, &shown).run(lessons.list));
     EXPECT_EQ(shown, 2);
     EXPECT_FALSE(clean.asked);
     EXPECT_FALSE(clean.closed);
-    for (FakeLesson* lesson : {&first, &second}) {
+    for (FakeSavingLesson* lesson : {&first, &second}) {
         EXPECT_TRUE(lesson->asked);
         EXPECT_FALSE(lesson->isDocumentEdited());
         EXPECT_TRUE(lesson->windowClosed);
@@ -115,8 +115,8 @@ TEST(QuitRoad, TwoEditedReviewSavesAndClosesEachEditedOne)
 TEST(QuitRoad, ReviewWithNoFromTheSecondKeepsTheFirstClosedAndStops)
 {
     Lessons lessons;
-    FakeLesson& first = lessons.add(true);
-    FakeLesson& second = lessons.add(true, false);
+    FakeSavingLesson& first = lessons.add(true);
+    FakeSavingLesson& second = lessons.add(true, false);
     EXPECT_FALSE(roadAnswering(QLQuitRoad::kReviewChanges).run(lessons.list));
     EXPECT_TRUE(first.closed);
     EXPECT_TRUE(second.asked);
@@ -127,10 +127,10 @@ TEST(QuitRoad, ReviewWithNoFromTheSecondKeepsTheFirstClosedAndStops)
 TEST(QuitRoad, DiscardMarksEveryLessonCleanWithoutAsking)
 {
     Lessons lessons;
-    FakeLesson& first = lessons.add(true);
-    FakeLesson& second = lessons.add(true);
+    FakeSavingLesson& first = lessons.add(true);
+    FakeSavingLesson& second = lessons.add(true);
     EXPECT_TRUE(roadAnswering(QLQuitRoad::kDiscardChanges).run(lessons.list));
-    for (FakeLesson* lesson : {&first, &second}) {
+    for (FakeSavingLesson* lesson : {&first, &second}) {
         EXPECT_FALSE(lesson->asked);
         EXPECT_FALSE(lesson->isDocumentEdited());
         EXPECT_FALSE(lesson->closed);
@@ -141,8 +141,8 @@ TEST(QuitRoad, CancelOrTheCloseBoxKeepsEverything)
 {
     for (const int answer : {QLQuitRoad::kCancel, -1000}) {
         Lessons lessons;
-        FakeLesson& first = lessons.add(true);
-        FakeLesson& second = lessons.add(true);
+        FakeSavingLesson& first = lessons.add(true);
+        FakeSavingLesson& second = lessons.add(true);
         EXPECT_FALSE(roadAnswering(answer).run(lessons.list));
         EXPECT_TRUE(first.isDocumentEdited());
         EXPECT_TRUE(second.isDocumentEdited());

@@ -3,6 +3,7 @@
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLElementDrawingLayer.h"
+#include "canvas/QLElementOwnerLayer.h"
 #include "factory/QLDocumentRenderer.h"
 #include "platform/gui/EventTracker.h"
 #include "shell/QLUDocument.h"
@@ -16,6 +17,12 @@
 #include <QTimer>
 
 namespace testsupport {
+
+// The page's layer of objects.
+inline QLElementOwnerLayer* objectLayer(const QLCanvasDrawing& page)
+{
+    return page.activeLayerOfClass<QLElementOwnerLayer>();
+}
 
 // Makes the tool the lesson's and its page's current one, as the tool's button does.
 inline void chooseTool(QLUDocument& lesson, int tool)

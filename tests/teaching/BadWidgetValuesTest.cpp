@@ -36,7 +36,7 @@ protected:
     platform::ArchiveRegistry registry;
 };
 
-std::unique_ptr<QLNumberLine> numberLine(const char* start, const char* end, const char* step)
+std::unique_ptr<QLNumberLine> numberLineFromText(const char* start, const char* end, const char* step)
 {
     auto line = std::make_unique<QLNumberLine>();
     line->setStartElement(new QLStart(start));
@@ -55,12 +55,12 @@ void expectBlank(const std::shared_ptr<QLDrawableMathsWidget>& widget)
 
 TEST_F(BadWidgetValues, NumberLinesThatCannotBeDrawn)
 {
-    expectBlank(read(*numberLine("0", "10", "0")));
-    expectBlank(read(*numberLine("0", "10", "-1")));
-    expectBlank(read(*numberLine("10", "10", "1")));
-    expectBlank(read(*numberLine("10", "0", "1")));
-    expectBlank(read(*numberLine("0", "1e9", "1")));
-    expectBlank(read(*numberLine("0", "nan", "1")));
+    expectBlank(read(*numberLineFromText("0", "10", "0")));
+    expectBlank(read(*numberLineFromText("0", "10", "-1")));
+    expectBlank(read(*numberLineFromText("10", "10", "1")));
+    expectBlank(read(*numberLineFromText("10", "0", "1")));
+    expectBlank(read(*numberLineFromText("0", "1e9", "1")));
+    expectBlank(read(*numberLineFromText("0", "nan", "1")));
 }
 
 TEST_F(BadWidgetValues, GraphsWithoutDivisionsOrWithAHugeRange)

@@ -42,7 +42,7 @@
 
 namespace {
 
-struct Lesson : QLCanvasDocument {
+struct TextToolsLesson : QLCanvasDocument {
     void updateChangeCount(int) override {}
 };
 
@@ -92,7 +92,7 @@ protected:
     }
 
     platform::ArchiveRegistry registry;
-    Lesson lesson;
+    TextToolsLesson lesson;
     std::shared_ptr<QLCanvasDrawing> page = QLCanvasDrawing::create(QSizeF(1024, 768));
     std::shared_ptr<platform::UndoManager> undo = std::make_shared<platform::UndoManager>();
     QLElementDrawingLayer* layer = nullptr;

@@ -56,7 +56,7 @@ void press(QWidget* window, const char* action)
     QTest::mouseClick(window->findChild<QAbstractButton*>(QString::fromLatin1(action)), Qt::LeftButton);
 }
 
-std::shared_ptr<QLDrawableNumberLine> numberLine(double start, double end, double step)
+std::shared_ptr<QLDrawableNumberLine> numberLineWithValues(double start, double end, double step)
 {
     auto line = std::make_shared<QLDrawableNumberLine>();
     line->setValues({start, end, step, false, std::nullopt});
@@ -99,7 +99,7 @@ TEST(WizardDialog, ANewWidgetOpensOnPresetOneWithTheCustomPaneFilled)
         EXPECT_NE(inPane, made);
     }
     const auto line = QLNativeWidgetWizardFactory::wizardForNativeWidget(kQLWidgetTypeNumberLine);
-    EXPECT_TRUE(line->defaultCustomWidget()->isEqualToWidget(*numberLine(0, 20, 2)));
+    EXPECT_TRUE(line->defaultCustomWidget()->isEqualToWidget(*numberLineWithValues(0, 20, 2)));
 }
 
 TEST(WizardDialog, OkAfterSwitchingTabsGivesThePanesWidgetCancelAndTheCloseBoxNone)
@@ -126,7 +126,7 @@ TEST(WizardDialog, OkAfterSwitchingTabsGivesThePanesWidgetCancelAndTheCloseBoxNo
 
 TEST(WizardDialog, EditingAPresetOpensOnItAlsoAfterAPasteAndThePaneHoldsACopy)
 {
-    const auto line = numberLine(0, 1, 0.1);
+    const auto line = numberLineWithValues(0, 1, 0.1);
     const auto pasted = roundTrip(*line);
     ASSERT_NE(pasted, nullptr);
     for (const auto& edited : {line, pasted}) {
@@ -154,7 +154,7 @@ TEST(WizardDialog, EditingAPresetOpensOnItAlsoAfterAPasteAndThePaneHoldsACopy)
 
 TEST(WizardDialog, AWidgetThatIsNoPresetOpensTheCustomTabAndCancelLeavesItAsItWas)
 {
-    const auto line = numberLine(0, 7, 1);
+    const auto line = numberLineWithValues(0, 7, 1);
     const auto wizard = QLNativeWidgetWizardFactory::wizardForNativeWidget(kQLWidgetTypeNumberLine);
     QLNativeWidgetWizardController& dialog = wizard->wizardWindowController();
     const auto typeEnd = [&](QWidget* window, const char* button) {
@@ -179,7 +179,7 @@ TEST(WizardDialog, AWidgetThatIsNoPresetOpensTheCustomTabAndCancelLeavesItAsItWa
 
 TEST(WizardDialog, AnUndrawableWidgetOpensOnTheCustomTabWithoutAPicture)
 {
-    for (const auto& line : {numberLine(0, 10, 0), numberLine(0, 1e9, 1)}) {
+    for (const auto& line : {numberLineWithValues(0, 10, 0), numberLineWithValues(0, 1e9, 1)}) {
         const auto wizard = QLNativeWidgetWizardFactory::wizardForNativeWidget(kQLWidgetTypeNumberLine);
         QLNativeWidgetWizardController& dialog = wizard->wizardWindowController();
         bool noPicture = false;
@@ -268,7 +268,7 @@ TEST(WizardDialog, TheNumbersBoxFollowsTheWidgetAndANewWidgetShowsAtOnce)
     QLNumberLineWizardWindowController dialog;
     const std::unique_ptr<QLWidgetCustomPane> pane = dialog.customWidgetViewController();
     pane->view();
-    auto shown = numberLine(0, 10, 1);
+    auto shown = numberLineWithValues(0, 10, 1);
     pane->setRepresentedObject(shown);
     QCheckBox* box = pane->checkbox(QStringLiteral("hideNumbers"));
     ASSERT_NE(box, nullptr);
@@ -277,7 +277,7 @@ TEST(WizardDialog, TheNumbersBoxFollowsTheWidgetAndANewWidgetShowsAtOnce)
     EXPECT_TRUE(shown->hideNumbers());
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_FALSE(shown->hideNumbers());
-    auto hidden = numberLine(0, 5, 1);
+    auto hidden = numberLineWithValues(0, 5, 1);
     hidden->setValues({0, 5, 1, true, std::nullopt});
     pane->setRepresentedObject(hidden);
     EXPECT_TRUE(box->isChecked());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/QLCanvasDocument.h"
+#include "platform/LocalizedString.h"
 #include "platform/NotificationCenter.h"
 #include "toolbars/QLToolbarDocument.h"
 #include "uicontrols/QLToolbarButton.h"
@@ -9,6 +10,17 @@
 #include <QList>
 #include <QMap>
 #include <QSet>
+#include <QString>
+
+namespace toolbartest {
+
+// The text shown for the key in the running language.
+inline QString text(const char* key)
+{
+    return platform::localizedString(QString::fromLatin1(key));
+}
+
+}  // namespace toolbartest
 
 // A lesson that records what the toolbars send and answers from tables.
 class FakeToolbarDocument : public QLToolbarDocument, public QLCanvasDocument {

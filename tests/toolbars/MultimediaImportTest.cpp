@@ -27,10 +27,7 @@ namespace {
 
 using testsupport::AlertScript;
 
-QString text(const char* key)
-{
-    return platform::localizedString(QString::fromLatin1(key));
-}
+using toolbartest::text;
 
 // What the lesson showed at each modal window: its layout, whether the progress bar
 // covered the window and whether the menu bar's items were on.

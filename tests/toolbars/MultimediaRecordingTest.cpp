@@ -30,10 +30,7 @@ namespace {
 using testsupport::AlertScript;
 using testsupport::TestCaptureDevices;
 
-QString text(const char* key)
-{
-    return platform::localizedString(QString::fromLatin1(key));
-}
+using toolbartest::text;
 
 // Answers the road's modal windows: a recording dialog by the step given for it, a tagging
 // dialog with OK, an alert as it is. Keeps what each showed and whether the lesson could

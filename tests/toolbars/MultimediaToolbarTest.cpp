@@ -20,10 +20,7 @@
 
 namespace {
 
-QString text(const char* key)
-{
-    return platform::localizedString(QString::fromLatin1(key));
-}
+using toolbartest::text;
 
 // Two system banks with a category each of their own; the results are numbered.
 class FakeMediaBank : public QLMediaServiceAdopter {

@@ -23,8 +23,7 @@ namespace {
 
 using uitest::waitUntil;
 
-// Top-left 0, 0; the visible frame is (0, 0, 1440, 878) in bottom-left coordinates.
-const platform::Screen kScreen(QRectF(0, 0, 1440, 900), QRectF(0, 22, 1440, 878));
+using uitest::kScreen;
 
 class Item : public QLAcceleratorItem {
 public:
@@ -58,11 +57,7 @@ struct Validator : QLAcceleratorItemValidator {
     bool validateItemWithTag(int tag) override { return std::find(refused.begin(), refused.end(), tag) == refused.end(); }
 };
 
-void hover(QWidget* widget, QPoint point)
-{
-    QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &move);
-}
+using uitest::hover;
 
 QPoint rowCentre(int row)
 {

@@ -21,8 +21,7 @@ namespace {
 using platform::Color;
 using uitest::NotificationRecorder;
 
-// 1440 x 900 with a 22-point menu bar on top.
-const platform::Screen kScreen(QRectF(0, 0, 1440, 900), QRectF(0, 22, 1440, 878));
+using uitest::kScreen;
 
 // A button 30 x 20 at a screen position (top-left coordinates) in a window of its own.
 struct ButtonOnScreen {

@@ -19,12 +19,7 @@ namespace {
 
 using uitest::NotificationRecorder;
 
-QWidget* content(int width, int height)
-{
-    auto* view = new QWidget;
-    view->resize(width, height);
-    return view;
-}
+using uitest::content;
 
 TEST(DialogFrame, TheWindowIsTheContentPlusTheTitleAndTen)
 {

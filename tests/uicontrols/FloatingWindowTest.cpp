@@ -25,7 +25,7 @@ namespace {
 using uitest::NotificationRecorder;
 using uitest::waitUntil;
 
-const platform::Screen kScreen(QRectF(0, 0, 1440, 900), QRectF(0, 22, 1440, 878));
+using uitest::kScreen;
 
 TEST(FloatingWindows, EachControllerAnswersAnOrderOutOnceEvenWithNoneOpen)
 {

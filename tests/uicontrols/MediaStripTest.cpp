@@ -47,7 +47,7 @@ public:
     QString thumbnail;
 };
 
-class Toolbar : public QLMultimediaAnimationDelegateProtocol {
+class AnimationToolbar : public QLMultimediaAnimationDelegateProtocol {
 public:
     void mediaDeletedAtIndex(int index) override
     {
@@ -101,7 +101,7 @@ protected:
     QLMultimediaItemView* itemView(int pageIndex, int column) const { return page(pageIndex)->itemViews()[size_t(column)]; }
 
     Source source;
-    Toolbar toolbar;
+    AnimationToolbar toolbar;
     int clicks = 0;
     QWidget host;
     QLMultimediaAnimationController strip;

@@ -26,7 +26,7 @@ namespace {
 using uitest::NotificationRecorder;
 using uitest::waitUntil;
 
-const platform::Screen kScreen(QRectF(0, 0, 1440, 900), QRectF(0, 22, 1440, 878));
+using uitest::kScreen;
 
 QVariantList texts(const QStringList& list)
 {
@@ -44,11 +44,7 @@ QVariantList numbered(int count)
     return entries;
 }
 
-void hover(QWidget* widget, QPoint point)
-{
-    QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &move);
-}
+using uitest::hover;
 
 // A window holding the buttons, as a dialog or toolbar does; it records the mouse
 // releases that the buttons pass on.

@@ -20,12 +20,7 @@
 
 namespace {
 
-QWidget* content(int width, int height)
-{
-    auto* view = new QWidget;
-    view->resize(width, height);
-    return view;
-}
+using uitest::content;
 
 TEST(SharedDialogs, AreTwoDistinctSingletons)
 {

@@ -61,11 +61,7 @@ struct Delegate : QLToolsViewControllerDelegate {
     QObject* from = nullptr;
 };
 
-void hover(QWidget* widget, QPoint point)
-{
-    QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &move);
-}
+using uitest::hover;
 
 class GridPalette : public testing::Test {
 protected:

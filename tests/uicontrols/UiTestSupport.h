@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/NotificationCenter.h"
+#include "platform/gui/Screen.h"
 #include "uicontrols/QLControlsDocument.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QMouseEvent>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
@@ -13,6 +15,24 @@
 #include <vector>
 
 namespace uitest {
+
+// A 1440 x 900 screen under a 22-point menu bar, for placing windows.
+inline const platform::Screen kScreen(QRectF(0, 0, 1440, 900), QRectF(0, 22, 1440, 878));
+
+// Moves the pointer over the widget's point with no button held.
+inline void hover(QWidget* widget, QPoint point)
+{
+    QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+// A plain widget of the size, to show in a dialog.
+inline QWidget* content(int width, int height)
+{
+    auto* view = new QWidget;
+    view->resize(width, height);
+    return view;
+}
 
 // Runs the event loop until the condition holds or five seconds passed.
 inline bool waitUntil(const std::function<bool()>& condition)
