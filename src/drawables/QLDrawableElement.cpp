@@ -359,11 +359,15 @@ void QLDrawableElement::setEffect(std::shared_ptr<QLElementEffect> effect)
     if (effect == mEffect)
         return;
     registerUndo<QLDrawableElement>([old = mEffect](QLDrawableElement& self) { self.setEffect(old); });
+    // The change shows, undone or made without an undo step too; the old effect's area (a
+    // shadow's margin) is redrawn as well.
+    setEffectAreaNeedsDisplay();
     mEffect = std::move(effect);
     if (mEffect) {
         mEffect->setTargetElement(weakSelf());
         mEffect->applyEffect();
     }
+    setEffectAreaNeedsDisplay();
 }
 
 void QLDrawableElement::objectIsNoLongerSelected()
@@ -538,7 +542,7 @@ QRectF QLDrawableElement::effectArea() const
     return outset > 0 ? bounds().adjusted(-outset, -outset, outset, outset) : QRectF();
 }
 
-void QLDrawableElement::dispaly()
+void QLDrawableElement::setEffectAreaNeedsDisplay()
 {
     QLDrawableOwner* layer = owner();
     if (layer == nullptr)
@@ -546,6 +550,13 @@ void QLDrawableElement::dispaly()
     if (QLDrawablePage* page = drawing())
         page->invalidateRenderingCache();
     layer->setNeedsDisplayInRect(visibleBoundsWithRespectToLayer().united(effectArea()));
+}
+
+void QLDrawableElement::dispaly()
+{
+    if (owner() == nullptr)
+        return;
+    setEffectAreaNeedsDisplay();
     // The views repaint now, not when the event loop next gets there.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }

@@ -323,6 +323,8 @@ public:
     virtual void renderCurrentFrame(const QImage& image, double outset = 0.0) const;
     // Redisplays the views that show the object at once (an effect's animation frame).
     void dispaly();
+    // Marks the object and its effect's area for the views' next paint.
+    void setEffectAreaNeedsDisplay();
     // Where the effect draws beyond the bounds; empty when it draws within them.
     QRectF effectArea() const;
     // The arrow head at the path's first or last point, filled in the colour.

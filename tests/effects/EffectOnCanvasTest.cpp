@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -27,16 +28,19 @@ public:
     }
 };
 
-// Counts the view's paints.
+// Counts the view's paints and gathers what they painted.
 class PaintCounter : public QObject {
 public:
     int paints = 0;
+    QRegion painted;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++paints;
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
 };
@@ -72,6 +76,32 @@ TEST_F(EffectOnCanvas, AnInvertedPictureShowsInvertedWithinItsBounds)
     shape->refresh();
     EXPECT_EQ(shown(QPointF(350, 300)), QColor(Qt::cyan));
     EXPECT_EQ(shown(QPointF(100, 100)), QColor(Qt::white));
+}
+
+TEST_F(EffectOnCanvas, AnEffectUndoneRedoneOrGivenBackSilentlyRepaintsItsObject)
+{
+    shape->setEffect(QLEffect::effectWithType(12));
+    undo->closeEventGroup();
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    view->installEventFilter(&counter);
+    const QPoint inside = view->mapFromBounds(QRectF(QPointF(350, 300), QSizeF())).topLeft().toPoint();
+    const auto repaintedInside = [&] {
+        counter.painted = QRegion();
+        QCoreApplication::processEvents();
+        return counter.painted.contains(inside);
+    };
+    undo->undo();
+    EXPECT_TRUE(repaintedInside()) << "undone";
+    undo->redo();
+    EXPECT_TRUE(repaintedInside()) << "redone";
+    // Given back without an undo step, as the effect dialogs' Cancel does.
+    undo->disableUndoRegistration();
+    shape->setEffect(nullptr);
+    undo->enableUndoRegistration();
+    EXPECT_TRUE(repaintedInside()) << "taken away";
+    view->removeEventFilter(&counter);
+    EXPECT_EQ(shown(QPointF(350, 300)), QColor(Qt::red));
 }
 
 TEST_F(EffectOnCanvas, APlayingSwirlRepaintsEachFrameAndDropsClicksMidRun)
