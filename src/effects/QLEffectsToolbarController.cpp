@@ -188,10 +188,18 @@ void QLEffectsToolbarController::validateEffectsToolbarItems()
     show(stateOfSelection());
 }
 
+void QLEffectsToolbarController::showSelectionAgain()
+{
+    mShownOnce = false;
+    validateEffectsToolbarItems();
+}
+
 void QLEffectsToolbarController::setActionToObject()
 {
-    if (mCurrentDocument != nullptr)
-        mCurrentDocument->applyActionToSelectedObjectsWithType(mActionsPopUp->currentSelectedDataSourceIndex());
+    if (mCurrentDocument == nullptr)
+        return;
+    mCurrentDocument->applyActionToSelectedObjectsWithType(mActionsPopUp->currentSelectedDataSourceIndex());
+    showSelectionAgain();
 }
 
 void QLEffectsToolbarController::actionButtonClicked()
@@ -213,6 +221,7 @@ void QLEffectsToolbarController::showDialogForEffects()
     const int index = mEffectsPopUp->currentSelectedDataSourceIndex();
     if (index != (current != nullptr ? current->effectType() : 0))
         mCurrentDocument->effectsController()->createEffectForSelectecedObjectWithType(index);
+    showSelectionAgain();
 }
 
 void QLEffectsToolbarController::effectButtonClicked()

@@ -53,6 +53,9 @@ private:
     };
     State stateOfSelection() const;
     void show(const State& state);
+    // After a dialog, Cancel included, every control shows the selection again, not the
+    // entry the user chose in a list.
+    void showSelectionAgain();
 
     QLActionDocument* mCurrentDocument;
     QPointer<QWidget> mView;

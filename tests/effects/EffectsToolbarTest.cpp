@@ -176,6 +176,21 @@ TEST_F(EffectsToolbar, TheActionButtonReopensTheSelectionsKind)
     EXPECT_EQ(toolbar.effectsPopUp()->popUpButtonDataSource().size(), 14);
 }
 
+TEST_F(EffectsToolbar, AfterADialogTheListsShowWhatTheSelectionHas)
+{
+    layer->addToSelection(shape());
+    toolbar.validateEffectsToolbarItems();
+    ModalSteps steps;
+    steps.step = [](QWidget* window) { press(window, "cancelButton"); };
+    toolbar.effectsPopUp()->popButtonSelectionDidChange(1);
+    EXPECT_EQ(steps.runs, 1);
+    EXPECT_EQ(toolbar.effectsPopUp()->currentSelectedDataSourceIndex(), 0) << "Cancel leaves no swirl";
+    // This lesson's action dialogs give nothing.
+    toolbar.actionsPopUp()->popButtonSelectionDidChange(2);
+    EXPECT_EQ(document.calls, QStringList{QStringLiteral("action dialog 2")});
+    EXPECT_EQ(toolbar.actionsPopUp()->currentSelectedDataSourceIndex(), 0);
+}
+
 TEST_F(EffectsToolbar, TicksThatFindNothingChangedTouchNoControlAndClosingStopsThem)
 {
     layer->addToSelection(shape());
