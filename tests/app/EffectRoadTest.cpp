@@ -1,9 +1,10 @@
-// A teacher gives a shape a swirl through the Effects strip, saves, reopens, and a
-// rectangle's action plays the swirl off.
+// A teacher gives a shape or a dropped picture a swirl through the Effects strip, saves,
+// reopens, and a rectangle's action plays the swirl off.
 
 #include "canvas/QLCanvasView.h"
 #include "canvas/QLElementDrawingLayer.h"
 #include "drawables/QLDrawableShape.h"
+#include "drawables/QLImageShape.h"
 #include "effects/QLActionTypes.h"
 #include "effects/QLBehavior.h"
 #include "effects/QLDistortionEffects.h"
@@ -12,8 +13,10 @@
 #include "shell/QLApplicationDelegate.h"
 #include "shell/QLUDocument.h"
 #include "support/AppHarness.h"
+#include "support/DropEvents.h"
 #include "support/LessonDriving.h"
 #include "support/PanelScript.h"
+#include "support/TempDir.h"
 #include "support/TestEnvironment.h"
 #include "support/WaitFor.h"
 #include "toolbars/QLEffectsToolbar.h"
@@ -28,6 +31,10 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QUrl>
 #include <QTest>
 
 namespace {
@@ -36,21 +43,46 @@ using testsupport::AppHarness;
 using testsupport::activeObjectLayer;
 using testsupport::viewPoint;
 
-TEST(EffectRoad, ASwirlChosenInItsDialogIsSavedAndPlaysOffOnAClick)
+// What the teacher puts on the page and gives the swirl.
+enum class Swirled { FilledSquare, DroppedPicture };
+
+void putOnPage(Swirled what, QLUDocument& lesson, const testsupport::TempDir& folder)
+{
+    if (what == Swirled::FilledSquare) {
+        testsupport::drawWith(lesson, kSquareTag, {{200, 180}, {260, 230}, {380, 320}});
+        const QLDrawableRef square = activeObjectLayer(lesson)->topObject();
+        square->setCanFillPath(true);
+        square->setFillColor(platform::Color(0.9, 0.3, 0.1));
+        return;
+    }
+    QImage picture(160, 120, QImage::Format_ARGB32);
+    picture.fill(Qt::darkGreen);
+    QPainter(&picture).fillRect(0, 0, 160, 40, Qt::yellow);
+    const QString file = QString::fromStdString((folder / "picture.png").string());
+    ASSERT_TRUE(picture.save(file, "PNG"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    ASSERT_TRUE(testsupport::dropOnWidget(lesson.lessonWindow().canvasView(), data,
+                                           viewPoint(*lesson.lessonWindow().canvasView(), QPointF(290, 250))));
+}
+
+class EffectRoad : public testing::TestWithParam<Swirled> {};
+
+TEST_P(EffectRoad, ASwirlChosenInItsDialogIsSavedAndPlaysOffOnAClick)
 {
     AppHarness app;
     testsupport::PanelScript panels;
+    testsupport::TempDir folder;
     app.launch();
     ASSERT_TRUE(app.waitForLessons(1));
     QLUDocument* lesson = app.lessons().first();
     QLElementDrawingLayer* layer = activeObjectLayer(*lesson);
     ASSERT_NE(layer, nullptr);
-    // A filled square stands for the picture: effects render its picture the same way.
-    testsupport::drawWith(*lesson, kSquareTag, {{200, 180}, {260, 230}, {380, 320}});
+    putOnPage(GetParam(), *lesson, folder);
     ASSERT_EQ(layer->countObjects(), 1);
     const QLDrawableRef picture = layer->objectAtIndex(0);
-    picture->setCanFillPath(true);
-    picture->setFillColor(platform::Color(0.9, 0.3, 0.1));
+    if (GetParam() == Swirled::DroppedPicture)
+        ASSERT_NE(dynamic_cast<const QLImageShape*>(picture.get()), nullptr);
     layer->replaceSelection(picture);
 
     // Effects, Swirl, strength 4, OK.
@@ -85,6 +117,7 @@ TEST(EffectRoad, ASwirlChosenInItsDialogIsSavedAndPlaysOffOnAClick)
     ASSERT_NE(read, nullptr);
     ASSERT_EQ(read->countObjects(), 1);
     const QLDrawableRef readPicture = read->objectAtIndex(0);
+    EXPECT_EQ(readPicture->elementType(), picture->elementType());
     auto* swirl = dynamic_cast<QLSwirlEffect*>(readPicture->effect());
     ASSERT_NE(swirl, nullptr);
     EXPECT_FLOAT_EQ(swirl->strength(), 4.0f);
@@ -109,5 +142,10 @@ TEST(EffectRoad, ASwirlChosenInItsDialogIsSavedAndPlaysOffOnAClick)
     testsupport::discardChangesOnQuit(app);
     EXPECT_TRUE(app.quit());
 }
+
+INSTANTIATE_TEST_SUITE_P(Objects, EffectRoad, testing::Values(Swirled::FilledSquare, Swirled::DroppedPicture),
+                         [](const testing::TestParamInfo<Swirled>& info) {
+                             return info.param == Swirled::FilledSquare ? "FilledSquare" : "DroppedPicture";
+                         });
 
 }  // namespace
