@@ -3,6 +3,7 @@
 #include "factory/QLDocumentRenderer.h"
 #include "factory/QLPointPlacement.h"
 #include "fileformat/QLPackageReadOutcome.h"
+#include "fileformat/QLReadProgress.h"
 
 #include <QHash>
 #include <QImage>
@@ -106,7 +107,8 @@ public:
     QLOpenedFile openFileAtFilepath(const QString& path, int fileType) const;
     // Its two halves: the file into its model (file work that touches no canvas page, on
     // any one thread at a time), then the model into canvas pages (on the main thread).
-    QLReadModel readFileModel(const QString& path, int fileType) const;
+    // `progress` follows a lesson's or template's read; an IWB file reads without it.
+    QLReadModel readFileModel(const QString& path, int fileType, const QLReadProgress& progress = {}) const;
     QLOpenedFile pagesOfModel(QLReadModel read, int fileType) const;
     // The second half a page at a time (on the main thread), as `pagesOfModel` makes them.
     class PageMaking {

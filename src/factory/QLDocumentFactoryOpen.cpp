@@ -18,14 +18,15 @@
 
 namespace {
 
-QLReadModel readModel(const QLDocumentFactory& factory, const QString& path, int fileType)
+QLReadModel readModel(const QLDocumentFactory& factory, const QString& path, int fileType,
+                      const QLReadProgress& progress)
 {
     const QString folder = factory.pathForCurrentDocument();
     if (folder.isEmpty())
         return {nullptr, QLPackageReadOutcome::workFolderRefused};
     if (fileType == QLDocumentFactory::kLesson || fileType == QLDocumentFactory::kTemplate) {
         QLPackageReading reading =
-            QLXMLManager::readQLNXFileCreateDocument(platform::toStdString(path), platform::toStdString(folder));
+            QLXMLManager::readQLNXFileCreateDocument(platform::toStdString(path), platform::toStdString(folder), progress);
         if (!reading.document)
             return {nullptr, reading.outcome};
         return {std::move(reading.document), std::nullopt};
@@ -59,9 +60,9 @@ QLOpenedFile QLDocumentFactory::openFileAtFilepath(const QString& path, int file
     return pagesOfModel(readFileModel(path, fileType), fileType);
 }
 
-QLReadModel QLDocumentFactory::readFileModel(const QString& path, int fileType) const
+QLReadModel QLDocumentFactory::readFileModel(const QString& path, int fileType, const QLReadProgress& progress) const
 {
-    return readModel(*this, path, fileType);
+    return readModel(*this, path, fileType, progress);
 }
 
 QLOpenedFile QLDocumentFactory::pagesOfModel(QLReadModel read, int fileType) const

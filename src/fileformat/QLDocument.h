@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fileformat/QLReadProgress.h"
 #include "model/QLXmlOwners.h"
 
 #include <libxml/parser.h>
@@ -135,8 +136,8 @@ public:
     // sections of its content, is parsed again by the same handlers when the content ends.
     // "Failed to parse document." goes to standard output when the file is not well-formed,
     // or nests deeper than kMaxOpenElements. Elements left open are ended; the parse stack is
-    // empty again afterwards.
-    QLParseOutcome initializeForParsing(const char* path);
+    // empty again afterwards. `progress` is told after each piece of the file read.
+    QLParseOutcome initializeForParsing(const char* path, const QLReadProgress& progress = {});
     // The parser context of the parse running now (the innermost one while a flow document
     // is read); null outside a parse.
     xmlParserCtxt* parserContext() const { return mParserContext; }
@@ -213,7 +214,7 @@ private:
     bool parseBytes(const char* bytes, int length);
     // The same over what the context reads, or, for a push context, over the rest of
     // `pushed`, fed to it in pieces.
-    bool parse(QLXmlParserContextOwner context, std::FILE* pushed = nullptr);
+    bool parse(QLXmlParserContextOwner context, std::FILE* pushed = nullptr, const QLReadProgress& progress = {});
     // The frame's stack: the parent becomes the current node and a node named `name` is
     // pushed on top of it.
     void openElement(const std::string& name);

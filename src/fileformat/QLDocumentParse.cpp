@@ -10,6 +10,7 @@
 
 #include <libxml/parserInternals.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -71,15 +72,24 @@ xmlParserCtxt* pushParserContext(std::FILE& file)
 
 // Pushes the rest of the file into the parser, as xmlParseDocument's result: 0 when
 // well-formed. Stops early once the document failed or a handler stopped the parser.
-int pushRest(xmlParserCtxt* context, std::FILE& file)
+int pushRest(xmlParserCtxt* context, std::FILE& file, const QLReadProgress& progress)
 {
+    const long start = std::ftell(&file);
     std::vector<char> piece(kPushedPieceBytes);
+    // The size read once, before the first piece; a file that grows meanwhile reads to its end.
+    std::fseek(&file, 0, SEEK_END);
+    const std::size_t size = std::size_t(std::max(std::ftell(&file), 0L));
+    std::fseek(&file, start, SEEK_SET);
+    std::size_t done = std::size_t(std::max(start, 0L));
     for (;;) {
         const std::size_t read = std::fread(piece.data(), 1, piece.size(), &file);
         if (std::ferror(&file))
             return -1;
         const bool last = read < piece.size();
         xmlParseChunk(context, piece.data(), int(read), last ? 1 : 0);
+        done += read;
+        if (progress)
+            progress(std::min(done, size), size);
         if (last || !context->wellFormed || context->instate == XML_PARSER_EOF)
             return context->wellFormed ? 0 : -1;
     }
@@ -97,7 +107,7 @@ bool QLDocument::parseBytes(const char* bytes, int length)
     return parse(QLXmlParserContextOwner(xmlCreateMemoryParserCtxt(bytes, length)));
 }
 
-bool QLDocument::parse(QLXmlParserContextOwner context, std::FILE* pushed)
+bool QLDocument::parse(QLXmlParserContextOwner context, std::FILE* pushed, const QLReadProgress& progress)
 {
     if (!context)
         return false;
@@ -108,7 +118,7 @@ bool QLDocument::parse(QLXmlParserContextOwner context, std::FILE* pushed)
     xmlParserCtxt* enclosing = mParserContext;
     bool enclosingTooDeep = std::exchange(mTooDeep, false);
     mParserContext = context.get();
-    int status = pushed ? pushRest(context.get(), *pushed) : xmlParseDocument(context.get());
+    int status = pushed ? pushRest(context.get(), *pushed, progress) : xmlParseDocument(context.get());
     // A declaration in the internal subset makes libxml2 build a tree to hold it, even
     // without tree callbacks; the parser context does not free it.
     if (context->myDoc) {
@@ -120,7 +130,7 @@ bool QLDocument::parse(QLXmlParserContextOwner context, std::FILE* pushed)
     return status == 0 && context->wellFormed && !tooDeep;
 }
 
-QLParseOutcome QLDocument::initializeForParsing(const char* path)
+QLParseOutcome QLDocument::initializeForParsing(const char* path, const QLReadProgress& progress)
 {
     FileOwner file = path ? openContentFile(path) : nullptr;
     QLXmlParserContextOwner context(file ? pushParserContext(*file) : nullptr);
@@ -129,7 +139,7 @@ QLParseOutcome QLDocument::initializeForParsing(const char* path)
     mRootRead = false;
     mNotALesson = false;
     mTooManyPages = false;
-    bool wellFormed = parse(std::move(context), file.get());
+    bool wellFormed = parse(std::move(context), file.get(), progress);
     closeElementsAbove(nullptr);
     if (mNotALesson)
         return QLParseOutcome::notALesson;

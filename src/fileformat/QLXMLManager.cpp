@@ -168,11 +168,12 @@ namespace {
 
 // The unpacked content.xml of the work folder, its resource paths in the document folder;
 // nothing is logged.
-QLPackageReading parseUnpacked(const std::string& workFolder, const std::string& documentFolder)
+QLPackageReading parseUnpacked(const std::string& workFolder, const std::string& documentFolder,
+                               const QLReadProgress& progress = {})
 {
     auto document = std::make_unique<QLDocument>();
     document->setDocumentPath(documentFolder);
-    QLParseOutcome parsed = document->initializeForParsing(inFolder(workFolder, kContentFileName).c_str());
+    QLParseOutcome parsed = document->initializeForParsing(inFolder(workFolder, kContentFileName).c_str(), progress);
     if (parsed != QLParseOutcome::read)
         return {nullptr, kParseOutcomes[std::size_t(parsed)]};
     return {std::move(document), QLPackageReadOutcome::read};
@@ -191,7 +192,8 @@ QLPackageReading readUnpacked(const std::string& workFolder, const std::string& 
 
 }  // namespace
 
-QLPackageReading QLXMLManager::readQLNXFileCreateDocument(std::string packagePath, std::string workFolder)
+QLPackageReading QLXMLManager::readQLNXFileCreateDocument(std::string packagePath, std::string workFolder,
+                                                          const QLReadProgress& progress)
 {
     if (!emptyWorkFolder(workFolder))
         return readingFailed(QLPackageReadOutcome::workFolderRefused);
@@ -210,7 +212,7 @@ QLPackageReading QLXMLManager::readQLNXFileCreateDocument(std::string packagePat
         }
         contentUnpacked = unpacked;
         if (unpacked)
-            reading = parseUnpacked(workFolder, workFolder);
+            reading = parseUnpacked(workFolder, workFolder, progress);
     });
     if (!contentUnpacked || !othersUnpacked)
         return readingFailed(QLPackageReadOutcome::notUnpacked);

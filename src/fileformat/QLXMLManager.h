@@ -27,7 +27,9 @@ class QLXMLManager {
 public:
     // Empties the work folder, unpacks the package into it and reads content.xml. Any outcome
     // but `read` comes without a document and logs "An Error has occured in Quillora".
-    static QLPackageReading readQLNXFileCreateDocument(std::string packagePath, std::string workFolder);
+    // `progress` follows the read of content.xml, on the thread that calls.
+    static QLPackageReading readQLNXFileCreateDocument(std::string packagePath, std::string workFolder,
+                                                       const QLReadProgress& progress = {});
     // A saved selection to be placed in an open lesson: unpacked into the scratch folder (as
     // the work folder above), its resources copied into the lesson's folder without replacing
     // any file there, and content.xml read with its paths in the lesson's folder. The

@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <iterator>
@@ -78,6 +79,7 @@ bool JobRunner::start(Job job, Finished finished)
     mJob = std::move(job);
     mFinished = std::move(finished);
     mNext = 0;
+    mExtraSteps = 0;
     mCancelled = false;
     mRunning = true;
     QMetaObject::invokeMethod(this, &JobRunner::runStep, Qt::QueuedConnection);
@@ -104,6 +106,11 @@ void JobRunner::cancel()
 {
     if (mRunning)
         mCancelled = true;
+}
+
+void JobRunner::reportStepPart(int part, int of)
+{
+    QMetaObject::invokeMethod(this, [this, part, of] { stepPartDone(part, of); }, Qt::QueuedConnection);
 }
 
 void JobRunner::runStep()
@@ -134,6 +141,7 @@ void JobRunner::runStep()
         return;
     }
     const Job::Step* step = &entry.step;
+    mOnWorker = true;
     QMetaObject::invokeMethod(mWorkerContext, [this, step] {
         QString reason;
         const bool ran = runStepCaught(*step, reason);
@@ -141,14 +149,31 @@ void JobRunner::runStep()
     });
 }
 
+void JobRunner::stepPartDone(int part, int of)
+{
+    // A worker step's reports reach here before its end does.
+    if (!mOnWorker || mCancelled || of < 1)
+        return;
+    part = std::clamp(part, 0, of);
+    if (of == mStepParts && part == mStepPartsDone)
+        return;
+    mStepParts = of;
+    mStepPartsDone = part;
+    emit progressed(int(mNext) - 1 + mExtraSteps + part, int(mJob.mSteps.size()) + mExtraSteps + of - 1);
+}
+
 void JobRunner::stepEnded(const QString& failure, bool failed)
 {
+    mOnWorker = false;
+    if (mStepParts > 0)
+        mExtraSteps += mStepParts - 1;
+    mStepParts = mStepPartsDone = 0;
     if (failed) {
         end({JobResult::Ending::Failed, failure});
         return;
     }
     if (!mCancelled && mNext < mJob.mSteps.size())
-        emit progressed(int(mNext), int(mJob.mSteps.size()));
+        emit progressed(int(mNext) + mExtraSteps, int(mJob.mSteps.size()) + mExtraSteps);
     // Back through the event loop, so the main thread serves its events between steps.
     QMetaObject::invokeMethod(this, &JobRunner::runStep, Qt::QueuedConnection);
 }

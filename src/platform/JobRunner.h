@@ -84,14 +84,20 @@ public:
     bool isRunning() const { return mRunning; }
     // For a long step: whether the job was cancelled meanwhile. Any thread.
     bool isCancelled() const { return mCancelled.load(); }
+    // For a long worker step: `part` of `of` done. The bar then counts the step as `of`
+    // steps, for the rest of the job too. Any thread; the report reaches `progressed` on
+    // the main thread.
+    void reportStepPart(int part, int of);
 
 signals:
-    // After each step of a job that goes on: steps done of all.
+    // After each step of a job that goes on, and at each part a worker step reports: steps
+    // done of all.
     void progressed(int done, int total);
 
 private:
     void runStep();
     void stepEnded(const QString& failure, bool failed);
+    void stepPartDone(int part, int of);
     void end(JobResult result);
 
     QThread* mWorker = nullptr;
@@ -100,6 +106,12 @@ private:
     Finished mFinished;
     std::size_t mNext = 0;
     bool mRunning = false;
+    bool mOnWorker = false;
+    // Steps the bar counts beyond one a step: those of the reporting steps that ended, and
+    // the running step's own.
+    int mExtraSteps = 0;
+    int mStepParts = 0;
+    int mStepPartsDone = 0;
     QEventLoop* mWaiting = nullptr;
     std::atomic<bool> mCancelled = false;
 };

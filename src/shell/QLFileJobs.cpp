@@ -14,9 +14,14 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QSize kProgressWindowSize(360, 140);
+
+// The bar counts this much of a lesson's content read as one step, as it counts a page.
+constexpr std::size_t kReadBytesAStep = 64 * 1024;
 
 // Input reaches the progress view only (and anything that is no widget, as the window
 // system's own objects, which hand it on to widgets).
@@ -96,8 +101,12 @@ QLOpenedFile QLFileJobs::open(const QLDocumentFactory& factory, const QString& p
     std::unique_ptr<QLDocumentFactory::PageMaking> making;
     QLOpenedFile opened;
     platform::Job job;
-    // A step a page.
-    job.onWorker([&] { read = factory.readFileModel(path, fileType); }).onMainMaking([&] {
+    // A step a piece of the content read, then a step a page.
+    const QLReadProgress progress = [this](std::size_t done, std::size_t of) {
+        const std::size_t steps = std::max<std::size_t>((of + kReadBytesAStep - 1) / kReadBytesAStep, 1);
+        mRunner.reportStepPart(int(done / kReadBytesAStep), int(steps));
+    };
+    job.onWorker([&] { read = factory.readFileModel(path, fileType, progress); }).onMainMaking([&] {
         making = factory.startPagesOfModel(std::move(read), fileType);
         platform::Job pages;
         for (qsizetype left = making->pagesLeft(); left > 0; --left)

@@ -59,6 +59,29 @@ TEST(JobRunner, TheStepsAStepMakesRunNextAndTheTotalGrowsByThem)
     EXPECT_EQ(ran.size(), 4U);
 }
 
+TEST(JobRunner, AWorkerStepsPartsAdvanceTheBarAndItCountsAsThatManyStepsAfterwards)
+{
+    JobRunner runner;
+    std::vector<std::pair<int, int>> progress;
+    QObject::connect(&runner, &JobRunner::progressed, [&](int done, int total) { progress.push_back({done, total}); });
+    Job job;
+    // A repeated part, a part past the end and a main step's report add nothing.
+    job.onWorker([&] {
+           for (const int part : {1, 2, 2, 3, 9})
+               runner.reportStepPart(part, 4);
+       })
+        .onMain([&] { runner.reportStepPart(1, 2); })
+        .onMain([] {});
+    EXPECT_TRUE(runner.run(std::move(job)).done());
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 6}, {2, 6}, {3, 6}, {4, 6}, {4, 6}, {5, 6}}));
+
+    progress.clear();
+    Job plain;
+    plain.onWorker([] {}).onMain([] {});
+    EXPECT_TRUE(runner.run(std::move(plain)).done());
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 2}}));
+}
+
 TEST(JobRunner, AStepThatThrowsEndsTheJobWithItsReason)
 {
     struct Row {

@@ -7,6 +7,7 @@
 #include "platform/LocalizedString.h"
 #include "shell/QLFileJobs.h"
 #include "support/WaitFor.h"
+#include "support/ZipBuilder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -61,32 +64,51 @@ protected:
         return QDir(QString::fromStdString(mFolder.path().string())).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
     }
 
-    // The progress bar's value at each turn of the main thread's event loop during a job.
+    // The progress bar at each turn of the main thread's event loop during a job.
     void recordTheBarAtEachTurn()
     {
         mEachTurn.setInterval(0);
         QObject::connect(&mEachTurn, &QTimer::timeout, [this] {
             const QWidget* progress = mLesson->files().fileJobs().progressWindow();
             if (const auto* bar = progress != nullptr ? progress->findChild<QProgressBar*>() : nullptr)
-                mBarAtTicks.push_back(bar->value());
+                mBarAtTicks.push_back({bar->value(), bar->maximum()});
         });
         mEachTurn.start();
     }
 
-    // The bar's values seen between two of the job's page steps, which follow `before` steps.
-    std::set<int> valuesBetweenPageSteps(int before) const
+    // The bar's values seen between two of the job's page steps, which `after` steps follow.
+    std::set<int> valuesBetweenPageSteps(int after) const
     {
+        int total = 0;
+        for (const BarAtTick& tick : mBarAtTicks)
+            total = std::max(total, tick.maximum);
+        const int before = total - after - kPages;
         std::set<int> values;
-        for (const int value : mBarAtTicks)
-            if (value > before && value < before + kPages)
-                values.insert(value);
+        for (const BarAtTick& tick : mBarAtTicks)
+            if (tick.value > before && tick.value < before + kPages)
+                values.insert(tick.value);
         return values;
     }
+
+    // The bar's values seen while the job's total held fewer steps than the lesson's pages.
+    std::set<int> valuesBeforeThePages() const
+    {
+        std::set<int> values;
+        for (const BarAtTick& tick : mBarAtTicks)
+            if (tick.maximum < kPages)
+                values.insert(tick.value);
+        return values;
+    }
+
+    struct BarAtTick {
+        int value;
+        int maximum;
+    };
 
     QLUDocument* mLesson = nullptr;
     QTimer mTimer;
     QTimer mEachTurn;
-    std::vector<int> mBarAtTicks;
+    std::vector<BarAtTick> mBarAtTicks;
     int mTicksInJobs = 0;
     int mTicksUnderProgress = 0;
 };
@@ -116,20 +138,51 @@ TEST_F(FileJobs, ALessonOfTwoHundredPagesOpensAndSavesWhileTheMainThreadTicksUnd
 
 TEST_F(FileJobs, TheBarAdvancesPageByPageAndTheMainThreadTicksBetweenPagesWhenOpeningAndSaving)
 {
-    // Open: the read and the start of the pages come before them; save: the start. A
-    // timer due at each turn of the event loop fires between every two page steps.
+    // Open: the end of the pages comes after them; save: that and the write. A timer due
+    // at each turn of the event loop fires between every two page steps.
     const QString file = writeLesson(kPages, "big.qlbk");
     recordTheBarAtEachTurn();
     ASSERT_TRUE(mLesson->files().openDocumentAtPath(file));
-    EXPECT_EQ(valuesBetweenPageSteps(2).size(), std::size_t(kPages - 1));
+    EXPECT_EQ(valuesBetweenPageSteps(1).size(), std::size_t(kPages - 1));
     EXPECT_GT(mTicksInJobs, 0);
 
     mBarAtTicks.clear();
     mTicksInJobs = 0;
     ASSERT_TRUE(mLesson->files().saveDocumentAtPath(path("saved.qlbk")));
-    EXPECT_EQ(valuesBetweenPageSteps(1).size(), std::size_t(kPages - 1));
+    EXPECT_EQ(valuesBetweenPageSteps(2).size(), std::size_t(kPages - 1));
     EXPECT_GT(mTicksInJobs, 0);
     EXPECT_EQ(mLesson->pagesInDocument(), kPages);
+    EXPECT_TRUE(mAlerts.shown().isEmpty());
+}
+
+// A page with a pen stroke of a thousand points, some 12 KB of content.
+std::string pageWithAStroke(int page)
+{
+    std::string points;
+    for (int index = 0; index < 1000; ++index)
+        points += (index > 0 ? "," : "") + std::to_string(index % 200) + ".5," + std::to_string((index + page) % 150) + ".5";
+    const std::string id = std::to_string(page);
+    return "<Page Id=\"p" + id + "\"><Drawing Id=\"d" + id +
+           "\" RotateAngle=\"0\" Left=\"500\" Top=\"500\" Width=\"200\" Height=\"150\" Opacity=\"1\""
+           " IsLocked=\"false\" LockStateValue=\"None\" PenType=\"Black\" Points=\"" + points +
+           "\"><Behaviors/><Stroke Color=\"#FF000000\" Width=\"2\"/></Drawing>"
+           "<Size><Width>1024</Width><Height>768</Height></Size></Page>";
+}
+
+TEST_F(FileJobs, TheBarAdvancesWhileABigLessonIsReadBeforeItsPagesAreMade)
+{
+    std::string pages;
+    for (int page = 0; page < kPages; ++page)
+        pages += pageWithAStroke(page);
+    const std::string file = (mFolder / "strokes.qlbk").string();
+    ASSERT_TRUE(testsupport::ZipBuilder()
+                    .add("content.xml", "<Quillora Version=\"1.0\"><Pageset>" + pages + "</Pageset></Quillora>")
+                    .write(file));
+    recordTheBarAtEachTurn();
+    ASSERT_TRUE(mLesson->files().openDocumentAtPath(QString::fromStdString(file)));
+    EXPECT_EQ(mLesson->pagesInDocument(), kPages);
+    EXPECT_GE(valuesBeforeThePages().size(), std::size_t(4));
+    EXPECT_EQ(valuesBetweenPageSteps(1).size(), std::size_t(kPages - 1));
     EXPECT_TRUE(mAlerts.shown().isEmpty());
 }
 
