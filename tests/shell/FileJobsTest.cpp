@@ -76,13 +76,19 @@ protected:
         mEachTurn.start();
     }
 
-    // The bar's values seen between two of the job's page steps, which `after` steps follow.
-    std::set<int> valuesBetweenPageSteps(int after) const
+    // The job's total at its end.
+    int finalTotal() const
     {
         int total = 0;
         for (const BarAtTick& tick : mBarAtTicks)
             total = std::max(total, tick.maximum);
-        const int before = total - after - kPages;
+        return total;
+    }
+
+    // The bar's values seen between two of the job's page steps, which `after` steps follow.
+    std::set<int> valuesBetweenPageSteps(int after) const
+    {
+        const int before = finalTotal() - after - kPages;
         std::set<int> values;
         for (const BarAtTick& tick : mBarAtTicks)
             if (tick.value > before && tick.value < before + kPages)
@@ -90,12 +96,13 @@ protected:
         return values;
     }
 
-    // The bar's values seen while the job's total held fewer steps than the lesson's pages.
-    std::set<int> valuesBeforeThePages() const
+    // The bar's values seen before the job's total counted the pages.
+    std::set<int> valuesBeforeThePagesWereCounted() const
     {
+        const int total = finalTotal();
         std::set<int> values;
         for (const BarAtTick& tick : mBarAtTicks)
-            if (tick.maximum < kPages)
+            if (tick.maximum < total)
                 values.insert(tick.value);
         return values;
     }
@@ -155,25 +162,29 @@ TEST_F(FileJobs, TheBarAdvancesPageByPageAndTheMainThreadTicksBetweenPagesWhenOp
     EXPECT_TRUE(mAlerts.shown().isEmpty());
 }
 
-// A page with a pen stroke of a thousand points, some 12 KB of content.
-std::string pageWithAStroke(int page)
+// A page with pen strokes of a thousand points each, some 12 KB of content a stroke.
+std::string pageWithStrokes(int page, int strokes)
 {
     std::string points;
     for (int index = 0; index < 1000; ++index)
         points += (index > 0 ? "," : "") + std::to_string(index % 200) + ".5," + std::to_string((index + page) % 150) + ".5";
     const std::string id = std::to_string(page);
-    return "<Page Id=\"p" + id + "\"><Drawing Id=\"d" + id +
-           "\" RotateAngle=\"0\" Left=\"500\" Top=\"500\" Width=\"200\" Height=\"150\" Opacity=\"1\""
-           " IsLocked=\"false\" LockStateValue=\"None\" PenType=\"Black\" Points=\"" + points +
-           "\"><Behaviors/><Stroke Color=\"#FF000000\" Width=\"2\"/></Drawing>"
-           "<Size><Width>1024</Width><Height>768</Height></Size></Page>";
+    std::string xml = "<Page Id=\"p" + id + "\">";
+    for (int stroke = 0; stroke < strokes; ++stroke)
+        xml += "<Drawing Id=\"d" + id + "-" + std::to_string(stroke) +
+               "\" RotateAngle=\"0\" Left=\"500\" Top=\"500\" Width=\"200\" Height=\"150\" Opacity=\"1\""
+               " IsLocked=\"false\" LockStateValue=\"None\" PenType=\"Black\" Points=\"" + points +
+               "\"><Behaviors/><Stroke Color=\"#FF000000\" Width=\"2\"/></Drawing>";
+    return xml + "<Size><Width>1024</Width><Height>768</Height></Size></Page>";
 }
 
 TEST_F(FileJobs, TheBarAdvancesWhileABigLessonIsReadBeforeItsPagesAreMade)
 {
+    // Long enough a read that the main thread turns during it on a busy machine too.
+    constexpr int kStrokesAPage = 8;
     std::string pages;
     for (int page = 0; page < kPages; ++page)
-        pages += pageWithAStroke(page);
+        pages += pageWithStrokes(page, kStrokesAPage);
     const std::string file = (mFolder / "strokes.qlbk").string();
     ASSERT_TRUE(testsupport::ZipBuilder()
                     .add("content.xml", "<Quillora Version=\"1.0\"><Pageset>" + pages + "</Pageset></Quillora>")
@@ -181,7 +192,7 @@ TEST_F(FileJobs, TheBarAdvancesWhileABigLessonIsReadBeforeItsPagesAreMade)
     recordTheBarAtEachTurn();
     ASSERT_TRUE(mLesson->files().openDocumentAtPath(QString::fromStdString(file)));
     EXPECT_EQ(mLesson->pagesInDocument(), kPages);
-    EXPECT_GE(valuesBeforeThePages().size(), std::size_t(4));
+    EXPECT_GE(valuesBeforeThePagesWereCounted().size(), std::size_t(10));
     EXPECT_EQ(valuesBetweenPageSteps(1).size(), std::size_t(kPages - 1));
     EXPECT_TRUE(mAlerts.shown().isEmpty());
 }
