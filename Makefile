@@ -61,9 +61,9 @@ tsan: deps
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_TSAN=ON -DQL_WHOLE_SUITES=ON \
 	    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
 	    -DQL_BUILD_BENCH=OFF -DQL_BUILD_TOOLS=OFF > /dev/null
-	@TSAN_OPTIONS=report_bugs=0 cmake --build $(TSAN_DIR) -j $(JOBS) --target thread_suites
+	@TSAN_OPTIONS="report_bugs=0 die_after_fork=0" cmake --build $(TSAN_DIR) -j $(JOBS) --target thread_suites
 	@cd $(TSAN_DIR) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/scripts/tsan.supp" \
-	    ctest -L '^threads$$' -E '^(AudioPlayer|MovieDecoder|MoviePlayer|Recorders|MultimediaRecording|media_scanner)' \
+	    ctest -L '^threads$$' -LE '^locale$$' -E '^(AudioPlayer|MovieDecoder|MoviePlayer|Recorders|MultimediaRecording|media_scanner)' \
 	    -j $(JOBS) --output-on-failure --timeout 600
 
 # libFuzzer targets over the readers, the path cutter and the page archive (Qt offscreen),

@@ -85,26 +85,11 @@ QImage QLLayerRenderCache::drawSnapshot(const Snapshot& snapshot, QSize size)
     }
 }
 
-// The queued call carries nothing, so that all it brings is handed over under the worker's
-// lock, where thread checkers see it.
-class ImageReadyReceiver : public QObject {
-    Q_OBJECT
-public:
-    explicit ImageReadyReceiver(std::function<void()> onReady)
-        : mOnReady(std::move(onReady))
-    {
-    }
-    Q_INVOKABLE void imageReady() { mOnReady(); }
-
-private:
-    std::function<void()> mOnReady;
-};
-
 QLLayerRenderCache::QLLayerRenderCache(QLDrawingLayer& layer, Objects objects, DrawObject draw)
     : mLayer(layer)
     , mObjects(std::move(objects))
     , mDraw(std::move(draw))
-    , mReceiver(std::make_unique<ImageReadyReceiver>([this] { receive(); }))
+    , mReceiver(std::make_unique<platform::PostedCalls>())
 {
     mTimer.setInterval(kPassIntervalMs);
     QObject::connect(&mTimer, &QTimer::timeout, mReceiver.get(), [this] { tick(); });
@@ -240,7 +225,7 @@ void QLLayerRenderCache::run(Worker& worker)
             std::lock_guard guard(worker.lock);
             worker.done = Result{std::move(image), job.serial};
         }
-        QMetaObject::invokeMethod(mReceiver.get(), "imageReady", Qt::QueuedConnection);
+        mReceiver->post([this] { receive(); });
     }
 }
 
@@ -283,5 +268,3 @@ void QLLayerRenderCache::forgetMembers(const QLDrawableElement& group)
         forgetMembers(*member);
     }
 }
-
-#include "QLLayerRenderCache.moc"

@@ -2,6 +2,7 @@
 
 #include "canvas/QLPaintRecording.h"
 #include "platform/NotificationCenter.h"
+#include "platform/PostedCalls.h"
 
 #include <QImage>
 #include <QList>
@@ -18,7 +19,6 @@
 
 class QLDrawableElement;
 class QLDrawingLayer;
-class QObject;
 
 // A layer's image of its whole page, kept up to date in the background while the page is
 // shown. Every 0.2 s while it runs, a stale layer is recorded on the main thread, object
@@ -104,7 +104,7 @@ private:
     DrawObject mDraw;
     QTimer mTimer;
     // Told by the worker, through the event loop, that an image is ready.
-    std::unique_ptr<QObject> mReceiver;
+    std::unique_ptr<platform::PostedCalls> mReceiver;
     std::unique_ptr<Worker> mWorker;
     std::unordered_map<const QLDrawableElement*, Part> mParts;
     platform::ObserverToken mChangeObserver;

@@ -1,11 +1,10 @@
 #include "drawables/QLImageFile.h"
 
+#include "platform/PostedCalls.h"
 #include "platform/ThreadBody.h"
 #include "platform/gui/ArchiveValueTypes.h"
 
-#include <QCoreApplication>
 #include <QImageReader>
-#include <QMetaObject>
 #include <QMutex>
 #include <QScopeGuard>
 
@@ -62,8 +61,7 @@ void decodeInBackground(const QString& path, std::function<void(const QImage&)> 
         QImage image;
         // A picture that fails to decode is handed on null.
         const auto deliver = qScopeGuard([&] {
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [done, image] { done(image); },
-                                      Qt::QueuedConnection);
+            platform::PostedCalls::ofMainThread().post([done, image] { done(image); });
         });
         image = decoder(path);
     });

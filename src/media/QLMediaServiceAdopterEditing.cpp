@@ -8,12 +8,11 @@
 #include "media/QLMediaText.h"
 #include "media/QLSearchIndexKeys.h"
 #include "media/QLSearchIndexNode.h"
+#include "platform/ThreadBody.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
-
-#include <future>
 
 namespace {
 
@@ -46,13 +45,10 @@ int QLMediaServiceAdopter::addMediaFile(const QString& path, QVariantMap* outMed
         return mInsertedPos;
     if (onMainThread())
         return addMediaItem(path, *files, outMediaInfo);
-    // The worker waits on the promise the main thread keeps once the item is in.
-    std::promise<int> position;
-    std::future<int> added = position.get_future();
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [&] { position.set_value(addMediaItem(path, *files, outMediaInfo)); },
-        Qt::QueuedConnection);
-    return added.get();
+    // The worker waits while the main thread puts the item in.
+    int position = mInsertedPos;
+    platform::runOnMainThreadAndWait([&] { position = addMediaItem(path, *files, outMediaInfo); });
+    return position;
 }
 
 int QLMediaServiceAdopter::addMediaItem(const QString& path, const QLMediaService::ItemFiles& files,

@@ -60,7 +60,7 @@ JobRunner::~JobRunner()
     if (mWorker != nullptr) {
         mWorker->quit();
         mWorker->wait();
-        delete mWorkerContext;
+        delete mWorkerCalls;
         delete mWorker;
     }
 }
@@ -72,8 +72,8 @@ bool JobRunner::start(Job job, Finished finished)
     if (mWorker == nullptr) {
         mWorker = new QThread;
         mWorker->setObjectName(QStringLiteral("File jobs"));
-        mWorkerContext = new QObject;
-        mWorkerContext->moveToThread(mWorker);
+        mWorkerCalls = new PostedCalls;
+        mWorkerCalls->moveToThread(mWorker);
         mWorker->start();
     }
     mJob = std::move(job);
@@ -110,7 +110,7 @@ void JobRunner::cancel()
 
 void JobRunner::reportStepPart(int part, int of)
 {
-    QMetaObject::invokeMethod(this, [this, part, of] { stepPartDone(part, of); }, Qt::QueuedConnection);
+    mMainCalls.post([this, part, of] { stepPartDone(part, of); });
 }
 
 void JobRunner::runStep()
@@ -142,10 +142,10 @@ void JobRunner::runStep()
     }
     const Job::Step* step = &entry.step;
     mOnWorker = true;
-    QMetaObject::invokeMethod(mWorkerContext, [this, step] {
+    mWorkerCalls->post([this, step] {
         QString reason;
         const bool ran = runStepCaught(*step, reason);
-        QMetaObject::invokeMethod(this, [this, reason, ran] { stepEnded(reason, !ran); }, Qt::QueuedConnection);
+        mMainCalls.post([this, reason, ran] { stepEnded(reason, !ran); });
     });
 }
 

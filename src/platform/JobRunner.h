@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PostedCalls.h"
+
 #include <QObject>
 #include <QString>
 
@@ -101,7 +103,9 @@ private:
     void end(JobResult result);
 
     QThread* mWorker = nullptr;
-    QObject* mWorkerContext = nullptr;
+    // Steps handed to the worker, and their ends back to the main thread.
+    PostedCalls* mWorkerCalls = nullptr;
+    PostedCalls mMainCalls;
     Job mJob;
     Finished mFinished;
     std::size_t mNext = 0;

@@ -1,11 +1,16 @@
 #include "platform/ThreadBody.h"
 
+#include "platform/PostedCalls.h"
+
 #include <QDebug>
 #include <QEventLoop>
 #include <QRunnable>
+#include <QScopeGuard>
 #include <QThreadPool>
 
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 
 #if defined(__SANITIZE_THREAD__)
 extern "C" void __tsan_acquire(void* address);
@@ -104,12 +109,27 @@ void WorkerThreads::waitForAll()
     }
 }
 
-void runOnThreadOfAndWait(QObject* context, const std::function<void()>& fn)
+void runOnMainThreadAndWait(const std::function<void()>& fn)
 {
-    if (QThread::currentThread() == context->thread())
+    PostedCalls& mainThread = PostedCalls::ofMainThread();
+    if (QThread::currentThread() == mainThread.thread()) {
         fn();
-    else
-        QMetaObject::invokeMethod(context, fn, Qt::BlockingQueuedConnection);
+        return;
+    }
+    std::mutex lock;
+    std::condition_variable ran;
+    bool done = false;
+    mainThread.post([&] {
+        // Told under the lock: the waiting thread owns all three.
+        const auto tell = qScopeGuard([&] {
+            std::lock_guard guard(lock);
+            done = true;
+            ran.notify_one();
+        });
+        fn();
+    });
+    std::unique_lock guard(lock);
+    ran.wait(guard, [&] { return done; });
 }
 
 }  // namespace platform

@@ -43,7 +43,8 @@ private:
     QList<QPointer<QThread>> mThreads;
 };
 
-// Runs fn on the context's thread and waits for it; at once when already there.
-void runOnThreadOfAndWait(QObject* context, const std::function<void()>& fn);
+// Runs fn on the main thread (through PostedCalls::ofMainThread) and waits for it; at once
+// when already there.
+void runOnMainThreadAndWait(const std::function<void()>& fn);
 
 }  // namespace platform

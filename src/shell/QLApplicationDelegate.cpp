@@ -214,8 +214,7 @@ void QLApplicationDelegate::startFontMeasuring()
     // Measured off the main thread, stored on it: nothing waits for the size.
     mFontMeasuring = platform::startCaught("Font window measuring", [this] {
         const QSizeF size = calculateFontWindowWidth();
-        QMetaObject::invokeMethod(
-            this, [size] { QLGeneralSettingsManager::sharedManager().setFontWindowSize(size); }, Qt::QueuedConnection);
+        mMeasuredFontWindow.post([size] { QLGeneralSettingsManager::sharedManager().setFontWindowSize(size); });
     });
 }
 

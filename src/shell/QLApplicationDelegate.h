@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/NotificationCenter.h"
+#include "platform/PostedCalls.h"
 #include "shell/QLDocumentFilePanels.h"
 #include "shell/QLQuitRoad.h"
 #include "shell/QLQuitTimeSaveAlert.h"
@@ -157,5 +158,6 @@ private:
     std::unique_ptr<QLSoftwareUpdateController> mSoftwareUpdateController;
     platform::ObserverToken mHotKeyObserver;
     std::unique_ptr<QLScreenCaptureBridge> mCaptureBridge;
+    platform::PostedCalls mMeasuredFontWindow;
     std::thread mFontMeasuring;
 };

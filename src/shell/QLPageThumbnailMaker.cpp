@@ -98,7 +98,7 @@ void QLPageThumbnailMaker::takeSnapshot(const QLCanvasDrawing* key)
             // A thumbnail that fails to paint comes back null, so that it is no longer pending.
             QImage image;
             const auto deliver = qScopeGuard([&] {
-                QMetaObject::invokeMethod(this, [this, key, image] { receive(key, image); }, Qt::QueuedConnection);
+                mReceived.post([this, key, image] { receive(key, image); });
             });
             image = paintPageThumbnail(*recording);
         },

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QThreadPool>
 
+#include "platform/PostedCalls.h"
+
 #include <memory>
 
 class QLCanvasDrawing;
@@ -59,6 +61,8 @@ private:
     void takeSnapshots();
     void takeSnapshot(const QLCanvasDrawing* key);
 
+    // The workers' pictures come back here; it outlives the workers.
+    platform::PostedCalls mReceived;
     QThreadPool mWorkers;
     QHash<const QLCanvasDrawing*, Request> mPending;
     // Asked for, not yet recorded, in order.

@@ -38,10 +38,10 @@ void QLMultimediaToolbarController::importFiles(const QStringList& files)
 
 void QLMultimediaToolbarController::importMultimedia(const QStringList& paths)
 {
-    platform::runOnThreadOfAndWait(this, [this] { showProgressBar(); });
+    platform::runOnMainThreadAndWait([this] { showProgressBar(); });
     for (const QString& path : paths)
         addToBank(path, nullptr);
-    platform::runOnThreadOfAndWait(this, [this] { hideProgressBar(); });
+    platform::runOnMainThreadAndWait([this] { hideProgressBar(); });
 }
 
 void QLMultimediaToolbarController::addContentToMultimedia(const QStringList& paths)
@@ -56,7 +56,7 @@ void QLMultimediaToolbarController::addContentToMultimediaWithFiles(const QStrin
 {
     for (const QString& path : paths)
         addToBank(path, nullptr);
-    platform::runOnThreadOfAndWait(this, [this] {
+    platform::runOnMainThreadAndWait([this] {
         // A toolbar never shown has no strip yet.
         if (mView != nullptr) {
             mAnimationController->scrollToIndex(0);

@@ -134,10 +134,10 @@ void QLMultimediaToolbarController::importRecordingInThread(const QString& path,
     if (converted) {
         // The bank keeps its own copy: neither file stays behind.
         QFile::remove(path);
-        platform::runOnThreadOfAndWait(this, [this, ogg] { addFileToMediaBank(ogg); });
+        platform::runOnMainThreadAndWait([this, ogg] { addFileToMediaBank(ogg); });
         QFile::remove(ogg);
     }
-    platform::runOnThreadOfAndWait(this, [this, converted] {
+    platform::runOnMainThreadAndWait([this, converted] {
         hideProgressBar();
         // The recording is kept for the teacher when it could not be converted.
         if (!converted)

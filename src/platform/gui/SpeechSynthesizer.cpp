@@ -1,7 +1,7 @@
 #include "platform/gui/SpeechSynthesizer.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
+#include "platform/PostedCalls.h"
+
 #include <QPointer>
 
 #include <espeak-ng/espeak_ng.h>
@@ -50,8 +50,8 @@ int synthCallback(short*, int samples, espeak_EVENT* events)
         } else if (event->type == espeakEVENT_WORD && speech->words) {
             const int location = std::max(event->text_position - 1, 0);
             const int length = event->length;
-            QMetaObject::invokeMethod(QCoreApplication::instance(),
-                                      [words = speech->words, location, length] { words(location, length); });
+            platform::PostedCalls::ofMainThread().post(
+                [words = speech->words, location, length] { words(location, length); });
         }
     }
     return 0;

@@ -1,10 +1,9 @@
 #include "platform/gui/TesseractInkRecognizer.h"
 
+#include "platform/PostedCalls.h"
 #include "platform/ThreadBody.h"
 #include "platform/gui/InkStrokeImage.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
 #include <QPointer>
 #include <QThreadPool>
 #include <QtDebug>
@@ -86,13 +85,11 @@ struct TesseractInkRecognizer::Worker {
                 QString text;
                 runCaught("Handwriting reading", [&] { text = engine.read(inkStrokeImage(phrase.strokes)); });
                 // The receiver is looked at on the main thread, where it would be destroyed.
-                QMetaObject::invokeMethod(
-                    QCoreApplication::instance(),
+                PostedCalls::ofMainThread().post(
                     [receiver = phrase.receiver, completion = std::move(phrase.completion), text] {
                         if (receiver)
                             completion(text);
-                    },
-                    Qt::QueuedConnection);
+                    });
             },
             &pool);
     }
