@@ -52,11 +52,13 @@ sanitize: deps
 # concurrent indices and tasks aside, the lesson package's read and write beside its content,
 # picture decoding, thumbnail reads, the colour table, the handwriting reader, the toolbars'
 # workers, the font measuring), each suite as one process, under ThreadSanitizer at -O1 with
-# line tables. The picture programs the build runs report nothing. The movie and sound
-# players' tests and the recording tests are left out: they play and record through GStreamer
-# and PulseAudio, whose threads and locks it cannot see; so is the scanner suite, a program of
-# its own not built here. Races inside Debian's Qt and GLib, which are not built for the
-# sanitizer, are suppressed by scripts/tsan.supp.
+# line tables; only those suites and what they link are built, without tools and benchmarks.
+# The picture programs the build runs report nothing. Their German-locale runs are left out
+# (the same code and threads again). The movie and sound players' tests and the recording
+# tests are left out: they play and record through GStreamer, whose threads and locks it
+# cannot see; so is the scanner suite, a program of its own not built here. Races inside
+# Debian's Qt, GLib, D-Bus and PulseAudio, which are not built for the sanitizer, are
+# suppressed by scripts/tsan.supp.
 tsan: deps
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_TSAN=ON -DQL_WHOLE_SUITES=ON \
 	    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \

@@ -103,9 +103,8 @@ private:
     void end(JobResult result);
 
     QThread* mWorker = nullptr;
-    // Steps handed to the worker, and their ends back to the main thread.
+    // Steps handed to the worker.
     PostedCalls* mWorkerCalls = nullptr;
-    PostedCalls mMainCalls;
     Job mJob;
     Finished mFinished;
     std::size_t mNext = 0;
@@ -118,6 +117,9 @@ private:
     int mStepPartsDone = 0;
     QEventLoop* mWaiting = nullptr;
     std::atomic<bool> mCancelled = false;
+    // The ends of worker steps, back to the main thread. Last, so that it goes first: its lock
+    // orders the worker's last step before the job is freed.
+    PostedCalls mMainCalls;
 };
 
 }  // namespace platform

@@ -38,7 +38,7 @@ TEST(PostedCalls, CallsFromAnotherThreadRunOnTheObjectsThreadInOrderAndEndThere)
     };
     std::thread poster([&] {
         for (int index = 0; index < 3; ++index) {
-            auto tracker = std::make_shared<Tracker>(Tracker{&destroyedOn});
+            auto tracker = std::make_shared<Tracker>(&destroyedOn);
             calls.post([&, index, tracker] {
                 ran.push_back(index);
                 ranOn.push_back(QThread::currentThread());
