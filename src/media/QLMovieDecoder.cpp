@@ -78,7 +78,7 @@ void QLMovieDecoder::frameArrived(const QVideoFrame& frame)
         return;
     ++mConversions;
     const QImage image = frame.toImage();
-    QMetaObject::invokeMethod(this, [this, image] { setBitmapImage(image); }, Qt::QueuedConnection);
+    mFrames.post([this, image] { setBitmapImage(image); });
 }
 
 void QLMovieDecoder::setBitmapImage(const QImage& image)

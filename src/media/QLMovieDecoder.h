@@ -7,6 +7,7 @@
 
 #include "media/QLMovieFileProbe.h"
 #include "media/QLTime.h"
+#include "platform/PostedCalls.h"
 
 #include <QImage>
 #include <QObject>
@@ -85,6 +86,8 @@ private:
     std::unique_ptr<QMediaPlayer> mPlayer;
     std::unique_ptr<QAudioOutput> mAudio;
     std::unique_ptr<QVideoSink> mSink;
+    // The sink's pictures, from its thread.
+    platform::PostedCalls mFrames;
     QLTime mMovieDuration;
     QSize mMovieSize;
     QLMovieViewDelegate* mDelegate = nullptr;
