@@ -256,8 +256,10 @@ TEST_F(DocumentInk, TheSelectionGoesIntoAFolderOfItsOwnInTheMediaBankAndToTheToo
     layer()->addObject(box);
     layer()->replaceSelection(box);
 
+    // The bank as other tests of the suite left it goes first.
+    QDir bank(QString::fromStdString(QLAppSettings::CustomResourcesPath()) + QStringLiteral("/Media"));
+    bank.removeRecursively();
     lesson->addSelectedObjectsToMediaBank({box});
-    const QDir bank(QString::fromStdString(QLAppSettings::CustomResourcesPath()) + QStringLiteral("/Media"));
     const QStringList folders = bank.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(folders.size(), 1);
     const QString uuid = folders.first();

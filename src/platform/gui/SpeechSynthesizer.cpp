@@ -13,10 +13,12 @@
 namespace platform {
 
 // What the engine's thread reports about one speech.
-struct SpeechSynthesizer::Speech {
+struct SpeechSynthesizer::Speech : std::enable_shared_from_this<SpeechSynthesizer::Speech> {
     std::atomic<bool> speaking{false};
     std::atomic<qint64> samples{0};
-    // The synthesizer's word callback; copied once at the start.
+    // Stopped, replaced or its synthesizer gone: the words still on their way are dropped.
+    std::atomic<bool> stopped{false};
+    // The synthesizer's word callback; copied once at the start, called on the main thread.
     WordCallback words;
 };
 
@@ -50,8 +52,10 @@ int synthCallback(short*, int samples, espeak_EVENT* events)
         } else if (event->type == espeakEVENT_WORD && speech->words) {
             const int location = std::max(event->text_position - 1, 0);
             const int length = event->length;
-            platform::PostedCalls::ofMainThread().post(
-                [words = speech->words, location, length] { words(location, length); });
+            platform::PostedCalls::ofMainThread().post([speech = speech->shared_from_this(), location, length] {
+                if (!speech->stopped)
+                    speech->words(location, length);
+            });
         }
     }
     return 0;
@@ -105,6 +109,8 @@ QList<SpeechSynthesizer::Voice> SpeechSynthesizer::availableVoices()
 SpeechSynthesizer::~SpeechSynthesizer()
 {
     stopSpeaking();
+    if (mSpeech != nullptr)
+        mSpeech->stopped = true;
 }
 
 bool SpeechSynthesizer::startSpeakingString(const QString& text)
@@ -116,6 +122,7 @@ bool SpeechSynthesizer::startSpeakingString(const QString& text)
     if (e.current != nullptr) {
         espeak_Cancel();
         e.current->speaking = false;
+        e.current->stopped = true;
     }
     if (!mVoice.isEmpty() && espeak_SetVoiceByName(mVoice.toUtf8().constData()) != EE_OK)
         return false;
@@ -143,6 +150,7 @@ void SpeechSynthesizer::stopSpeaking()
         return;
     espeak_Cancel();
     mSpeech->speaking = false;
+    mSpeech->stopped = true;
 }
 
 bool SpeechSynthesizer::isSpeaking() const
