@@ -190,6 +190,9 @@ function(ql_tune_targets)
     endif()
     if(QL_UNITY_BATCH_SIZE GREATER 0 AND folder MATCHES "^tests(/|$)" AND type STREQUAL "EXECUTABLE")
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QL_UNITY_BATCH_SIZE})
+      # GCC takes a batched file for a header and warns of every test class it holds that has a
+      # member of a file-local type.
+      target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
     get_target_property(disabled ${target} DISABLE_PRECOMPILE_HEADERS)
     if(NOT QL_PCH OR disabled)
