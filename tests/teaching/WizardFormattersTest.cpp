@@ -18,6 +18,13 @@ struct BeepCounter {
     ~BeepCounter() { platform::setBeepHook(nullptr); }
 };
 
+// Makes a locale the default while it lives; the German-locale run starts with a comma.
+struct DefaultLocale {
+    QLocale before;
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(before); }
+};
+
 bool takes(const QValidator& formatter, QString text)
 {
     int position = int(text.size());
@@ -75,6 +82,7 @@ TEST(WizardFormatters, EachFieldTakesOnlyItsNumbersAndBeepsOncePerRefusal)
 
 TEST(WizardFormatters, AGraphValueFarBelowZeroSwitchesToTheScientificStyle)
 {
+    const DefaultLocale point(QLocale::c());
     QLGraphComponentNumberFormatter formatter;
     EXPECT_EQ(formatter.positiveFormat(), QStringLiteral("#0.###"));
     EXPECT_TRUE(takes(formatter, QStringLiteral("-1e16")));
@@ -90,12 +98,11 @@ TEST(WizardFormatters, AGraphValueFarBelowZeroSwitchesToTheScientificStyle)
 
 TEST(WizardFormatters, AGraphFieldUnderACommaLocaleTakesTheComma)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const DefaultLocale comma(QLocale(QLocale::German, QLocale::Germany));
     QLGraphComponentNumberFormatter formatter;
     EXPECT_TRUE(takes(formatter, QStringLiteral("0,5")));
     EXPECT_EQ(formatter.valueOfString(QStringLiteral("0,5")), 0.5);
     EXPECT_EQ(formatter.stringForValue(0.5), QStringLiteral("0,5"));
-    QLocale::setDefault(QLocale::c());
 }
 
 }  // namespace
