@@ -106,6 +106,8 @@ TEST_F(MediaStripDrag, AThumbnailDroppedOnThePageWhileTheStripIsHiddenPlacesItsI
     pressMoveAndRelease(media);
     EXPECT_FALSE(stripShown);
     EXPECT_EQ(target, mView);
+    // The placing may end on a later turn of the event loop.
+    EXPECT_TRUE(waitFor([&] { return mLesson->lessonWindow().activeElementLayer()->countObjects() == 1; }));
     EXPECT_EQ(mLesson->lessonWindow().activeElementLayer()->countObjects(), 1);
     EXPECT_TRUE(media->isVisible());
 }
