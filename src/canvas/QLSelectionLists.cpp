@@ -9,6 +9,13 @@ const QLShapeGroup* asTemporaryGroup(const QLDrawableRef& object)
     return group != nullptr && group->groupedTemporarly() ? group : nullptr;
 }
 
+// What an object adds to a count of selected objects: a temporary group counts as its members.
+qsizetype memberCount(const QLDrawableRef& object)
+{
+    const QLShapeGroup* group = asTemporaryGroup(object);
+    return group != nullptr ? group->groupObjects().size() : 1;
+}
+
 }  // namespace
 
 QList<QLDrawableRef> QLSelectionLists::selectedInStackingOrder(bool visibleOnly) const
@@ -106,22 +113,16 @@ qsizetype QLSelectionLists::countSelectedObjectsReturning(int v, int (*query)(co
 qsizetype QLSelectionLists::countAllSelectedObjects() const
 {
     qsizetype count = 0;
-    for (const QLDrawableRef& object : mLayer.layerSelection().selections()) {
-        const QLShapeGroup* group = asTemporaryGroup(object);
-        count += group != nullptr ? group->groupObjects().size() : 1;
-    }
+    for (const QLDrawableRef& object : mLayer.layerSelection().selections())
+        count += memberCount(object);
     return count;
 }
 
 qsizetype QLSelectionLists::countSelectedObjectsForGrouping() const
 {
     qsizetype count = 0;
-    for (const QLDrawableRef& object : selection()) {
-        if (!object->visible())
-            continue;
-        const QLShapeGroup* group = asTemporaryGroup(object);
-        count += group != nullptr ? group->groupObjects().size() : 1;
-    }
+    for (const QLDrawableRef& object : selection())
+        count += object->visible() ? memberCount(object) : 0;
     return count;
 }
 
