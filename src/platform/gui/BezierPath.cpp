@@ -131,17 +131,8 @@ BezierPath::Element BezierPath::elementAtSlot(int index, qsizetype slot) const
 {
     Element e;
     e.type = mTypes[index];
-    switch (e.type) {
-    case ElementType::MoveTo:
-    case ElementType::LineTo:
-        e.points[0] = mPoints.at(slot);
-        break;
-    case ElementType::CurveTo:
-        e.points = {mPoints.at(slot), mPoints.at(slot + 1), mPoints.at(slot + 2)};
-        break;
-    case ElementType::Close:
-        break;
-    }
+    for (int i = 0; i < e.pointCount(); ++i)
+        e.points[i] = mPoints.at(slot + i);
     return e;
 }
 
@@ -276,18 +267,9 @@ void BezierPath::appendPath(const BezierPath& other)
 void BezierPath::setElementPoints(int index, const std::array<QPointF, 3>& points)
 {
     const qsizetype slot = slotOf(index);
-    switch (mTypes[index]) {
-    case ElementType::MoveTo:
-    case ElementType::LineTo:
-        mPoints.set(slot, points[0]);
-        break;
-    case ElementType::CurveTo:
-        for (int i = 0; i < 3; ++i)
-            mPoints.set(slot + i, points[i]);
-        break;
-    case ElementType::Close:
-        break;
-    }
+    const int count = Element{mTypes[index], {}}.pointCount();
+    for (int i = 0; i < count; ++i)
+        mPoints.set(slot + i, points[i]);
 }
 
 QPointF BezierPath::currentPoint() const
