@@ -254,21 +254,19 @@ void QLLayerSelection::recordSelectionForUndo()
 
 void QLLayerSelection::commitSelectionUndoWithActionName(const QString& name)
 {
-    platform::UndoManager* undo = mLayer.undoManager();
+    bool registered = false;
     if (mSelectionIsUndoable && mSelectionUndo.has_value()) {
-        if (selection() != *mSelectionUndo) {
+        const QLSelectionSet recorded = *std::exchange(mSelectionUndo, std::nullopt);
+        if (selection() != recorded) {
             mLayer.registerUndo<QLElementDrawingLayer>(
-                [recorded = *mSelectionUndo](QLElementDrawingLayer& self) { self.layerSelection().setSelection(recorded); });
-            if (undo != nullptr)
-                undo->setActionName(name.isNull() ? mUndoActionName : name);
-        } else if (!name.isNull() && undo != nullptr) {
-            undo->setActionName(name);
+                [recorded](QLElementDrawingLayer& self) { self.layerSelection().setSelection(recorded); });
+            registered = true;
         }
-        mSelectionUndo.reset();
-        return;
     }
-    if (!name.isNull() && undo != nullptr)
-        undo->setActionName(name);
+    // A registered change is named after the selection operation when no name is given.
+    platform::UndoManager* undo = mLayer.undoManager();
+    if (undo != nullptr && (registered || !name.isNull()))
+        undo->setActionName(name.isNull() ? mUndoActionName : name);
 }
 
 void QLLayerSelection::setUndoActionNameForSelectionOp(const QString& key)
