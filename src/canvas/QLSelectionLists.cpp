@@ -16,6 +16,21 @@ qsizetype memberCount(const QLDrawableRef& object)
     return group != nullptr ? group->groupObjects().size() : 1;
 }
 
+// Calls visit with each selected object, a temporary group's members in its place.
+template <class Visit>
+void forEachSelectedMemberIn(const QLSelectionSet& selection, const Visit& visit)
+{
+    for (const QLDrawableRef& object : selection) {
+        if (const QLShapeGroup* group = asTemporaryGroup(object)) {
+            const QList<QLDrawableRef> members = group->groupObjects();
+            for (const QLDrawableRef& member : members)
+                visit(member);
+        } else {
+            visit(object);
+        }
+    }
+}
+
 }  // namespace
 
 QList<QLDrawableRef> QLSelectionLists::selectedInStackingOrder(bool visibleOnly) const
@@ -82,31 +97,17 @@ QList<QLDrawableRef> QLSelectionLists::selectedObjectsReturning(
     int v, const std::function<int(const QLDrawableElement&)>& query) const
 {
     QList<QLDrawableRef> result;
-    for (const QLDrawableRef& object : selection()) {
-        if (const QLShapeGroup* group = asTemporaryGroup(object)) {
-            const QList<QLDrawableRef> members = group->groupObjects();
-            for (const QLDrawableRef& member : members)
-                if (query(*member) == v)
-                    result.append(member);
-        } else if (query(*object) == v) {
+    forEachSelectedMemberIn(selection(), [&](const QLDrawableRef& object) {
+        if (query(*object) == v)
             result.append(object);
-        }
-    }
+    });
     return result;
 }
 
 qsizetype QLSelectionLists::countSelectedObjectsReturning(int v, int (*query)(const QLDrawableElement&)) const
 {
     qsizetype count = 0;
-    for (const QLDrawableRef& object : selection()) {
-        if (const QLShapeGroup* group = asTemporaryGroup(object)) {
-            const QList<QLDrawableRef> members = group->groupObjects();
-            for (const QLDrawableRef& member : members)
-                count += query(*member) == v ? 1 : 0;
-        } else {
-            count += query(*object) == v ? 1 : 0;
-        }
-    }
+    forEachSelectedMemberIn(selection(), [&](const QLDrawableRef& object) { count += query(*object) == v ? 1 : 0; });
     return count;
 }
 
