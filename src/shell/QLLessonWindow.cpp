@@ -205,13 +205,10 @@ void QLLessonWindow::hide()
 void QLLessonWindow::releaseCanvasViews()
 {
     mToolbarController.reset();
-    for (QLCanvasView* view : {mCanvasView, mCanvasViewRight}) {
-        if (view == nullptr)
-            continue;
-        if (QLCanvasDrawing* page = view->drawing())
-            page->detachView(view);
-        view->stopPolling();
-    }
+    detachPages();
+    for (QLCanvasView* view : {mCanvasView, mCanvasViewRight})
+        if (view != nullptr)
+            view->stopPolling();
 }
 
 QLDrawingView* QLLessonWindow::activeCanvasView() const
@@ -272,7 +269,7 @@ void QLLessonWindow::showPage(QLCanvasDrawing* page, bool withSelectTool)
 void QLLessonWindow::detachPages()
 {
     for (QLCanvasView* view : {mCanvasView, mCanvasViewRight}) {
-        if (QLCanvasDrawing* shown = view->drawing())
+        if (QLCanvasDrawing* shown = view != nullptr ? view->drawing() : nullptr)
             shown->detachView(view);
     }
 }
