@@ -84,6 +84,8 @@ public:
     bool printShowingPrintPanel(bool showPanel);
 
 private:
+    // The open panel of the kind (QLDocumentFilePanels::kOpen ...): the files chosen.
+    QStringList runOpenPanel(int kind);
     // The save of the save question, closing and quitting: to the lesson's file, or one a
     // save panel gives (an untitled lesson, a template); false when nothing was saved.
     bool saveToOwnOrChosenFile();

@@ -64,24 +64,25 @@ QLLessonFiles::SaveQuestion QLLessonFiles::askToSaveChanges()
     }
 }
 
+QStringList QLLessonFiles::runOpenPanel(int kind)
+{
+    mFilePanels->setActiveOpenPanel(kind);
+    return mFilePanels->runCustomOpenPanel();
+}
+
 void QLLessonFiles::openDocument()
 {
-    mFilePanels->setActiveOpenPanel(QLDocumentFilePanels::kOpen);
-    if (const QStringList paths = mFilePanels->runCustomOpenPanel(); !paths.isEmpty())
-        openDocuments(paths);
+    openDocuments(runOpenPanel(QLDocumentFilePanels::kOpen));
 }
 
 void QLLessonFiles::activites()
 {
-    mFilePanels->setActiveOpenPanel(QLDocumentFilePanels::kActivities);
-    if (const QStringList paths = mFilePanels->runCustomOpenPanel(); !paths.isEmpty())
-        openDocuments(paths);
+    openDocuments(runOpenPanel(QLDocumentFilePanels::kActivities));
 }
 
 void QLLessonFiles::insert()
 {
-    mFilePanels->setActiveOpenPanel(QLDocumentFilePanels::kInsert);
-    insertPagesOfFiles(mFilePanels->runCustomOpenPanel());
+    insertPagesOfFiles(runOpenPanel(QLDocumentFilePanels::kInsert));
 }
 
 void QLLessonFiles::openRecentDocumnetWithDocName(const QString& path)
