@@ -238,9 +238,7 @@ void QLLessonFiles::insertPagesOfFiles(const QStringList& paths)
                 shown->detachView(view);
             QLCanvasDrawing* page = lessonPages.activeCanvasPage().get();
             view->setDrawing(page);
-            page->setDocument(&mLesson);
-            page->attachView(view);
-            page->setUndoManager(QLDocumentRenderer::newPageUndoManager());
+            mLesson.lessonWindow().showPage(page, false);
             mInsertSources.push_back(std::move(source));
             mLesson.updateChangeCount(platform::Document::kChangeDone);
         }
