@@ -39,7 +39,7 @@ QLElementDrawingLayer::QLElementDrawingLayer()
     mTextEditing->addCommands();
 }
 
-// The drawing first: its cache's worker may be drawing.
+// The rendering first: its cache's worker may be drawing.
 QLElementDrawingLayer::~QLElementDrawingLayer()
 {
     mRendering.reset();
