@@ -91,31 +91,26 @@ bool QLLessonToolbars::isToolbarWithTagActive(int tag)
     return state != nullptr && state->isToolbarWithTagActive(tag);
 }
 
+bool QLLessonToolbars::toggleToolOnPress(int tag)
+{
+    QLLessonToolState& tools = mLesson.toolState();
+    tools.toolToggle = tools.activeTool != quint32(tag) || !tools.toolToggle;
+    if (!tools.toolToggle)
+        tools.activeTool = quint32(kSelectToolTag);
+    return !tools.toolToggle;
+}
+
 void QLLessonToolbars::didSelectTextTool(QAbstractButton* sender, int tag)
 {
-    if (mLesson.activeTool() == quint32(tag)) {
-        mLesson.toolState().toolToggle = !mLesson.state();
-        if (!mLesson.state())
-            mLesson.setActiveTool(quint32(kSelectToolTag));
-    } else {
-        mLesson.toolState().toolToggle = true;
-    }
+    toggleToolOnPress(tag);
     mLesson.stateMachine()->currentState()->didSelectTextTool(sender, tag);
     postToolSelectionChanged(tag);
 }
 
 void QLLessonToolbars::performDrawingToolbarActionForTag(int tag)
 {
-    if (mLesson.activeTool() == quint32(tag)) {
-        mLesson.toolState().toolToggle = !mLesson.state();
-        if (!mLesson.state()) {
-            mLesson.setActiveTool(quint32(kSelectToolTag));
-            if (tag == kEraserTag)
-                return;
-        }
-    } else {
-        mLesson.toolState().toolToggle = true;
-    }
+    if (toggleToolOnPress(tag) && tag == kEraserTag)
+        return;
     mLesson.stateMachine()->currentState()->performDrawingToolbarActionForTag(tag);
 }
 

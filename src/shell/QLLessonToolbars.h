@@ -83,6 +83,9 @@ public:
     void showPreviousPage(QAbstractButton* sender);
 
 private:
+    // The toggle of a drawing or text tool's press: a second press of the active tool turns
+    // it off and the select tool on. True when this press turned it off.
+    bool toggleToolOnPress(int tag);
     // The main toolbar's button with the tag; null when there is none.
     QLToolbarButton* mainToolbarButtonWithTag(int tag) const;
     // The active page when it may take a tool of the toolbars: none while objects are
