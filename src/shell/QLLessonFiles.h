@@ -91,6 +91,8 @@ private:
     bool saveToOwnOrChosenFile();
     // The permission alert when the path's folder is not writable; false then.
     bool isSaveLocationWritable(const QString& path) const;
+    // Listed with the recent documents of the program.
+    static void addToRecentDocuments(const QString& path);
     // The path opened, bound to the lesson and listed with the recent documents.
     void bindOpenedPath(const QString& path);
     void showRenderer(std::shared_ptr<QLDocumentRenderer> renderer);

@@ -28,15 +28,11 @@
 
 #include <QFileInfo>
 
-namespace {
-
-void addToRecentDocuments(const QString& path)
+void QLLessonFiles::addToRecentDocuments(const QString& path)
 {
     if (QLApplicationDelegate* delegate = QLApplicationDelegate::sharedApplicationDelegate())
         delegate->addObjectsToRecentDocuments(path);
 }
-
-}  // namespace
 
 QLLessonFiles::QLLessonFiles(QLUDocument& lesson)
     : mLesson(lesson),

@@ -7,7 +7,6 @@
 #include "factory/QLDocumentRenderer.h"
 #include "model/QLDocumentFileType.h"
 #include "platform/LocalizedString.h"
-#include "shell/QLApplicationDelegate.h"
 #include "shell/QLFileJobs.h"
 #include "shell/QLUDocument.h"
 #include "toolbars/QLModalDialog.h"
@@ -57,8 +56,7 @@ bool QLLessonFiles::saveDocumentAtPath(const QString& path)
         return false;
     }
     mLesson.updateChangeCount(platform::Document::kChangeCleared);
-    if (QLApplicationDelegate* delegate = QLApplicationDelegate::sharedApplicationDelegate())
-        delegate->addObjectsToRecentDocuments(path);
+    addToRecentDocuments(path);
     return true;
 }
 
