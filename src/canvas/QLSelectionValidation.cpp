@@ -17,6 +17,18 @@ int lockStateOf(const QLDrawableElement& object)
     return object.lockState();
 }
 
+// Selected objects (a temporary group's members) with the lock state.
+qsizetype countInLockState(const QLElementDrawingLayer& layer, int state)
+{
+    return layer.selectionLists().countSelectedObjectsReturning(state, lockStateOf);
+}
+
+// A selected object is locked or a locked clone.
+bool selectionHoldsLockedObject(const QLElementDrawingLayer& layer)
+{
+    return countInLockState(layer, kQLLockStateLocked) > 0 || countInLockState(layer, kQLLockStateClone) > 0;
+}
+
 struct Rule {
     const char* command;
     bool (*enabled)(const QLElementDrawingLayer&);
@@ -51,7 +63,7 @@ const Rule kRules[] = {
     {"duplicate:", hasSelection},
     {"selectNone:", hasSelection},
     {"unlockObject:",
-     [](const QLElementDrawingLayer& layer) { return layer.selectionLists().countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf) > 0; }},
+     [](const QLElementDrawingLayer& layer) { return countInLockState(layer, kQLLockStateLocked) > 0; }},
     {"revealHiddenObjects:",
      [](const QLElementDrawingLayer& layer) {
          return std::any_of(layer.objects().cbegin(), layer.objects().cend(),
@@ -87,22 +99,20 @@ bool QLSelectionValidation::enablesMenuItem(const platform::MenuItem& item) cons
 
 bool QLSelectionValidation::isLockAndCloneButtonEnabled() const
 {
-    const qsizetype clones = mLayer.selectionLists().countSelectedObjectsReturning(kQLLockStateClone, lockStateOf);
-    return clones != mLayer.selectionLists().countSelectedObjectsForGrouping();
+    return countInLockState(mLayer, kQLLockStateClone) != mLayer.selectionLists().countSelectedObjectsForGrouping();
 }
 
 bool QLSelectionValidation::isLockButtonEnabled() const
 {
     const qsizetype n = mLayer.selectionLists().countSelectedObjectsForGrouping();
-    return n != mLayer.selectionLists().countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf)
-           || n == mLayer.selectionLists().countSelectedObjectsReturning(kQLLockStateClone, lockStateOf);
+    return n != countInLockState(mLayer, kQLLockStateLocked) || n == countInLockState(mLayer, kQLLockStateClone);
 }
 
 bool QLSelectionValidation::isUnLockButtonEnabled() const
 {
     const qsizetype n = mLayer.selectionLists().countSelectedObjectsForGrouping();
-    const qsizetype locks = mLayer.selectionLists().countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf);
-    const qsizetype clones = mLayer.selectionLists().countSelectedObjectsReturning(kQLLockStateClone, lockStateOf);
+    const qsizetype locks = countInLockState(mLayer, kQLLockStateLocked);
+    const qsizetype clones = countInLockState(mLayer, kQLLockStateClone);
     if (n <= 1)
         return locks > 0 || clones > 0;
     if (locks > 0)
@@ -112,8 +122,7 @@ bool QLSelectionValidation::isUnLockButtonEnabled() const
 
 bool QLSelectionValidation::shouldEnableOrderingOfElements() const
 {
-    if (mLayer.selectionLists().countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf) > 0
-        || mLayer.selectionLists().countSelectedObjectsReturning(kQLLockStateClone, lockStateOf) > 0)
+    if (selectionHoldsLockedObject(mLayer))
         return false;
     const QLShapeGroup* top = mLayer.selectionLists().topTemporaryGroup();
     const qsizetype held = mLayer.countObjects() + (top != nullptr ? top->groupObjects().size() - 1 : 0);
@@ -122,8 +131,7 @@ bool QLSelectionValidation::shouldEnableOrderingOfElements() const
 
 bool QLSelectionValidation::shouldEnableGroupingOfElements() const
 {
-    if (mLayer.selectionLists().countSelectedObjectsReturning(kQLLockStateLocked, lockStateOf) > 0
-        || mLayer.selectionLists().countSelectedObjectsReturning(kQLLockStateClone, lockStateOf) > 0)
+    if (selectionHoldsLockedObject(mLayer))
         return false;
     return mLayer.selectionLists().countSelectedObjectsForGrouping() > 1 || canUnGroupElements();
 }
