@@ -106,11 +106,20 @@ TEST_F(ReaderLimitsTest, TheMostPagesLoadAndOneMoreIsRefusedLeavingNothingBehind
     EXPECT_TRUE(workingFolderIsEmpty());
 }
 
+// The elements lie in groups of a thousand (each group an element too): a million children
+// of one container would spend minutes of a sanitizer run growing its child array.
 TEST_F(ReaderLimitsTest, OneElementOverTheMostIsRefusedLeavingNothingBehind)
 {
+    constexpr int kGroup = 1000;
+    static_assert(kIWBMostElements % kGroup == 0);
+    std::string group = "<svg:g>";
+    for (int element = 1; element < kGroup; ++element)
+        group += "<svg:g/>";
+    group += "</svg:g>";
     std::string drawing = "<svg:pageset><svg:page>";
-    for (int element = 0; element <= kIWBMostElements; ++element)
-        drawing += "<svg:g/>";
+    for (int counted = 0; counted < kIWBMostElements; counted += kGroup)
+        drawing += group;
+    drawing += "<svg:g/>";
     EXPECT_EQ(loadZipped(contentXml(drawing + "</svg:page></svg:pageset>")), IWBErrorOutOfBounds);
     EXPECT_TRUE(workingFolderIsEmpty());
 }
