@@ -45,4 +45,8 @@ function(ql_german_locale_run target)
     ENVIRONMENT "LC_ALL=de_DE.UTF-8;LOCPATH=${QL_LOCALE_DIR};QT_QPA_PLATFORM=offscreen;QUILLORA_RESOURCES_DIR=${PROJECT_SOURCE_DIR}/resources"
     REQUIRED_FILES ${QL_GERMAN_LOCALE_FILE}
     FAIL_REGULAR_EXPRESSION "cannot take the locale")
+  get_property(cost GLOBAL PROPERTY ql_suite_cost_${target})
+  if(cost)
+    set_tests_properties(${name} PROPERTIES COST ${cost})
+  endif()
 endfunction()

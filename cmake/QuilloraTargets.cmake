@@ -22,7 +22,7 @@ function(ql_subsystem folder)
   target_link_libraries(ql_${folder} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# ql_test_suite(<folder> [QAPP|QCOREAPP|MAIN <library>] [ISOLATED] [SERIAL <regex>]
+# ql_test_suite(<folder> [QAPP|QCOREAPP|MAIN <library>] [ISOLATED] [SERIAL <regex>] [COST <seconds>]
 #               [DEPENDS <targets>...] [LABELS <labels>...] [ENVIRONMENT <variable=value>...])
 # One GoogleTest executable per subsystem, labelled with the folder name; a sub-suite such as
 # platform_gui is labelled with its layer (platform) as well, and with LABELS.
@@ -34,10 +34,12 @@ endfunction()
 # except an ISOLATED suite (one whose tests drive window activation and timed animations, or
 # set up what Qt looks up once per process). Tests of an ISOLATED suite whose names match
 # SERIAL run with no other test beside them (real-time capture that a loaded machine starves).
+# COST (about the seconds the suite takes as one process) lets CTest start the longest
+# suites first, so that a parallel run does not end on one of them alone.
 # A sub-folder with a CMakeLists.txt of its own is built by that file (a suite of its own, or
 # a helper library the suite links): its sources are left out here and the sub-folder is added.
 function(ql_test_suite folder)
-  cmake_parse_arguments(ARG "QLAPP;QAPP;QCOREAPP;ISOLATED" "MAIN;SERIAL" "DEPENDS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "QLAPP;QAPP;QCOREAPP;ISOLATED" "MAIN;SERIAL;COST" "DEPENDS;LABELS;ENVIRONMENT" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB suite_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   set(suite_dirs)
@@ -72,6 +74,7 @@ function(ql_test_suite folder)
   set(labels ${layer} ${folder} ${ARG_LABELS})
   list(REMOVE_DUPLICATES labels)
   set_property(GLOBAL PROPERTY ql_suite_labels_${target} "${labels}")
+  set_property(GLOBAL PROPERTY ql_suite_cost_${target} "${ARG_COST}")
   if("threads" IN_LIST labels)
     if(NOT TARGET thread_suites)
       add_custom_target(thread_suites)
@@ -82,6 +85,9 @@ function(ql_test_suite folder)
   if(QL_WHOLE_SUITES AND NOT ARG_ISOLATED)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES LABELS "${labels}" ENVIRONMENT "${environment}")
+    if(ARG_COST)
+      set_tests_properties(${target} PROPERTIES COST ${ARG_COST})
+    endif()
   else()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
     # gtest_discover_tests splits list-valued properties: they are set on the discovered tests
