@@ -140,6 +140,9 @@ public:
 
     // Hit testing by character; glyphs are counted as characters.
     int glyphIndexAtPoint(QPointF textPoint) const;
+    // The caret position whose character boundary lies nearest the point, as editors place
+    // the caret on a click: a click on a character's right half goes after it.
+    int caretPositionAtPoint(QPointF textPoint) const;
     QList<QRectF> rectArrayOfChars() const;
     // 0 when no character is under the page point.
     int characterAtPoint(QPointF point) const;
@@ -177,8 +180,8 @@ public:
 
     // In-place editing.
     void startEditingInView(QLTextEditorHost* host, int mouseClickedValue);
-    // Editing in the page's view with the cursor before the character under the page
-    // point (at the end when no character is there); nothing on a flipped box.
+    // Editing in the page's view with the cursor at the character boundary nearest the
+    // page point; nothing on a flipped box.
     void startEditingAtPoint(QPointF point);
     virtual void endEditing();
     void textDidChange() override;
@@ -267,6 +270,8 @@ private:
     // Lays the text out at the container size.
     void layOut() const;
     QSizeF usedSize() const;
+    // A point of the box (from its top-left corner) in the coordinates of the laid-out text.
+    QPointF layoutPointForTextPoint(QPointF textPoint) const;
     QList<QPainterPath> glyphOutlines(QSizeF* usedSize) const;
     // Whether a command acts on the editor's selection; the range it acts on.
     QLTextRange selectedRange() const;

@@ -226,11 +226,10 @@ void QLTextShape::startEditingAtPoint(QPointF point)
     if (flipH() || flipV() || page == nullptr)
         return;
     startEditingInView(page->textEditorHost(), QLTextEditorHost::kClickFocusesEditor);
-    const int glyph = glyphIndexAtPoint(transformedPointForPoint(point));
-    if (mEditor == nullptr || glyph == kNoGlyph)
+    if (mEditor == nullptr)
         return;
     QTextCursor cursor = mEditor->textCursor();
-    cursor.setPosition(glyph);
+    cursor.setPosition(caretPositionAtPoint(transformedPointForPoint(point)));
     mEditor->setTextCursor(cursor);
 }
 

@@ -118,16 +118,20 @@ QRectF QLTextShape::bounds() const
 
 // Hit testing.
 
+QPointF QLTextShape::layoutPointForTextPoint(QPointF textPoint) const
+{
+    // From the box's top-left corner to where the laid-out text starts; top-aligned text
+    // starts where it starts whatever its height.
+    const QSizeF used = mVertAlign == kAlignTop ? QSizeF() : usedSize();
+    return textPoint - textOriginForSize(used) - QPointF(size().width() * 0.5, size().height() * 0.5);
+}
+
 int QLTextShape::glyphIndexAtPoint(QPointF textPoint) const
 {
     if (isEmptyText())
         return kNoGlyph;
     layOut();
-    // From the box's top-left corner to where the laid-out text starts; top-aligned text
-    // starts where it starts whatever its height.
-    const QSizeF used = mVertAlign == kAlignTop ? QSizeF() : usedSize();
-    const QPointF start = textOriginForSize(used) + QPointF(size().width() * 0.5, size().height() * 0.5);
-    const QPointF point = textPoint - start;
+    const QPointF point = layoutPointForTextPoint(textPoint);
     int found = kNoGlyph;
     forEachLine(*mText, [&](const QTextBlock& block, const QTextLine& line, QPointF topLeft) {
         if (point.y() < topLeft.y() || point.y() >= topLeft.y() + line.height())
@@ -154,6 +158,23 @@ int QLTextShape::glyphIndexAtPoint(QPointF textPoint) const
             }
         }
         return false;
+    });
+    return found;
+}
+
+int QLTextShape::caretPositionAtPoint(QPointF textPoint) const
+{
+    if (isEmptyText())
+        return 0;
+    layOut();
+    const QPointF point = layoutPointForTextPoint(textPoint);
+    // The line whose band holds the point, the first above the text, the last below it; in
+    // that line the layout finds the nearest boundary, in visual order for mixed directions.
+    int found = 0;
+    forEachLine(*mText, [&](const QTextBlock& block, const QTextLine& line, QPointF topLeft) {
+        const double x = point.x() - topLeft.x() + line.x();
+        found = block.position() + line.xToCursor(x, QTextLine::CursorBetweenCharacters);
+        return point.y() >= topLeft.y() + line.height();
     });
     return found;
 }

@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 
 namespace {
 
@@ -72,6 +73,18 @@ QLButton* QLAlertViewController::button(QWidget* parent, const QString& action, 
         window->close();
     });
     return made;
+}
+
+void QLAlertViewController::setKeyButtons(QLButton* onReturn, QLButton* onEscape)
+{
+    const auto pressOn = [](QLButton* pressed, const QKeySequence& key) {
+        auto* shortcut = new QShortcut(key, pressed);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, pressed, &QAbstractButton::click);
+    };
+    pressOn(onReturn, QKeySequence(Qt::Key_Return));
+    pressOn(onReturn, QKeySequence(Qt::Key_Enter));
+    pressOn(onEscape, QKeySequence(Qt::Key_Escape));
 }
 
 void QLAlertViewController::arrange(QWidget* root, const QList<QWidget*>& texts, const QList<QWidget*>& buttons)

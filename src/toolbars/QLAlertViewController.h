@@ -39,6 +39,9 @@ protected:
     // A button named after its action; a click stores the code when there is one, stops the
     // modal run of the button's window and closes it.
     QLButton* button(QWidget* parent, const QString& action, const QString& title, std::optional<int> code);
+    // Return and Enter press the default button, Escape the one that gives the safe answer,
+    // wherever the keyboard is in the alert's window.
+    static void setKeyButtons(QLButton* onReturn, QLButton* onEscape);
     // The texts from the top, the buttons in a row at the bottom right.
     static void arrange(QWidget* root, const QList<QWidget*>& texts, const QList<QWidget*>& buttons);
 

@@ -10,10 +10,12 @@ QLConfirmAlertViewController::QLConfirmAlertViewController(QObject* parent)
 
 QList<QWidget*> QLConfirmAlertViewController::makeButtons(QWidget* root)
 {
-    return {button(root, QStringLiteral("confirmNoButtonClicked:"), platform::localizedString(QStringLiteral("NO_LABEL")),
-                   kNo),
-            button(root, QStringLiteral("confirmYesButtonClicked:"),
-                   platform::localizedString(QStringLiteral("YES_LABEL")), kYes)};
+    QLButton* no =
+        button(root, QStringLiteral("confirmNoButtonClicked:"), platform::localizedString(QStringLiteral("NO_LABEL")), kNo);
+    QLButton* yes = button(root, QStringLiteral("confirmYesButtonClicked:"),
+                           platform::localizedString(QStringLiteral("YES_LABEL")), kYes);
+    setKeyButtons(yes, no);
+    return {no, yes};
 }
 
 QLDeleteAlertViewController::QLDeleteAlertViewController(QObject* parent) : QLConfirmAlertViewController(parent)

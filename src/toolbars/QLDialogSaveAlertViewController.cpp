@@ -9,7 +9,9 @@ QLDialogSaveAlertViewController::QLDialogSaveAlertViewController(QObject* parent
 
 QList<QWidget*> QLDialogSaveAlertViewController::makeButtons(QWidget* root)
 {
-    mSave = button(root, QStringLiteral("saveYesButtonClicked:"), tr("Save"), kSave);
-    return {button(root, QStringLiteral("saveNoButtonClicked:"), tr("Don't Save"), kDontSave),
-            button(root, QStringLiteral("saveCancelButtonClicked:"), tr("Cancel"), kCancel), mSave};
+    QLButton* save = button(root, QStringLiteral("saveYesButtonClicked:"), tr("Save"), kSave);
+    QLButton* cancel = button(root, QStringLiteral("saveCancelButtonClicked:"), tr("Cancel"), kCancel);
+    setKeyButtons(save, cancel);
+    mSave = save;
+    return {button(root, QStringLiteral("saveNoButtonClicked:"), tr("Don't Save"), kDontSave), cancel, save};
 }

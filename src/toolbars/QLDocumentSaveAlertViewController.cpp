@@ -21,7 +21,9 @@ QWidget* QLDocumentSaveAlertViewController::loadView()
     review->setFixedWidth(130);
     QLButton* discard = button(root, QStringLiteral("discardChanges:"), tr("Discard Changes"), kDiscardChanges);
     discard->setFixedWidth(130);
-    arrange(root, {mHeading, mDescription}, {review, discard, button(root, QStringLiteral("cancel:"), tr("Cancel"), kCancel)});
+    QLButton* cancel = button(root, QStringLiteral("cancel:"), tr("Cancel"), kCancel);
+    setKeyButtons(review, cancel);
+    arrange(root, {mHeading, mDescription}, {review, discard, cancel});
     return root;
 }
 

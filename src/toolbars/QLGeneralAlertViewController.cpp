@@ -17,7 +17,9 @@ QWidget* QLGeneralAlertViewController::loadView()
     mDescription->viewport()->setAutoFillBackground(false);
     mDescription->setAttribute(Qt::WA_TranslucentBackground);
     mDescription->setStyleSheet(QStringLiteral("background: transparent;"));
-    arrange(root, {mDescription}, {button(root, QStringLiteral("clickedOK:"), tr("OK"), std::nullopt)});
+    QLButton* ok = button(root, QStringLiteral("clickedOK:"), tr("OK"), std::nullopt);
+    setKeyButtons(ok, ok);
+    arrange(root, {mDescription}, {ok});
     return root;
 }
 

@@ -14,8 +14,9 @@ QWidget* QLPermissionDeniedAlert::loadView()
     bold.setBold(true);
     mErrorHeading->setFont(bold);
     mErrorDescription = textField(root, QStringLiteral("mErrorDescription"), true);
-    arrange(root, {mErrorHeading, mErrorDescription},
-            {button(root, QStringLiteral("clickedOK:"), tr("OK"), std::nullopt)});
+    QLButton* ok = button(root, QStringLiteral("clickedOK:"), tr("OK"), std::nullopt);
+    setKeyButtons(ok, ok);
+    arrange(root, {mErrorHeading, mErrorDescription}, {ok});
     return root;
 }
 

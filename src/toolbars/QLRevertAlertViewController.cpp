@@ -16,11 +16,12 @@ QWidget* QLRevertAlertViewController::loadView()
     bold.setBold(true);
     mHeader->setFont(bold);
     mDescription = textField(root, QStringLiteral("mDescription"), true);
-    arrange(root, {mHeader, mDescription},
-            {button(root, QStringLiteral("cancelButtonClicked:"), platform::localizedString(QStringLiteral("NO_LABEL")),
-                    kCancel),
-             button(root, QStringLiteral("revertButtonClicked:"), platform::localizedString(QStringLiteral("YES_LABEL")),
-                    kRevert)});
+    QLButton* cancel =
+        button(root, QStringLiteral("cancelButtonClicked:"), platform::localizedString(QStringLiteral("NO_LABEL")), kCancel);
+    QLButton* revert =
+        button(root, QStringLiteral("revertButtonClicked:"), platform::localizedString(QStringLiteral("YES_LABEL")), kRevert);
+    setKeyButtons(revert, cancel);
+    arrange(root, {mHeader, mDescription}, {cancel, revert});
     return root;
 }
 

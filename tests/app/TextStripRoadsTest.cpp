@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineF>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -105,7 +106,8 @@ protected:
         box.activeEditor()->setTextCursor(cursor);
     }
     // A page point amid the character, found by the box's own hit test.
-    static std::optional<QPointF> pointOfCharacter(const QLTextShape& box, int index)
+    // From the left end to the right end of the character, through its upper part.
+    static std::optional<QLineF> spanOfCharacter(const QLTextShape& box, int index)
     {
         const QRectF bounds = box.bounds();
         for (double y = bounds.top(); y < bounds.bottom(); y += 2) {
@@ -114,7 +116,7 @@ protected:
                 if (box.characterAtPoint({x, y}) == index)
                     hits << x;
             if (!hits.isEmpty())
-                return QPointF((hits.first() + hits.last()) / 2, y + 4);
+                return QLineF(hits.first(), y + 4, hits.last(), y + 4);
         }
         return std::nullopt;
     }
@@ -151,20 +153,29 @@ TEST_F(TextStripRoads, ATextToolClickInABoxPutsTheCursorAtTheClickedCharacter)
 {
     QLTextShape* box = typedBox();
     ASSERT_NE(box, nullptr);
-    QTest::mouseClick(mLesson->lessonWindow().toolbarController()->mainToolbarController().toolbarButtonWithTag(kSelectToolTag),
-                      Qt::LeftButton);
-    ASSERT_EQ(box->activeEditor(), nullptr);
-    const qsizetype objects = testsupport::activeObjectLayer(*mLesson)->objects().size();
+    struct Click {
+        const char* where;
+        double across;
+        int position;
+    };
+    // As in any editor: the nearest character boundary.
+    for (const Click& click : {Click{"left half", 0.25, kWordStart}, Click{"right half", 0.75, kWordStart + 1}}) {
+        SCOPED_TRACE(click.where);
+        QTest::mouseClick(
+            mLesson->lessonWindow().toolbarController()->mainToolbarController().toolbarButtonWithTag(kSelectToolTag),
+            Qt::LeftButton);
+        ASSERT_EQ(box->activeEditor(), nullptr);
+        const qsizetype objects = testsupport::activeObjectLayer(*mLesson)->objects().size();
 
-    chooseTextTool();
-    const std::optional<QPointF> w = pointOfCharacter(*box, kWordStart);
-    ASSERT_TRUE(w.has_value());
-    clickPage(*w);
-    EXPECT_EQ(testsupport::activeObjectLayer(*mLesson)->objects().size(), objects);
-    ASSERT_NE(box->activeEditor(), nullptr);
-    const int position = box->activeEditor()->textCursor().position();
-    EXPECT_TRUE(position == kWordStart || position == kWordStart + 1) << position;
-    EXPECT_EQ(box->string(), kText);
+        chooseTextTool();
+        const std::optional<QLineF> w = spanOfCharacter(*box, kWordStart);
+        ASSERT_TRUE(w.has_value());
+        clickPage(w->pointAt(click.across));
+        EXPECT_EQ(testsupport::activeObjectLayer(*mLesson)->objects().size(), objects);
+        ASSERT_NE(box->activeEditor(), nullptr);
+        EXPECT_EQ(box->activeEditor()->textCursor().position(), click.position);
+        EXPECT_EQ(box->string(), kText);
+    }
 }
 
 }  // namespace

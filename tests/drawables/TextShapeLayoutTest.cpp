@@ -90,6 +90,46 @@ TEST_F(TextLayout, TheGlyphUnderAPointIsTheFirstWhoseRectangleHoldsIt)
     EXPECT_GT(hits, 200);
 }
 
+TEST_F(TextLayout, AClickPutsTheCaretAtTheNearestCharacterBoundary)
+{
+    struct Case {
+        const char* where;
+        QString text;
+        double boxWidth;
+        int character;  // whose rectangle the point is taken from (the list skips line feeds)
+        double across;  // 0 its left edge, 1 its right edge; beyond that off the character
+        double down;    // the same from its top to its bottom
+        int caret;
+    };
+    const QString twoLines = QStringLiteral("ab cd\nefg");
+    const QString wraps = QStringLiteral("hello world");
+    const QString hebrew = QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd");
+    const std::vector<Case> cases = {
+        {"left half", twoLines, 300, 1, 0.25, 0.5, 1},
+        {"right half", twoLines, 300, 1, 0.75, 0.5, 2},
+        {"right half of the last character of a line", twoLines, 300, 4, 0.75, 0.5, 5},
+        {"past the line end", twoLines, 300, 4, 20, 0.5, 5},
+        {"left of the second line", twoLines, 300, 5, -0.4, 0.5, 6},
+        {"right half on the second line", twoLines, 300, 6, 0.75, 0.5, 8},
+        {"below the last line", twoLines, 300, 6, 0.75, 3, 8},
+        {"below the last line and past its end", twoLines, 300, 7, 20, 3, 9},
+        {"above the first line", twoLines, 300, 0, 0.25, -0.05, 0},
+        {"past the end of a wrapped line", wraps, 80, 4, 3, 0.5, 5},
+        {"right half on the wrapped line", wraps, 80, 6, 0.75, 0.5, 7},
+        {"right-to-left: right half of the first character", hebrew, 300, 0, 0.75, 0.5, 0},
+        {"right-to-left: left half of the first character", hebrew, 300, 0, 0.25, 0.5, 1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.where);
+        const auto shape = box(row.text, QRectF(0, 0, row.boxWidth, 100));
+        const QRectF rect = shape->rectArrayOfChars()[row.character];
+        // The box lies at (0, 0); its text starts 2 points in.
+        const QPointF point(rect.left() + row.across * rect.width() + 2, rect.top() + row.down * rect.height() + 2);
+        EXPECT_EQ(shape->caretPositionAtPoint(point), row.caret);
+    }
+    EXPECT_EQ(box(QString())->caretPositionAtPoint(QPointF(5, 5)), 0);
+}
+
 TEST_F(TextLayout, AWordAfterALeadingSpaceStartsAfterIt)
 {
     const auto shape = box(QStringLiteral(" hi"));

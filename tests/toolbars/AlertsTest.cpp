@@ -3,6 +3,7 @@
 #include "support/AlertScript.h"
 #include "toolbars/QLConfirmAlertViewController.h"
 #include "toolbars/QLDialogSaveAlertViewController.h"
+#include "toolbars/QLDocumentSaveAlertViewController.h"
 #include "toolbars/QLGeneralAlertViewController.h"
 #include "toolbars/QLModalDialog.h"
 #include "toolbars/QLPermissionDeniedAlert.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -81,6 +83,72 @@ TEST(Alerts, TheSaveQuestionOpensWithTheKeyboardOnSave)
     FocusReader reader;
     runModalAlert(alert);
     EXPECT_EQ(reader.focused, QStringLiteral("saveYesButtonClicked:"));
+}
+
+// Presses one key in each modal window, on the widget that has the keyboard, as a teacher
+// would; a run the key did not end is stopped.
+class KeyPresser : public platform::ModalResponder {
+public:
+    explicit KeyPresser(Qt::Key key) : mKey(key) { platform::setModalResponder(this); }
+    ~KeyPresser() override { platform::setModalResponder(nullptr); }
+    void modalRunDidStart(QWidget* window) override
+    {
+        window->activateWindow();
+        active = QTest::qWaitForWindowActive(window);
+        QWidget* keyboard = window->focusWidget();
+        QTest::keyClick(keyboard != nullptr ? keyboard : window, mKey);
+        endedByTheKey = !window->isVisible();
+        if (!endedByTheKey)
+            platform::stopModal(window);
+    }
+    bool active = false;
+    bool endedByTheKey = false;
+
+private:
+    Qt::Key mKey;
+};
+
+std::unique_ptr<QLAlertViewController> generalAlert() { return std::make_unique<QLGeneralAlertViewController>(); }
+std::unique_ptr<QLAlertViewController> permissionAlert() { return std::make_unique<QLPermissionDeniedAlert>(); }
+std::unique_ptr<QLAlertViewController> quitAlert() { return std::make_unique<QLDocumentSaveAlertViewController>(); }
+
+TEST(Alerts, ReturnPressesTheDefaultButtonAndEscapeTheSafeOne)
+{
+    struct KeyCase {
+        const char* content;
+        std::function<std::unique_ptr<QLAlertViewController>()> make;
+        Qt::Key key;
+        int code;
+    };
+    // OK stores no code: the one of the run's start stays.
+    constexpr int kNoCode = -1;
+    const std::vector<KeyCase> cases = {
+        {"general", generalAlert, Qt::Key_Return, kNoCode},
+        {"general", generalAlert, Qt::Key_Escape, kNoCode},
+        {"permission", permissionAlert, Qt::Key_Return, kNoCode},
+        {"permission", permissionAlert, Qt::Key_Escape, kNoCode},
+        {"save", saveAlert, Qt::Key_Return, QLDialogSaveAlertViewController::kSave},
+        {"save", saveAlert, Qt::Key_Enter, QLDialogSaveAlertViewController::kSave},
+        {"save", saveAlert, Qt::Key_Escape, QLDialogSaveAlertViewController::kCancel},
+        {"confirm", confirmAlert, Qt::Key_Return, QLConfirmAlertViewController::kYes},
+        {"confirm", confirmAlert, Qt::Key_Escape, QLConfirmAlertViewController::kNo},
+        {"delete", deleteAlert, Qt::Key_Return, QLConfirmAlertViewController::kYes},
+        {"delete", deleteAlert, Qt::Key_Escape, QLConfirmAlertViewController::kNo},
+        {"revert", revertAlert, Qt::Key_Return, QLRevertAlertViewController::kRevert},
+        {"revert", revertAlert, Qt::Key_Escape, QLRevertAlertViewController::kCancel},
+        {"quit", quitAlert, Qt::Key_Return, QLDocumentSaveAlertViewController::kReviewChanges},
+        {"quit", quitAlert, Qt::Key_Escape, QLDocumentSaveAlertViewController::kCancel},
+    };
+    for (const KeyCase& row : cases) {
+        SCOPED_TRACE(std::string(row.content) + " " + QKeySequence(row.key).toString().toStdString());
+        std::unique_ptr<QLAlertViewController> alert = row.make();
+        alert->setSelectedAction(kNoCode);
+        KeyPresser presser(row.key);
+        runModalAlert(*alert);
+        ASSERT_TRUE(presser.active);
+        EXPECT_TRUE(presser.endedByTheKey);
+        EXPECT_EQ(alert->selectedAction(), row.code);
+    }
 }
 
 TEST(Alerts, TheResultGettersAnswerTheStoredCode)
