@@ -6,11 +6,9 @@
 #include "canvas/QLDrawingView.h"
 #include "canvas/QLElementDrawingLayer.h"
 #include "canvas/QLLayerRenderCache.h"
-#include "canvas/QLLayerSelection.h"
 #include "canvas/QLObjectFade.h"
 #include "canvas/QLSelectionLists.h"
 #include "drawables/QLShapeGroup.h"
-
 #include "platform/gui/GraphicsContext.h"
 #include "platform/gui/RectRules.h"
 

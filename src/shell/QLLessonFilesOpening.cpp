@@ -11,7 +11,6 @@
 #include "model/QLConstants.h"
 #include "model/QLDocumentFileType.h"
 #include "model/QLUtility.h"
-#include "platform/Delayed.h"
 #include "platform/LocalizedString.h"
 #include "platform/UndoManager.h"
 #include "shell/QLApplicationDelegate.h"
