@@ -153,15 +153,6 @@ bool QLSplitScreenState::nextAddsPage() const
     return renderer != nullptr && rightIndex() + 1 >= renderer->pageCount();
 }
 
-void QLSplitScreenState::detachBothViews()
-{
-    const QLLessonWindow& window = document().lessonWindow();
-    for (QLCanvasView* view : {window.canvasView(), window.canvasViewRight()}) {
-        if (QLCanvasDrawing* page = view->drawing())
-            page->detachView(view);
-    }
-}
-
 void QLSplitScreenState::showPreviousPage(QAbstractButton*)
 {
     resignFromTextShape();
@@ -174,7 +165,7 @@ void QLSplitScreenState::showPreviousPage(QAbstractButton*)
     const QLCanvasPageRef page = renderer->pageAtIndex(left - 1);
     renderer->setActiveCanvasPage(page);
     takeToolOfPage(*page);
-    detachBothViews();
+    document().lessonWindow().detachPages();
     becomeActiveState();
 }
 
@@ -192,7 +183,7 @@ void QLSplitScreenState::showNextPage(QAbstractButton*)
             takeToolOfPage(*right);
         }
     }
-    detachBothViews();
+    document().lessonWindow().detachPages();
     becomeActiveState();
 }
 
@@ -213,7 +204,7 @@ void QLSplitScreenState::createAndShowNewPage(QAbstractButton*)
     document().setActiveTool(right->activeTool());
     document().toolState().isDrawingState = false;
     document().updateChangeCount(platform::Document::kChangeDone);
-    detachBothViews();
+    document().lessonWindow().detachPages();
     becomeActiveState();
 }
 

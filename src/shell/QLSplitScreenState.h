@@ -41,5 +41,4 @@ protected:
 
 private:
     bool leftViewIsActive() const;
-    void detachBothViews();
 };
