@@ -43,8 +43,7 @@ QLCanvasView::QLCanvasView(QLCanvasDrawing* drawing, QWidget* parent)
 
 QLCanvasView::~QLCanvasView()
 {
-    if (mDrawing != nullptr)
-        mDrawing->detachView(this);
+    detachDrawing();
     popOwnCursor();
     if (mToolCursorPushed)
         platform::popCursor();
@@ -70,6 +69,12 @@ void QLCanvasView::setIsPageActive(bool active)
     }
     takeRulers();
     update();
+}
+
+void QLCanvasView::detachDrawing()
+{
+    if (mDrawing != nullptr)
+        mDrawing->detachView(this);
 }
 
 void QLCanvasView::setDrawing(QLCanvasDrawing* drawing)

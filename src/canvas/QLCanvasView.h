@@ -40,6 +40,8 @@ public:
     ~QLCanvasView() override;
 
     QLCanvasDrawing* drawing() const { return mDrawing; }
+    // The page lets go of the view; nothing without a page.
+    void detachDrawing();
     QLDrawingLayer* activeLayer() const;
     QLContainerView* containerViewWidget() const { return mContainerView; }
 

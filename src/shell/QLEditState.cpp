@@ -30,8 +30,7 @@ void QLEditState::becomeActiveState()
     QLCanvasView* main = window.canvasView()->isPageActive() ? window.canvasView() : window.canvasViewRight();
     QLCanvasView* other = main == window.canvasView() ? window.canvasViewRight() : window.canvasView();
     if (main->drawing() != page) {
-        if (QLCanvasDrawing* old = main->drawing())
-            old->detachView(main);
+        main->detachDrawing();
         loadActivePageForView(main);
     } else {
         takeToolOfPage(*page);
@@ -39,8 +38,7 @@ void QLEditState::becomeActiveState()
         main->setFrameSize(page->drawingSize());
     }
     announceToolOfPage(*page);
-    if (QLCanvasDrawing* shown = other->drawing())
-        shown->detachView(other);
+    other->detachDrawing();
     main->setZoomToFitType(QLZoomView::kFitWhole);
     other->setZoomToFitType(QLZoomView::kFitHidden);
     for (QLCanvasView* view : {main, other}) {

@@ -229,8 +229,7 @@ void QLLessonFiles::insertPagesOfFiles(const QStringList& paths)
         if (!pages.isEmpty()) {
             lessonPages.insertPages(pages, indexes);
             lessonPages.setActiveCanvasPage(lessonPages.pageAtIndex(active));
-            if (QLCanvasDrawing* shown = view->drawing())
-                shown->detachView(view);
+            view->detachDrawing();
             QLCanvasDrawing* page = lessonPages.activeCanvasPage().get();
             view->setDrawing(page);
             mLesson.lessonWindow().showPage(page, false);
@@ -298,8 +297,7 @@ void QLLessonFiles::createNewDocument()
         if (QLContainerView* container = shownIn->containerViewWidget())
             container->deleteAllElements();
     }
-    if (QLCanvasDrawing* shown = view->drawing())
-        shown->detachView(view);
+    view->detachDrawing();
 
     const QLGeneralSettingsManager& settings = QLGeneralSettingsManager::sharedManager();
     mLesson.setCanvasRenderer(factory.newRendererWithPageSize(settings.pageSize()));

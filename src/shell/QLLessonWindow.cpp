@@ -268,10 +268,9 @@ void QLLessonWindow::showPage(QLCanvasDrawing* page, bool withSelectTool)
 
 void QLLessonWindow::detachPages()
 {
-    for (QLCanvasView* view : {mCanvasView, mCanvasViewRight}) {
-        if (QLCanvasDrawing* shown = view != nullptr ? view->drawing() : nullptr)
-            shown->detachView(view);
-    }
+    for (QLCanvasView* view : {mCanvasView, mCanvasViewRight})
+        if (view != nullptr)
+            view->detachDrawing();
 }
 
 void QLLessonWindow::showProgressBar()

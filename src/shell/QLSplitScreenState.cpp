@@ -94,10 +94,9 @@ void QLSplitScreenState::becomeActiveState()
     renderer->setActiveCanvasPage(renderer->pageAtIndex(renderer->indexOfPage(activeViewPage)));
     takeToolOfPage(*activeViewPage);
 
-    for (auto [view, page] : {std::pair{left, leftPage.get()}, std::pair{right, rightPage.get()}}) {
-        if (view->drawing() != nullptr && view->drawing() != page)
-            view->drawing()->detachView(view);
-    }
+    for (auto [view, page] : {std::pair{left, leftPage.get()}, std::pair{right, rightPage.get()}})
+        if (view->drawing() != page)
+            view->detachDrawing();
     showPageInView(left, leftPage.get(), lesson);
     showPageInView(right, rightPage.get(), lesson);
     announceToolOfPage(*activeViewPage);
@@ -110,8 +109,7 @@ void QLSplitScreenState::resignCurrentState()
 {
     QLUDocument& lesson = document();
     if (QLCanvasView* inactive = lesson.lessonWindow().inactiveCanvasView()) {
-        if (QLCanvasDrawing* page = inactive->drawing())
-            page->detachView(inactive);
+        inactive->detachDrawing();
         if (QLContainerView* container = inactive->containerViewWidget())
             container->deleteAllElements();
     }
