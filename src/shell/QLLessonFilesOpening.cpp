@@ -100,10 +100,7 @@ void QLLessonFiles::openDocumentWithPath(const QString& path)
         showGeneralAlert(QStringLiteral("FILE_NOT_FOUND_ALERT"));
         return;
     }
-    if (askToSaveChanges() != SaveQuestion::GoOn)
-        return;
-    if (openDocumentAtPath(path))
-        bindOpenedPath(path);
+    openDocuments({path});
 }
 
 void QLLessonFiles::openDocuments(const QStringList& paths)
