@@ -30,10 +30,8 @@ public:
     QLDocumentFilePanels& filePanels() { return *mFilePanels; }
     QLFileJobs& fileJobs() { return *mFileJobs; }
 
-    // The file's pages in a fresh work folder, the lesson shown untouched until they have
-    // read; null, with the lesson as it was and the reason, when the file does not read.
-    std::unique_ptr<QLDocumentRenderer> readLessonFile(const QString& path, std::optional<QLOpenFailure>& failure);
-    // The same for a lesson made from the file, which is then no new lesson.
+    // The file's pages for a lesson made from the file, which is then no new lesson; null,
+    // with the reason, when the file does not read.
     std::unique_ptr<QLDocumentRenderer> readFileOfNewLesson(const QString& path, std::optional<QLOpenFailure>& failure);
     // False once the lesson was made from a file.
     bool isNewDocument() const { return mIsNewDocument; }
@@ -84,6 +82,9 @@ public:
     bool printShowingPrintPanel(bool showPanel);
 
 private:
+    // The file's pages in a fresh work folder, the lesson shown untouched until they have
+    // read; null, with the lesson as it was and the reason, when the file does not read.
+    std::unique_ptr<QLDocumentRenderer> readLessonFile(const QString& path, std::optional<QLOpenFailure>& failure);
     // The open panel of the kind (QLDocumentFilePanels::kOpen ...): the files chosen.
     QStringList runOpenPanel(int kind);
     // The save of the save question, closing and quitting: to the lesson's file, or one a
