@@ -1,5 +1,7 @@
 #include "support/AppHarness.h"
 
+#include "media/QLMediaService.h"
+#include "model/QLMediaBank.h"
 #include "platform/UserDefaults.h"
 #include "platform/gui/DocumentController.h"
 #include "shell/QLApplication.h"
@@ -31,12 +33,36 @@ QString freshDefaultsFile()
 
 }  // namespace
 
+std::unique_ptr<QLList<QLSearchIndexNode*>> ownMediaBankItems()
+{
+    QLMediaService& service = QLMediaService::sharedMediaService();
+    QLList<std::string> types;
+    for (int type = kMediaTypeDocuments; type < kMediaTypeNone; ++type)
+        types.AddElement(QLUtility::GetResourceTypeString(eWidgetMediaType(type)));
+    QLMediaBank* own = service.createUserDefinedMediaBanks()->ElementAtIndex(0);
+    if (own == nullptr)
+        return std::make_unique<QLList<QLSearchIndexNode*>>();
+    return service.createSearchListWithParameters(kResourceTypeMedia, own, {}, {}, types);
+}
+
+void emptyOwnMediaBank()
+{
+    QLMediaService& service = QLMediaService::sharedMediaService();
+    QLMediaBank* own = service.createUserDefinedMediaBanks()->ElementAtIndex(0);
+    const auto items = ownMediaBankItems();
+    for (QLSearchIndexNode* item : *items) {
+        bool typeRemoved = false;
+        service.deleteMedia(own, item, typeRemoved);
+    }
+}
+
 AppHarness::AppHarness()
     : mDefaults(std::make_unique<platform::UserDefaults>(freshDefaultsFile())),
       mDelegate(std::make_unique<QLApplicationDelegate>(*mDefaults))
 {
     QLGeneralSettingsManager::sharedManager().reset();
     QLMultimediaSettingsManager::sharedManager().reset();
+    emptyOwnMediaBank();
     QLApplication::sharedApplication()->setDelegate(mDelegate.get());
     mDelegate->setSaveAlert([this](int) {
         ++mSaveAlertsShown;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/QLList.h"
 #include "platform/gui/Modal.h"
 
 #include <QList>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class QLApplicationDelegate;
+class QLSearchIndexNode;
 class QLUDocument;
 
 namespace platform {
@@ -18,10 +20,17 @@ class UserDefaults;
 
 namespace testsupport {
 
+// The items of the teacher's own media bank, as the process's media service has them.
+std::unique_ptr<QLList<QLSearchIndexNode*>> ownMediaBankItems();
+// Takes every item out of that bank: its HOME and the service are the same for every road
+// of the process, so an item an earlier road added would show in a later road's strip.
+void emptyOwnMediaBank();
+
 // Runs the application inside the test's QLApplication: settings in a defaults file of its
 // own in the private HOME, modal windows and the quit-time alert answered by the script.
 class AppHarness : public platform::ModalResponder {
 public:
+    // The own media bank starts empty.
     AppHarness();
     ~AppHarness() override;
     AppHarness(const AppHarness&) = delete;
