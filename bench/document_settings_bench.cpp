@@ -3,6 +3,7 @@
 // apply turns the pages between landscape 4:3 and portrait A4, so that every page changes;
 // every page has a background picture of its own size class, as lessons often do.
 
+#include "BenchIterations.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "factory/QLDocumentRenderer.h"
 #include "factory/QLDocumentSettings.h"
@@ -70,7 +71,7 @@ void BM_ApplyDocumentSettingsToTheLastThumbnail(benchmark::State& state)
     }
     state.counters["pages"] = double(document.pagesInDocument());
 }
-BENCHMARK(BM_ApplyDocumentSettingsToTheLastThumbnail)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_ApplyDocumentSettingsToTheLastThumbnail)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(6));
 
 void BM_RawThumbnailRenders(benchmark::State& state)
 {
@@ -80,6 +81,6 @@ void BM_RawThumbnailRenders(benchmark::State& state)
             page->createThumbNailImage();
     }
 }
-BENCHMARK(BM_RawThumbnailRenders)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_RawThumbnailRenders)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(6));
 
 }  // namespace

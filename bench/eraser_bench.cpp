@@ -5,6 +5,7 @@
 // stopping at the first stroke hit as the eraser does. Counters: mean and slowest event
 // in ms, the strokes cut, and the slowest press (where the eraser gathers the strokes).
 
+#include "BenchIterations.h"
 #include "BenchStrokePage.h"
 
 #include "drawables/QLDrawablePath.h"
@@ -63,7 +64,7 @@ void BM_EraserDrag(benchmark::State& state)
         state.counters["cuts"] = cuts - 1;
     }
 }
-BENCHMARK(BM_EraserDrag)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EraserDrag)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(benchIterations(5));
 
 // Whether the eraser's segments meet the stroke's as the eraser asks it: each eraser
 // segment against the stroke's widened segments.
@@ -121,6 +122,6 @@ void BM_RawEraserGeometry(benchmark::State& state)
         state.counters["cuts"] = cuts;
     }
 }
-BENCHMARK(BM_RawEraserGeometry)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RawEraserGeometry)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(benchIterations(5));
 
 }  // namespace

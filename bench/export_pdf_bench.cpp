@@ -5,6 +5,7 @@
 // slower). Each run reports the file size and the growth of the peak resident memory over
 // the resident memory before it, in MB.
 
+#include "BenchIterations.h"
 #include "PeakMemory.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingLayer.h"
@@ -112,7 +113,7 @@ void BM_ExportThroughPDFCreator(benchmark::State& state)
         report(state, before, path);
     }
 }
-BENCHMARK(BM_ExportThroughPDFCreator)->Arg(10)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportThroughPDFCreator)->Arg(10)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(3));
 
 void BM_RawStrokesIntoQPdfWriter(benchmark::State& state)
 {
@@ -146,6 +147,6 @@ void BM_RawStrokesIntoQPdfWriter(benchmark::State& state)
         report(state, before, path);
     }
 }
-BENCHMARK(BM_RawStrokesIntoQPdfWriter)->Arg(10)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawStrokesIntoQPdfWriter)->Arg(10)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(3));
 
 }  // namespace

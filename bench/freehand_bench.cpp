@@ -5,6 +5,7 @@
 // drawing the same cached image and stroking the path with a bare QPainter, clipped to the
 // new segment. Counters: mean and slowest event in ms.
 
+#include "BenchIterations.h"
 #include "BenchStrokePage.h"
 
 #include "canvas/QLLayerRenderCache.h"
@@ -83,7 +84,7 @@ void BM_PenStroke(benchmark::State& state)
     }
     cache().stop();
 }
-BENCHMARK(BM_PenStroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PenStroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(benchIterations(5));
 
 void BM_BarePenStroke(benchmark::State& state)
 {
@@ -115,6 +116,6 @@ void BM_BarePenStroke(benchmark::State& state)
         reportEventTimes(state, eventMs);
     }
 }
-BENCHMARK(BM_BarePenStroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BarePenStroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(benchIterations(5));
 
 }  // namespace

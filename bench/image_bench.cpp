@@ -3,6 +3,7 @@
 // QImageReader::size() on the same file, and the worker's decode against a bare
 // QImageReader::read().
 
+#include "BenchIterations.h"
 #include "drawables/QLImageFile.h"
 #include "drawables/QLImageShape.h"
 
@@ -72,7 +73,7 @@ void WorkerDecode(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(QLImageFile::decode(jpegPath()));
 }
-BENCHMARK(WorkerDecode)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(WorkerDecode)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(4));
 
 void RawReaderRead(benchmark::State& state)
 {
@@ -81,7 +82,7 @@ void RawReaderRead(benchmark::State& state)
         benchmark::DoNotOptimize(reader.read());
     }
 }
-BENCHMARK(RawReaderRead)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(RawReaderRead)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(4));
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // eight thumbnails are in, and the column's rebuild, each beside R8, the bare thumbnail
 // renders of eight such pages in the same run.
 
+#include "BenchIterations.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLElementDrawingLayer.h"
 #include "drawables/QLDrawableShape.h"
@@ -158,7 +159,7 @@ void BM_EnterStoryBoard(benchmark::State& state)
     state.counters["busy_per_R8"] = busy / r8;
     state.counters["all_in_per_R8"] = allIn / r8;
 }
-BENCHMARK(BM_EnterStoryBoard)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EnterStoryBoard)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(5));
 
 void BM_PagingStep(benchmark::State& state)
 {
@@ -204,7 +205,7 @@ void BM_ColumnDisplayView(benchmark::State& state)
     state.counters["items"] = double(column.dataSourceArray().size());
     document.viewModes().viewSidePanelMode();
 }
-BENCHMARK(BM_ColumnDisplayView)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColumnDisplayView)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(10));
 
 // The column's raw side: asking the data source for each page's properties once.
 void BM_ColumnItemProperties(benchmark::State& state)
@@ -221,6 +222,6 @@ void BM_ColumnItemProperties(benchmark::State& state)
     state.counters["items"] = count;
     document.viewModes().viewSidePanelMode();
 }
-BENCHMARK(BM_ColumnItemProperties)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColumnItemProperties)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(10));
 
 }  // namespace

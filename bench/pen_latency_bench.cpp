@@ -6,6 +6,7 @@
 // cost: painting the new segment alone with QPainter into a view-sized image. Counters:
 // the median and slowest move in ms.
 
+#include "BenchIterations.h"
 #include "canvas/QLCanvasDocument.h"
 #include "canvas/QLCanvasDrawing.h"
 #include "canvas/QLCanvasHolderView.h"
@@ -198,7 +199,7 @@ void BM_PenLatency(benchmark::State& state)
         s.undo->removeAllActions();
     }
 }
-BENCHMARK(BM_PenLatency)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PenLatency)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(benchIterations(3));
 
 void BM_RawSegmentPaint(benchmark::State& state)
 {
@@ -220,6 +221,6 @@ void BM_RawSegmentPaint(benchmark::State& state)
         report(state, moveMs);
     }
 }
-BENCHMARK(BM_RawSegmentPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawSegmentPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(benchIterations(3));
 
 }  // namespace

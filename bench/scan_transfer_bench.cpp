@@ -4,6 +4,7 @@
 // (67 MB of pixels) reports how much the peak resident memory grows: the road keeps one strip
 // in memory, never the page.
 
+#include "BenchIterations.h"
 #include "PeakMemory.h"
 #include "platform/twain/SaneJpegFile.h"
 #include "platform/twain/SaneSourceWindow.h"
@@ -125,6 +126,6 @@ void BM_Scan600DpiPeakMemory(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_ScanThroughStripFileAndJpeg)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_BareSaneReadAndJpegFromMemory)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Scan600DpiPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ScanThroughStripFileAndJpeg)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(5));
+BENCHMARK(BM_BareSaneReadAndJpegFromMemory)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(5));
+BENCHMARK(BM_Scan600DpiPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(benchIterations(2));
