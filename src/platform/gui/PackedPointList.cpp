@@ -49,8 +49,7 @@ void PackedPointList::write(qsizetype word, QPointF point)
 
 void PackedPointList::append(QPointF point)
 {
-    if (!mWide && (mReadTransform || !isFloatPair(point)))
-        widen();
+    widenUnlessPacked(point);
     const qsizetype word = mWords.size();
     mWords.resize(word + (mWide ? 4 : 2));
     write(word, point);
@@ -70,8 +69,7 @@ void PackedPointList::append(const PackedPointList& other)
 
 void PackedPointList::set(qsizetype index, QPointF point)
 {
-    if (!mWide && (mReadTransform || !isFloatPair(point)))
-        widen();
+    widenUnlessPacked(point);
     write(index * (mWide ? 4 : 2), point);
 }
 
@@ -94,6 +92,12 @@ void PackedPointList::applyTransform(const QTransform& transform)
     widen();
     for (qsizetype i = 0; i < size(); ++i)
         write(i * 4, transform.map(at(i)));
+}
+
+void PackedPointList::widenUnlessPacked(QPointF point)
+{
+    if (!mWide && (mReadTransform || !isFloatPair(point)))
+        widen();
 }
 
 void PackedPointList::widen()

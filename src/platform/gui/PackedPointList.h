@@ -30,6 +30,8 @@ public:
 private:
     // Holds every point as doubles from now on.
     void widen();
+    // Widens unless the point is a pair of floats that no transform is read through.
+    void widenUnlessPacked(QPointF point);
     void write(qsizetype word, QPointF point);
 
     // Float x, y per point, or double x, y per point once wide: their bit patterns.
