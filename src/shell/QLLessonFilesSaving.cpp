@@ -92,11 +92,8 @@ void QLLessonFiles::saveDocument()
 
 void QLLessonFiles::saveDocumentAs()
 {
-    mFilePanels->setActiveOpenPanel(QLDocumentFilePanels::kSaveAs);
-    const QString path = mFilePanels->runCustomSavePanel(mLesson.filePath());
-    if (path.isEmpty() || !isSaveLocationWritable(path))
-        return;
-    saveDocumentAtPath(path);
+    // No file type chosen beforehand: the panel's first.
+    exportDocumentAs(QString());
 }
 
 void QLLessonFiles::exportDocumentAs(const QString& extension)
