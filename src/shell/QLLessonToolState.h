@@ -1,13 +1,15 @@
 #pragma once
 
+#include "canvas/QLCanvasDocument.h"
+
 #include <QtGlobal>
 
 // A lesson's tool state: the active tool and what its presses left, read by its pages and
 // set by its view-mode states and toolbars.
 struct QLLessonToolState {
-    quint32 activeTool = 50;
-    // The QLCanvasDocument mode (edit, play ...).
-    int documentMode = 0;
+    quint32 activeTool = QLCanvasDocument::kSelectTool;
+    // The QLCanvasDocument mode: authoring or play.
+    int documentMode = QLCanvasDocument::kAuthoringMode;
     bool isDrawingState = false;
     bool lockAspectRatio = false;
     bool freehandDrawing = false;
