@@ -84,7 +84,7 @@ protected:
         }
         const bool blocked = UserInputBlocker::eventFilter(watched, event);
         if (blocked && event->type() == QEvent::MouseButtonPress)
-            if (QWidget* modal = sessions().back()->window) {
+            if (QWidget* modal = modalWindow()) {
                 modal->raise();
                 modal->activateWindow();
             }
