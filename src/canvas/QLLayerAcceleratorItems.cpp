@@ -24,8 +24,6 @@ static bool registerContextPictures()
 
 namespace {
 
-constexpr int kAuthoringMode = 0;
-
 // One command or group of the tree; a null tooltip is the title's, a null command a group.
 struct ContextRow {
     const char* title;
@@ -199,7 +197,7 @@ QLAcceleratorItems QLLayerAccelerator::actions()
 QLAcceleratorItems QLLayerAccelerator::contextualMenuItemsForShape(const QLDrawableRef& object)
 {
     const QLCanvasDocument* doc = mLayer.document();
-    if (object == nullptr || (doc != nullptr && doc->currentDocumentMode() != kAuthoringMode))
+    if (object == nullptr || (doc != nullptr && doc->currentDocumentMode() != QLCanvasDocument::kAuthoringMode))
         return {};
     const auto command = [this](const ContextRow& row) {
         std::shared_ptr<QLContextItem> item = rowItem(row, mLayer.validateItemWithTag(row.tag));
