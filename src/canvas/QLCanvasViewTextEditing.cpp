@@ -92,5 +92,6 @@ void QLCanvasView::removeInvalidText()
 
 void QLCanvasView::placeEditor(QLTextEditView& editor, const QRectF& frame)
 {
+    editor.setScale(scale());
     editor.setGeometry(mapFromBounds(frame).toAlignedRect());
 }

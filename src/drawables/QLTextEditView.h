@@ -8,7 +8,7 @@ class QLTextEditorHost;
 
 // The in-place editor of a text box: a QTextEdit on the box's own text, standing over the
 // box in the host view. Its frame is kept in page coordinates; the text wraps at the
-// container width.
+// container width and is drawn and hit at the view's scale, as the page draws it.
 class QLTextEditView : public QTextEdit {
 public:
     QLTextEditView(QLTextEditorHost& host, QWidget* parent);
@@ -38,7 +38,18 @@ public:
     // After every change of the text: tells the text delegate.
     virtual void didChangeText();
 
+    // The host view's zoom; 1 draws as a plain QTextEdit does.
+    double scale() const { return mScale; }
+    void setScale(double scale);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
 private:
+    // Scrolling is in text pixels while the viewport is in view pixels.
+    void fitScrollRanges();
+
     QLTextEditorHost& mHost;
     QLTextEditorDelegate* mTextDelegate = nullptr;
     QRectF mFrame;
@@ -47,4 +58,5 @@ private:
     QSizeF mMaxSize;
     bool mHorizontallyResizable = false;
     bool mVerticallyResizable = false;
+    double mScale = 1.0;
 };

@@ -8,11 +8,16 @@
 #include "platform/Delayed.h"
 #include "support/WaitFor.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -353,6 +358,65 @@ TEST_F(TextEditing, AClozeGapRefitsAGrowingBox)
     EXPECT_LT(shape->size().width(), before);
     EXPECT_EQ(shape->string(), QStringLiteral("a _____ b"));
     EXPECT_EQ(view->textEditingView(), nullptr);
+}
+
+
+// The columns holding ink (dark, opaque pixels): first and last.
+std::pair<int, int> inkedColumns(const QImage& image)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) > 128 && qGray(pixel) < 128) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    return {first, last};
+}
+
+TEST_F(TextEditing, TheEditorDrawsAndHitsTheTextAtTheViewsScale)
+{
+    const QString text = QStringLiteral("Hello teacher");
+    constexpr int kClickedBoundary = 6;
+    for (const double scale : {1.0, 1.5, 0.75}) {
+        SCOPED_TRACE(scale);
+        view->setScale(scale);
+        const auto box = addBox(QRectF(100, 100, 300, 100), text);
+        box->startEditingInView(view, 2);
+        ASSERT_NE(editor(), nullptr);
+        QWidget* shown = editor()->viewport();
+
+        // The text as the page draws it at this scale: same place, same size.
+        QImage expected(shown->size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            painter.scale(scale, scale);
+            box->text().drawContents(&painter);
+        }
+        QImage drawn(shown->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::white);
+        shown->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        const auto [expectedLeft, expectedRight] = inkedColumns(expected);
+        const auto [drawnLeft, drawnRight] = inkedColumns(drawn);
+        ASSERT_GE(expectedLeft, 0);
+        EXPECT_NEAR(drawnLeft, expectedLeft, 2);
+        EXPECT_NEAR(drawnRight, expectedRight, 2);
+
+        // A click between "Hello" and " teacher" on screen puts the caret there.
+        const QTextBlock block = box->text().begin();
+        const QTextLine line = block.layout()->lineAt(0);
+        const QPointF boundary = box->text().documentLayout()->blockBoundingRect(block).topLeft()
+            + QPointF(line.cursorToX(kClickedBoundary) + 1, line.height() * 0.5);
+        QTest::mouseClick(shown, Qt::LeftButton, Qt::NoModifier, (boundary * scale).toPoint());
+        EXPECT_EQ(editor()->textCursor().position(), kClickedBoundary);
+        box->endEditing();
+        layer->removeObject(box);
+    }
 }
 
 }  // namespace
