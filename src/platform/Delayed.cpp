@@ -2,6 +2,7 @@
 
 #include "platform/Precondition.h"
 
+#include <QPointer>
 #include <QThread>
 #include <QTimerEvent>
 
@@ -37,17 +38,21 @@ public:
         delete this;
     }
 
-protected:
-    void timerEvent(QTimerEvent* event) override
+    void perform()
     {
-        if (event->timerId() != mTimerId)
-            return;
         killTimer(mTimerId);
         // Leave the target first: the call may cancel, or destroy, its target.
         setParent(nullptr);
         deleteLater();
         std::function<void()> fn = std::move(mFn);
         fn();
+    }
+
+protected:
+    void timerEvent(QTimerEvent* event) override
+    {
+        if (event->timerId() == mTimerId)
+            perform();
     }
 
 private:
@@ -77,6 +82,19 @@ void performAfter(QObject* target, const QString& key, double seconds, std::func
     QL_PRECONDITION(target && fn);
     QL_PRECONDITION(target->thread() == QThread::currentThread());
     new DelayedCall(target, key, seconds, std::move(fn));
+}
+
+void performNow(QObject* target, const QString& key)
+{
+    QL_PRECONDITION(target);
+    // A call may cancel or destroy the calls after it, or the target.
+    std::vector<QPointer<DelayedCall>> calls;
+    for (QObject* child : target->children())
+        if (auto* call = dynamic_cast<DelayedCall*>(child); call && call->key() == key)
+            calls.emplace_back(call);
+    for (const QPointer<DelayedCall>& call : calls)
+        if (call && call->parent() != nullptr)
+            call->perform();
 }
 
 void cancelDelayed(QObject* target)

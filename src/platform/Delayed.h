@@ -13,6 +13,10 @@ namespace platform {
 // The key names the call for cancelDelayed(target, key); several calls may share a key.
 void performAfter(QObject* target, const QString& key, double seconds, std::function<void()> fn);
 
+// Runs the target's pending calls with the key at once, in the order they were asked, as
+// the end of their delays would; they are no longer pending.
+void performNow(QObject* target, const QString& key);
+
 // Cancels every pending call of the target, or those of the target with the key.
 void cancelDelayed(QObject* target);
 void cancelDelayed(QObject* target, const QString& key);

@@ -55,8 +55,7 @@ TEST(ActionRoad, AHideRevealChosenInItsDialogPlaysAfterReopening)
 {
     AppHarness app;
     testsupport::PanelScript panels;
-    app.launch();
-    ASSERT_TRUE(app.waitForLessons(1));
+    ASSERT_TRUE(app.launchToFirstLesson());
     QLUDocument* lesson = app.lessons().first();
     drawWith(*lesson, kSquareTag, {{100, 100}, {150, 140}, {220, 190}});
     drawWith(*lesson, kSquareTag, {{400, 300}, {450, 340}, {520, 390}});

@@ -42,8 +42,7 @@ TEST(BankPanelApp, AWordBuilderCardDroppedOnThePageIsSavedAndComesBack)
 {
     AppHarness app;
     testsupport::PanelScript panels;
-    app.launch();
-    ASSERT_TRUE(app.waitForLessons(1));
+    ASSERT_TRUE(app.launchToFirstLesson());
     QLUDocument* lesson = app.lessons().first();
     QLTeachingPanelControllers::shared()->setCurrentDocument(lesson);
     lesson->stateMachine()->currentState()->didSelectTextTool(nullptr, 3055);

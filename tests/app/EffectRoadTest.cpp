@@ -73,8 +73,7 @@ TEST_P(EffectRoad, ASwirlChosenInItsDialogIsSavedAndPlaysOffOnAClick)
     AppHarness app;
     testsupport::PanelScript panels;
     testsupport::TempDir folder;
-    app.launch();
-    ASSERT_TRUE(app.waitForLessons(1));
+    ASSERT_TRUE(app.launchToFirstLesson());
     QLUDocument* lesson = app.lessons().first();
     QLElementDrawingLayer* layer = activeObjectLayer(*lesson);
     ASSERT_NE(layer, nullptr);

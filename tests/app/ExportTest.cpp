@@ -12,8 +12,7 @@ namespace {
 TEST(Export, APDFOfAnEditedLessonIsWrittenAndTheLessonStaysEditedUntitledAndNotRecent)
 {
     testsupport::AppHarness app;
-    app.launch();
-    ASSERT_TRUE(app.waitForLessons(1));
+    ASSERT_TRUE(app.launchToFirstLesson());
     QLUDocument* lesson = app.lessons().constFirst();
     lesson->updateChangeCount(platform::Document::kChangeDone);
     testsupport::TempDir folder;

@@ -60,8 +60,7 @@ TEST(FilePanelRoads, ATypedPathAndATypeChosenWithTheMouseSaveThere)
         if (panel->isVisible())
             QTest::keyClick(name, Qt::Key_Return);
     });
-    app.launch();
-    ASSERT_TRUE(app.waitForLessons(1));
+    ASSERT_TRUE(app.launchToFirstLesson());
     QLUDocument* lesson = app.lessons().first();
     lesson->files().saveDocumentAs();
     EXPECT_TRUE(driven);
@@ -98,8 +97,7 @@ TEST(FilePanelRoads, SavingOverAnExistingFileAsksAndReplacesIt)
         if (panel->isVisible())
             panel->reject();
     });
-    app.launch();
-    ASSERT_TRUE(app.waitForLessons(1));
+    ASSERT_TRUE(app.launchToFirstLesson());
     QLUDocument* lesson = app.lessons().first();
     lesson->files().saveDocumentAs();
     EXPECT_TRUE(asked);

@@ -146,8 +146,7 @@ TEST_F(OpenFailureRoads, WithNoLessonOpenTheStartScreenStays)
 
 TEST_F(OpenFailureRoads, AnEditedLessonKeepsItsEditsAndOtherLessonsStay)
 {
-    mApp.launch();
-    ASSERT_TRUE(mApp.waitForLessons(1));
+    ASSERT_TRUE(mApp.launchToFirstLesson());
     makeBadFiles(savedLessonBytes());
     QLUDocument* lesson = mApp.lessons().first();
     testsupport::drawWith(*lesson, kCircleTag, {{300, 120}, {350, 160}, {400, 220}});

@@ -29,8 +29,7 @@ TEST(SpellCheckInTheLesson, TheSpellingButtonReplacesAndIgnoresAndTheSavedLesson
 {
     testsupport::AppHarness app;
     testsupport::PanelScript panels;
-    app.launch();
-    ASSERT_TRUE(app.waitForLessons(1));
+    ASSERT_TRUE(app.launchToFirstLesson());
     QLUDocument* lesson = app.lessons().first();
     QLElementOwnerLayer* layer = testsupport::objectLayer(*lesson->canvasRenderer()->pageAtIndex(0));
     layer->addObject(QLTextShape::textShapeWithString(QStringLiteral("We recieve letters."), QRectF(100, 100, 400, 80)));

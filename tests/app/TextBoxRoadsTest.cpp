@@ -113,8 +113,7 @@ protected:
     void SetUp() override
     {
         mApp.answerModalWindowsWith([this](QWidget* window) { mAlerts.answer(window); });
-        mApp.launch();
-        ASSERT_TRUE(mApp.waitForLessons(1));
+        ASSERT_TRUE(mApp.launchToFirstLesson());
     }
 
     // A fresh lesson with a square on its first page.

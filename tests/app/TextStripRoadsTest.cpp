@@ -58,8 +58,7 @@ class TextStripRoads : public testing::Test {
 protected:
     void SetUp() override
     {
-        mApp.launch();
-        ASSERT_TRUE(mApp.waitForLessons(1));
+        ASSERT_TRUE(mApp.launchToFirstLesson());
         useLesson(mApp.lessons().first());
     }
 

@@ -46,8 +46,7 @@ void saveScreenshot(QWidget* window, const QString& name)
 TEST(ViewModeScreens, SplitScreenShowsTwoPagesSideBySideThenFullScreenFillsTheScreen)
 {
     AppHarness app;
-    app.launch();
-    ASSERT_TRUE(app.waitForLessons(1));
+    ASSERT_TRUE(app.launchToFirstLesson());
     QLUDocument* lesson = app.lessons().first();
     QLDocumentRenderer* renderer = lesson->canvasRenderer();
     renderer->insertPageAtIndex(1);

@@ -25,8 +25,7 @@ namespace {
 // The first page's object layer of the lesson the program starts with.
 QLElementDrawingLayer* firstPageLayer(testsupport::AppHarness& app)
 {
-    app.launch();
-    if (!app.waitForLessons(1))
+    if (!app.launchToFirstLesson())
         return nullptr;
     return app.lessons().first()->canvasRenderer()->pageAtIndex(0)->activeLayerOfClass<QLElementDrawingLayer>();
 }
@@ -46,8 +45,7 @@ TEST(WidgetWizardRoad, ChangeSettingsOnTheFixturesNumberLinePicksAPresetThatTheS
 {
     testsupport::AppHarness app;
     testsupport::PanelScript panels;
-    app.launch();
-    ASSERT_TRUE(app.waitForLessons(1));
+    ASSERT_TRUE(app.launchToFirstLesson());
     const QString home = QString::fromStdString(testsupport::testHome());
     const QString fixture = home + QStringLiteral("/Documents/Widgets.qlbk");
     QLPackageWriter writer(fixture.toStdString());

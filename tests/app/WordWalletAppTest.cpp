@@ -48,8 +48,7 @@ TEST(WordWalletApp, AWordDraggedBackFromTheWalletLeavesTheOtherInTheSavedLesson)
 {
     AppHarness app;
     testsupport::PanelScript panels;
-    app.launch();
-    ASSERT_TRUE(app.waitForLessons(1));
+    ASSERT_TRUE(app.launchToFirstLesson());
     QLUDocument* lesson = app.lessons().first();
     QLCanvasView* view = lesson->lessonWindow().canvasView();
     QLCanvasDrawing* page = view->drawing();

@@ -120,3 +120,27 @@ TEST(Delayed, PendingCallsListWhatIsStillToComeWithItsDelay)
     cancelDelayed(&target);
     EXPECT_TRUE(platform::pendingCalls(&target).empty());
 }
+
+TEST(Delayed, PerformNowRunsTheKeysCallsInOrderOnceAndLeavesTheRest)
+{
+    auto* target = new QObject;
+    std::vector<int> fired;
+    performAfter(target, "due", 60, [&] { fired.push_back(1); });
+    performAfter(target, "other", 60, [&] { fired.push_back(2); });
+    performAfter(target, "due", 60, [&] { fired.push_back(3); });
+    platform::performNow(target, "due");
+    EXPECT_EQ(fired, (std::vector<int>{1, 3}));
+    ASSERT_EQ(platform::pendingCalls(target).size(), 1u);
+    EXPECT_EQ(platform::pendingCalls(target)[0].key, "other");
+    runPendingCalls();
+    EXPECT_EQ(fired, (std::vector<int>{1, 3}));
+
+    // A call that destroys its target ends the run.
+    performAfter(target, "due", 60, [&] {
+        fired.push_back(4);
+        delete target;
+    });
+    performAfter(target, "due", 60, [&] { fired.push_back(5); });
+    platform::performNow(target, "due");
+    EXPECT_EQ(fired, (std::vector<int>{1, 3, 4}));
+}

@@ -2,6 +2,7 @@
 
 #include "media/QLMediaService.h"
 #include "model/QLMediaBank.h"
+#include "platform/Delayed.h"
 #include "platform/UserDefaults.h"
 #include "platform/gui/DocumentController.h"
 #include "shell/QLApplication.h"
@@ -107,10 +108,18 @@ bool AppHarness::waitForLessons(int count, int timeoutMs) const
     return waitFor([this, count] { return lessons().size() == count; }, timeoutMs);
 }
 
-QLUDocument* AppHarness::launchToActiveLesson()
+bool AppHarness::launchToFirstLesson()
 {
     launch();
-    if (!waitForLessons(1))
+    // The splash's pauses are checked where the launch itself is: here they need not pass.
+    platform::performNow(mDelegate.get(), QStringLiteral("hideSplashScreen"));
+    platform::performNow(mDelegate.get(), QStringLiteral("showSplashSelectionScreen"));
+    return waitForLessons(1);
+}
+
+QLUDocument* AppHarness::launchToActiveLesson()
+{
+    if (!launchToFirstLesson())
         return nullptr;
     QLUDocument* lesson = lessons().first();
     QWidget* window = lesson->documentWindow();

@@ -47,7 +47,9 @@ public:
     // Waits until that many lessons are open; false on time-out.
     bool waitForLessons(int count, int timeoutMs = 10000) const;
     QList<QLUDocument*> lessons() const;
-    // Launches and waits for the first lesson, its window active; null on time-out.
+    // Launches without the splash's pauses and waits for the first lesson; false on time-out.
+    bool launchToFirstLesson();
+    // The same, the lesson's window active; null on time-out.
     QLUDocument* launchToActiveLesson();
 
     // The answer of the quit-time alert for two or more edited lessons; how often it showed.

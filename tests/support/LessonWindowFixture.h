@@ -16,8 +16,7 @@ protected:
     void SetUp() override
     {
         mApp.answerModalWindowsWith([this](QWidget* window) { mAlerts.answer(window); });
-        mApp.launch();
-        ASSERT_TRUE(mApp.waitForLessons(1));
+        ASSERT_TRUE(mApp.launchToFirstLesson());
         mLesson = mApp.lessons().first();
         mView = mLesson->lessonWindow().canvasView();
         ASSERT_NE(mView, nullptr);

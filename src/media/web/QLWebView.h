@@ -39,7 +39,7 @@ public:
     void updateWebViewFrame();
     void setFrameToWebView();
 
-    // Waits at most 2 s for the page's answer; "" without one.
+    // Waits for the page's answer within the engine view's script time limit; "" without one.
     QString stringByEvaluatingJavaScriptFromString(const QString& script);
     // Does not wait: the answer comes later from the event loop, never once the view is gone.
     void evaluateJavaScriptLater(const QString& script, std::function<void(const QString&)> answer);

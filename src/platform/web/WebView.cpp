@@ -179,6 +179,7 @@ struct WebView::Private {
     bool dirty = false;
     bool grabbing = false;
     bool ended = false;
+    int scriptTimeLimitMs = 2000;
     QImage lastImage;
 };
 
@@ -264,7 +265,12 @@ QWidget* WebView::widget() const
     return d->view;
 }
 
-QString WebView::evaluate(const QString& script, int limitMs)
+void WebView::setScriptTimeLimit(int milliseconds)
+{
+    d->scriptTimeLimitMs = milliseconds;
+}
+
+QString WebView::evaluate(const QString& script)
 {
     struct Answer {
         QString text;
@@ -279,7 +285,7 @@ QString WebView::evaluate(const QString& script, int limitMs)
         answer->loop.quit();
     });
     if (!answer->done) {
-        QTimer::singleShot(limitMs, &answer->loop, &QEventLoop::quit);
+        QTimer::singleShot(d->scriptTimeLimitMs, &answer->loop, &QEventLoop::quit);
         answer->loop.exec();
     }
     return answer->done ? answer->text : QString();

@@ -33,8 +33,10 @@ public:
     void resize(QSize size);
     QWidget* widget() const;
 
-    // The script's result as text; "" when it fails or gives no answer within the limit.
-    QString evaluate(const QString& script, int limitMs = 2000);
+    // The script's result as text; "" when it fails or gives no answer within the time limit.
+    QString evaluate(const QString& script);
+    // How long evaluate waits for an answer; 2000 ms unless set.
+    void setScriptTimeLimit(int milliseconds);
     // Runs the script without waiting: its result as text ("" when it fails) comes later from
     // the event loop, never once the view is gone.
     void evaluateLater(const QString& script, std::function<void(const QString&)> answer);

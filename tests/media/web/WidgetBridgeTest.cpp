@@ -2,6 +2,7 @@
 
 #include "media/web/QLConfigurableWidgetHandler.h"
 #include "platform/gui/Color.h"
+#include "platform/web/WebView.h"
 
 namespace {
 
@@ -143,6 +144,8 @@ TEST(WidgetBridgeReadings, AnswersReadAsThePlatformReadsText)
 TEST_F(WidgetBridge, APageThatNeverAnswersEndsWidgetReadyWithZerosAndFalse)
 {
     ASSERT_NO_FATAL_FAILURE(loadWidget("<script>var requestedWidth = 320;</script>"));
+    // Every script of this page runs out of time: a short limit keeps the test quick.
+    view->engineView().setScriptTimeLimit(100);
     EXPECT_EQ(evaluate("for (;;) {}"), "");
     handler.widgetReady();
     ASSERT_EQ(widget->ready.size(), 1);
