@@ -75,6 +75,8 @@ protected:
     // A point of the canvas view in the window.
     QPointF windowPoint(QPointF viewPoint) const { return canvas()->mapTo(canvas()->window(), viewPoint); }
 
+    // Places the words now instead of after the placement delay (placements() shows it).
+    void placeNow() { platform::performNow(&lesson->handwriting(), QStringLiteral("addTextDataToCanvas")); }
     // The lesson's text placements still to come.
     std::vector<platform::PendingCall> placements() const
     {
@@ -102,6 +104,7 @@ TEST_F(DocumentInk, TwoWordsAtOnePointMakeOneBoxHalfASecondAfterTheSecond)
     EXPECT_EQ(second[0].seconds, QLLessonHandwriting::kInkPlacementDelay);
     EXPECT_GT(second[0].number, first[0].number);
     EXPECT_TRUE(textBoxes().isEmpty());
+    placeNow();
     ASSERT_TRUE(waitFor([&] { return !textBoxes().isEmpty(); }));
     EXPECT_EQ(texts(), QStringList{QStringLiteral("w1 w2")});
     EXPECT_TRUE(lesson->isDocumentEdited());
@@ -114,6 +117,7 @@ TEST_F(DocumentInk, WordsAtOtherPointsMakeBoxesOfTheirOwn)
 {
     lesson->handwriting().inkedText(QStringLiteral("one"), windowPoint({100, 100}));
     lesson->handwriting().inkedText(QStringLiteral("two"), windowPoint({300, 100}));
+    placeNow();
     ASSERT_TRUE(waitFor([&] { return textBoxes().size() == 2; }));
     EXPECT_EQ(texts(), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
 }
@@ -122,8 +126,10 @@ TEST_F(DocumentInk, AWordAtTheSamePointAfterThePlacementDoesNotRepeatThePlacedWo
 {
     const QPointF point = windowPoint({200, 150});
     lesson->handwriting().inkedText(QStringLiteral("w1"), point);
+    placeNow();
     ASSERT_TRUE(waitFor([&] { return textBoxes().size() == 1; }));
     lesson->handwriting().inkedText(QStringLiteral("w2"), point);
+    placeNow();
     ASSERT_TRUE(waitFor([&] { return textBoxes().size() == 2; }));
     EXPECT_EQ(texts(), (QStringList{QStringLiteral("w1"), QStringLiteral("w2")}));
 }
@@ -182,6 +188,7 @@ TEST_F(DocumentInk, WhileATextBoxIsEditedStrokesAreTakenButNoTextIsDelivered)
     EXPECT_EQ(ink->delegate(), nullptr);
     inktest::drawWithMouse(ink, {{10, 10}, {10, 50}});
     EXPECT_TRUE(ink->isPhraseInProgress());
+    platform::performNow(ink, QStringLiteral("recognizePhrase"));
     ASSERT_TRUE(waitFor([&] { return !ink->isPhraseInProgress(); }));
     EXPECT_TRUE(recognizer.phrases.isEmpty());
     EXPECT_EQ(editor->window()->focusWidget(), editor);
@@ -192,8 +199,10 @@ TEST_F(DocumentInk, AScriptedPhraseBecomesATextBoxAtItsStartPoint)
     lesson->handwriting().prepareInkView();
     QLInkView* ink = lesson->handwriting().inkView();
     inktest::drawWithMouse(ink, {{120, 90}, {120, 140}});
+    platform::performNow(ink, QStringLiteral("recognizePhrase"));
     ASSERT_TRUE(waitFor([&] { return !recognizer.pending.isEmpty(); }));
     recognizer.answer(QStringLiteral("hello"));
+    placeNow();
     ASSERT_TRUE(waitFor([&] { return !textBoxes().isEmpty(); }));
     EXPECT_EQ(texts(), QStringList{QStringLiteral("hello")});
     const QPointF pagePoint = canvas()->convertToDrawing({120, 90});

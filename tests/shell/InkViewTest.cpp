@@ -36,10 +36,13 @@ protected:
         std::erase_if(calls, [](const platform::PendingCall& call) { return call.key != u"recognizePhrase"; });
         return calls;
     }
-    // Waits for the phrase to reach the recogniser and gives its answer.
+    // Reads the phrase now instead of after the pen's rest (readings() shows the pause asked).
+    void endPause() { platform::performNow(view, QStringLiteral("recognizePhrase")); }
+    // Ends the pause, waits for the phrase to reach the recogniser and gives its answer.
     bool readAs(const QString& text)
     {
         const qsizetype before = delegate.texts.size();
+        endPause();
         return waitFor([&] { return !recognizer.pending.isEmpty(); }) && recognizer.answer(text)
                && delegate.texts.size() == before + (text.isEmpty() ? 0 : 1);
     }
@@ -63,6 +66,7 @@ TEST_F(InkViewTest, StrokesAreReadAsOnePhraseAfterThePenRestsAndArriveAtTheirSta
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(second[0].seconds, QLInkView::kRecognitionPause);
     EXPECT_GT(second[0].number, first[0].number);
+    endPause();
     ASSERT_TRUE(waitFor([&] { return !recognizer.phrases.isEmpty(); }));
     EXPECT_FALSE(view->isPhraseInProgress());
     ASSERT_EQ(recognizer.phrases.first().size(), 2);
@@ -75,6 +79,7 @@ TEST_F(InkViewTest, StrokesAreReadAsOnePhraseAfterThePenRestsAndArriveAtTheirSta
 TEST_F(InkViewTest, PointsOutsideTheOverlayAreSwallowed)
 {
     drawWithMouse(view, {{10, 10}, {-5, 20}, {20, 20}, {700, 20}, {20, 600}, {30, 30}});
+    endPause();
     ASSERT_TRUE(waitFor([&] { return !recognizer.phrases.isEmpty(); }));
     EXPECT_EQ(recognizer.phrases.first(), (QList<platform::InkStroke>{{{10, 10}, {20, 20}, {30, 30}}}));
 }
@@ -86,6 +91,7 @@ TEST_F(InkViewTest, APenKeepsItsStartPointUntilWritingPausesForASecondAfterAText
     // Straight on, within the second: the same place.
     drawWithPen(view, {{200, 10}, {200, 40}});
     ASSERT_TRUE(readAs(QStringLiteral("w2")));
+    platform::performNow(view, QStringLiteral("resetInkStartPoint"));
     ASSERT_TRUE(waitFor([&] { return view->inkStartPoint().isNull(); }, 3000));
     drawWithPen(view, {{300, 100}, {300, 140}});
     ASSERT_TRUE(readAs(QStringLiteral("w3")));
@@ -106,6 +112,7 @@ TEST_F(InkViewTest, AMouseStrokeStartsItsPhraseWhereItGoesDown)
 TEST_F(InkViewTest, AStoppedViewDropsItsStrokesAndThePhraseBeingRead)
 {
     drawWithMouse(view, {{10, 10}, {10, 40}});
+    endPause();
     ASSERT_TRUE(waitFor([&] { return !recognizer.pending.isEmpty(); }));
     drawWithMouse(view, {{50, 10}, {50, 40}});
     view->stopRecognition(nullptr);
@@ -122,6 +129,7 @@ TEST_F(InkViewTest, WithoutADelegateNothingIsRead)
 {
     view->setDelegate(nullptr);
     drawWithMouse(view, {{10, 10}, {10, 40}});
+    endPause();
     ASSERT_TRUE(waitFor([&] { return !view->isPhraseInProgress(); }));
     EXPECT_TRUE(recognizer.phrases.isEmpty());
 }
