@@ -129,6 +129,7 @@ void QLCanvasView::setFrame(const QRectF& frame)
 {
     QLZoomView::setFrame(frame);
     placeContainerView();
+    placeTextEditor();
 }
 
 void QLCanvasView::makeContainerView()
@@ -159,6 +160,10 @@ bool QLCanvasView::event(QEvent* event)
         break;
     case QEvent::Move:
         placeContainerView();
+        placeTextEditor();
+        break;
+    case QEvent::Resize:
+        placeTextEditor();
         break;
     case QEvent::Show:
     case QEvent::Hide:

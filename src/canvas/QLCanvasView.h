@@ -146,6 +146,8 @@ private:
     // The sender is the changed object.
     void createThumNail(const void* sender);
     void placeContainerView();
+    // An open editor follows the view's zoom and frame.
+    void placeTextEditor();
     // The enclosing scroll view's rulers measure this view when its page is the active one.
     void takeRulers();
 

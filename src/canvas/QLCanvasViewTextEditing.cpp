@@ -95,3 +95,9 @@ void QLCanvasView::placeEditor(QLTextEditView& editor, const QRectF& frame)
     editor.setScale(scale());
     editor.setGeometry(mapFromBounds(frame).toAlignedRect());
 }
+
+void QLCanvasView::placeTextEditor()
+{
+    if (auto* editor = dynamic_cast<QLTextEditView*>(mTextEditView.data()))
+        placeEditor(*editor, editor->frame());
+}

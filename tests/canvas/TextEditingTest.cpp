@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -414,6 +416,37 @@ TEST_F(TextEditing, TheEditorDrawsAndHitsTheTextAtTheViewsScale)
             + QPointF(line.cursorToX(kClickedBoundary) + 1, line.height() * 0.5);
         QTest::mouseClick(shown, Qt::LeftButton, Qt::NoModifier, (boundary * scale).toPoint());
         EXPECT_EQ(editor()->textCursor().position(), kClickedBoundary);
+        box->endEditing();
+        layer->removeObject(box);
+    }
+}
+
+
+TEST_F(TextEditing, AnOpenEditorFollowsTheViewsZoomAndFrameKeepingItsSelection)
+{
+    const std::vector<std::pair<const char*, std::function<void(QLCanvasView&)>>> changes = {
+        {"zoom in", [](QLCanvasView& shown) { shown.setScale(1.5); }},
+        {"zoom out", [](QLCanvasView& shown) { shown.zoomViewByFactor(0.5); }},
+        {"re-fit", [](QLCanvasView& shown) { shown.fitPage(QSizeF(1000, 750)); }},
+        {"move by a fraction", [](QLCanvasView& shown) { shown.setFrame(shown.frame().translated(20.6, 10.4)); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        view->setScale(1.0);
+        view->setFrame(QRectF(0, 0, 1000, 750));
+        const auto box = addBox(QRectF(100, 100, 300, 100), QStringLiteral("Hello teacher"));
+        box->startEditingInView(view, 2);
+        ASSERT_NE(editor(), nullptr);
+        QTextCursor selection(editor()->document());
+        selection.setPosition(2);
+        selection.setPosition(5, QTextCursor::KeepAnchor);
+        editor()->setTextCursor(selection);
+
+        change(*view);
+        EXPECT_EQ(editor()->scale(), view->scale());
+        EXPECT_EQ(editor()->geometry(), view->mapFromBounds(editor()->frame()).toAlignedRect());
+        EXPECT_EQ(editor()->textCursor().anchor(), 2);
+        EXPECT_EQ(editor()->textCursor().position(), 5);
         box->endEditing();
         layer->removeObject(box);
     }
