@@ -67,7 +67,7 @@ void forwardKey(const QKeyEvent& event, QWidget* target)
     QCoreApplication::sendEvent(target, &forwarded);
 }
 
-bool isTextBox(const QLDrawableElement& object)
+bool isTextBoxElement(const QLDrawableElement& object)
 {
     return object.elementType() == kQLElementTypeTextShape;
 }
@@ -348,11 +348,11 @@ void QLCanvasView::keyPressEvent(QKeyEvent* event)
             const QVariantMap info{{QStringLiteral("keyCode"), keyCode}};
             // Once per press: its observers act on every selected text box, so a post per
             // box would toggle a style as many times.
-            const QLDrawableElement* box = isTextBox(*single) ? single.get() : nullptr;
+            const QLDrawableElement* box = isTextBoxElement(*single) ? single.get() : nullptr;
             if (const auto* group = dynamic_cast<const QLShapeGroup*>(single.get()); box == nullptr && group != nullptr) {
                 const QList<QLDrawableRef> members = group->groupObjectswithoutAnySubgroup();
                 const auto first = std::find_if(members.cbegin(), members.cend(),
-                                                [](const QLDrawableRef& member) { return isTextBox(*member); });
+                                                [](const QLDrawableRef& member) { return isTextBoxElement(*member); });
                 box = first != members.cend() ? first->get() : nullptr;
             }
             if (box != nullptr)

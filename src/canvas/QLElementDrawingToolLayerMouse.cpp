@@ -54,7 +54,7 @@ const PenTools* penToolFor(quint32 id)
     return nullptr;
 }
 
-QLShapeGroup* asTemporaryGroup(const QLDrawableRef& object)
+QLShapeGroup* temporaryGroupOrNull(const QLDrawableRef& object)
 {
     QLShapeGroup* group = object != nullptr ? object->asShapeGroup() : nullptr;
     return group != nullptr && group->groupedTemporarly() ? group : nullptr;
@@ -128,8 +128,8 @@ void QLElementDrawingToolLayer::mouseDown(const platform::MouseEvent& event, QLD
 
     // A click outside a multiple selection lets it go.
     const QLDrawableRef top = objects().isEmpty() ? nullptr : topObject();
-    if (!command && (hitTesting().latestPartCode() == 0 || target != top) && asTemporaryGroup(top) != nullptr) {
-        asTemporaryGroup(top)->ungroupObjects();
+    if (!command && (hitTesting().latestPartCode() == 0 || target != top) && temporaryGroupOrNull(top) != nullptr) {
+        temporaryGroupOrNull(top)->ungroupObjects();
         deselectAll();
     }
 
@@ -179,7 +179,7 @@ void QLElementDrawingToolLayer::pressSelection(QLDrawableRef target, const platf
         changeSelectionWithTarget(target, event);
         return;
     }
-    if (QLShapeGroup* group = asTemporaryGroup(target)) {
+    if (QLShapeGroup* group = temporaryGroupOrNull(target)) {
         QList<QLDrawableRef> clones;
         for (const QLDrawableRef& member : group->groupObjects())
             if (member->lockState() == kQLLockStateClone)
@@ -213,7 +213,7 @@ void QLElementDrawingToolLayer::changeSelectionWithTarget(const QLDrawableRef& t
         addToSelection(target);
         name = QStringLiteral("Add Selection");
     } else if (command && selected) {
-        if (QLShapeGroup* group = asTemporaryGroup(target)) {
+        if (QLShapeGroup* group = temporaryGroupOrNull(target)) {
             QLDrawingView* view = doc != nullptr ? doc->activeCanvasView() : nullptr;
             const QPointF point = drawingPoint(event, view);
             if (group->hitPart(point) == kBodyPart) {
@@ -280,7 +280,7 @@ void QLElementDrawingToolLayer::copyPressedClones(QPointF point, const platform:
 {
     QList<QLDrawableRef> moved;
     const QLDrawableRef top = objects().isEmpty() ? nullptr : topObject();
-    if (QLShapeGroup* group = asTemporaryGroup(top)) {
+    if (QLShapeGroup* group = temporaryGroupOrNull(top)) {
         moved = group->groupObjects();
         group->ungroupToLayer(*this);
         removeObject(top);
@@ -347,7 +347,7 @@ void QLElementDrawingToolLayer::dragSelection(QPointF point, const platform::Mou
     const QList<QLDrawableRef> moving = selectedAvailableObjects();
     bool veto = false;
     for (const QLDrawableRef& object : moving) {
-        const QLShapeGroup* group = asTemporaryGroup(object);
+        const QLShapeGroup* group = temporaryGroupOrNull(object);
         if (group == nullptr && object->lockState() == kQLLockStateLocked)
             return;
         if (group != nullptr)

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr quint32 kSelectTool = 50;
-constexpr quint32 kPlayTool = 51;
+constexpr quint32 kSelectToolTag = 50;
+constexpr quint32 kPlayToolTag = 51;
 constexpr int kWholeObjectPart = -1;
 constexpr int kHideRevealAction = 2;
 
@@ -23,7 +23,7 @@ QLDrawableRef QLElementDrawingToolLayer::getClickedInteractiveElement(const plat
                                                                        QLDrawingView* view) const
 {
     const QLCanvasDocument* doc = document();
-    if (mMouseEverMoved || doc == nullptr || (doc->activeTool() != kSelectTool && doc->activeTool() != kPlayTool))
+    if (mMouseEverMoved || doc == nullptr || (doc->activeTool() != kSelectToolTag && doc->activeTool() != kPlayToolTag))
         return nullptr;
     const QPointF point = drawingPoint(event, view);
     if (const QLDrawableRef single = singleSelection(); single != nullptr && single->hitPart(point) != 0)

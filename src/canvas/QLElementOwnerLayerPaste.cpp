@@ -13,13 +13,13 @@ namespace {
 
 const platform::ArchiveRegistry* gObjectRegistry = nullptr;
 
-bool isConnector(const QLDrawableElement& object)
+bool isConnectorLine(const QLDrawableElement& object)
 {
     return object.elementType() >= kQLElementTypeRightAngle && object.elementType() <= kQLElementTypeCallOut;
 }
 
 // Inside as the platform tests points: the right and bottom edges lie outside.
-bool liesInside(const QRectF& rect, QPointF point)
+bool liesInsideRect(const QRectF& rect, QPointF point)
 {
     return point.x() >= rect.left() && point.x() < rect.right() && point.y() >= rect.top() && point.y() < rect.bottom();
 }
@@ -31,7 +31,7 @@ void repairConnectors(QLDrawableElement& object)
     if (auto* group = dynamic_cast<QLShapeGroup*>(&object)) {
         for (const QLDrawableRef& member : group->groupObjects()) {
             auto* line = dynamic_cast<QLDrawableShape*>(member.get());
-            if (line == nullptr || !isConnector(*line))
+            if (line == nullptr || !isConnectorLine(*line))
                 continue;
             line->setStrokeWidth(line->strokeWidth());
             line->setLocation(line->location() + QPointF(line->deltaX(), line->deltaY()));
@@ -39,7 +39,7 @@ void repairConnectors(QLDrawableElement& object)
         return;
     }
     auto* line = dynamic_cast<QLDrawableShape*>(&object);
-    if (line == nullptr || !isConnector(*line))
+    if (line == nullptr || !isConnectorLine(*line))
         return;
     line->setStrokeWidth(line->strokeWidth());
     line->moveToPoint(line->location() + QPointF(line->deltaX(), line->deltaY()));
@@ -119,7 +119,7 @@ void QLElementOwnerLayer::addObjectsOffsetBy(const QList<QLDrawableRef>& objects
             if (mRecordPasteOffset)
                 mPasteAnchor = location;
             const QPointF moved = location + QPointF(dx, dy);
-            if (liesInside(interior, moved))
+            if (liesInsideRect(interior, moved))
                 break;
             if (moved.x() >= interior.right() || moved.x() < interior.left())
                 dx *= factor;

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kPlayMode = 1;
+constexpr int kPlayViewMode = 1;
 constexpr int kLastShapeType = 23;
 // From the mouse, in bottom-left screen coordinates.
 constexpr QPointF kContextOffset(30, -20);
@@ -85,7 +85,7 @@ void QLLayerAccelerator::showForElement(QLDrawableElement* object)
     QLCanvasDocument* doc = mLayer.document();
     const QLDrawableRef shown = QLLayerSelection::refFor(object);
     QLAcceleratorMaker* maker = QLAcceleratorMaker::shared();
-    if ((doc != nullptr && doc->currentDocumentMode() == kPlayMode) || shown == nullptr || maker == nullptr)
+    if ((doc != nullptr && doc->currentDocumentMode() == kPlayViewMode) || shown == nullptr || maker == nullptr)
         return;
     if (mListController == nullptr)
         mListController = maker->makeList();
@@ -105,7 +105,7 @@ void QLLayerAccelerator::showForElement(QLDrawableElement* object)
 void QLLayerAccelerator::hide()
 {
     const QLCanvasDocument* doc = mLayer.document();
-    if ((doc != nullptr && doc->currentDocumentMode() == kPlayMode) || mListController == nullptr)
+    if ((doc != nullptr && doc->currentDocumentMode() == kPlayViewMode) || mListController == nullptr)
         return;
     mListController->hideAcceleratorWindows();
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kMovePart = 105;
+constexpr int kMoveHandlePart = 105;
 constexpr int kSoftGroupSamples = 10;
 
 // Whether the point falls on what the object draws; objects without such a test never hit.
@@ -78,7 +78,7 @@ QLDrawableRef QLLayerHitTest::hitTest(QPointF point, int* partcode) const
             continue;
         }
         mCurrentPartCode = object->hitPart(point);
-        if (mCurrentPartCode == kMovePart)
+        if (mCurrentPartCode == kMoveHandlePart)
             return answer(object);
         if (mCurrentPartCode == 0)
             continue;

@@ -28,9 +28,9 @@ std::deque<QLLayerRenderCache*>& stoppedWithImage()
     return *caches;
 }
 // The largest image side a page is drawn into.
-constexpr double kMaxImageSide = 32767.0;
+constexpr double kMaxCacheImageSide = 32767.0;
 
-void prepareForImage(QPainter& painter)
+void prepareCachePainter(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -49,7 +49,7 @@ QLLayerRenderCache::Snapshot QLLayerRenderCache::snapshot(QSize size)
         if (part.recording == nullptr || part.element.lock() != object) {
             part.element = object;
             part.recording = std::make_shared<const QLPaintRecording>(QLPaintRecording::record(size, [&](QPainter& painter) {
-                prepareForImage(painter);
+                prepareCachePainter(painter);
                 platform::GraphicsContext context(painter, platform::DrawingDevice::Image);
                 mDraw(*object);
             }));
@@ -75,7 +75,7 @@ QImage QLLayerRenderCache::drawSnapshot(const Snapshot& snapshot, QSize size)
             return image;
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        prepareForImage(painter);
+        prepareCachePainter(painter);
         for (const std::shared_ptr<const QLPaintRecording>& recording : snapshot)
             recording->replay(painter);
         return image;
@@ -185,7 +185,7 @@ void QLLayerRenderCache::tick()
     // A page of zero size is never drawn.
     if (!(size.width() >= 1 && size.height() >= 1))
         return;
-    if (!(size.width() <= kMaxImageSide && size.height() <= kMaxImageSide)) {
+    if (!(size.width() <= kMaxCacheImageSide && size.height() <= kMaxCacheImageSide)) {
         qWarning("Unable to create cache image");
         return;
     }

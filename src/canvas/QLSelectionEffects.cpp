@@ -25,7 +25,7 @@ bool takesNoAction(int type)
     return (type >= 29 && type <= 32) || type == kQLElementTypeFlash || type == kQLElementTypeWebWidget;
 }
 
-bool hasAction(const QLDrawableElement& object)
+bool hasBehaviorAction(const QLDrawableElement& object)
 {
     return object.behavior() != nullptr && object.behavior()->actionType() != 0;
 }
@@ -95,7 +95,7 @@ bool QLSelectionEffects::isObjectsHasEffect() const
 bool QLSelectionEffects::selectionContainsObjectsWithBehavior() const
 {
     for (const QLDrawableRef& object : mLayer.selectedAvailableObjectsForGrouping())
-        if (dynamic_cast<const QLShapeGroup*>(object.get()) == nullptr && hasAction(*object))
+        if (dynamic_cast<const QLShapeGroup*>(object.get()) == nullptr && hasBehaviorAction(*object))
             return true;
     return false;
 }

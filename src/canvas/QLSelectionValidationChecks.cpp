@@ -20,7 +20,7 @@ bool isMathsWidget(const QLDrawableElement& object)
     return object.elementType() >= 29 && object.elementType() <= 32;
 }
 
-const QLShapeGroup* asTemporaryGroup(const QLDrawableElement& object)
+const QLShapeGroup* temporaryGroupOfElement(const QLDrawableElement& object)
 {
     const auto* group = dynamic_cast<const QLShapeGroup*>(&object);
     return group != nullptr && group->groupedTemporarly() ? group : nullptr;
@@ -42,7 +42,7 @@ bool QLSelectionValidation::hasAtleastOneLockedElement() const
         return object->visible() && object->lockState() == kQLLockStateNone;
     };
     for (const QLDrawableRef& object : mLayer.selection()) {
-        if (const QLShapeGroup* group = asTemporaryGroup(*object)) {
+        if (const QLShapeGroup* group = temporaryGroupOfElement(*object)) {
             const QList<QLDrawableRef>& members = group->groupObjects();
             if (std::any_of(members.cbegin(), members.cend(), deletable))
                 return true;
@@ -75,7 +75,7 @@ int QLSelectionValidation::reflectionControlStatus() const
     for (const QLDrawableRef& object : selected) {
         if (isMathsWidget(*object))
             return 0;
-        if (const QLShapeGroup* group = asTemporaryGroup(*object)) {
+        if (const QLShapeGroup* group = temporaryGroupOfElement(*object)) {
             const QList<QLDrawableRef>& members = group->groupObjects();
             if (std::any_of(members.cbegin(), members.cend(),
                             [](const QLDrawableRef& member) { return isMathsWidget(*member); }))

@@ -56,13 +56,13 @@ const Posture kPostures[] = {
     {QLFillNameSpace::fillColor, 2},
     {QLFillNameSpace::uniform, 1},
 };
-constexpr int kByPosition = 4;
+constexpr int kPostureByPosition = 4;
 
 int postureFor(const std::string& style)
 {
     auto found = std::find_if(std::begin(kPostures), std::end(kPostures),
                               [&style](const Posture& entry) { return entry.style == style; });
-    return found == std::end(kPostures) ? kByPosition : found->posture;
+    return found == std::end(kPostures) ? kPostureByPosition : found->posture;
 }
 
 // The offset of an image of `extent` on a page of `pageExtent` for a position text: the
@@ -160,7 +160,7 @@ bool QLCFFExport::SetbackgroundImage(IWBHandle page, QLPage* model)
     float width = float(size->width());
     float height = float(size->height());
     int posture = postureFor(background.styleElement()->text());
-    if (posture == kByPosition)
+    if (posture == kPostureByPosition)
         IWB_ElementSetLocation(image,
                                offsetFor(background.horizontalPositionElement()->text(),
                                          QLPositionNameSpace::rightPosition, pageWidth(model), width),

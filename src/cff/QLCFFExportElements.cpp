@@ -33,7 +33,7 @@ struct ElementConverter {
 };
 
 // Model element names to their conversions; any other element is left out of the file.
-const ElementConverter kConverters[] = {
+const ElementConverter kElementConverters[] = {
     {QLElementNameSpace::circle, &QLCFFExport::createCircle},
     {QLElementNameSpace::drawing, &QLCFFExport::createFreehand},
     {QLElementNameSpace::cross, &QLCFFExport::createPolygon},
@@ -77,9 +77,9 @@ void leftOut(const QLElement* element, int status)
 
 QLCFFExport::Converter QLCFFExport::converterFor(const std::string& elementName)
 {
-    auto found = std::find_if(std::begin(kConverters), std::end(kConverters),
+    auto found = std::find_if(std::begin(kElementConverters), std::end(kElementConverters),
                               [&elementName](const ElementConverter& entry) { return entry.name == elementName; });
-    return found == std::end(kConverters) ? nullptr : found->convert;
+    return found == std::end(kElementConverters) ? nullptr : found->convert;
 }
 
 void QLCFFExport::addElements(QLList<QLElement*>* elements, IWBHandle container, std::vector<IWBHandle>* groupMembers,

@@ -12,12 +12,12 @@
 
 namespace {
 
-struct MediaKind {
+struct ExportedMedia {
     const std::string& name;
     IWBHandle (*create)(IWBHandle file);
 };
 
-const MediaKind kMediaKinds[] = {
+const ExportedMedia kExportedMedia[] = {
     {QLElementNameSpace::image, IWB_ImageCreate},
     {QLElementNameSpace::video, IWB_VideoCreate},
     {QLElementNameSpace::flash, IWB_FlashCreate},
@@ -28,9 +28,9 @@ const MediaKind kMediaKinds[] = {
 IWBHandle QLCFFExport::createMedia(QLElement* element, const QLCFFElementFacts& facts)
 {
     const std::string name = element->name();
-    auto kind = std::find_if(std::begin(kMediaKinds), std::end(kMediaKinds),
-                             [&name](const MediaKind& entry) { return entry.name == name; });
-    if (kind == std::end(kMediaKinds) || !element->source())
+    auto kind = std::find_if(std::begin(kExportedMedia), std::end(kExportedMedia),
+                             [&name](const ExportedMedia& entry) { return entry.name == name; });
+    if (kind == std::end(kExportedMedia) || !element->source())
         return 0;
     IWBHandle handle = kind->create(fileFor(element->source()->path()));
     if (handle <= 0)

@@ -30,12 +30,12 @@ struct Code {
     int code;
 };
 
-const Code kAlignments[] = {{"Left", 1}, {"Right", 2}, {"Center", 3}, {"Justify", 4}};
+const Code kAlignmentCodes[] = {{"Left", 1}, {"Right", 2}, {"Center", 3}, {"Justify", 4}};
 const Code kRunFontStyles[] = {{"Normal", 1}, {"Italic", 2}, {"Oblique", 3}};
 // A paragraph's font and a list's take no oblique style.
 const Code kParagraphFontStyles[] = {{"Normal", 1}, {"Italic", 2}};
-const Code kFontWeights[] = {{"Normal", 1}, {"Bold", 2}};
-const Code kMarkerStyles[] = {{"None", 1},       {"Disc", 2},       {"Circle", 3},     {"Square", 4},
+const Code kFontWeightCodes[] = {{"Normal", 1}, {"Bold", 2}};
+const Code kMarkerStyleCodes[] = {{"None", 1},       {"Disc", 2},       {"Circle", 3},     {"Square", 4},
                               {"Decimal", 5},    {"LowerRoman", 7}, {"UpperRoman", 8}, {"LowerLatin", 12},
                               {"UpperLatin", 13}};
 
@@ -43,7 +43,7 @@ constexpr const char* kDefaultFamily = "Arial";
 constexpr float kDefaultSize = 20;
 constexpr const char* kDefaultListColour = "#FF000000";
 constexpr int kListKind = 2;
-constexpr int kUnderline = 2;
+constexpr int kUnderlineCode = 2;
 
 // The code of the text; `otherwise` for any other text, `absent` without one.
 template <std::size_t N>
@@ -99,7 +99,7 @@ IWBHandle fontOf(const QLRun* run, const FontCodes& codes, const QLFlowDocument*
     const QLAttribute* style = run ? run->fontStyle() : nullptr;
     int styleCode = codes.oblique ? codeFor(kRunFontStyles, style, codes.otherStyle, 1)
                                   : codeFor(kParagraphFontStyles, style, codes.otherStyle, 1);
-    int weight = codeFor(kFontWeights, run ? run->fontWeight() : nullptr, codes.otherWeight, 1);
+    int weight = codeFor(kFontWeightCodes, run ? run->fontWeight() : nullptr, codes.otherWeight, 1);
     return IWB_FontCreate(IWB_StringFromUTF8(family), size, styleCode, weight, 1);
 }
 
@@ -179,8 +179,8 @@ int QLCFFExport::textSetListStyle(IWBHandle textArea, QLTextList* list, QLFlowDo
     const QLForeground* foreground = run && run->foreground() ? run->foreground() : flowDocument->foreground();
     IWBHandle colour = QLCFFUtility::GetIWBColorFromColorAsString(foreground ? foreground->foreground()
                                                                              : kDefaultListColour);
-    int alignment = codeFor(kAlignments, paragraph ? paragraph->textAlignment() : nullptr, 1, 1);
-    IWBHandle listStyle = IWB_TextListStyleCreate(kListKind, codeFor(kMarkerStyles, list->markerStyle(), 0, 0), 0);
+    int alignment = codeFor(kAlignmentCodes, paragraph ? paragraph->textAlignment() : nullptr, 1, 1);
+    IWBHandle listStyle = IWB_TextListStyleCreate(kListKind, codeFor(kMarkerStyleCodes, list->markerStyle(), 0, 0), 0);
     return IWB_TextSetStyle(textArea, list->textListStartPosition(), list->textListEndPosition(), font, colour, 0, 0,
                             alignment, 0, listStyle);
 }
@@ -206,18 +206,18 @@ int QLCFFExport::textSetStyle(IWBHandle textArea, QLParagraph* parent, QLElement
         auto* paragraph = static_cast<QLParagraph*>(styled);
         QLRun* run = firstRun(paragraph);
         colour = colourOf(run ? run->foreground() : nullptr);
-        alignment = codeFor(kAlignments, paragraph->textAlignment(), 0, 0);
+        alignment = codeFor(kAlignmentCodes, paragraph->textAlignment(), 0, 0);
     } else if (styled->name() == QLElementNameSpace::run) {
         auto* run = static_cast<QLRun*>(styled);
         colour = colourOf(run->foreground());
         const QLAttribute* aligning = run->baselineAlignment();
         if (!aligning && parent)
             aligning = parent->textAlignment();
-        alignment = codeFor(kAlignments, aligning, 1, 1);
+        alignment = codeFor(kAlignmentCodes, aligning, 1, 1);
         const QLTextDecoration* underline =
             run->runtextdecoration() ? run->runtextdecoration()->textDecoration() : nullptr;
         if (underline && underline->location() && underline->location()->text() == "Underline")
-            decoration = kUnderline;
+            decoration = kUnderlineCode;
     } else {
         return 0;
     }

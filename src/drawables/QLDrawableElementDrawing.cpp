@@ -21,7 +21,7 @@ namespace {
 constexpr double kMaxHitBitmapSide = 16384;
 constexpr double kMaxHitBitmapPixels = 64.0 * 1024 * 1024;
 // 3.14 / 3, the arrow head's angle.
-constexpr double kArrowAngle = 1.0466666666666666;
+constexpr double kArrowAngleRadians = 1.0466666666666666;
 const QString kHighlighterPen = QStringLiteral("Highlighter");
 
 bool isVisibleColour(const std::optional<platform::Color>& colour)
@@ -68,8 +68,8 @@ std::array<QPointF, 3> arrowPoints(QPointF tip, QPointF from, int strokeWidth, b
     const QPointF n(u.y(), -u.x());
     const QPointF a = tip + h * n;
     const QPointF b = tip - h * n;
-    const double c = std::cos(kArrowAngle);
-    const double sn = atStart ? std::sin(kArrowAngle) : -std::sin(kArrowAngle);
+    const double c = std::cos(kArrowAngleRadians);
+    const double sn = atStart ? std::sin(kArrowAngleRadians) : -std::sin(kArrowAngleRadians);
     const QPointF ab = a - b;
     const QPointF apex(b.x() + c * ab.x() - sn * ab.y(), b.y() + sn * ab.x() + c * ab.y());
     return {a, apex, b};

@@ -28,7 +28,7 @@ constexpr int kEndPointPart = 8;
 // A click this close to the start point closes a polygon or a bezier path.
 constexpr double kCloseDistance = 3.0;
 // The open head shown while an arrow line is dragged, and the closed one it ends with.
-constexpr double kArrowLength = 10.0;
+constexpr double kDrawnArrowLength = 10.0;
 constexpr double kDraggedArrowAngle = 22.0;
 constexpr double kFinishedArrowAngle = 28.0;
 constexpr double kJog = 0.05;
@@ -220,8 +220,8 @@ void QLDrawablePath::arrowLineCreateLoop(QPointF point, int pathType)
         const BezierPath line = BezierPath::line(start, end);
         BezierPath result = line;
         result.appendPath(pathType == kPathTypeStartArrow
-                              ? bezierPathWithArrowHeadForStartOfLength(line, kArrowLength, angle, closed)
-                              : bezierPathWithArrowHeadForEndOfLength(line, kArrowLength, angle, closed));
+                              ? bezierPathWithArrowHeadForStartOfLength(line, kDrawnArrowLength, angle, closed)
+                              : bezierPathWithArrowHeadForEndOfLength(line, kDrawnArrowLength, angle, closed));
         return result;
     };
     EventTracker tracker;

@@ -22,7 +22,7 @@ namespace {
 
 using Object = std::shared_ptr<QLDrawableElement>;
 
-struct Row {
+struct ActionRow {
     int code;
     std::string element;
     // The link type or the order word that picks the row among those of its element; empty
@@ -48,7 +48,7 @@ std::string wordOf(const QLBehaviorModel& model)
 
 // An action on an object named by its id, for the object that carries it.
 template <class Model, class Attribute>
-Row targetRow(int code, Attribute* (Model::*target)() const, std::string order = {})
+ActionRow targetRow(int code, Attribute* (Model::*target)() const, std::string order = {})
 {
     return {code, Model().name(), order,
             [=](const QLBehaviorModel& model, QLBehavior& behavior, const Object& object, const QString&) {
@@ -95,7 +95,7 @@ QString pathFromURL(const QString& url, const QString& documentPath)
     return url.isEmpty() || QDir::isAbsolutePath(url) ? url : generateAbsolutePathFromSourcePath(documentPath, url);
 }
 
-Row linkRow(int code, std::string type, LinkForm form)
+ActionRow linkRow(int code, std::string type, LinkForm form)
 {
     return {code, QLLinkBehaviorModel().name(), type,
             [=](const QLBehaviorModel& model, QLBehavior& behavior, const Object&, const QString& documentPath) {
@@ -116,7 +116,7 @@ Row linkRow(int code, std::string type, LinkForm form)
             }};
 }
 
-Row toolRow()
+ActionRow toolRow()
 {
     return {kQLActionToolMode, QLTool().name(), {},
             [](const QLBehaviorModel& model, QLBehavior& behavior, const Object&, const QString&) {
@@ -135,12 +135,12 @@ Row toolRow()
             }};
 }
 
-const std::vector<Row>& rows()
+const std::vector<ActionRow>& actionRows()
 {
     static const LinkForm page{pageIdFromURL, urlFromPageId, true};
     static const LinkForm address{unchangedURL, unchangedURL, false};
     static const LinkForm file{pathFromURL, compareWithTargetPath, false};
-    static const std::vector<Row> table = {
+    static const std::vector<ActionRow> table = {
         targetRow(kQLActionEnableDisableEffect, &QLEnableDisableEffect::target),
         targetRow(kQLActionHideReveal, &QLShowHide::target),
         linkRow(kQLActionLinkToPage, "Internal", page),
@@ -161,7 +161,7 @@ std::shared_ptr<QLBehavior> QLActionConversionTable::actionFromModel(const QLBeh
 {
     const std::string name = model.name();
     const std::string word = wordOf(model);
-    for (const Row& row : rows()) {
+    for (const ActionRow& row : actionRows()) {
         if (row.element != name || (!row.word.empty() && row.word != word))
             continue;
         auto behavior = QLBehavior::behaviorWithType(row.code);
@@ -173,7 +173,7 @@ std::shared_ptr<QLBehavior> QLActionConversionTable::actionFromModel(const QLBeh
 
 QLBehaviorModel* QLActionConversionTable::modelFromAction(const QLBehavior& action, const QString& documentPath)
 {
-    for (const Row& row : rows()) {
+    for (const ActionRow& row : actionRows()) {
         if (row.code == action.actionType())
             return row.write(action, documentPath);
     }

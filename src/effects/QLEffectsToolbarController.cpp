@@ -32,7 +32,7 @@ QLElementDrawingLayer* selectionLayer(const QLActionDocument* document)
     return page != nullptr ? page->activeLayerOfClass<QLElementDrawingLayer>() : nullptr;
 }
 
-int actionTypeOf(const QLDrawableElement& object)
+int behaviorActionTypeOf(const QLDrawableElement& object)
 {
     return object.behavior() != nullptr ? object.behavior()->actionType() : 0;
 }
@@ -133,11 +133,11 @@ QLEffectsToolbarController::State QLEffectsToolbarController::stateOfSelection()
         state.actionButtonOn = sameTarget;
         if (objects.size() == 1) {
             const QLDrawableElement& only = *objects.first();
-            state.actionIndex = only.elementType() != kWebWidget && only.elementType() != 29 ? actionTypeOf(only) : 0;
+            state.actionIndex = only.elementType() != kWebWidget && only.elementType() != 29 ? behaviorActionTypeOf(only) : 0;
         } else {
-            const int first = actionTypeOf(*objects.first());
+            const int first = behaviorActionTypeOf(*objects.first());
             const bool differ = std::any_of(objects.cbegin(), objects.cend(), [first](const QLDrawableRef& object) {
-                return isWidget(*object) || actionTypeOf(*object) != first;
+                return isWidget(*object) || behaviorActionTypeOf(*object) != first;
             });
             state.actionIndex = differ || !sameTarget ? 0 : first;
         }
@@ -208,7 +208,7 @@ void QLEffectsToolbarController::actionButtonClicked()
     const QList<QLDrawableRef> objects = layer != nullptr ? layer->selectedAvailableObjectsForGrouping() : QList<QLDrawableRef>();
     if (objects.isEmpty())
         return;
-    const int type = actionTypeOf(*objects.first());
+    const int type = behaviorActionTypeOf(*objects.first());
     if (type > 0 && type < 10)
         mCurrentDocument->applyActionToSelectedObjectsWithType(type);
 }

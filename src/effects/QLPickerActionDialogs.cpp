@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kPickerSize = 48;
 
-QString localized(const char* key)
+QString localizedKey(const char* key)
 {
     return platform::localizedString(QString::fromLatin1(key));
 }
@@ -45,12 +45,12 @@ QSize QLObjectPickerActionVC::contentSize() const
 
 void QLObjectPickerActionVC::loadContent(QWidget* root)
 {
-    mStaticText = qlCaption(root, localized(mOutlets.textKey), QRect(20, 14, 360, 22));
+    mStaticText = qlCaption(root, localizedKey(mOutlets.textKey), QRect(20, 14, 360, 22));
     mStaticText->setObjectName(QStringLiteral("mSendBackForwardStaticText"));
     mChoice = new QButtonGroup(root);
     mChoice->setObjectName(QString::fromLatin1(mOutlets.choice));
     const auto cell = [this, root](int tag, const char* key, int y) {
-        auto* made = new QRadioButton(localized(key), root);
+        auto* made = new QRadioButton(localizedKey(key), root);
         made->setObjectName(QStringLiteral("cell%1").arg(tag));
         made->setGeometry(30, y, 220, 24);
         setTextColour(made, Qt::white);
@@ -65,7 +65,7 @@ void QLObjectPickerActionVC::loadContent(QWidget* root)
     mPicker->setObjectName(QString::fromLatin1(mOutlets.picker));
     mPicker->setParentViewController(this);
     mPicker->setGeometry(260, 56, kPickerSize, kPickerSize);
-    mPickerText = qlCaption(root, localized("OBJECT_PICKER_TEXT"), QRect(50, 108, 330, 40));
+    mPickerText = qlCaption(root, localizedKey("OBJECT_PICKER_TEXT"), QRect(50, 108, 330, 40));
     mPickerText->setObjectName(QStringLiteral("mPickerText"));
     mPickerText->setWordWrap(true);
 }
@@ -187,10 +187,10 @@ void QLSendBackwardForwardActionVC::awakeFromNib()
     QLObjectPickerActionVC::awakeFromNib();
     const int kind = selectedAction() != nullptr ? selectedAction()->actionType() : 0;
     if (kind == kQLActionSendBackward) {
-        setSendBackForwardStaticText(localized("SENDBACKWARD"));
-        setSendBackForwardPickerText(localized("SENDBACKWARDPICKERTEXT"));
+        setSendBackForwardStaticText(localizedKey("SENDBACKWARD"));
+        setSendBackForwardPickerText(localizedKey("SENDBACKWARDPICKERTEXT"));
     } else if (kind == kQLActionSendForward) {
-        setSendBackForwardStaticText(localized("SENDFORWARD"));
-        setSendBackForwardPickerText(localized("SENDFORWARDPICKERTEXT"));
+        setSendBackForwardStaticText(localizedKey("SENDFORWARD"));
+        setSendBackForwardPickerText(localizedKey("SENDFORWARDPICKERTEXT"));
     }
 }

@@ -17,14 +17,14 @@ namespace {
 // libxml2 indents two spaces a level, at most 30 levels.
 constexpr int kMaxIndentLevels = 30;
 
-const char* text(const xmlChar* value)
+const char* chars(const xmlChar* value)
 {
     return reinterpret_cast<const char*>(value);
 }
 
 bool isUtf8(const xmlChar* encoding)
 {
-    return encoding && (strcasecmp(text(encoding), "UTF-8") == 0 || strcasecmp(text(encoding), "UTF8") == 0);
+    return encoding && (strcasecmp(chars(encoding), "UTF-8") == 0 || strcasecmp(chars(encoding), "UTF8") == 0);
 }
 
 constexpr const char* attributeReplacement(unsigned char byte)
@@ -114,12 +114,12 @@ bool appendAttributes(std::string& out, const xmlNode* element)
     for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next) {
         if (attribute->ns != nullptr)
             return false;
-        out.append(" ").append(text(attribute->name)).append("=\"");
+        out.append(" ").append(chars(attribute->name)).append("=\"");
         for (const xmlNode* part = attribute->children; part; part = part->next) {
             if (part->type != XML_TEXT_NODE)
                 return false;
             if (part->content)
-                appendEscaped(out, text(part->content), kAttributeEscapes);
+                appendEscaped(out, chars(part->content), kAttributeEscapes);
         }
         out.append("\"");
     }
@@ -153,7 +153,7 @@ bool appendTree(std::string& out, const xmlNode* root, int level)
         if (cur->type == XML_ELEMENT_NODE) {
             if (cur != root && format)
                 appendIndent(out, level);
-            out.append("<").append(text(cur->name));
+            out.append("<").append(chars(cur->name));
             if (!appendAttributes(out, cur))
                 return false;
             if (cur->children == nullptr) {
@@ -172,9 +172,9 @@ bool appendTree(std::string& out, const xmlNode* root, int level)
             }
         } else if (cur->type == XML_TEXT_NODE) {
             if (cur->content)
-                appendEscaped(out, text(cur->content), kContentEscapes);
+                appendEscaped(out, chars(cur->content), kContentEscapes);
         } else {
-            appendCData(out, text(cur->content));
+            appendCData(out, chars(cur->content));
         }
         while (true) {
             if (cur == root)
@@ -190,7 +190,7 @@ bool appendTree(std::string& out, const xmlNode* root, int level)
                 --level;
             if (format)
                 appendIndent(out, level);
-            out.append("</").append(text(cur->name)).append(">");
+            out.append("</").append(chars(cur->name)).append(">");
             if (cur == unformatted) {
                 format = true;
                 unformatted = nullptr;
@@ -244,7 +244,7 @@ bool appendSplit(std::string& out, const xmlNode* node, int level)
     const std::vector<const xmlNode*> children = elementChildren(node);
     if (children.empty())
         return appendTree(out, node, level);
-    out.append("<").append(text(node->name));
+    out.append("<").append(chars(node->name));
     if (!appendAttributes(out, node))
         return false;
     out.append(">\n");
@@ -260,7 +260,7 @@ bool appendSplit(std::string& out, const xmlNode* node, int level)
         }
     }
     appendIndent(out, level);
-    out.append("</").append(text(node->name)).append(">");
+    out.append("</").append(chars(node->name)).append(">");
     return true;
 }
 
@@ -280,10 +280,10 @@ bool formattedContentText(const xmlDoc* tree, std::string& out)
     out.clear();
     // libxml2 quotes a version holding '"' with apostrophes.
     if (!tree || !isUtf8(tree->encoding) || tree->standalone >= 0
-        || (tree->version && std::strchr(text(tree->version), '"')))
+        || (tree->version && std::strchr(chars(tree->version), '"')))
         return false;
-    out.append("<?xml version=\"").append(tree->version ? text(tree->version) : "1.0");
-    out.append("\" encoding=\"").append(text(tree->encoding)).append("\"?>\n");
+    out.append("<?xml version=\"").append(tree->version ? chars(tree->version) : "1.0");
+    out.append("\" encoding=\"").append(chars(tree->encoding)).append("\"?>\n");
     for (const xmlNode* child = tree->children; child; child = child->next) {
         if (!appendSplit(out, child, 0)) {
             out.clear();

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string text(const xmlChar* value)
+std::string textOrEmpty(const xmlChar* value)
 {
     return value ? reinterpret_cast<const char*>(value) : std::string();
 }
@@ -87,14 +87,14 @@ void QLDocument::closeElement()
     OpenElement& open = mOpenElements.back();
     std::string name = open.node->name();
     bool receivedText = open.receivedText;
-    std::string text = open.hasChildElements && open.textIsIndentation ? std::string() : std::move(open.text);
+    std::string textOrEmpty = open.hasChildElements && open.textIsIndentation ? std::string() : std::move(open.text);
     bool receivedFlowDocument = open.receivedFlowDocument;
     std::string flowDocumentText = std::move(open.flowDocumentText);
     if (receivedFlowDocument)
         readFlowDocument(flowDocumentText);
     if (receivedText) {
         if (QLTextHandler handler = handlers().text(name))
-            handler(*this, text);
+            handler(*this, textOrEmpty);
     }
     if (QLEndTagHandler handler = handlers().endTag(name))
         handler(*this);
@@ -150,7 +150,7 @@ void QLDocument::openRootElement(const xmlChar* localname, const xmlChar** names
                                  int namespaceCount, const xmlChar** attributes, int attributeCount)
 {
     mRootRead = true;
-    std::string name = text(localname);
+    std::string name = textOrEmpty(localname);
     if (!mParserContext
         || !validateDocument(name, mParserContext->version, declaredEncoding(mParserContext))) {
         mNotALesson = true;
@@ -171,7 +171,7 @@ void QLDocument::startElementNs(void* ctx, const xmlChar* localname, const xmlCh
                                 int, const xmlChar** attributes)
 {
     auto& document = *static_cast<QLDocument*>(ctx);
-    std::string name = text(localname);
+    std::string name = textOrEmpty(localname);
     document.endTextStretch(name);
     if (!document.mValidElementState)
         return;
@@ -200,7 +200,7 @@ void QLDocument::endElementNs(void* ctx, const xmlChar* localname, const xmlChar
 {
     auto& document = *static_cast<QLDocument*>(ctx);
     document.endTextStretch();
-    std::string name = text(localname);
+    std::string name = textOrEmpty(localname);
     if (!document.mValidElementState) {
         if (name == document.mInvalidElementName) {
             document.mValidElementState = true;

@@ -22,7 +22,7 @@ FloatPoint floatPoint(QPointF p)
 }
 
 // (a * pa + b * pb) / divisor, per coordinate.
-FloatPoint blend(float a, FloatPoint pa, float b, FloatPoint pb, float divisor)
+FloatPoint weightedMean(float a, FloatPoint pa, float b, FloatPoint pb, float divisor)
 {
     return {(a * pa.x + b * pb.x) / divisor, (a * pa.y + b * pb.y) / divisor};
 }
@@ -125,10 +125,10 @@ QPointF QLDistortionTransform::transformPoint(QPointF point, const QRectF& r) co
     const float py = float(point.y()) - float(r.y());
     const float qy = height - py;
     // A side of zero length has no fraction along it: take its first corners.
-    const FloatPoint t = width != 0 ? blend(qx, q0, px, q1, width) : q0;
-    const FloatPoint b = width != 0 ? blend(qx, q3, px, q2, width) : q3;
-    const FloatPoint l = height != 0 ? blend(qy, q0, py, q3, height) : q0;
-    const FloatPoint rr = height != 0 ? blend(qy, q1, py, q2, height) : q1;
+    const FloatPoint t = width != 0 ? weightedMean(qx, q0, px, q1, width) : q0;
+    const FloatPoint b = width != 0 ? weightedMean(qx, q3, px, q2, width) : q3;
+    const FloatPoint l = height != 0 ? weightedMean(qy, q0, py, q3, height) : q0;
+    const FloatPoint rr = height != 0 ? weightedMean(qy, q1, py, q2, height) : q1;
     const float d = t.x * b.y - b.x * t.y;
     const float c = l.x * rr.y - rr.x * l.y;
     float e = (l.x - rr.x) * (t.y - b.y) - (l.y - rr.y) * (t.x - b.x);

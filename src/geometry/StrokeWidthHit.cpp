@@ -9,7 +9,7 @@
 namespace {
 
 constexpr double kAxisParallel = 0.001;
-constexpr double kFloatEpsilon = std::numeric_limits<float>::epsilon();
+constexpr double kSinglePrecisionEpsilon = std::numeric_limits<float>::epsilon();
 
 struct Line {
     QPointF origin;
@@ -28,7 +28,7 @@ Line edgeLine(QPointF u, QPointF v)
     return swap ? Line{v, u - v} : Line{u, v - u};
 }
 
-bool inWindow(double t)
+bool inSlackWindow(double t)
 {
     return t >= -kParameterSlack && t <= 1 + kParameterSlack;
 }
@@ -56,7 +56,7 @@ std::optional<double> lineMeeting(Line first, const Line& second)
     const QPointF& d2 = second.delta;
     const double u = (d1.y() * (o1.x() - o2.x()) - d1.x() * (o1.y() - o2.y())) / (d2.x() * d1.y() - d1.x() * d2.y());
     const double t = d1.x() != 0 ? (d2.x() * u + o2.x() - o1.x()) / d1.x() : (d2.y() * u + o2.y() - o1.y()) / d1.y();
-    if (!inWindow(u) || !inWindow(t))
+    if (!inSlackWindow(u) || !inSlackWindow(t))
         return std::nullopt;
     return t;
 }
@@ -108,7 +108,7 @@ struct MainAxis {
 
 MainAxis mainAxis(QPointF delta)
 {
-    if (delta.x() > kFloatEpsilon)
+    if (delta.x() > kSinglePrecisionEpsilon)
         return {true, true};
     if (delta.x() < 0 || std::signbit(delta.x()))
         return {true, false};
@@ -124,13 +124,13 @@ std::pair<QPointF, QPointF> extremes(const std::vector<QPointF>& points, MainAxi
     QPointF least = points.front();
     QPointF most = points.front();
     for (const QPointF& p : points) {
-        if (std::abs(key(p) - key(least)) <= kFloatEpsilon) {
+        if (std::abs(key(p) - key(least)) <= kSinglePrecisionEpsilon) {
             if (other(p) < other(least))
                 least = p;
         } else if (key(p) < key(least)) {
             least = p;
         }
-        if (std::abs(key(p) - key(most)) <= kFloatEpsilon) {
+        if (std::abs(key(p) - key(most)) <= kSinglePrecisionEpsilon) {
             if (other(p) > other(most))
                 most = p;
         } else if (key(p) > key(most)) {

@@ -10,11 +10,6 @@
 
 namespace {
 
-bool isSpace(char character)
-{
-    return character == ' ' || (character >= '\t' && character <= '\r');
-}
-
 int hexValue(char digit)
 {
     if (digit >= '0' && digit <= '9')
@@ -58,7 +53,7 @@ bool readArguments(const char* cursor, Argument arguments[4], int& count)
 {
     count = 0;
     for (;;) {
-        while (isSpace(*cursor) || *cursor == ',' || *cursor == '/')
+        while (IWBP_IsSpace(*cursor) || *cursor == ',' || *cursor == '/')
             ++cursor;
         if (*cursor == ')')
             break;
@@ -75,7 +70,7 @@ bool readArguments(const char* cursor, Argument arguments[4], int& count)
         arguments[count++] = {number, percent};
     }
     ++cursor;
-    while (isSpace(*cursor))
+    while (IWBP_IsSpace(*cursor))
         ++cursor;
     return *cursor == '\0' && (count == 3 || count == 4);
 }
@@ -163,7 +158,7 @@ std::string lowerCase(const char* text, bool dropSpaces)
     std::size_t size = 0;
     for (const char* cursor = text; *cursor; ++cursor) {
         char character = *cursor;
-        if (dropSpaces && isSpace(character))
+        if (dropSpaces && IWBP_IsSpace(character))
             continue;
         lowered[size++] = character >= 'A' && character <= 'Z' ? char(character - 'A' + 'a') : character;
     }

@@ -19,11 +19,6 @@ bool isDigit(char character)
     return character >= '0' && character <= '9';
 }
 
-bool isSpace(char character)
-{
-    return character == ' ' || (character >= '\t' && character <= '\r');
-}
-
 // The end of the digits starting at `cursor`.
 const char* skipDigits(const char* cursor)
 {
@@ -101,7 +96,7 @@ std::string IWBP_FormatNumber(float value)
 std::size_t IWBP_ParseNumberPrefix(const char* text, float* out)
 {
     const char* cursor = text;
-    while (isSpace(*cursor))
+    while (IWBP_IsSpace(*cursor))
         ++cursor;
     const char* start = cursor;
     if (*cursor == '+' || *cursor == '-')
@@ -154,7 +149,7 @@ std::string IWBP_StringNormalise(const char* text)
 {
     std::string normalised;
     for (const char* cursor = text; *cursor; ++cursor) {
-        if (isSpace(*cursor))
+        if (IWBP_IsSpace(*cursor))
             continue;
         char character = *cursor;
         if (character >= 'A' && character <= 'Z')

@@ -28,6 +28,12 @@ void IWBP_AppendNumber(std::string& text, double value);
 // The same of the value widened to double.
 std::string IWBP_FormatNumber(float value);
 
+// White space as the C locale has it: space, tab, line feed, vertical tab, form feed, return.
+inline bool IWBP_IsSpace(char character)
+{
+    return character == ' ' || (character >= '\t' && character <= '\r');
+}
+
 // Reads a decimal number (optional sign, digits with an optional fraction and exponent)
 // after any leading white space. The count of characters used, or 0 when no finite
 // float stands there.

@@ -8,7 +8,7 @@ constexpr char kCDataOpening[] = "[CDATA[";
 // Longer instruction targets are rare; their instructions are passed whole.
 constexpr std::size_t kLongestCutTarget = 64;
 
-bool isSpace(char byte)
+bool isXmlSpace(char byte)
 {
     return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n';
 }
@@ -115,7 +115,7 @@ void IWBSectionSplitter::step(char byte, std::string& out)
     case State::Instruction:
         if (byte == '>' && previous() == '?') {
             mState = State::Text;
-        } else if (isSpace(byte)) {
+        } else if (isXmlSpace(byte)) {
             bool cuttable = mTargetCuttable && !mTarget.empty() && !isXmlDeclaration(mTarget);
             mInstructionCut = cuttable ? "?><?" + mTarget + " " : std::string();
             beginSection(State::InstructionData);

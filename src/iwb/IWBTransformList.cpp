@@ -30,14 +30,14 @@ constexpr ItemGrammar kItems[] = {
     {"skewY", IWBTransformSkewY, 1, 1, [](const double* v) { return IWBP_AffineSkewY(v[0]); }},
 };
 
-bool isSpace(char character)
+bool isListSeparatorSpace(char character)
 {
     return character == ' ' || character == '\t' || character == '\n' || character == '\r';
 }
 
 const char* skipSpaces(const char* cursor)
 {
-    while (isSpace(*cursor))
+    while (isListSeparatorSpace(*cursor))
         ++cursor;
     return cursor;
 }
@@ -64,7 +64,7 @@ const ItemGrammar* grammarAt(const char*& cursor)
 }
 
 // The numbers inside the parentheses, moving past the ")"; the count, or -1.
-int readArguments(const char*& cursor, double values[6])
+int readTransformArguments(const char*& cursor, double values[6])
 {
     cursor = skipSpaces(cursor);
     if (*cursor != '(')
@@ -108,7 +108,7 @@ int IWBP_ParseTransformList(const char* text, std::vector<IWBTransformItem>& ite
         if (!grammar)
             return IWBErrorInvalidArguments;
         IWBTransformItem item{grammar->kind, {}};
-        int count = readArguments(cursor, item.values);
+        int count = readTransformArguments(cursor, item.values);
         if (count < grammar->fewest || count > grammar->most || (grammar->kind == IWBTransformRotate && count == 2))
             return IWBErrorInvalidArguments;
         fillOptionalValues(item, count);

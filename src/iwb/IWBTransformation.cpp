@@ -6,7 +6,7 @@
 
 namespace {
 
-float valueOf(IWBHandle transformation, std::int32_t kind, int index)
+float transformationValue(IWBHandle transformation, std::int32_t kind, int index)
 {
     auto* record = IWBP_RecordIf<IWBTransformationRecord>(transformation, IWBTypeTransformation);
     if (!record || record->kind != kind)
@@ -14,7 +14,7 @@ float valueOf(IWBHandle transformation, std::int32_t kind, int index)
     return record->values[index];
 }
 
-int append(IWBHandle& list, IWBHandle transformation)
+int appendToTransformationList(IWBHandle& list, IWBHandle transformation)
 {
     if (transformation < 0)
         return transformation;
@@ -38,12 +38,12 @@ IWBHandle IWBP_TransformationCreate(std::int32_t kind, float first, float second
 
 int IWBP_AppendRotate(IWBHandle& list, float angle, float centreX, float centreY)
 {
-    return append(list, IWBP_TransformationCreate(IWBTransformationRotate, angle, centreX, centreY));
+    return appendToTransformationList(list, IWBP_TransformationCreate(IWBTransformationRotate, angle, centreX, centreY));
 }
 
 int IWBP_AppendTranslate(IWBHandle& list, float dx, float dy)
 {
-    return append(list, IWBP_TransformationCreate(IWBTransformationTranslate, dx, dy, 0));
+    return appendToTransformationList(list, IWBP_TransformationCreate(IWBTransformationTranslate, dx, dy, 0));
 }
 
 int IWB_TransformationGetType(IWBHandle transformation)
@@ -53,25 +53,25 @@ int IWB_TransformationGetType(IWBHandle transformation)
 
 float IWB_TransformationGetRotation(IWBHandle transformation)
 {
-    return valueOf(transformation, IWBTransformationRotate, 0);
+    return transformationValue(transformation, IWBTransformationRotate, 0);
 }
 
 float IWB_TransformationGetRotationPointX(IWBHandle transformation)
 {
-    return valueOf(transformation, IWBTransformationRotate, 1);
+    return transformationValue(transformation, IWBTransformationRotate, 1);
 }
 
 float IWB_TransformationGetRotationPointY(IWBHandle transformation)
 {
-    return valueOf(transformation, IWBTransformationRotate, 2);
+    return transformationValue(transformation, IWBTransformationRotate, 2);
 }
 
 float IWB_TransformationGetDeltaX(IWBHandle transformation)
 {
-    return valueOf(transformation, IWBTransformationTranslate, 0);
+    return transformationValue(transformation, IWBTransformationTranslate, 0);
 }
 
 float IWB_TransformationGetDeltaY(IWBHandle transformation)
 {
-    return valueOf(transformation, IWBTransformationTranslate, 1);
+    return transformationValue(transformation, IWBTransformationTranslate, 1);
 }

@@ -20,11 +20,6 @@
 
 namespace {
 
-bool isSpace(char character)
-{
-    return character == ' ' || (character >= '\t' && character <= '\r');
-}
-
 // SVG's number lists: numbers separated by white space, a comma, or both (or nothing
 // before a sign). False when anything else stands in the text.
 bool readNumberList(const char* text, std::vector<float>& numbers)
@@ -33,7 +28,7 @@ bool readNumberList(const char* text, std::vector<float>& numbers)
     numbers.reserve(std::min<std::size_t>(std::strlen(text) / 2 + 1, 1024));
     const char* cursor = text;
     for (;;) {
-        while (isSpace(*cursor))
+        while (IWBP_IsSpace(*cursor))
             ++cursor;
         if (!*cursor)
             return true;
@@ -114,10 +109,10 @@ bool IWBP_PointsArePairs(const char* text)
 {
     std::vector<std::string> groups;
     for (const char* cursor = text; *cursor;) {
-        while (isSpace(*cursor))
+        while (IWBP_IsSpace(*cursor))
             ++cursor;
         const char* start = cursor;
-        while (*cursor && !isSpace(*cursor))
+        while (*cursor && !IWBP_IsSpace(*cursor))
             ++cursor;
         if (cursor > start)
             groups.emplace_back(start, cursor);

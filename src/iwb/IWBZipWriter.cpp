@@ -24,18 +24,18 @@
 
 namespace {
 
-constexpr std::size_t kCopyBufferSize = 16384;
+constexpr std::size_t kEntryCopyBufferSize = 16384;
 
 int copyIntoEntry(zipFile zip, std::FILE* source)
 {
-    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kCopyBufferSize]);
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kEntryCopyBufferSize]);
     if (!buffer)
         return IWBErrorMemoryAllocation;
     for (;;) {
-        std::size_t read = std::fread(buffer.get(), 1, kCopyBufferSize, source);
+        std::size_t read = std::fread(buffer.get(), 1, kEntryCopyBufferSize, source);
         if (read > 0 && zipWriteInFileInZip(zip, buffer.get(), unsigned(read)) != ZIP_OK)
             return IWBErrorZipFileWrite;
-        if (read < kCopyBufferSize)
+        if (read < kEntryCopyBufferSize)
             return std::feof(source) ? 0 : IWBErrorFileRead;
     }
 }
@@ -160,8 +160,8 @@ int IWBP_ContentTextAdd(zipFile zip, std::string_view text, const tm_zip& date, 
     if (!openStoredEntry(zip, entryName, info))
         return IWBErrorZipFileCreate;
     int status = 0;
-    for (std::size_t offset = 0; offset < text.size() && status == 0; offset += kCopyBufferSize) {
-        std::size_t length = std::min(kCopyBufferSize, text.size() - offset);
+    for (std::size_t offset = 0; offset < text.size() && status == 0; offset += kEntryCopyBufferSize) {
+        std::size_t length = std::min(kEntryCopyBufferSize, text.size() - offset);
         if (zipWriteInFileInZip(zip, text.data() + offset, unsigned(length)) != ZIP_OK)
             status = IWBErrorZipFileWrite;
     }

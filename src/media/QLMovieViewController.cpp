@@ -19,7 +19,7 @@ namespace {
 constexpr int kReloadDelayMs = 200;
 constexpr int kSeekReloadDelayMs = 500;
 constexpr int kFirstImageIntervalMs = 100;
-constexpr int kProgressIntervalMs = 1000;
+constexpr int kMovieProgressIntervalMs = 1000;
 
 // The player's picture: the composed frame, drawn by the player itself.
 class PictureView : public QWidget {
@@ -68,7 +68,7 @@ QLMovieViewController::QLMovieViewController(QLInteractiveShape* element, std::u
     mFirstImageTimer.setInterval(kFirstImageIntervalMs);
     connect(&mFirstImageTimer, &QTimer::timeout, this, [this] { reloadDisplay(); });
     mFirstImageTimer.start();
-    mProgressTimer.setInterval(kProgressIntervalMs);
+    mProgressTimer.setInterval(kMovieProgressIntervalMs);
     connect(&mProgressTimer, &QTimer::timeout, this, [this] { updateProgressSliderValue(); });
 }
 

@@ -25,7 +25,7 @@ namespace {
 
 const QString kCompletionName = QStringLiteral("QLTwainScanComplete");
 
-QString text(const char* key)
+QString localizedText(const char* key)
 {
     return platform::localizedString(QString::fromLatin1(key));
 }
@@ -37,7 +37,7 @@ QString handOverListPath(QString* error)
     const QString root = platform::privateTemporaryRoot();
     const QString shared = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/tmp");
     if (root.isEmpty() || QDir::cleanPath(root) != QDir::cleanPath(shared)) {
-        *error = text("SCANNER_NO_PRIVATE_FOLDER").arg(shared);
+        *error = localizedText("SCANNER_NO_PRIVATE_FOLDER").arg(shared);
         return {};
     }
     return QDir(root).filePath(QStringLiteral("TwainScanData.plist"));
@@ -70,7 +70,7 @@ QStringList QLScannerService::listScanners(QString* error) const
     if (!helper.waitForFinished(60000) || helper.exitStatus() != QProcess::NormalExit || helper.exitCode() != 0) {
         helper.kill();
         helper.waitForFinished(1000);
-        *error = text("SCANNER_HELPER_MISSING").arg(mHelperPath);
+        *error = localizedText("SCANNER_HELPER_MISSING").arg(mHelperPath);
         return {};
     }
     QStringList scanners;
@@ -78,7 +78,7 @@ QStringList QLScannerService::listScanners(QString* error) const
         if (!line.isEmpty())
             scanners.append(QString::fromUtf8(line));
     if (scanners.isEmpty())
-        *error = text("SCANNER_NONE_FOUND");
+        *error = localizedText("SCANNER_NONE_FOUND");
     return scanners;
 }
 
@@ -86,15 +86,15 @@ QString QLScannerService::chooseScanner(const QStringList& scanners)
 {
     QWidget dialog(nullptr, Qt::Dialog);
     dialog.setObjectName(QStringLiteral("ScannerChooser"));
-    dialog.setWindowTitle(text("SCANNER_CHOOSER_TITLE"));
+    dialog.setWindowTitle(localizedText("SCANNER_CHOOSER_TITLE"));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(text("SCANNER_CHOOSER_PROMPT"), &dialog));
+    layout->addWidget(new QLabel(localizedText("SCANNER_CHOOSER_PROMPT"), &dialog));
     auto* list = new QListWidget(&dialog);
     list->addItems(scanners);
     list->setCurrentRow(0);
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(text("SCANNER_CHOOSER_SCAN"));
+    buttons->button(QDialogButtonBox::Ok)->setText(localizedText("SCANNER_CHOOSER_SCAN"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     layout->addWidget(buttons);
     constexpr int kChosen = 1;
@@ -120,7 +120,7 @@ bool QLScannerService::importImageAtPath(const QString& folder, QString* error, 
     platform::DistributedCenter& center = platform::DistributedCenter::defaultCenter();
     // Without a bus the helper's notice could not come back.
     if (!center.usesSessionBus()) {
-        problem = text("SCANNER_NO_SESSION_BUS");
+        problem = localizedText("SCANNER_NO_SESSION_BUS");
         return refuse();
     }
     const QString listPath = handOverListPath(&problem);
@@ -138,7 +138,7 @@ bool QLScannerService::importImageAtPath(const QString& folder, QString* error, 
     if (!scanFolder.isValid() ||
         !platform::writeStringPropertyList(listPath, {{QStringLiteral("productName"), scanner},
                                                       {QStringLiteral("imagePath"), scanFolder.path()}})) {
-        problem = text("SCANNER_HELPER_MISSING").arg(mHelperPath);
+        problem = localizedText("SCANNER_HELPER_MISSING").arg(mHelperPath);
         return refuse();
     }
     mScanFolder = scanFolder.path();

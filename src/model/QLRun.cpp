@@ -8,7 +8,7 @@
 #include <array>
 
 namespace {
-const std::string kLanguageLocalName = "lang";
+const std::string kLanguageAttributeName = "lang";
 const std::array<std::string, 3> kLoneMarkupCharacters = {"<", ">", "&"};
 
 bool isLoneMarkupCharacter(const std::string& chunk)
@@ -38,7 +38,7 @@ QLRun::QLRun() = default;
 QLRun::QLRun(const xmlChar*, const xmlChar** attributes, int count) : QLRun()
 {
     for (QLAttributeRecord& record : readAttributeRecords(attributes, count)) {
-        if (record.name == kLanguageLocalName)
+        if (record.name == kLanguageAttributeName)
             mXmlLang->setxmllang(record.value);
         else
             readOptionalAttributes(record, mFontStyle, mFontWeight, mFontFamily, mFontSize,

@@ -34,7 +34,7 @@
 
 namespace {
 
-QLUDocument* currentLesson()
+QLUDocument* currentLessonDocument()
 {
     return dynamic_cast<QLUDocument*>(platform::DocumentController::sharedDocumentController().currentDocument());
 }
@@ -99,36 +99,36 @@ void QLApplicationDelegate::addCommands()
 {
     for (const QString& command : kMainToolbarCommands) {
         addCommand(command, [](const void* sender) {
-            if (QLUDocument* lesson = currentLesson())
+            if (QLUDocument* lesson = currentLessonDocument())
                 lesson->toolbars().performMainToolbarActionForTag(tagOf(sender));
         });
     }
     for (const QString& command : kCanvasViewCommands) {
         addCommand(command, [command](const void* sender) {
-            if (QLCanvasView* view = activeCanvasViewOf(currentLesson()))
+            if (QLCanvasView* view = activeCanvasViewOf(currentLessonDocument()))
                 view->perform(command, sender);
         });
     }
     addCommand(QStringLiteral("printDocument:"), [](const void*) {
-        if (QLUDocument* lesson = currentLesson())
+        if (QLUDocument* lesson = currentLessonDocument())
             lesson->files().printShowingPrintPanel(true);
     });
     addCommand(QStringLiteral("saveDocument:"), [](const void*) {
-        if (QLUDocument* lesson = currentLesson())
+        if (QLUDocument* lesson = currentLessonDocument())
             lesson->files().saveDocument();
     });
     addCommand(QStringLiteral("saveDocumentAs:"), [](const void*) {
-        if (QLUDocument* lesson = currentLesson())
+        if (QLUDocument* lesson = currentLessonDocument())
             lesson->files().saveDocumentAs();
     });
     addCommand(QStringLiteral("exportDocument:"), [](const void* sender) {
-        QLUDocument* lesson = currentLesson();
+        QLUDocument* lesson = currentLessonDocument();
         const QString extension = kExportExtensions.value(tagOf(sender));
         if (lesson != nullptr && !extension.isEmpty())
             lesson->files().exportDocumentAs(extension);
     });
     addCommand(QStringLiteral("selectAll:"), [](const void*) {
-        if (QLUDocument* lesson = currentLesson())
+        if (QLUDocument* lesson = currentLessonDocument())
             lesson->lessonWindow().selectAllObjects();
     });
     addCommand(QStringLiteral("newDocument:"), [this](const void*) { showMainWindow(); });
@@ -149,7 +149,7 @@ void QLApplicationDelegate::addCommands()
             window->mainViewController()->closeMainWindow(nullptr);
     });
     addCommand(QStringLiteral("switchViewModes:"), [](const void* sender) {
-        if (QLHubMenuViewController* hubMenu = hubMenuOf(currentLesson()))
+        if (QLHubMenuViewController* hubMenu = hubMenuOf(currentLessonDocument()))
             hubMenu->switchViewModeTo(tagOf(sender));
     });
     addCommand(QStringLiteral("displayAboutBox:"), [this](const void*) { displayAboutBox(); });
@@ -164,7 +164,7 @@ void QLApplicationDelegate::addCommands()
 
 bool QLApplicationDelegate::validateMenuItem(platform::MenuItem& item)
 {
-    QLUDocument* lesson = currentLesson();
+    QLUDocument* lesson = currentLessonDocument();
     if (item.command == QLatin1String("switchViewModes:")) {
         const QLHubMenuViewController* hubMenu = hubMenuOf(lesson);
         return hubMenu != nullptr && hubMenu->validateMenuItemFor(item.tag);
@@ -202,7 +202,7 @@ QLMainWindowController* QLApplicationDelegate::windowInUse() const
 {
     if (mMainWindowController != nullptr)
         return mMainWindowController.get();
-    QLUDocument* lesson = currentLesson();
+    QLUDocument* lesson = currentLessonDocument();
     return lesson != nullptr ? lesson->lessonWindow().mainWindowController() : nullptr;
 }
 
@@ -230,7 +230,7 @@ QLDialogController* QLApplicationDelegate::dialogController()
 
 void QLApplicationDelegate::displayQuilloraSettings()
 {
-    if (QLUDocument* lesson = currentLesson()) {
+    if (QLUDocument* lesson = currentLessonDocument()) {
         lesson->hubMenu().displaySettingsView(nullptr);
         return;
     }

@@ -12,10 +12,10 @@
 
 namespace {
 
-const QColor kLightGreen = QColor::fromRgbF(0.494f, 0.753f, 0.004f);
-const QColor kDarkGreen = QColor::fromRgbF(0.102f, 0.529f, 0.184f);
+const QColor kLineLightGreen = QColor::fromRgbF(0.494f, 0.753f, 0.004f);
+const QColor kLineDarkGreen = QColor::fromRgbF(0.102f, 0.529f, 0.184f);
 
-bool isValidRange(double start, double end, double step)
+bool isValidLineRange(double start, double end, double step)
 {
     if (end - start > step)
         return true;
@@ -41,7 +41,7 @@ double QLDrawableNumberLine::validated(double QLNumberLineValues::*part, double 
 {
     QLNumberLineValues candidate = mValues;
     candidate.*part = proposed;
-    if (!isValidRange(candidate.startNumber, candidate.endNumber, candidate.stepCount))
+    if (!isValidLineRange(candidate.startNumber, candidate.endNumber, candidate.stepCount))
         return mValues.*part;
     if (QLWidgetLayouts::isDrawable(candidate))
         return proposed;
@@ -134,11 +134,11 @@ QImage QLDrawableNumberLine::createImage(QSize pixels) const
     for (const QRectF& tick : ticks) {
         QPainterPath path;
         path.addRoundedRect(tick, tick.width() / 2, tick.width() / 2);
-        fillWithGradient(painter, path, kLightGreen, kDarkGreen, 90);
+        fillWithGradient(painter, path, kLineLightGreen, kLineDarkGreen, 90);
     }
     QPainterPath path;
     path.addRoundedRect(bar, 0.6 * bar.height(), 0.6 * bar.height());
-    fillWithGradient(painter, path, kLightGreen, kDarkGreen, 90);
+    fillWithGradient(painter, path, kLineLightGreen, kLineDarkGreen, 90);
     return picture;
 }
 

@@ -21,7 +21,7 @@ struct GraphPreset {
 const char* const kRanged = "Graph with range from %1$d to %2$d";
 const char* const kBlank = "Graph with no title and range from %1$d to %2$d";
 
-const GraphPreset kPresets[] = {
+const GraphPreset kGraphPresets[] = {
     {0, 10, 0, 10, 1, 1, 1, 1, true, "blank 0-10.png", kBlank, true},
     {0, 5, 0, 5, 1, 1, 1, 1, false, "0-5.png", kRanged, true},
     {0, 10, 0, 10, 1, 1, 1, 1, false, "0-10.png", kRanged, true},
@@ -55,7 +55,7 @@ QLDrawableGraph& asGraph(QLDrawableMathsWidget& widget)
     return static_cast<QLDrawableGraph&>(widget);
 }
 
-const QLGraphValues& valuesOf(const QLDrawableMathsWidget& widget)
+const QLGraphValues& graphValuesOf(const QLDrawableMathsWidget& widget)
 {
     return static_cast<const QLDrawableGraph&>(widget).values();
 }
@@ -74,7 +74,7 @@ QLWidgetCustomPane::Field axisField(const char* key, const char* label, double Q
 {
     return {QString::fromLatin1(key), QLNativeWidgetWizard::localizedFormat(label),
             [minimum] { return graphFormatter(minimum); },
-            [part](const QLDrawableMathsWidget& widget) { return valuesOf(widget).*part; },
+            [part](const QLDrawableMathsWidget& widget) { return graphValuesOf(widget).*part; },
             [part, validate, xAxis](QLDrawableMathsWidget& widget, double value) {
                 QLDrawableGraph& target = asGraph(widget);
                 QLGraphValues values = target.values();
@@ -92,7 +92,7 @@ QLWidgetCustomPane::Field divisionsField(const char* key, const char* label, uns
                 formatter->setMaximum(10);
                 return formatter;
             },
-            [part](const QLDrawableMathsWidget& widget) { return double(valuesOf(widget).*part); },
+            [part](const QLDrawableMathsWidget& widget) { return double(graphValuesOf(widget).*part); },
             [part, xAxis](QLDrawableMathsWidget& widget, double value) {
                 QLDrawableGraph& target = asGraph(widget);
                 QLGraphValues values = target.values();
@@ -104,7 +104,7 @@ QLWidgetCustomPane::Field divisionsField(const char* key, const char* label, uns
 QLWidgetCustomPane::Switch hiding(const char* key, const char* label, bool QLGraphValues::*part)
 {
     return {QString::fromLatin1(key), QLNativeWidgetWizard::localizedFormat(label),
-            [part](const QLDrawableMathsWidget& widget) { return valuesOf(widget).*part; },
+            [part](const QLDrawableMathsWidget& widget) { return graphValuesOf(widget).*part; },
             [part](QLDrawableMathsWidget& widget, bool hidden) {
                 QLGraphValues values = asGraph(widget).values();
                 values.*part = hidden;
@@ -116,7 +116,7 @@ QLWidgetCustomPane::Switch hiding(const char* key, const char* label, bool QLGra
 
 QLGraphWizardWindowController::QLGraphWizardWindowController()
 {
-    for (const GraphPreset& preset : kPresets) {
+    for (const GraphPreset& preset : kGraphPresets) {
         auto made = graph(preset);
         made->setTooltip(preset.ranged ? QLNativeWidgetWizard::localizedFormat(
                                              preset.tooltip, {qint64(std::trunc(preset.startX)), qint64(std::trunc(preset.endX))})
@@ -153,12 +153,12 @@ int QLGraphWizard::type() const
 
 std::shared_ptr<QLDrawableMathsWidget> QLGraphWizard::defaultWidget() const
 {
-    return graph(kPresets[0]);
+    return graph(kGraphPresets[0]);
 }
 
 std::shared_ptr<QLDrawableMathsWidget> QLGraphWizard::defaultCustomWidget() const
 {
-    GraphPreset shown = kPresets[0];
+    GraphPreset shown = kGraphPresets[0];
     shown.hidden = false;
     return graph(shown);
 }

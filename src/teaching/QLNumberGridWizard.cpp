@@ -14,7 +14,7 @@ struct GridPreset {
     int tooltipNumber;
 };
 
-const GridPreset kPresets[] = {
+const GridPreset kGridPresets[] = {
     {1, 1, 10, 10, 0, nullptr, nullptr, 0},
     {1, 1, 5, 10, 0, nullptr, nullptr, 0},
     {0, 1, 10, 10, 0, nullptr, nullptr, 0},
@@ -39,7 +39,7 @@ QLDrawableNumberGrid& asGrid(QLDrawableMathsWidget& widget)
     return static_cast<QLDrawableNumberGrid&>(widget);
 }
 
-const QLNumberGridValues& valuesOf(const QLDrawableMathsWidget& widget)
+const QLNumberGridValues& gridValuesOf(const QLDrawableMathsWidget& widget)
 {
     return static_cast<const QLDrawableNumberGrid&>(widget).values();
 }
@@ -59,7 +59,7 @@ QLWidgetCustomPane::Field gridField(const char* key, const char* label, int QLNu
                 formatter->setMaximum(maximum);
                 return formatter;
             },
-            [part](const QLDrawableMathsWidget& widget) { return double(valuesOf(widget).*part); },
+            [part](const QLDrawableMathsWidget& widget) { return double(gridValuesOf(widget).*part); },
             [part](QLDrawableMathsWidget& widget, double value) {
                 QLDrawableNumberGrid& target = asGrid(widget);
                 QLNumberGridValues values = target.values();
@@ -73,7 +73,7 @@ QLWidgetCustomPane::Field gridField(const char* key, const char* label, int QLNu
 
 QLNumberGridWizardWindowController::QLNumberGridWizardWindowController()
 {
-    for (const GridPreset& preset : kPresets) {
+    for (const GridPreset& preset : kGridPresets) {
         auto made = grid(preset);
         if (preset.thumbnail == nullptr) {
             setTooltipForNumberGrid(*made);
@@ -116,7 +116,7 @@ std::unique_ptr<QLWidgetCustomPane> QLNumberGridWizardWindowController::customWi
             gridField("noOfColumns", "Columns", &QLNumberGridValues::columns, 1, 20)},
         std::vector<QLWidgetCustomPane::Switch>{
             {QStringLiteral("hideNumbers"), QLNativeWidgetWizard::localizedFormat("Hide numbers"),
-             [](const QLDrawableMathsWidget& widget) { return valuesOf(widget).hideNumbers; },
+             [](const QLDrawableMathsWidget& widget) { return gridValuesOf(widget).hideNumbers; },
              [](QLDrawableMathsWidget& widget, bool hidden) {
                  QLNumberGridValues values = asGrid(widget).values();
                  values.hideNumbers = hidden;
@@ -136,7 +136,7 @@ int QLNumberGridWizard::type() const
 
 std::shared_ptr<QLDrawableMathsWidget> QLNumberGridWizard::defaultWidget() const
 {
-    return grid(kPresets[0]);
+    return grid(kGridPresets[0]);
 }
 
 std::unique_ptr<QLNativeWidgetWizardController> QLNumberGridWizard::makeWindowController() const

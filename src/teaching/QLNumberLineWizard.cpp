@@ -13,7 +13,7 @@ struct LinePreset {
     double start, end, step;
 };
 
-const LinePreset kPresets[] = {{-10, 10, 1}, {0, 1, 0.1},   {0, 10, 1},   {0, 20, 1},  {0, 100, 10},
+const LinePreset kLinePresets[] = {{-10, 10, 1}, {0, 1, 0.1},   {0, 10, 1},   {0, 20, 1},  {0, 100, 10},
                                {10, 100, 10}, {0, 1000, 100}, {0, 50, 5}, {0, 100, 5}};
 
 std::shared_ptr<QLDrawableNumberLine> line(const LinePreset& preset)
@@ -28,7 +28,7 @@ QLDrawableNumberLine& asLine(QLDrawableMathsWidget& widget)
     return static_cast<QLDrawableNumberLine&>(widget);
 }
 
-const QLNumberLineValues& valuesOf(const QLDrawableMathsWidget& widget)
+const QLNumberLineValues& lineValuesOf(const QLDrawableMathsWidget& widget)
 {
     return static_cast<const QLDrawableNumberLine&>(widget).values();
 }
@@ -43,7 +43,7 @@ QLWidgetCustomPane::Field lineField(const char* key, const char* label, double Q
                 formatter->setMaximum(1e6);
                 return formatter;
             },
-            [part](const QLDrawableMathsWidget& widget) { return valuesOf(widget).*part; },
+            [part](const QLDrawableMathsWidget& widget) { return lineValuesOf(widget).*part; },
             [part, validate](QLDrawableMathsWidget& widget, double value) {
                 QLDrawableNumberLine& target = asLine(widget);
                 QLNumberLineValues values = target.values();
@@ -56,7 +56,7 @@ QLWidgetCustomPane::Field lineField(const char* key, const char* label, double Q
 
 QLNumberLineWizardWindowController::QLNumberLineWizardWindowController()
 {
-    for (const LinePreset& preset : kPresets) {
+    for (const LinePreset& preset : kLinePresets) {
         auto made = line(preset);
         setTooltipForNumberLine(*made);
         addReadyMadeWidget(made, thumbnailImageNameForNumberLine(*made));
@@ -106,7 +106,7 @@ std::unique_ptr<QLWidgetCustomPane> QLNumberLineWizardWindowController::customWi
             lineField("stepCount", "Step", &QLNumberLineValues::stepCount, &QLDrawableNumberLine::validateStepCount, 0)},
         std::vector<QLWidgetCustomPane::Switch>{
             {QStringLiteral("hideNumbers"), QLNativeWidgetWizard::localizedFormat("Hide numbers"),
-             [](const QLDrawableMathsWidget& widget) { return valuesOf(widget).hideNumbers; },
+             [](const QLDrawableMathsWidget& widget) { return lineValuesOf(widget).hideNumbers; },
              [](QLDrawableMathsWidget& widget, bool hidden) {
                  QLNumberLineValues values = asLine(widget).values();
                  values.hideNumbers = hidden;
@@ -127,7 +127,7 @@ int QLNumberLineWizard::type() const
 
 std::shared_ptr<QLDrawableMathsWidget> QLNumberLineWizard::defaultWidget() const
 {
-    return line(kPresets[0]);
+    return line(kLinePresets[0]);
 }
 
 std::shared_ptr<QLDrawableMathsWidget> QLNumberLineWizard::defaultCustomWidget() const

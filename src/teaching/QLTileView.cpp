@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kCardFont = QStringLiteral("Arial");
+const QString kTileFont = QStringLiteral("Arial");
 
 QLTileView::DragRunner& dragRunner()
 {
@@ -250,7 +250,7 @@ QImage QLBankView::imageForStringData(const QString& text) const
     const QLCanvasDocument* lesson = currentDocument();
     const double zoom = lesson != nullptr ? lesson->canvasZoomScale() : 1.0;
     const QSizeF card = QLBankShape::defaultSizeForString(text);
-    const int fontSize = int(QLDrawingUtilities::fontSizeForHeight(QSizeF(1, 133), text, kCardFont));
+    const int fontSize = int(QLDrawingUtilities::fontSizeForHeight(QSizeF(1, 133), text, kTileFont));
     const QSize size(int(std::lround(card.width() * zoom)), int(std::lround(card.height() * zoom)));
     if (size.isEmpty())
         return QImage();
@@ -269,7 +269,7 @@ QImage QLBankView::imageForStringData(const QString& text) const
     const double xScale = fit.width() / card.width();
     const double yScale = fit.height() / card.height();
     painter.scale(xScale, yScale);
-    QFont font(kCardFont);
+    QFont font(kTileFont);
     font.setPixelSize(std::max(1, fontSize));
     painter.setFont(font);
     painter.setPen(Qt::white);

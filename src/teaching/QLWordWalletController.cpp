@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr QSize kPanelSize(520, 360);
-const QColor kPanelColour(38, 48, 62);
+constexpr QSize kWalletSize(520, 360);
+const QColor kWalletColour(38, 48, 62);
 
 QLButton* button(const char* title, QWidget* parent)
 {
@@ -42,10 +42,10 @@ QLWordWalletController& QLWordWalletController::sharedManager()
 void QLWordWalletController::makeView()
 {
     mView = new QWidget;
-    mView->resize(kPanelSize);
+    mView->resize(kWalletSize);
     mView->setAutoFillBackground(true);
     QPalette palette = mView->palette();
-    palette.setColor(QPalette::Window, kPanelColour);
+    palette.setColor(QPalette::Window, kWalletColour);
     mView->setPalette(palette);
     auto* column = new QVBoxLayout(mView);
     column->setContentsMargins(8, 8, 8, 8);
@@ -59,7 +59,7 @@ void QLWordWalletController::makeView()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
-    scroll->setFixedSize(kPanelSize.width() - 16, kPanelSize.height() - 100);
+    scroll->setFixedSize(kWalletSize.width() - 16, kWalletSize.height() - 100);
     mWordWalletView = new QLWordWalletView;
     mWordWalletView->resize(scroll->width(), 20);
     mWordWalletView->setCurrentDocument(mDocument);

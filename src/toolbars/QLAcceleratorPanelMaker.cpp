@@ -9,9 +9,9 @@ namespace {
 
 // A palette for the canvas, working on the page's lesson as the toolbars know it.
 template <class Controller>
-class Palette : public QLAcceleratorPalette {
+class DocumentPalette : public QLAcceleratorPalette {
 public:
-    explicit Palette(QLAcceleratorPanelMaker::ToolbarDocumentOf toolbarDocumentOf)
+    explicit DocumentPalette(QLAcceleratorPanelMaker::ToolbarDocumentOf toolbarDocumentOf)
         : mToolbarDocumentOf(std::move(toolbarDocumentOf))
     {
     }
@@ -39,13 +39,13 @@ std::unique_ptr<QLAcceleratorPalette> QLAcceleratorPanelMaker::makePalette(QLAcc
 {
     switch (kind) {
     case QLAcceleratorPalette::kText:
-        return std::make_unique<Palette<QLTextAcceleratorVC>>(mToolbarDocumentOf);
+        return std::make_unique<DocumentPalette<QLTextAcceleratorVC>>(mToolbarDocumentOf);
     case QLAcceleratorPalette::kCommon:
-        return std::make_unique<Palette<QLCommonAcceleratorVC>>(mToolbarDocumentOf);
+        return std::make_unique<DocumentPalette<QLCommonAcceleratorVC>>(mToolbarDocumentOf);
     case QLAcceleratorPalette::kDrawing:
         break;
     }
-    return std::make_unique<Palette<QLDrawingAcceleratorVC>>(mToolbarDocumentOf);
+    return std::make_unique<DocumentPalette<QLDrawingAcceleratorVC>>(mToolbarDocumentOf);
 }
 
 void QLAcceleratorPanelMaker::registerWithCanvas(ToolbarDocumentOf toolbarDocumentOf)

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kButtonSide = 32;
+constexpr int kPanelButtonSide = 32;
 
 struct CommonButton {
     int tag;
@@ -31,7 +31,7 @@ constexpr CommonButton kCommonButtons[] = {{kCutTag, "MainCut"},
                                            {kDuplicateTag, "GPDuplicate"},
                                            {kOpacityTag, "GPOpacity"}};
 
-QVariantList variants(const QStringList& texts)
+QVariantList textVariants(const QStringList& texts)
 {
     return QVariantList(texts.begin(), texts.end());
 }
@@ -96,7 +96,7 @@ QLToolbarButton* QLAcceleratorBaseVC::addButton(int tag, const char* picture)
 {
     auto* button = new QLToolbarButton(mView);
     button->setTag(tag);
-    button->setFixedSize(kButtonSide, kButtonSide);
+    button->setFixedSize(kPanelButtonSide, kPanelButtonSide);
     const QLUIToolsResourceManager& resources = QLUIToolsResourceManager::sharedManager();
     button->setPicture(resources.loadImageNamed(QString::fromLatin1(picture), QStringLiteral("png")));
     button->setToolTip(resources.localizedStringForKey(QString::fromLatin1(picture)));
@@ -295,7 +295,7 @@ QLDrawingAcceleratorVC::QLDrawingAcceleratorVC() : QLColourAcceleratorVC(false)
     mLineWidthButtonPopUp->setFixedSize(QLDrawingToolsToolbarController::kLineWidthPopUpSize);
     mLineWidthButtonPopUp->setToolTip(platform::localizedString(QStringLiteral("LINE WIDTH")));
     const QStringList& widths = QLDrawingToolsToolbarController::kLineWidths;
-    mLineWidthButtonPopUp->setDataSource(variants(widths), QLPopUpButton::kLineWidthList, 0);
+    mLineWidthButtonPopUp->setDataSource(textVariants(widths), QLPopUpButton::kLineWidthList, 0);
     connect(mLineWidthButtonPopUp, &QLPopUpButton::action, this, &QLDrawingAcceleratorVC::selectedLineWidth);
     row()->addWidget(mLineWidthButtonPopUp);
     addColourPickers();
@@ -381,7 +381,7 @@ void QLTextAcceleratorVC::setFontSizePopUp()
     if (document() == nullptr)
         return;
     const QStringList& sizes = QLTextToolbarController::kFontSizes;
-    mFontSizePopUp->setDataSource(variants(sizes), QLPopUpButton::kPlainList,
+    mFontSizePopUp->setDataSource(textVariants(sizes), QLPopUpButton::kPlainList,
                                   indexOrFirst(sizes, QString::number(document()->canvasDocument().currentFontSize())));
 }
 
@@ -394,7 +394,7 @@ void QLTextAcceleratorVC::setFontTypePopUp()
         mFontTypePopUp->setFontWindowSize(window.toSize());
     const QString name = document()->canvasDocument().currentFontName();
     const int entry = int(mFontFamilies.indexOf(name));
-    mFontTypePopUp->setDataSource(variants(mFontFamilies), QLPopUpButton::kFontList, std::max(0, entry));
+    mFontTypePopUp->setDataSource(textVariants(mFontFamilies), QLPopUpButton::kFontList, std::max(0, entry));
     // As on the text toolbar: a family that is not installed (the lessons' default Arial, drawn
     // by a substitute) selects no entry and still shows its own name.
     mFontTypePopUp->selectIndex(entry);

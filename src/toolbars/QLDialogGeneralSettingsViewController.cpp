@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString kUpdateToolbarUI = QStringLiteral("UpdateToolbarUI");
+const QString kUpdateToolbarUINotice = QStringLiteral("UpdateToolbarUI");
 
 void showStoredColour(QLColorPickerButton* button, const std::optional<platform::Color>& stored,
                       std::optional<platform::Color>& tabColour)
@@ -184,7 +184,7 @@ bool QLDialogGeneralSettingsViewController::clickedOK(QWidget*)
     stored.setTextBorderColor(mTextBorderColor);
     if (mDefaultToolbarLocation != stored.toolbarLocation()) {
         stored.setToolbarLocation(mDefaultToolbarLocation);
-        platform::NotificationCenter::defaultCenter().post(kUpdateToolbarUI, this);
+        platform::NotificationCenter::defaultCenter().post(kUpdateToolbarUINotice, this);
     }
     mOrientation = mDefaultPageOrientationPopUp->currentSelectedDataSourceIndex();
     stored.setPageOrientation(mOrientation);

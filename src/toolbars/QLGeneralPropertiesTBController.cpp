@@ -37,7 +37,7 @@ const ListTools kListTools[] = {
     {kReflectionListTag, "GPReflect", {"VerticalReflect", "HorizontalReflect"}},
 };
 
-constexpr int kButtonSide = 40;
+constexpr int kPropertiesButtonSide = 40;
 constexpr int kHeight = 52;
 
 QImage toolPicture(const char* name)
@@ -93,7 +93,7 @@ void QLGeneralPropertiesTBController::buildView()
     for (int tag : kCommandTags) {
         auto* button = new QLToolbarButton(commands);
         button->setTag(tag);
-        button->setFixedSize(kButtonSide, kButtonSide);
+        button->setFixedSize(kPropertiesButtonSide, kPropertiesButtonSide);
         const char* picture = tag == kOpacityTag ? "GPOpacity" : "GPDuplicate";
         for (const ListTools& list : kListTools)
             if (list.buttonTag == tag)
@@ -125,7 +125,7 @@ void QLGeneralPropertiesTBController::buildView()
     row->addWidget(colours);
 
     mCloseButton = new QLToolbarButton(mView);
-    mCloseButton->setFixedSize(kButtonSide, kButtonSide);
+    mCloseButton->setFixedSize(kPropertiesButtonSide, kPropertiesButtonSide);
     mCloseButton->setToolTip(resources.localizedStringForKey(QStringLiteral("CloseToolbar")));
     connect(mCloseButton, &QAbstractButton::clicked, this, [this] {
         if (mDelegate != nullptr)

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kButtonSide = 36;
+constexpr int kRecentToolButtonSide = 36;
 constexpr double kPulseStep = 0.1;
 constexpr int kPulseStepsPerToggle = 6;
 const QString kPulseKey = QStringLiteral("pulse");
@@ -32,7 +32,7 @@ QLRecentTextToolsController::QLRecentTextToolsController(QLTextToolbarController
     row->setSpacing(2);
     for (int tag : kOwnTags) {
         auto* button = new QLToolbarButton(mView);
-        button->setFixedSize(kButtonSide, kButtonSide);
+        button->setFixedSize(kRecentToolButtonSide, kRecentToolButtonSide);
         connect(button, &QAbstractButton::clicked, this, [this, button] { mParentController.performAction(button); });
         row->addWidget(button);
         mButtons.append(button);

@@ -10,7 +10,7 @@
 
 namespace {
 
-QImage png(const char* name)
+QImage toolPng(const char* name)
 {
     return QLUIToolsResourceManager::sharedManager().loadImageNamed(QString::fromLatin1(name), QStringLiteral("png"));
 }
@@ -18,8 +18,8 @@ QImage png(const char* name)
 }  // namespace
 
 QLToolbarDrawerCell::QLToolbarDrawerCell()
-    : mDefaultImage(png("TextPopUpNormal")), mTrackingImage(png("TextPopupHover")),
-      mOpenStateImage(png("adv_text_tool_open")), mCloseStateImage(png("adv_text_tool_close"))
+    : mDefaultImage(toolPng("TextPopUpNormal")), mTrackingImage(toolPng("TextPopupHover")),
+      mOpenStateImage(toolPng("adv_text_tool_open")), mCloseStateImage(toolPng("adv_text_tool_close"))
 {
 }
 

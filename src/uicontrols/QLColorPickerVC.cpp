@@ -33,7 +33,7 @@ constexpr std::array<std::array<int, 3>, 14> kPalette{{{255, 0, 0},
 
 constexpr int kFirstSlot = 14;  // second row, sixth swatch
 
-void post(const QString& name, const void* sender, const QVariantMap& userInfo = {})
+void postNotification(const QString& name, const void* sender, const QVariantMap& userInfo = {})
 {
     platform::NotificationCenter::defaultCenter().post(name, sender, userInfo);
 }
@@ -169,21 +169,21 @@ void QLColorPickerVC::updateModelDataWithColor(const platform::Color& colour)
         list[QStringLiteral("3")] = nine->viewColor();
         list[QStringLiteral("4")] = colour;
     }
-    post(kQLWindowWillClose, this, {{kCurrentSelectedColorKey, QVariant::fromValue(colour)}});
+    postNotification(kQLWindowWillClose, this, {{kCurrentSelectedColorKey, QVariant::fromValue(colour)}});
     if (!mIsPickerBelongsToPrefWnd)
-        post(kQLColorPickerWillUpdateLastFourColors, nullptr,
+        postNotification(kQLColorPickerWillUpdateLastFourColors, nullptr,
              {{kLastFourColorsKey, QVariant::fromValue(mLastSelectedFourColors)}});
 }
 
 void QLColorPickerVC::colorSelected()
 {
     updateModelDataWithColor(mColorUpdatedView->viewColor());
-    post(kUpdateShadowColor, nullptr);
+    postNotification(kUpdateShadowColor, nullptr);
 }
 
 void QLColorPickerVC::colorRejected()
 {
-    post(kQLWindowWillClose, nullptr);
+    postNotification(kQLWindowWillClose, nullptr);
 }
 
 void QLColorPickerVC::buttonClickedAction(QLButton* button)
@@ -196,7 +196,7 @@ void QLColorPickerVC::buttonClickedAction(QLButton* button)
 
 void QLColorPickerVC::eyeDropperButtonClicked()
 {
-    post(kQLWindowWillClose, this, {{kEyeDropperSelectedKey, true}});
+    postNotification(kQLWindowWillClose, this, {{kEyeDropperSelectedKey, true}});
 }
 
 void QLColorPickerVC::clearColorButtonClicked()

@@ -16,7 +16,7 @@ const QLMouseSinkView::Posts kBoxPosts{{{kQLOrderOutWindow, true}, {kQLDisableEy
 const QLMouseSinkView::Posts kGrabBackgroundPosts{{{kQLOrderOutWindow, true}, {kQLMosueHit, true}},
                                                   {{kQLMosueHit, true}}};
 
-QImage png(const QString& name)
+QImage backgroundPng(const QString& name)
 {
     return QLUIControlsManager::sharedManager().loadImageNamed(name, QStringLiteral("png"));
 }
@@ -130,7 +130,7 @@ QLDialogBgndView::QLDialogBgndView(QWidget* parent) : QLMouseSinkView(kGrabBackg
 void QLDialogBgndView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    skin::drawStretched(painter, rect(), png(QStringLiteral("imagegrabbg")));
+    skin::drawStretched(painter, rect(), backgroundPng(QStringLiteral("imagegrabbg")));
 }
 
 QLDialogBackroundWithoutRoundEdge::QLDialogBackroundWithoutRoundEdge(QWidget* parent) : QLMouseSinkView({}, parent) {}

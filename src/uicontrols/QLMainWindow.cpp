@@ -17,7 +17,7 @@
 
 namespace {
 
-void post(const QString& name, const QVariantMap& userInfo = {})
+void postWithoutSender(const QString& name, const QVariantMap& userInfo = {})
 {
     platform::NotificationCenter::defaultCenter().post(name, nullptr, userInfo);
 }
@@ -84,28 +84,28 @@ void QLMainWindow::zoom()
 
 void QLMainWindow::dismissAcceleratorWindow()
 {
-    post(kHideAcceleratorWindow);
-    post(kQLOrderOutWindow);
+    postWithoutSender(kHideAcceleratorWindow);
+    postWithoutSender(kQLOrderOutWindow);
 }
 
 void QLMainWindow::postShortcutEventNotificationForKey(int key, Qt::KeyboardModifiers modifiers)
 {
     if ((modifiers & Qt::ControlModifier) && (modifiers & Qt::MetaModifier))
-        post(kApplicationReceivedHotkey, {{kNotificationObjectKey, platform::keyCodeFor(Qt::Key(key))}});
+        postWithoutSender(kApplicationReceivedHotkey, {{kNotificationObjectKey, platform::keyCodeFor(Qt::Key(key))}});
 }
 
 void QLMainWindow::watchEvent(QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        post(kQLDisableEyeDropper);
-        post(kHideAcceleratorWindow);
+        postWithoutSender(kQLDisableEyeDropper);
+        postWithoutSender(kHideAcceleratorWindow);
     } else if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (isTextEditor(QApplication::focusWidget()) && (key->modifiers() & Qt::ControlModifier))
-            post(kKeyDownCmdBoldItalicUnderline, {{kNotificationObjectKey, platform::keyCodeFor(Qt::Key(key->key()))}});
+            postWithoutSender(kKeyDownCmdBoldItalicUnderline, {{kNotificationObjectKey, platform::keyCodeFor(Qt::Key(key->key()))}});
         postShortcutEventNotificationForKey(key->key(), key->modifiers());
     } else if (isOtherInput(event->type())) {
-        post(kQLDisableEyeDropper);
+        postWithoutSender(kQLDisableEyeDropper);
     }
 }
 

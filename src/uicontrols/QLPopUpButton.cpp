@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr int kDownKeyCode = 125;
-constexpr int kUpKeyCode = 126;
+constexpr int kButtonDownKeyCode = 125;
+constexpr int kButtonUpKeyCode = 126;
 
 platform::Screen screenOf(const QWidget* widget)
 {
@@ -224,9 +224,9 @@ void QLPopUpButton::mouseReleaseEvent(QMouseEvent* event)
 void QLPopUpButton::keyPressEvent(QKeyEvent* event)
 {
     const int code = platform::keyCodeFor(Qt::Key(event->key()));
-    if (code == kDownKeyCode)
+    if (code == kButtonDownKeyCode)
         popButtonSelectionDidChange(mCurrentSelectedIndex + 1);
-    else if (code == kUpKeyCode)
+    else if (code == kButtonUpKeyCode)
         popButtonSelectionDidChange(mCurrentSelectedIndex - 1);
     else
         QWidget::keyPressEvent(event);

@@ -20,8 +20,8 @@ namespace {
 constexpr int kReturnKeyCode = 36;
 constexpr int kEnterKeyCode = 76;
 constexpr int kEscapeKeyCode = 53;
-constexpr int kDownKeyCode = 125;
-constexpr int kUpKeyCode = 126;
+constexpr int kTableDownKeyCode = 125;
+constexpr int kTableUpKeyCode = 126;
 
 }  // namespace
 
@@ -118,9 +118,9 @@ void QLPopUpTableView::keyPressEvent(QKeyEvent* event)
         mController->rowPicked(mCurrentActiveRow);
     } else if (code == kEscapeKeyCode) {
         platform::NotificationCenter::defaultCenter().post(kQLOrderOutWindow, this);
-    } else if (code == kDownKeyCode || code == kUpKeyCode) {
+    } else if (code == kTableDownKeyCode || code == kTableUpKeyCode) {
         mPreviousActiveRow = mCurrentActiveRow;
-        const bool down = code == kDownKeyCode;
+        const bool down = code == kTableDownKeyCode;
         if (down ? mCurrentActiveRow < count - 1 : mCurrentActiveRow >= 1) {
             mCurrentActiveRow += down ? 1 : -1;
             scrollRowToVisible(mCurrentActiveRow);

@@ -11,7 +11,7 @@
 namespace {
 
 const QString kZapfino = QStringLiteral("Zapfino");
-constexpr qreal kTextInset = 3;
+constexpr qreal kCellTextInset = 3;
 constexpr qreal kBarSlice = 20;
 constexpr qreal kBarInset = 2;
 constexpr qreal kBarWidth = 16;
@@ -52,8 +52,8 @@ void QLPopUpTableViewCell::drawWithFrame(QPainter& painter, const QRectF& frame,
     painter.setPen(Qt::black);
     painter.setFont(font());
     const qreal lineHeight = QFontMetricsF(font()).height();
-    const QRectF origin(rest.x() + kTextInset, rest.y() + std::ceil((rest.height() - lineHeight) / 2),
-                        rest.width() - kTextInset, lineHeight);
+    const QRectF origin(rest.x() + kCellTextInset, rest.y() + std::ceil((rest.height() - lineHeight) / 2),
+                        rest.width() - kCellTextInset, lineHeight);
     const int flags = Qt::AlignVCenter | Qt::TextSingleLine;
     if (kind != Kind::FontName) {
         painter.drawText(origin, flags | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft), text);

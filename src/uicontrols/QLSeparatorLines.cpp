@@ -12,7 +12,7 @@
 namespace {
 
 // The platform's dark grey: white one third.
-const QColor kDarkGrey = QColor::fromRgbF(1.0f / 3, 1.0f / 3, 1.0f / 3);
+const QColor kLineGrey = QColor::fromRgbF(1.0f / 3, 1.0f / 3, 1.0f / 3);
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void QLDottedLine::paintEvent(QPaintEvent* event)
 {
     const QRectF r = event->rect();
     QPainter painter(this);
-    QPen pen(kDarkGrey, 1);
+    QPen pen(kLineGrey, 1);
     pen.setDashPattern({3, 3});
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);

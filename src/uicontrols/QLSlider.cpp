@@ -12,7 +12,7 @@
 
 namespace {
 
-QImage png(const char* name)
+QImage sliderPng(const char* name)
 {
     return QLUIControlsManager::sharedManager().loadImageNamed(QString::fromLatin1(name), QStringLiteral("png"));
 }
@@ -27,10 +27,10 @@ const SliderSkin& skinFor(bool vertical)
 {
     static const SliderSkin verticalSkin{
         skin::loadThreePartImages("SliderHeadBackground", "SliderBodyBackground", "SliderTailBackground"),
-        png("SliderBodyForeground"), png("SliderTailForeground")};
+        sliderPng("SliderBodyForeground"), sliderPng("SliderTailForeground")};
     static const SliderSkin horizontalSkin{
         skin::loadThreePartImages("HSliderHeadBackground", "HSliderBodyBackground", "HSliderTailBackground"),
-        png("HSliderBodyForeground"), png("HSliderHeadForeground")};
+        sliderPng("HSliderBodyForeground"), sliderPng("HSliderHeadForeground")};
     return vertical ? verticalSkin : horizontalSkin;
 }
 
@@ -41,7 +41,7 @@ const QImage& knobImage()
         QImage image(int(QLSlider::kKnobWidth), int(QLSlider::kKnobHeight), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        skin::drawStretched(painter, QRectF(image.rect()), png("SliderKnob"));
+        skin::drawStretched(painter, QRectF(image.rect()), sliderPng("SliderKnob"));
         return image;
     }();
     return knob;

@@ -9,7 +9,7 @@
 
 namespace {
 
-QImage requiredPng(const char* name, const char* missingMessage)
+QImage requiredCellPng(const char* name, const char* missingMessage)
 {
     return QLUIControlsManager::sharedManager().requireImageNamed(QString::fromLatin1(name), QStringLiteral("png"),
                                                                    missingMessage);
@@ -30,19 +30,19 @@ QImage composed(const QImage& background, const QImage& picture)
 
 QImage QLToolbarButtonCell::backgroundImage()
 {
-    static const QImage image = requiredPng("DefaultBackground", "Toolbar Button background image not found");
+    static const QImage image = requiredCellPng("DefaultBackground", "Toolbar Button background image not found");
     return image;
 }
 
 QImage QLToolbarButtonCell::mouseHoverBackgroundImage()
 {
-    static const QImage image = requiredPng("MouseHover", "Toolbar Button background image not found");
+    static const QImage image = requiredCellPng("MouseHover", "Toolbar Button background image not found");
     return image;
 }
 
 QImage QLToolbarButtonCell::activeImage()
 {
-    static const QImage image = requiredPng("selected", "Selected Toolbar Button background image not found");
+    static const QImage image = requiredCellPng("selected", "Selected Toolbar Button background image not found");
     return image;
 }
 

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kGridSide = 3;
-constexpr qreal kBackgroundRadius = 8;
+constexpr qreal kToolsBackgroundRadius = 8;
 // The background picture's corners, drawn at their own size.
 constexpr int kPictureCorner = 12;
 
@@ -47,7 +47,7 @@ void QLToolsWindowCV::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath rounded;
-    rounded.addRoundedRect(QRectF(rect()), kBackgroundRadius, kBackgroundRadius);
+    rounded.addRoundedRect(QRectF(rect()), kToolsBackgroundRadius, kToolsBackgroundRadius);
     painter.setClipPath(rounded);
     // The picture's rounded corners keep their size, so the window's mask still covers them.
     static const QPixmap picture = QPixmap::fromImage(backgroundImage());

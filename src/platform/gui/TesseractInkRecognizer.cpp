@@ -22,10 +22,10 @@ struct Phrase {
 };
 
 // The engine, started at the first phrase; one phrase at a time uses it.
-class Engine {
+class TesseractEngine {
 public:
-    explicit Engine(QByteArray language) : mLanguage(std::move(language)) {}
-    ~Engine()
+    explicit TesseractEngine(QByteArray language) : mLanguage(std::move(language)) {}
+    ~TesseractEngine()
     {
         if (mStarted)
             mApi.End();
@@ -94,7 +94,7 @@ struct TesseractInkRecognizer::Worker {
             &pool);
     }
 
-    Engine engine;
+    TesseractEngine engine;
     QThreadPool pool;
 };
 
