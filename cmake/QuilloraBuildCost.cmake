@@ -3,13 +3,14 @@
 #   compiled at -O1 with line tables only (-g1); the libraries keep the build type's flags;
 # - the Qt, standard library, libxml2, GoogleTest and Google Benchmark headers are precompiled
 #   once per kind of target and shared (see ql_precompile_headers below);
-# - the test suites compile in unity batches of QL_UNITY_BATCH_SIZE files (0: one file at a time);
+# - the test suites and the libraries and programs under src/ compile in unity batches of
+#   QL_UNITY_BATCH_SIZE files (0: one file at a time);
 # - lld links, and at most QL_LINK_JOBS links run at once.
 
 option(QL_PCH "Precompile the Qt, standard library and test framework headers" ON)
 set(QL_LINKER lld CACHE STRING "Linker given to the compiler as -fuse-ld=<name> (empty: the default)")
 set(QL_LINK_JOBS 2 CACHE STRING "Links that run at the same time")
-set(QL_UNITY_BATCH_SIZE 6 CACHE STRING "Test files compiled together as one unit (0: each on its own)")
+set(QL_UNITY_BATCH_SIZE 6 CACHE STRING "Source files compiled together as one unit (0: each on its own)")
 
 if(QL_LINKER)
   include(CheckLinkerFlag)
@@ -167,8 +168,9 @@ endfunction()
 # GCC those of a holder shared by the targets of the same group and flags, with other compilers
 # (which refuse a header precompiled under other definitions) its own. A target leaves them
 # out with the property DISABLE_PRECOMPILE_HEADERS, a source file with SKIP_PRECOMPILE_HEADERS.
-# The test suites under tests/ compile in unity batches: the file-local names of a suite's files
-# must differ (a source file leaves its batch with SKIP_UNITY_BUILD_INCLUSION).
+# The test suites under tests/ and the targets under src/ compile in unity batches: the
+# file-local names (and file-wide using-directives and macros) of a target's files must not
+# meet (a source file leaves its batch with SKIP_UNITY_BUILD_INCLUSION).
 function(ql_tune_targets)
   ql_list_targets(targets ${PROJECT_SOURCE_DIR})
   set(share FALSE)
@@ -188,11 +190,19 @@ function(ql_tune_targets)
       set(check TRUE)
       target_compile_options(${target} PRIVATE ${QL_CHECK_PROGRAM_OPTIONS})
     endif()
-    if(QL_UNITY_BATCH_SIZE GREATER 0 AND folder MATCHES "^tests(/|$)" AND type STREQUAL "EXECUTABLE")
+    if(QL_UNITY_BATCH_SIZE GREATER 0
+       AND ((folder MATCHES "^tests(/|$)" AND type STREQUAL "EXECUTABLE") OR folder MATCHES "^src(/|$)"))
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QL_UNITY_BATCH_SIZE})
-      # GCC takes a batched file for a header and warns of every test class it holds that has a
+      # GCC takes a batched file for a header and warns of every class it holds that has a
       # member of a file-local type.
       target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+      # Sources made by the build (the pictures' resource trees) each define the same
+      # file-local tables: they compile on their own.
+      get_target_property(sources ${target} SOURCES)
+      list(FILTER sources INCLUDE REGEX "^${CMAKE_BINARY_DIR}/")
+      if(sources)
+        set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
     endif()
     get_target_property(disabled ${target} DISABLE_PRECOMPILE_HEADERS)
     if(NOT QL_PCH OR disabled)
