@@ -9,6 +9,9 @@ CMAKE_FLAGS  ?=
 PREFIX       ?= /usr/local
 DESTDIR      ?=
 
+# The real-time capture tests (label "capture", see cmake/QuilloraTargets.cmake) get a second try.
+ctest_with_capture_retry = ctest $(1) -LE '^capture$$' && ctest $(1) -L '^capture$$' --repeat until-pass:2
+
 .PHONY: deps configure build test run bench bench-smoke sanitize tsan fuzz install package clean
 
 deps:
@@ -21,7 +24,7 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
-	@cd $(BUILD_DIR) && ctest -j $(JOBS) --output-on-failure --timeout 300
+	@cd $(BUILD_DIR) && $(call ctest_with_capture_retry,-j $(JOBS) --output-on-failure --timeout 300)
 
 run: build
 	@scripts/run-app $(BUILD_DIR) $(LESSON)
@@ -43,9 +46,9 @@ sanitize: deps
 	    -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQL_CHECK_FLAGS=-O0 \
 	    -DQL_BUILD_BENCH=OFF -DQL_BUILD_TOOLS=OFF > /dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	@cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	    LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
-	    ctest -j $(JOBS) --output-on-failure --timeout 600
+	@cd $(SANITIZE_DIR) && export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 && \
+	    $(call ctest_with_capture_retry,-j $(JOBS) --output-on-failure --timeout 600)
 
 # The suites whose code starts threads (label "threads" in tests/: the page image cache, the
 # IWB library's content unpacking and parsing, the import's pages, the effects' bands, the

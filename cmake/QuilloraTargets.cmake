@@ -33,7 +33,9 @@ endfunction()
 # Each test runs in a process of its own; with QL_WHOLE_SUITES each suite runs as one process,
 # except an ISOLATED suite (one whose tests drive window activation and timed animations, or
 # set up what Qt looks up once per process). Tests of an ISOLATED suite whose names match
-# SERIAL run with no other test beside them (real-time capture that a loaded machine starves).
+# SERIAL run with no other test beside them (real-time capture that a loaded machine starves)
+# and carry the label "capture": the Makefile gives those a second try (Qt 6.4's capture can
+# stall a device for good when a recording's file is linked in; README, "does not do yet").
 # COST (about the seconds the suite takes as one process) lets CTest start the longest
 # suites first, so that a parallel run does not end on one of them alone.
 # A sub-folder with a CMakeLists.txt of its own is built by that file (a suite of its own, or
@@ -101,7 +103,7 @@ function(ql_test_suite folder)
       file(APPEND ${properties_file}
            "foreach(test IN LISTS ${target}_TESTS)\n"
            "  if(test MATCHES \"${ARG_SERIAL}\")\n"
-           "    set_tests_properties(\${test} PROPERTIES RUN_SERIAL TRUE)\n"
+           "    set_tests_properties(\${test} PROPERTIES RUN_SERIAL TRUE LABELS \"${labels};capture\")\n"
            "  endif()\n"
            "endforeach()\n")
     endif()
