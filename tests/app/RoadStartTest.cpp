@@ -20,7 +20,7 @@ TEST(RoadStart, AnItemAnEarlierRoadAddedToTheOwnMediaBankIsGone)
         testsupport::AppHarness earlier;
         QLMediaService& service = QLMediaService::sharedMediaService();
         bool newType = false;
-        ASSERT_NE(service.addMedia(service.createUserDefinedMediaBanks()->ElementAtIndex(0), picture, newType), nullptr);
+        ASSERT_NE(service.addMedia(testsupport::ownMediaBank(), picture, newType), nullptr);
         ASSERT_EQ(testsupport::ownMediaBankItems()->Count(), 1);
     }
     testsupport::AppHarness later;

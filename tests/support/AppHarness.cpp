@@ -34,13 +34,18 @@ QString freshDefaultsFile()
 
 }  // namespace
 
+QLMediaBank* ownMediaBank()
+{
+    return QLMediaService::sharedMediaService().createUserDefinedMediaBanks()->ElementAtIndex(0);
+}
+
 std::unique_ptr<QLList<QLSearchIndexNode*>> ownMediaBankItems()
 {
     QLMediaService& service = QLMediaService::sharedMediaService();
     QLList<std::string> types;
     for (int type = kMediaTypeDocuments; type < kMediaTypeNone; ++type)
         types.AddElement(QLUtility::GetResourceTypeString(eWidgetMediaType(type)));
-    QLMediaBank* own = service.createUserDefinedMediaBanks()->ElementAtIndex(0);
+    QLMediaBank* own = ownMediaBank();
     if (own == nullptr)
         return std::make_unique<QLList<QLSearchIndexNode*>>();
     return service.createSearchListWithParameters(kResourceTypeMedia, own, {}, {}, types);
@@ -48,12 +53,10 @@ std::unique_ptr<QLList<QLSearchIndexNode*>> ownMediaBankItems()
 
 void emptyOwnMediaBank()
 {
-    QLMediaService& service = QLMediaService::sharedMediaService();
-    QLMediaBank* own = service.createUserDefinedMediaBanks()->ElementAtIndex(0);
     const auto items = ownMediaBankItems();
     for (QLSearchIndexNode* item : *items) {
         bool typeRemoved = false;
-        service.deleteMedia(own, item, typeRemoved);
+        QLMediaService::sharedMediaService().deleteMedia(ownMediaBank(), item, typeRemoved);
     }
 }
 

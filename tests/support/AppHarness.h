@@ -11,6 +11,7 @@
 #include <memory>
 
 class QLApplicationDelegate;
+class QLMediaBank;
 class QLSearchIndexNode;
 class QLUDocument;
 
@@ -20,7 +21,9 @@ class UserDefaults;
 
 namespace testsupport {
 
-// The items of the teacher's own media bank, as the process's media service has them.
+// The teacher's own media bank of the process's media service; null when it has none.
+QLMediaBank* ownMediaBank();
+// The items of that bank, as the service has them.
 std::unique_ptr<QLList<QLSearchIndexNode*>> ownMediaBankItems();
 // Takes every item out of that bank: its HOME and the service are the same for every road
 // of the process, so an item an earlier road added would show in a later road's strip.
